@@ -1,0 +1,70 @@
+# Shared build helpers for every module.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+set(REMAKE_WARNINGS -Wall -Wextra)
+
+if(REMAKE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# remake_subdirs(): add every immediate subfolder that has a CMakeLists.txt, in name order.
+function(remake_subdirs)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# remake_library(NAME SOURCES... [DEPS targets...]): a static library with warnings on.
+function(remake_library name)
+  cmake_parse_arguments(RL "" "" "SOURCES;DEPS;INCLUDES" ${ARGN})
+  add_library(${name} STATIC ${RL_SOURCES} ${RL_UNPARSED_ARGUMENTS})
+  target_compile_options(${name} PRIVATE ${REMAKE_WARNINGS})
+  if(RL_INCLUDES)
+    target_include_directories(${name} PUBLIC ${RL_INCLUDES})
+  endif()
+  if(RL_DEPS)
+    target_link_libraries(${name} PUBLIC ${RL_DEPS})
+  endif()
+endfunction()
+
+# remake_executable(NAME SOURCES... [DEPS targets...]): a program in build/bin.
+function(remake_executable name)
+  cmake_parse_arguments(RE "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${RE_SOURCES} ${RE_UNPARSED_ARGUMENTS})
+  target_compile_options(${name} PRIVATE ${REMAKE_WARNINGS})
+  if(RE_DEPS)
+    target_link_libraries(${name} PRIVATE ${RE_DEPS})
+  endif()
+endfunction()
+
+# remake_gtest(NAME SOURCES... [DEPS targets...] [LABELS labels...] [XVFB]):
+# a GoogleTest program registered with CTest. Label "unit" tests also run in the
+# sanitizer build; XVFB tests run under the X server the test script starts.
+find_package(GTest QUIET)
+function(remake_gtest name)
+  cmake_parse_arguments(RT "XVFB" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  if(NOT GTest_FOUND)
+    return()
+  endif()
+  add_executable(${name} ${RT_SOURCES} ${RT_UNPARSED_ARGUMENTS})
+  target_compile_options(${name} PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${RT_DEPS} GTest::gtest GTest::gtest_main)
+  set(labels ${RT_LABELS})
+  if(NOT labels)
+    set(labels unit)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  if(RT_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${RT_TIMEOUT})
+  else()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test in one place.
+#   ./remake.sh run [TITLE]   install what is missing, build, start TITLE (remake-001)
+#   ./remake.sh test          install what is missing, build, run every test
+#   ./remake.sh build         install what is missing, build
+set -euo pipefail
+cd "$(dirname "$0")"
+top=$PWD
+jobs=$(nproc)
+
+install_packages() {
+  local wanted missing=()
+  wanted=$(cat deps/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | grep -v '^$' | sort -u)
+  for p in $wanted; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+run_tests() {
+  local dir=$1; shift
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" "$@")
+}
+
+cmd=${1:-run}
+case "$cmd" in
+  build)
+    install_packages
+    configure_build build
+    ;;
+  run)
+    install_packages
+    configure_build build
+    title=${2:-remake-001}
+    [ -x build/bin/$title ] || title=$(ls build/bin | grep -E '^(remake-|fixture-)' | head -n 1)
+    exec build/bin/$title
+    ;;
+  test)
+    install_packages
+    configure_build build
+    # One X server for every test that opens a window.
+    export REMAKE_TEST_XVFB=1
+    status=0
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build && ctest --output-on-failure -j $jobs" || status=1
+    # The unit tests again with the address and undefined-behaviour sanitizers.
+    configure_build build-asan -DREMAKE_SANITIZE=ON -DREMAKE_BENCH=OFF
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build-asan && ctest --output-on-failure -j $jobs -L unit" || status=1
+    # Fuzz targets, each for a bounded time.
+    if [ -d fuzz ] && ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
+      CC=clang CXX=clang++ configure_build build-fuzz -DREMAKE_FUZZ=ON -DREMAKE_BENCH=OFF
+      (cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz) || status=1
+    fi
+    exit $status
+    ;;
+  *)
+    echo "usage: $0 run [TITLE] | test | build" >&2
+    exit 2
+    ;;
+esac
