@@ -1,0 +1,61 @@
+// Motorola 68000 interpreter: registers, bus interface and the few verbs callers need.
+#pragma once
+#include <stdint.h>
+
+// Memory seen by the CPU. Addresses are 24 bits. Accesses inside [0, ram_size) go to
+// the flat big-endian RAM block directly; everything else goes to the handlers.
+// Long accesses outside RAM are made of two word accesses in the 68000's order.
+struct M68kBus {
+  uint8_t* ram; uint32_t ram_size;          // flat big-endian RAM at address 0 (may be null/0)
+  void* user;
+  uint8_t  (*read8)(void* user, uint32_t addr);
+  uint16_t (*read16)(void* user, uint32_t addr);
+  void (*write8)(void* user, uint32_t addr, uint8_t v);
+  void (*write16)(void* user, uint32_t addr, uint16_t v);
+  int  (*int_ack)(void* user, int level);   // vector number, or -1 for the autovector (24+level); may be null
+};
+
+// a[7] is the live stack pointer. `usp` holds the user stack pointer while the CPU is in
+// supervisor mode, `ssp` the supervisor stack pointer while it is in user mode (use
+// m68k_get_usp/m68k_get_ssp to read both whatever the mode).
+// `pc` is the address of the next prefetch: the two words of the prefetch queue (ir, irc)
+// were read from pc-4 and pc-2, so the next instruction is at pc-4 (m68k_get_pc).
+struct M68kCpu {
+  uint32_t d[8], a[8];
+  uint32_t usp, ssp;
+  uint16_t sr;
+  uint32_t pc;
+  int ipl;                 // interrupt level presented by the chips (0..7)
+  bool stopped, halted;
+  uint64_t cycles;         // total cycles run
+  M68kBus* bus;
+  uint16_t ir, irc;        // prefetch queue: opcode being executed / next word
+  // internal
+  int nmi_edge;            // level 7 seen rising
+  int prev_ipl;
+  int budget;              // cycles still to run in the current m68k_execute call
+};
+
+void m68k_init(M68kCpu* cpu, M68kBus* bus);  // decode table built once per process
+void m68k_reset(M68kCpu* cpu);               // SSP from 0, PC from 4, supervisor, mask 7
+// Runs whole instructions until at least `cycles` have passed (or the CPU is halted);
+// returns the cycles run. A stopped CPU consumes the budget idly.
+int  m68k_execute(M68kCpu* cpu, int cycles);
+void m68k_set_irq(M68kCpu* cpu, int level);  // 0..7; level 7 is non-maskable on its rising edge
+
+// Register access.
+uint32_t m68k_get_pc(const M68kCpu* cpu);         // address of the next instruction
+void     m68k_set_pc(M68kCpu* cpu, uint32_t pc);  // jump: refills the prefetch queue from pc
+void     m68k_set_sr(M68kCpu* cpu, uint16_t sr);  // switches stack pointers as the S bit says
+uint32_t m68k_get_usp(const M68kCpu* cpu);
+uint32_t m68k_get_ssp(const M68kCpu* cpu);
+void     m68k_set_usp(M68kCpu* cpu, uint32_t v);
+void     m68k_set_ssp(M68kCpu* cpu, uint32_t v);
+
+// Memory access through the CPU's bus (no address-error check), for loaders and hosts.
+uint8_t  m68k_read8(M68kCpu* cpu, uint32_t addr);
+uint16_t m68k_read16(M68kCpu* cpu, uint32_t addr);
+uint32_t m68k_read32(M68kCpu* cpu, uint32_t addr);
+void     m68k_write8(M68kCpu* cpu, uint32_t addr, uint8_t v);
+void     m68k_write16(M68kCpu* cpu, uint32_t addr, uint16_t v);
+void     m68k_write32(M68kCpu* cpu, uint32_t addr, uint32_t v);
