@@ -1,0 +1,213 @@
+// The layer's clock and its scheduler. In real time every wait is a timed
+// condition wait. In automation mode time is virtual: SwapBuffers moves it by
+// one frame, then waits until every layer thread is blocked again, so that what
+// the threads do between two frames is the same on every run.
+#include "kernel_objects.h"
+#include "platform_clock.h"
+#include "remake_automation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
+#include <vector>
+
+namespace kernel {
+namespace {
+
+std::mutex big_lock;
+std::condition_variable wake;
+std::vector<LayerThread*> threads;
+std::unordered_set<KObject*> handles;
+
+// Virtual time starts at 10 s, so no tick count is ever 0.
+constexpr uint64_t CLOCK_BASE_NS = 10000000000ull;
+std::atomic<uint64_t> virtual_now{CLOCK_BASE_NS};
+uint64_t virtual_frames = 0;
+uint64_t virtual_idle_ns = 0;  // time added by idle advances outside frames
+
+std::mutex hooks_lock;
+std::vector<std::pair<PlatformFrameHook, void*>> hooks;
+
+bool is_virtual() {
+  static const bool v = automation_enabled();
+  return v;
+}
+
+uint64_t real_now_ns() {
+  static const auto start = std::chrono::steady_clock::now();
+  auto d = std::chrono::steady_clock::now() - start;
+  return CLOCK_BASE_NS + (uint64_t)std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
+}
+
+bool satisfied_locked(KObject* object) { return object && object->signaled; }
+
+// True when no layer thread can run before the clock moves.
+bool quiescent_locked() {
+  uint64_t now = virtual_now.load();
+  for (LayerThread* t : threads) {
+    if (t->finished) continue;
+    if (!t->waiting) return false;
+    if (satisfied_locked(t->wait_object) || t->wait_deadline <= now) return false;
+  }
+  return true;
+}
+
+uint64_t earliest_deadline_locked() {
+  uint64_t d = NO_DEADLINE;
+  for (LayerThread* t : threads)
+    if (!t->finished && t->waiting) d = std::min(d, t->wait_deadline);
+  return d;
+}
+
+void run_hooks(uint64_t now) {
+  std::vector<std::pair<PlatformFrameHook, void*>> copy;
+  {
+    std::lock_guard<std::mutex> g(hooks_lock);
+    copy = hooks;
+  }
+  for (auto& h : copy) h.first(h.second, now);
+}
+
+// Blocks the advancing thread until the layer threads are quiescent. A thread
+// that never waits again would stall the run; after 20 s of real time the
+// run goes on with a warning rather than hanging a test for ever.
+void settle(std::unique_lock<std::mutex>& lock) {
+  wake.notify_all();
+  auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!quiescent_locked()) {
+    if (wake.wait_until(lock, limit) == std::cv_status::timeout && !quiescent_locked()) {
+      std::fprintf(stderr, "automation: a layer thread did not wait again within 20 s\n");
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+std::mutex& kernel_lock() { return big_lock; }
+
+void kernel_notify_locked() { wake.notify_all(); }
+
+LayerThread*& kernel_current_thread() {
+  static thread_local LayerThread* current = nullptr;
+  return current;
+}
+
+void kernel_thread_add_locked(LayerThread* thread) { threads.push_back(thread); }
+
+void kernel_thread_remove_locked(LayerThread* thread) {
+  threads.erase(std::remove(threads.begin(), threads.end(), thread), threads.end());
+}
+
+bool kernel_handle_valid_locked(KObject* object) { return object && handles.count(object) != 0; }
+
+void kernel_handle_add_locked(KObject* object) { handles.insert(object); }
+
+void kernel_release_locked(KObject* object) {
+  if (--object->refs > 0) return;
+  handles.erase(object);
+  delete object;
+}
+
+bool kernel_wait_locked(std::unique_lock<std::mutex>& lock, KObject* object, uint64_t deadline_ns) {
+  LayerThread* self = kernel_current_thread();
+  for (;;) {
+    if (satisfied_locked(object)) {
+      if (!object->manual_reset) object->signaled = false;
+      wake.notify_all();
+      return true;
+    }
+    if (!is_virtual()) {
+      uint64_t now = real_now_ns();
+      if (now >= deadline_ns) return false;
+      if (deadline_ns == NO_DEADLINE) {
+        wake.wait(lock);
+      } else {
+        wake.wait_for(lock, std::chrono::nanoseconds(deadline_ns - now));
+      }
+      continue;
+    }
+    uint64_t now = virtual_now.load();
+    if (now >= deadline_ns) return false;
+    if (self) {
+      self->waiting = true;
+      self->wait_object = object;
+      self->wait_deadline = deadline_ns;
+      wake.notify_all();
+      wake.wait(lock);
+      self->waiting = false;
+      continue;
+    }
+    // The main thread (or another thread outside the layer) waits: once every
+    // layer thread waits too, nothing but time can end the wait, so the clock
+    // moves on to the next deadline.
+    if (quiescent_locked()) {
+      uint64_t next = std::min(deadline_ns, earliest_deadline_locked());
+      if (next == NO_DEADLINE) {
+        std::fprintf(stderr, "automation: a wait without time-out can never end\n");
+        std::exit(3);
+      }
+      virtual_idle_ns += next - now;
+      virtual_now.store(next);
+      lock.unlock();
+      run_hooks(next);
+      lock.lock();
+      wake.notify_all();
+      continue;
+    }
+    wake.wait(lock);
+  }
+}
+
+}  // namespace kernel
+
+using namespace kernel;
+
+uint64_t platform_clock_ns() { return is_virtual() ? virtual_now.load() : real_now_ns(); }
+
+bool platform_clock_is_virtual() { return is_virtual(); }
+
+uint64_t platform_clock_frames() {
+  std::lock_guard<std::mutex> g(big_lock);
+  return virtual_frames;
+}
+
+void platform_clock_frame() {
+  if (!is_virtual()) return;
+  std::unique_lock<std::mutex> lock(big_lock);
+  // Whatever the threads were doing at the old time finishes first (a thread
+  // just created reaches its first wait), then the clock walks through every
+  // deadline up to the frame's time, one at a time, so a thread sleeping 5 ms
+  // in a loop runs every 5 ms of virtual time, not once a frame.
+  settle(lock);
+  virtual_frames++;
+  uint64_t fps = (uint64_t)automation_config().fps;
+  uint64_t target = CLOCK_BASE_NS + virtual_frames * 1000000000ull / fps + virtual_idle_ns;
+  while (virtual_now.load() < target) {
+    uint64_t next = std::min(earliest_deadline_locked(), target);
+    virtual_now.store(next);
+    lock.unlock();
+    run_hooks(next);
+    lock.lock();
+    settle(lock);
+  }
+}
+
+void platform_clock_add_frame_hook(PlatformFrameHook fn, void* user) {
+  std::lock_guard<std::mutex> g(hooks_lock);
+  hooks.emplace_back(fn, user);
+}
+
+void platform_clock_remove_frame_hook(PlatformFrameHook fn, void* user) {
+  std::lock_guard<std::mutex> g(hooks_lock);
+  hooks.erase(std::remove(hooks.begin(), hooks.end(), std::make_pair(fn, user)), hooks.end());
+}
+
+void platform_wait_until(uint64_t deadline_ns) {
+  std::unique_lock<std::mutex> lock(big_lock);
+  kernel_wait_locked(lock, nullptr, deadline_ns);
+}

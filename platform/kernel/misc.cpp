@@ -1,0 +1,74 @@
+// The rest of the kernel stand-in: time queries, module handle, critical
+// sections, string conversion and process exit.
+#include "kernel32.h"
+#include "platform_clock.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+// The performance counter runs at 10 MHz on the layer's clock.
+constexpr LONGLONG PERF_FREQUENCY = 10000000;
+
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
+  if (!frequency) return FALSE;
+  frequency->QuadPart = PERF_FREQUENCY;
+  return TRUE;
+}
+
+BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {
+  if (!count) return FALSE;
+  count->QuadPart = (LONGLONG)(platform_clock_ns() / (1000000000ull / PERF_FREQUENCY));
+  return TRUE;
+}
+
+DWORD GetTickCount() { return (DWORD)(platform_clock_ns() / 1000000ull); }
+
+namespace {
+struct ModuleTag { int unused; } program_module;
+}
+
+HMODULE GetModuleHandleA(LPCSTR) { return reinterpret_cast<HMODULE>(&program_module); }
+
+void ExitProcess(UINT code) {
+  std::fflush(nullptr);
+  std::exit((int)code);
+}
+
+void InitializeCriticalSection(LPCRITICAL_SECTION section) {
+  if (section) section->lock = new std::recursive_mutex();
+}
+
+void EnterCriticalSection(LPCRITICAL_SECTION section) {
+  static_cast<std::recursive_mutex*>(section->lock)->lock();
+}
+
+void LeaveCriticalSection(LPCRITICAL_SECTION section) {
+  static_cast<std::recursive_mutex*>(section->lock)->unlock();
+}
+
+void DeleteCriticalSection(LPCRITICAL_SECTION section) {
+  if (!section) return;
+  delete static_cast<std::recursive_mutex*>(section->lock);
+  section->lock = nullptr;
+}
+
+// The programs' texts are 8-bit Latin-1; each byte becomes one UTF-16 unit.
+int MultiByteToWideChar(UINT, DWORD, LPCSTR text, int length, LPWSTR wide, int wide_length) {
+  if (!text) return 0;
+  int n = 0;
+  if (length < 0) {
+    while (text[n]) n++;
+    n++;  // the terminating NUL counts
+  } else {
+    n = length;
+  }
+  if (wide_length == 0) return n;
+  if (!wide || wide_length < n) {
+    // Like the system call: a buffer too small gives 0, with what fitted written.
+    for (int i = 0; wide && i < wide_length; i++) wide[i] = (unsigned char)text[i];
+    return 0;
+  }
+  for (int i = 0; i < n; i++) wide[i] = (unsigned char)text[i];
+  return n;
+}

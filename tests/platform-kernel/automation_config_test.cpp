@@ -1,0 +1,61 @@
+// Parsing of the REMAKE_AUTOMATION value.
+#include "remake_automation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AutomationConfig, FullValue) {
+  AutomationConfig c;
+  std::string err;
+  ASSERT_TRUE(automation_parse(
+      "fps=600;dialog=505,500;msgbox=no;frames=120;shot=10:a.png,20:b.png;wav=out.wav;"
+      "input=30:key:0x1B:down,5:lclick:100:200,7:char:x,8:minimise,9:key:27:up",
+      &c, &err))
+      << err;
+  EXPECT_EQ(c.fps, 600);
+  EXPECT_EQ(c.dialog, (std::vector<int>{505, 500}));
+  EXPECT_EQ(c.msgbox, "no");
+  EXPECT_EQ(c.frames, 120);
+  ASSERT_EQ(c.shots.size(), 2u);
+  EXPECT_EQ(c.shots[1].frame, 20);
+  EXPECT_EQ(c.shots[1].path, "b.png");
+  EXPECT_EQ(c.wav, "out.wav");
+  ASSERT_EQ(c.inputs.size(), 5u);
+  // Sorted by frame, stable within a frame.
+  EXPECT_EQ(c.inputs[0].frame, 5);
+  EXPECT_EQ(c.inputs[0].kind, AutomationInput::LCLICK);
+  EXPECT_EQ(c.inputs[0].a, 100);
+  EXPECT_EQ(c.inputs[0].b, 200);
+  EXPECT_EQ(c.inputs[1].kind, AutomationInput::CHAR);
+  EXPECT_EQ(c.inputs[1].a, 'x');
+  EXPECT_EQ(c.inputs[2].kind, AutomationInput::MINIMISE);
+  EXPECT_EQ(c.inputs[4].kind, AutomationInput::KEY_DOWN);
+  EXPECT_EQ(c.inputs[4].a, 27);
+}
+
+TEST(AutomationConfig, Defaults) {
+  AutomationConfig c;
+  std::string err;
+  ASSERT_TRUE(automation_parse("", &c, &err));
+  EXPECT_EQ(c.fps, 60);
+  EXPECT_EQ(c.dialog, (std::vector<int>{500}));
+  EXPECT_EQ(c.frames, 0);
+  EXPECT_TRUE(c.msgbox.empty());
+  EXPECT_TRUE(c.wav.empty());
+}
+
+TEST(AutomationConfig, MalformedValuesAreRefused) {
+  const char* bad[] = {"colour=red", "fps=0",           "fps=x",          "frames=-1",
+                       "msgbox=maybe", "shot=10",       "shot=x:a.png",   "dialog=5x",
+                       "input=3:key:27:sideways", "input=3:lclick:1", "input=0:minimise",
+                       "input=3:jump", "wav=",   "noequals"};
+  for (const char* text : bad) {
+    AutomationConfig c;
+    std::string err;
+    EXPECT_FALSE(automation_parse(text, &c, &err)) << text;
+    EXPECT_FALSE(err.empty()) << text;
+  }
+}
+
+}  // namespace
