@@ -1,0 +1,274 @@
+// The remake shell: program entry, start-up dialog, GL window and context, main
+// loop with frame timing, window procedure, scene textures.
+//
+// A title is a const ShellTitle (below) plus its scene; its main() is
+//
+//     int main() { return shell_run_title(&my_title); }
+//
+// Everything a title changes about the shell (captions, sizes, loop form,
+// window-procedure variant, texture set, dialog variant, extra per-frame work)
+// is a field of that table.
+#pragma once
+
+#include "win32_types.h"
+
+// ---------------------------------------------------------------- shell state
+
+extern int window_width, window_height;  // requested window size
+extern int fullscreen;                   // start-up option (may be cleared by shell_create_window)
+extern int vsync;                        // start-up option
+extern int start_cancelled;              // the start-up dialog was cancelled or closed
+extern int window_active;                // 1 while the window is not minimised
+extern int key_down[256];                // by virtual-key code
+
+extern int display_refresh;    // Hz, read at start (60 when none is reported)
+extern const int design_refresh;  // 60
+extern float refresh_ratio;    // display_refresh / design_refresh
+extern double frame_time;      // seconds, every frame
+extern float frame_rate;       // 1 / frame_time
+extern float frame_speed;      // speed factor for the scenes
+extern int fast_frame;         // scenes step by frame_speed while set
+extern int fast_frame_changed; // fast_frame flipped this frame
+extern LONGLONG perf_frequency;  // counts per second of the performance counter
+extern int use_perf_counter;     // 1 when the frequency query succeeded
+
+// Start delay: wait_state 1 = when wait_seconds have run out on the wait timer,
+// clear waiting and set scene_go; 2 = only clear waiting (titles that allow it).
+extern signed char wait_state;
+extern int waiting;
+extern int scene_go;
+extern float wait_seconds;
+
+extern HWND window_handle;
+extern HDC device_context;
+extern HGLRC gl_context;
+extern HINSTANCE app_instance;
+extern int client_width, client_height;  // size last given to shell_resize_gl
+
+extern int centre_x, centre_y;  // top left of the 640x480 scene area, set by scene_init
+
+// Flags the window-procedure variants write.
+extern int display_ready;      // start delay of a full-screen title has passed
+extern int right_button_down;
+extern int exit_requested;
+extern int cursor_x, cursor_y, cursor_dx, cursor_dy;
+extern int display_pending;    // start delay the scene sets (64) and the 1280 ms timer clears
+
+// Copies of the start-up options kept by the dialog variants.
+extern int vsync_copy, fullscreen_copy;
+extern int music_started;      // set by Start in the start-mark dialog variant
+
+extern unsigned int scene_textures[4];  // GL texture names of the title's set
+
+// ---------------------------------------------------------------- frame timer
+
+// A start count on the performance counter (use_perf_counter) or the tick count.
+struct FrameTimer {
+  LONGLONG start;
+  LONGLONG now;
+};
+extern FrameTimer wait_timer;  // the main loop's start-delay timer
+
+void shell_timer_start();                 // the wait timer
+int shell_timer_elapsed(float seconds);   // strictly more than seconds since the start
+void shell_timer_start(FrameTimer& timer);  // any other instance, same code
+int shell_timer_elapsed(FrameTimer& timer, float seconds);
+
+// Where the shell reads time. The platform calls by default; tests put a fake
+// clock here.
+struct ShellClock {
+  BOOL (*query_frequency)(LARGE_INTEGER* frequency);
+  BOOL (*query_counter)(LARGE_INTEGER* count);
+  DWORD (*tick_count)();
+};
+extern ShellClock shell_clock;
+
+void shell_set_vsync(int interval);
+
+// ---------------------------------------------------------------- title table
+
+enum ShellLoopForm {
+  SHELL_LOOP_A,  // one message a pass; WM_QUIT or WM_LBUTTONDOWN leave
+  SHELL_LOOP_B,  // one message a pass; only WM_QUIT leaves; title end test after SwapBuffers
+  SHELL_LOOP_C,  // a message and a frame in the same pass; stop flag tested at the end
+  SHELL_LOOP_D,  // as A, and WM_MOUSEMOVE is removed without being dispatched
+};
+
+enum ShellLoopFlags {
+  SHELL_LOOP_START_DELAY = 1 << 0,     // arm the one-second start delay (state 1)
+  SHELL_LOOP_NO_SPEED = 1 << 1,        // only frame_time is computed (no speed factor, no fast flag)
+  SHELL_LOOP_NO_FAST = 1 << 2,         // speed factor but no fast flag
+  SHELL_LOOP_DRAW_WHEN_READY = 1 << 3, // scene_draw only while display_ready (SwapBuffers always)
+  SHELL_LOOP_CLICK_STOPS = 1 << 4,     // form C: WM_LBUTTONDOWN also sets the stop flag
+  SHELL_LOOP_WAIT_STATE_2 = 1 << 5,    // the start-delay step also runs state 2
+};
+
+enum ShellProcVariant {
+  SHELL_PROC_BASE,
+  SHELL_PROC_MOUSEMOVE_SWALLOWED,
+  SHELL_PROC_DELAY_1100_RIGHT_SPEED,
+  SHELL_PROC_ALL_MOUSE_SWALLOWED,
+  SHELL_PROC_ALL_MOUSE_SWALLOWED_2,
+  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_LEFT,
+  SHELL_PROC_LEFT_CLICK_ENDS,
+  SHELL_PROC_DELAY_1100,
+  SHELL_PROC_RIGHT_HELD,
+  SHELL_PROC_RIGHT_HELD_2,
+  SHELL_PROC_MOUSE_MOVEMENT,
+  SHELL_PROC_DELAY_1280,
+  SHELL_PROC_LEFT_CLICK_STARTS_ENDING,
+  SHELL_PROC_DELAY_1100_RIGHT_TUNE,
+  SHELL_PROC_DELAY_1100_LEFT_FADE,
+  SHELL_PROC_LEFT_CLICK_SWALLOWED,
+  SHELL_PROC_RIGHT_PAGE_CHANGE,
+  SHELL_PROC_LEFT_CLICK_ENDS_ONCE,
+  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_RIGHT,
+  SHELL_PROC_RIGHT_HELD_3,
+  SHELL_PROC_OPTION_MENU,
+  SHELL_PROC_OPTION_MENU_2,
+  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_LEFT_2,
+  SHELL_PROC_DELAY_1280_PENDING,
+  SHELL_PROC_VARIANT_COUNT
+};
+
+enum ShellDialogVariant {
+  SHELL_DIALOG_PLAIN,
+  SHELL_DIALOG_OPTION_COPIES,        // vsync_copy and fullscreen_copy follow the options
+  SHELL_DIALOG_OPTION_COPIES_START,  // as above, and Start sets music_started
+  SHELL_DIALOG_VSYNC_COPY,           // only vsync_copy
+};
+
+enum ShellWindowFlags {
+  SHELL_WINDOW_ADJUST_RECT = 1 << 0,   // window sized so that the client area is the requested size
+  SHELL_WINDOW_ARROW_CURSOR = 1 << 1,  // system arrow instead of the cursor resource
+  SHELL_WINDOW_NO_ORTHO = 1 << 2,      // shell_init_gl leaves the 2D space to the scene's frame
+};
+
+// One texture of a set: size, and whether it starts from the title's buffer.
+struct ShellTextureDef {
+  int width, height;
+  int from_buffer;
+};
+struct ShellTextureSet {
+  int count;  // 1 to 4
+  ShellTextureDef textures[4];
+};
+extern const ShellTextureSet SHELL_TEXTURES_3X512;          // 3 x 512x512 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_1X512;          // 1 x 512x512 from a buffer
+extern const ShellTextureSet SHELL_TEXTURES_1X512_EMPTY;    // 1 x 512x512 empty
+extern const ShellTextureSet SHELL_TEXTURES_2X512;          // 2 x 512x512 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_2X512_EMPTY;    // 2 x 512x512 empty
+extern const ShellTextureSet SHELL_TEXTURES_3X512_EMPTY;    // 3 x 512x512 empty
+extern const ShellTextureSet SHELL_TEXTURES_1X1024;         // 1 x 1024x1024 from a buffer
+extern const ShellTextureSet SHELL_TEXTURES_1024_512;       // 1024x1024, 512x512 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_1024_512_1024;  // 1024, 512, 1024 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_2X1024;         // 2 x 1024x1024 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_512_1024_EMPTY; // 512x512, 1024x1024 empty
+extern const ShellTextureSet SHELL_TEXTURES_1024_64;        // 1024x1024, 64x64 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_512_64;         // 512x512, 64x64 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_512_256;        // 512x512, 256x256 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_512_256X16;     // 512x512, 256x16 from buffers
+
+typedef INT_PTR(CALLBACK* ShellDialogProc)(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+
+struct ShellTitle {
+  const char* window_caption;    // window title, "Darid Iverorad Edered" in most titles
+  const char* dialog_caption;    // start-up dialog caption; null = window_caption
+  const char* question_caption;  // refused full-screen question; null = "Tavo GL"
+  int windowed_width, windowed_height;
+  int fullscreen_width, fullscreen_height;
+
+  ShellLoopForm loop_form;
+  unsigned loop_flags;           // ShellLoopFlags
+  ShellProcVariant proc_variant;
+  unsigned window_flags;         // ShellWindowFlags
+  ShellDialogVariant dialog_variant;
+  ShellDialogProc dialog_proc;   // another start-up dialog; null = shell_startup_dialog_proc
+
+  const ShellTextureSet* textures;  // null: the scene creates its own
+  unsigned char* texture_buffers[4];  // RgbaBuffer of each texture that starts from one
+  const float* clear_colour;     // shell_init_gl clear colour; null = (0, 0, 0, 0.5)
+
+  // Scene hooks (each title links its own).
+  void (*scene_init)();
+  int (*scene_draw)();
+  void (*music_exit)();          // the music back-end's stop routine, or scene_noop
+
+  // Optional title work around the loop; null = none.
+  void (*after_scene_init)();    // after scene_init and the swap interval
+  void (*before_loop)();         // timers the title starts before the loop
+  void (*before_draw)();         // each frame after the frame timing, before scene_draw
+  int (*end_test)();             // after SwapBuffers: nonzero ends the loop (forms B, C)
+  int* click_exit_flag;          // form A/D: WM_LBUTTONDOWN leaves only while *flag != 0
+  // Title side of the window-procedure variants: called for the messages the
+  // variant hands to the title (menu, tune, page and ending flags).
+  void (*message_hook)(UINT message, WPARAM wparam, LPARAM lparam);
+};
+
+extern const ShellTitle* shell_title;  // the running title
+
+// ---------------------------------------------------------------- entry, loop
+
+int shell_run_title(const ShellTitle* title);  // sets shell_title, calls shell_win_main
+int shell_win_main(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
+
+// The loop's own frame clock: previous count, frequency and slow-frame count.
+struct ShellLoopState {
+  LONGLONG previous;
+  LONGLONG frequency;
+  int slow_frames;
+  int use_ticks;  // the counter cannot be read: frame timing on the tick count
+};
+extern ShellLoopState shell_loop;
+
+void shell_loop_reset();  // frequency query, previous count, flags cleared
+void shell_frame_step();  // frame timing, speed factor, fast flag, start-delay step
+void shell_read_display_refresh();
+
+// ---------------------------------------------------------------- window and GL
+
+int shell_create_window(const char* title, int width, int height, int bits, int fullscreen_flag);
+void shell_kill_window();
+void shell_resize_gl(int width, int height);
+int shell_init_gl();
+void shell_set_ortho_2d();
+
+LRESULT CALLBACK shell_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+int64_t scene_get_cursor_pos();
+
+// What a window-procedure variant does with one message.
+enum ShellMsgAction {
+  SHELL_MSG_DEFAULT,      // DefWindowProcA
+  SHELL_MSG_SWALLOW,      // return 0
+  SHELL_MSG_DELAY_CREATE, // full screen: SetTimer(1, delay); windowed: display_ready = 1 (1100 ms forms)
+  SHELL_MSG_DELAY_CREATE_FS_ONLY,  // full screen: SetTimer(1, delay); windowed: nothing
+  SHELL_MSG_DELAY_TIMER,  // full screen: KillTimer(1), display_ready = 1
+  SHELL_MSG_DELAY_TIMER_READY,  // full screen: KillTimer(1); then display_ready = 1
+  SHELL_MSG_DELAY_TIMER_PENDING,  // full screen, display_pending set: clear it, KillTimer(1)
+  SHELL_MSG_EXIT_REQUEST, // exit_requested = 1
+  SHELL_MSG_RIGHT_DOWN,   // right_button_down = 1
+  SHELL_MSG_RIGHT_UP,     // right_button_down = 0
+  SHELL_MSG_CURSOR_DELTA, // cursor position and movement since the last move
+  SHELL_MSG_CURSOR_POS,   // cursor position only
+  SHELL_MSG_TITLE,        // the title's message_hook, return 0
+};
+enum ShellMsgSlot {
+  SHELL_SLOT_CREATE, SHELL_SLOT_TIMER, SHELL_SLOT_MOUSEMOVE, SHELL_SLOT_LBUTTONDOWN,
+  SHELL_SLOT_LBUTTONUP, SHELL_SLOT_RBUTTONDOWN, SHELL_SLOT_RBUTTONUP, SHELL_SLOT_COUNT
+};
+struct ShellProcVariantDef {
+  unsigned char action[SHELL_SLOT_COUNT];  // ShellMsgAction per slot
+  unsigned char title_after[SHELL_SLOT_COUNT];  // 1: the title hook also runs after the action
+  UINT delay_ms;      // start-delay timer
+  int ready_at_start; // display_ready starts at 1
+};
+extern const ShellProcVariantDef shell_proc_variants[SHELL_PROC_VARIANT_COUNT];
+
+// ---------------------------------------------------------------- textures, dialog, scene slots
+
+void shell_create_textures();
+void shell_delete_textures();
+void shell_free_scene();
+void scene_noop();
+
+INT_PTR CALLBACK shell_startup_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
