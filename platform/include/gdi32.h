@@ -1,3 +1,68 @@
-// Filled in by the module that owns it.
+// GDI: device-independent bitmaps and memory device contexts, kept in memory
+// (no display device behind them). Only what the programs use is declared.
 #pragma once
 #include "win32_types.h"
+
+#define BI_RGB 0
+#define DIB_RGB_COLORS 0
+#define CLR_INVALID 0xFFFFFFFFu
+#define OBJ_BITMAP 7
+
+typedef struct tagBITMAPINFOHEADER {
+  DWORD biSize;
+  LONG biWidth;
+  LONG biHeight;  // negative: rows top to bottom
+  WORD biPlanes;
+  WORD biBitCount;  // 8 (with colour table), 24 or 32
+  DWORD biCompression;
+  DWORD biSizeImage;
+  LONG biXPelsPerMeter;
+  LONG biYPelsPerMeter;
+  DWORD biClrUsed;
+  DWORD biClrImportant;
+} BITMAPINFOHEADER, *LPBITMAPINFOHEADER;
+
+typedef struct tagRGBQUAD {
+  BYTE rgbBlue;
+  BYTE rgbGreen;
+  BYTE rgbRed;
+  BYTE rgbReserved;
+} RGBQUAD;
+
+typedef struct tagBITMAPINFO {
+  BITMAPINFOHEADER bmiHeader;
+  RGBQUAD bmiColors[1];
+} BITMAPINFO, *LPBITMAPINFO;
+
+#pragma pack(push, 2)
+typedef struct tagBITMAPFILEHEADER {
+  WORD bfType;  // "BM"
+  DWORD bfSize;
+  WORD bfReserved1;
+  WORD bfReserved2;
+  DWORD bfOffBits;
+} BITMAPFILEHEADER;
+#pragma pack(pop)
+
+typedef struct tagBITMAP {
+  LONG bmType;
+  LONG bmWidth;
+  LONG bmHeight;
+  LONG bmWidthBytes;
+  WORD bmPlanes;
+  WORD bmBitsPixel;
+  LPVOID bmBits;
+} BITMAP;
+
+// A DIB section: pixels at *bits (rows of 4-byte multiples, bottom-up unless
+// biHeight is negative, bytes B, G, R[, X]); colour table entries for 8 bits
+// are read from bmiColors (biClrUsed of them, 256 when 0).
+HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits,
+                         HANDLE section, DWORD offset);
+HDC CreateCompatibleDC(HDC hdc);  // holds a 1 x 1 bitmap until another is selected
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);  // the previous bitmap, or null
+COLORREF GetPixel(HDC hdc, int x, int y);        // 0x00BBGGRR, CLR_INVALID outside
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour);  // colour set, or CLR_INVALID
+BOOL DeleteObject(HGDIOBJ object);  // a bitmap still selected goes when its DC goes
+BOOL DeleteDC(HDC hdc);
+int GetObjectA(HGDIOBJ object, int size, LPVOID out);  // BITMAP of a bitmap

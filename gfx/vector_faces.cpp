@@ -1,0 +1,126 @@
+// Rotation, face normals, back-face culling and the light index of the vector kit.
+#include "gfx_vector.h"
+
+#include <cmath>
+#include <cstdlib>
+
+Vertex3* gfx_vertices = nullptr;
+int gfx_vertex_count = 0;
+FaceRecord* gfx_faces = nullptr;
+int gfx_face_count = 0;
+int gfx_winding = 0;
+float gfx_light[3] = {0.0f, 0.0f, 1.0f};
+int gfx_face_shade2[GFX_FACES_MAX];
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+
+double radians(float degrees) {
+  return (double)degrees * (1.0 / 180.0) * PI;
+}
+
+// A projected coordinate as an int (toward zero); NaN and values beyond the int
+// range are held at the range instead of overflowing.
+long long coordinate(float v) {
+  if (std::isnan(v)) return 0;
+  if (v > 2.0e9f) return 2000000000;
+  if (v < -2.0e9f) return -2000000000;
+  return (long long)v;
+}
+
+int vertex_ok(int i) {
+  return i >= 0 && (gfx_vertex_count <= 0 || i < gfx_vertex_count);
+}
+
+int projected_ok(int i) {
+  return i >= 0 && (gfx_projected_count <= 0 || i < gfx_projected_count);
+}
+
+int face_count() {
+  if (gfx_faces == nullptr || gfx_face_count < 0) return 0;
+  return gfx_face_count;
+}
+
+int shade_of(long long c, int divisor, int max) {
+  if (divisor <= 0) return max;
+  long long s = std::llabs(c) / divisor;
+  return s > max ? max : (int)s;
+}
+
+}  // namespace
+
+void gfx_rotate_point(float x, float y, float z, float a1, float a2, float a3,
+                      float* ox, float* oy, float* oz) {
+  double r1 = radians(a1), r2 = radians(a2), r3 = radians(a3);
+  double s1 = (double)(float)std::sin(r1), c1 = std::cos(r1);
+  float x1 = (float)(x * c1 - y * s1);
+  float y1 = (float)(x * s1 + y * c1);
+  double s2 = std::sin(r2), c2 = std::cos(r2);
+  float rx = (float)(x1 * c2 + z * s2);
+  float z2 = (float)(z * c2 - x1 * s2);
+  double s3 = std::sin(r3), c3 = std::cos(r3);
+  float ry = (float)(y1 * c3 - z2 * s3);
+  float rz = (float)(z2 * c3 + y1 * s3);
+  *ox = rx;
+  *oy = ry;
+  *oz = rz;
+}
+
+void gfx_face_normals() {
+  if (gfx_vertices == nullptr) return;
+  for (int n = 0; n < face_count(); ++n) {
+    FaceRecord& f = gfx_faces[n];
+    if (!vertex_ok(f.i0) || !vertex_ok(f.i1) || !vertex_ok(f.i2)) continue;
+    const Vertex3& v0 = gfx_vertices[f.i0];
+    const Vertex3& v1 = gfx_vertices[f.i1];
+    const Vertex3& v2 = gfx_vertices[f.i2];
+    float ax = v1.x - v0.x, ay = v1.y - v0.y, az = v1.z - v0.z;
+    float bx = v2.x - v0.x, by = v2.y - v0.y, bz = v2.z - v0.z;
+    f.nx = ay * bz - az * by;
+    f.ny = az * bx - ax * bz;
+    f.nz = ax * by - ay * bx;
+  }
+}
+
+void gfx_face_visibility() {
+  if (gfx_projected == nullptr) return;
+  for (int n = 0; n < face_count(); ++n) {
+    FaceRecord& f = gfx_faces[n];
+    if (!projected_ok(f.i0) || !projected_ok(f.i1) || !projected_ok(f.i2)) {
+      f.visible = 0;
+      continue;
+    }
+    const ProjectedPoint& p0 = gfx_projected[f.i0];
+    const ProjectedPoint& p1 = gfx_projected[f.i1];
+    const ProjectedPoint& p2 = gfx_projected[f.i2];
+    long long x0 = coordinate(p0.x), y0 = coordinate(p0.y);
+    long long c = (coordinate(p1.x) - x0) * (coordinate(p2.y) - y0) -
+                  (coordinate(p2.x) - x0) * (coordinate(p1.y) - y0);
+    if (gfx_winding == 0 || gfx_form.reverse_set_winding)
+      f.visible = c > 0;
+    else
+      f.visible = c <= 0;
+    f.shade = shade_of(c, gfx_form.shade_divisor, gfx_form.shade_max);
+    if (n < GFX_FACES_MAX) {
+      int second = 0;
+      if (gfx_form.second_shade && gfx_scene_part >= 3 && c != 0)
+        second = shade_of(c, gfx_form.second_shade_divisor, gfx_form.shade_max);
+      gfx_face_shade2[n] = second;
+    }
+  }
+}
+
+void gfx_face_light() {
+  float lx = gfx_light[0], ly = gfx_light[1], lz = gfx_light[2];
+  float light_length = std::sqrt(lx * lx + ly * ly + lz * lz);
+  for (int n = 0; n < face_count(); ++n) {
+    FaceRecord& f = gfx_faces[n];
+    float dot = f.rnx * lx + f.rny * ly + f.rnz * lz;
+    float normal_length = std::sqrt(f.rnx * f.rnx + f.rny * f.rny + f.rnz * f.rnz);
+    float v = std::fabs(dot) / (light_length * normal_length);
+    if (std::isnan(v) || v < 0.0f) v = 0.0f;
+    if (v > 1.0f) v = 1.0f;
+    f.light = (int)v;
+  }
+}
