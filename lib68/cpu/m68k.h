@@ -34,6 +34,12 @@ struct M68kCpu {
   int nmi_edge;            // level 7 seen rising
   int prev_ipl;
   int budget;              // cycles still to run in the current m68k_execute call
+  void* fault_env;         // where an address error unwinds to
+  uint32_t fault_addr;     // address error: access address, function code bits, pc to stack
+  uint16_t fault_status;
+  uint32_t fault_pc;
+  int pc_adj;              // stacked pc correction for an address error in the current step
+  int in_exception, in_group0, no_trace;
 };
 
 void m68k_init(M68kCpu* cpu, M68kBus* bus);  // decode table built once per process
@@ -42,6 +48,9 @@ void m68k_reset(M68kCpu* cpu);               // SSP from 0, PC from 4, superviso
 // returns the cycles run. A stopped CPU consumes the budget idly.
 int  m68k_execute(M68kCpu* cpu, int cycles);
 void m68k_set_irq(M68kCpu* cpu, int level);  // 0..7; level 7 is non-maskable on its rising edge
+// Runs exactly one instruction (or the exception it raises) with no trace or interrupt
+// processing around it; returns its cycles. For tests and debuggers.
+int  m68k_step(M68kCpu* cpu);
 
 // Register access.
 uint32_t m68k_get_pc(const M68kCpu* cpu);         // address of the next instruction

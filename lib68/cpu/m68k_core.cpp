@@ -1,0 +1,174 @@
+// 68000 interpreter: run loop, exceptions, interrupts, register and memory access.
+#include <setjmp.h>
+#include <string.h>
+
+#include "m68k_internal.h"
+
+M68kOp m68k_table[65536];
+
+void m68k_init(M68kCpu* c, M68kBus* bus) {
+  static bool built = false;
+  if (!built) { m68k_build_table(); built = true; }
+  memset(c, 0, sizeof *c);
+  c->bus = bus;
+  c->sr = 0x2700;
+}
+
+void m68k_set_sr_internal(M68kCpu* c, uint16_t sr) {
+  sr &= SR_MASK;
+  if ((sr ^ c->sr) & SR_S) {
+    if (sr & SR_S) { c->usp = c->a[7]; c->a[7] = c->ssp; }
+    else { c->ssp = c->a[7]; c->a[7] = c->usp; }
+  }
+  c->sr = sr;
+}
+
+void m68k_set_sr(M68kCpu* c, uint16_t sr) { m68k_set_sr_internal(c, sr); }
+uint32_t m68k_get_usp(const M68kCpu* c) { return (c->sr & SR_S) ? c->usp : c->a[7]; }
+uint32_t m68k_get_ssp(const M68kCpu* c) { return (c->sr & SR_S) ? c->a[7] : c->ssp; }
+void m68k_set_usp(M68kCpu* c, uint32_t v) { if (c->sr & SR_S) c->usp = v; else c->a[7] = v; }
+void m68k_set_ssp(M68kCpu* c, uint32_t v) { if (c->sr & SR_S) c->a[7] = v; else c->ssp = v; }
+uint32_t m68k_get_pc(const M68kCpu* c) { return c->pc - 4; }
+
+void m68k_set_pc(M68kCpu* c, uint32_t pc) {
+  c->ir = bus_r16(c, pc);
+  c->irc = bus_r16(c, pc + 2);
+  c->pc = pc + 4;
+  c->stopped = false;
+}
+
+uint8_t m68k_read8(M68kCpu* c, uint32_t a) { return bus_r8(c, a); }
+uint16_t m68k_read16(M68kCpu* c, uint32_t a) { return bus_r16(c, a); }
+uint32_t m68k_read32(M68kCpu* c, uint32_t a) { return (uint32_t)bus_r16(c, a) << 16 | bus_r16(c, a + 2); }
+void m68k_write8(M68kCpu* c, uint32_t a, uint8_t v) { bus_w8(c, a, v); }
+void m68k_write16(M68kCpu* c, uint32_t a, uint16_t v) { bus_w16(c, a, v); }
+void m68k_write32(M68kCpu* c, uint32_t a, uint32_t v) { bus_w16(c, a, (uint16_t)(v >> 16)); bus_w16(c, a + 2, (uint16_t)v); }
+
+void m68k_reset(M68kCpu* c) {
+  c->halted = c->stopped = false;
+  c->in_exception = c->in_group0 = 0;
+  c->sr = 0x2700;
+  c->a[7] = m68k_read32(c, 0);
+  uint32_t pc = m68k_read32(c, 4);
+  m68k_set_pc(c, pc);
+  c->cycles += 40;
+}
+
+void m68k_set_irq(M68kCpu* c, int level) {
+  level &= 7;
+  if (level == 7 && c->ipl != 7) c->nmi_edge = 1;
+  c->ipl = level;
+}
+
+// Group 1 and 2 exceptions: the three-word frame, the vector, the new prefetch.
+void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal) {
+  uint16_t old = c->sr;
+  c->in_exception = 1;
+  c->cycles += internal;
+  m68k_set_sr_internal(c, (uint16_t)((old | SR_S) & ~SR_T));
+  c->a[7] -= 6;
+  wr<2>(c, c->a[7] + 4, (uint16_t)pc);
+  wr<2>(c, c->a[7], old);
+  wr<2>(c, c->a[7] + 2, (uint16_t)(pc >> 16));
+  uint32_t to = rd<4>(c, (uint32_t)vector * 4);
+  jump(c, to);
+  c->in_exception = 0;
+}
+
+void m68k_privilege(M68kCpu* c) { c->no_trace = 1; m68k_exception(c, VEC_PRIVILEGE, c->pc - 4, 6); }
+void m68k_illegal(M68kCpu* c) {
+  int vec = VEC_ILLEGAL;
+  if ((c->ir & 0xf000) == 0xa000) vec = VEC_LINE_A;
+  else if ((c->ir & 0xf000) == 0xf000) vec = VEC_LINE_F;
+  c->no_trace = 1;
+  m68k_exception(c, vec, c->pc - 4, 6);
+}
+
+void m68k_address_error(M68kCpu* c, uint32_t addr, bool read, int fc) {
+  c->fault_addr = addr;
+  c->fault_status = (uint16_t)((c->ir & 0xffe0) | (read ? 0x10 : 0) | (c->in_exception ? 8 : 0) | fc_of(c, fc));
+  c->fault_pc = c->pc - 2 + (uint32_t)c->pc_adj;
+  longjmp(*(jmp_buf*)c->fault_env, 1);
+}
+
+// The address-error exception (group 0): a fault while taking one halts the CPU.
+static void address_error_exception(M68kCpu* c) {
+  c->in_exception = 0;
+  c->no_trace = 1;
+  if (c->in_group0) { c->halted = true; c->in_group0 = 0; return; }
+  c->in_group0 = 1;
+  uint16_t old = c->sr;
+  m68k_set_sr_internal(c, (uint16_t)((old | SR_S) & ~SR_T));
+  c->cycles += 14;
+  c->a[7] -= 14;
+  uint32_t sp = c->a[7];
+  wr<2>(c, sp + 12, (uint16_t)c->fault_pc);
+  wr<2>(c, sp + 8, old);
+  wr<2>(c, sp + 10, (uint16_t)(c->fault_pc >> 16));
+  wr<2>(c, sp + 6, c->ir);
+  wr<2>(c, sp + 4, (uint16_t)c->fault_addr);
+  wr<2>(c, sp + 0, c->fault_status);
+  wr<2>(c, sp + 2, (uint16_t)(c->fault_addr >> 16));
+  uint32_t to = rd<4>(c, VEC_ADDRESS_ERROR * 4);
+  jump(c, to);
+  c->in_group0 = 0;
+}
+
+static inline bool irq_pending(const M68kCpu* c) {
+  return c->ipl > ((c->sr >> 8) & 7) || c->nmi_edge;
+}
+
+static void take_interrupt(M68kCpu* c) {
+  int level = c->ipl;
+  const uint32_t ret = c->stopped ? c->pc : c->pc - 4;  // STOP keeps its immediate in the queue
+  c->nmi_edge = 0;
+  c->stopped = false;
+  int vec = c->bus->int_ack ? c->bus->int_ack(c->bus->user, level) : -1;
+  if (vec < 0 || vec > 255) vec = VEC_AUTOVECTOR + level;
+  uint16_t old = c->sr;
+  m68k_exception(c, vec, ret, 16);
+  c->sr = (uint16_t)((c->sr & ~0x0700) | (level << 8));
+  (void)old;
+}
+
+static inline void run_one(M68kCpu* c) {
+  const bool trace = c->sr & SR_T;
+  c->pc_adj = 0;
+  m68k_table[c->ir](c);
+  if (trace && !c->no_trace) m68k_exception(c, VEC_TRACE, c->pc - 4, 6);
+  c->no_trace = 0;
+}
+
+int m68k_step(M68kCpu* c) {
+  jmp_buf env;
+  const uint64_t start = c->cycles;
+  c->fault_env = &env;
+  if (setjmp(env)) {
+    address_error_exception(c);
+  } else {
+    c->pc_adj = 0;
+    m68k_table[c->ir](c);
+  }
+  c->no_trace = 0;
+  c->fault_env = nullptr;
+  return (int)(c->cycles - start);
+}
+
+int m68k_execute(M68kCpu* c, int cycles) {
+  jmp_buf env;
+  const uint64_t start = c->cycles;
+  const uint64_t target = start + (uint64_t)(cycles > 0 ? cycles : 0);
+  c->fault_env = &env;
+  if (setjmp(env)) {
+    c->no_trace = 0;
+    address_error_exception(c);
+  }
+  while (c->cycles < target) {
+    if (c->halted) { c->cycles = target; break; }
+    if (irq_pending(c)) { take_interrupt(c); continue; }
+    if (c->stopped) { c->cycles = target; break; }
+    run_one(c);
+  }
+  c->fault_env = nullptr;
+  return (int)(c->cycles - start);
+}

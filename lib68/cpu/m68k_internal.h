@@ -1,0 +1,248 @@
+// 68000 interpreter internals: bus access with cycle counting, prefetch queue,
+// effective addresses and flag helpers shared by the instruction handlers.
+#pragma once
+#include "m68k.h"
+
+enum {
+  SR_C = 1, SR_V = 2, SR_Z = 4, SR_N = 8, SR_X = 16,
+  SR_CCR = 0x1f, SR_S = 0x2000, SR_T = 0x8000, SR_MASK = 0xa71f
+};
+
+// exception vectors
+enum {
+  VEC_ADDRESS_ERROR = 3, VEC_ILLEGAL = 4, VEC_ZERO_DIVIDE = 5, VEC_CHK = 6, VEC_TRAPV = 7,
+  VEC_PRIVILEGE = 8, VEC_TRACE = 9, VEC_LINE_A = 10, VEC_LINE_F = 11, VEC_SPURIOUS = 24,
+  VEC_AUTOVECTOR = 24, VEC_TRAP = 32
+};
+
+// function codes of the faulting access (supervisor adds 4)
+enum { FC_DATA = 1, FC_PROGRAM = 2 };
+
+typedef void (*M68kOp)(M68kCpu*);
+extern M68kOp m68k_table[65536];
+void m68k_build_table();
+
+[[noreturn]] void m68k_address_error(M68kCpu* c, uint32_t addr, bool read, int fc);
+void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal);
+void m68k_privilege(M68kCpu* c);
+void m68k_illegal(M68kCpu* c);
+void m68k_set_sr_internal(M68kCpu* c, uint16_t sr);
+
+// ---- raw bus (24-bit address, even for words) ----
+
+static inline uint8_t bus_r8(M68kCpu* c, uint32_t a) {
+  const M68kBus* b = c->bus;
+  a &= 0xffffff;
+  if (a < b->ram_size) return b->ram[a];
+  return b->read8 ? b->read8(b->user, a) : 0xff;
+}
+static inline uint16_t bus_r16(M68kCpu* c, uint32_t a) {
+  const M68kBus* b = c->bus;
+  a &= 0xfffffe;
+  if (a + 1 < b->ram_size) return (uint16_t)(b->ram[a] << 8 | b->ram[a + 1]);
+  return b->read16 ? b->read16(b->user, a) : 0xffff;
+}
+static inline void bus_w8(M68kCpu* c, uint32_t a, uint8_t v) {
+  const M68kBus* b = c->bus;
+  a &= 0xffffff;
+  if (a < b->ram_size) { b->ram[a] = v; return; }
+  if (b->write8) b->write8(b->user, a, v);
+}
+static inline void bus_w16(M68kCpu* c, uint32_t a, uint16_t v) {
+  const M68kBus* b = c->bus;
+  a &= 0xfffffe;
+  if (a + 1 < b->ram_size) { b->ram[a] = (uint8_t)(v >> 8); b->ram[a + 1] = (uint8_t)v; return; }
+  if (b->write16) b->write16(b->user, a, v);
+}
+
+static inline int fc_of(const M68kCpu* c, int fc) { return (c->sr & SR_S) ? fc + 4 : fc; }
+
+// ---- data access with the address-error check and 4 cycles a bus cycle ----
+
+template <int S> static inline uint32_t rd(M68kCpu* c, uint32_t a) {
+  if (S == 1) { c->cycles += 4; return bus_r8(c, a); }
+  if (a & 1) m68k_address_error(c, a, true, FC_DATA);
+  if (S == 2) { c->cycles += 4; return bus_r16(c, a); }
+  c->cycles += 8;
+  uint32_t hi = bus_r16(c, a);
+  return hi << 16 | bus_r16(c, a + 2);
+}
+template <int S> static inline void wr(M68kCpu* c, uint32_t a, uint32_t v) {
+  if (S == 1) { c->cycles += 4; bus_w8(c, a, (uint8_t)v); return; }
+  if (a & 1) m68k_address_error(c, a, false, FC_DATA);
+  if (S == 2) { c->cycles += 4; bus_w16(c, a, (uint16_t)v); return; }
+  c->cycles += 8;
+  bus_w16(c, a, (uint16_t)(v >> 16));
+  bus_w16(c, a + 2, (uint16_t)v);
+}
+// long write low word first (MOVE.L to -(An), pushes)
+static inline void wr32_low_first(M68kCpu* c, uint32_t a, uint32_t v) {
+  if (a & 1) m68k_address_error(c, a, false, FC_DATA);
+  c->cycles += 8;
+  bus_w16(c, a + 2, (uint16_t)v);
+  bus_w16(c, a, (uint16_t)(v >> 16));
+}
+
+// ---- prefetch queue: ir = opcode, irc = next word, pc = address of the next prefetch ----
+
+static inline uint16_t fetch16(M68kCpu* c) {
+  uint16_t v = c->irc;
+  c->irc = bus_r16(c, c->pc);
+  c->pc += 2;
+  c->cycles += 4;
+  return v;
+}
+static inline uint32_t fetch32(M68kCpu* c) {
+  uint32_t hi = fetch16(c);
+  return hi << 16 | fetch16(c);
+}
+// the prefetch closing an instruction: the next opcode moves into ir
+static inline void prefetch(M68kCpu* c) {
+  c->ir = c->irc;
+  c->irc = bus_r16(c, c->pc);
+  c->pc += 2;
+  c->cycles += 4;
+}
+// a jump: the queue is refilled from the new address (two bus cycles)
+static inline void jump(M68kCpu* c, uint32_t to) {
+  if (to & 1) m68k_address_error(c, to, true, FC_PROGRAM);
+  c->ir = bus_r16(c, to);
+  c->irc = bus_r16(c, to + 2);
+  c->pc = to + 4;
+  c->cycles += 8;
+}
+
+// ---- stack ----
+
+static inline void push32(M68kCpu* c, uint32_t v) { c->a[7] -= 4; wr32_low_first(c, c->a[7], v); }
+static inline void push16(M68kCpu* c, uint16_t v) { c->a[7] -= 2; wr<2>(c, c->a[7], v); }
+static inline uint32_t pop32(M68kCpu* c) { uint32_t v = rd<4>(c, c->a[7]); c->a[7] += 4; return v; }
+static inline uint16_t pop16(M68kCpu* c) { uint16_t v = (uint16_t)rd<2>(c, c->a[7]); c->a[7] += 2; return v; }
+
+// ---- sizes ----
+
+template <int S> struct Sz;
+template <> struct Sz<1> { static const uint32_t MASK = 0xff, MSB = 0x80; };
+template <> struct Sz<2> { static const uint32_t MASK = 0xffff, MSB = 0x8000; };
+template <> struct Sz<4> { static const uint32_t MASK = 0xffffffff, MSB = 0x80000000; };
+
+template <int S> static inline uint32_t sext(uint32_t v) {
+  if (S == 1) return (uint32_t)(int32_t)(int8_t)v;
+  if (S == 2) return (uint32_t)(int32_t)(int16_t)v;
+  return v;
+}
+template <int S> static inline void set_dn(M68kCpu* c, int r, uint32_t v) {
+  if (S == 4) c->d[r] = v;
+  else c->d[r] = (c->d[r] & ~Sz<S>::MASK) | (v & Sz<S>::MASK);
+}
+
+// ---- effective addresses ----
+// Mode numbers: 0 Dn, 1 An, 2 (An), 3 (An)+, 4 -(An), 5 (d16,An), 6 (d8,An,Xn),
+// 7 (xxx).w, 8 (xxx).l, 9 (d16,PC), 10 (d8,PC,Xn), 11 #imm
+enum { EA_DN, EA_AN, EA_AI, EA_PI, EA_PD, EA_D16, EA_IDX, EA_AW, EA_AL, EA_PC16, EA_PCIDX, EA_IMM };
+
+static inline int ea_mode(int op) {
+  int m = (op >> 3) & 7;
+  return m < 7 ? m : 7 + (op & 7);
+}
+
+static inline uint32_t index_value(const M68kCpu* c, uint16_t ext) {
+  uint32_t x = (ext & 0x8000) ? c->a[(ext >> 12) & 7] : c->d[(ext >> 12) & 7];
+  if (!(ext & 0x800)) x = (uint32_t)(int32_t)(int16_t)x;
+  return x + (uint32_t)(int32_t)(int8_t)ext;
+}
+
+// Address of a memory operand; fetches the extension words and counts the internal
+// cycles of -(An) and the indexed modes.
+template <int S, int M> static inline uint32_t ea_addr(M68kCpu* c, int r) {
+  const uint32_t step = (S == 1 && r == 7) ? 2 : S;
+  switch (M) {
+    case EA_AI: return c->a[r];
+    case EA_PI: { uint32_t a = c->a[r]; c->a[r] = a + step; return a; }
+    case EA_PD: c->cycles += 2; c->a[r] -= step; return c->a[r];
+    case EA_D16: return c->a[r] + (uint32_t)(int32_t)(int16_t)fetch16(c);
+    case EA_IDX: { uint16_t e = fetch16(c); c->cycles += 2; return c->a[r] + index_value(c, e); }
+    case EA_AW: return (uint32_t)(int32_t)(int16_t)fetch16(c);
+    case EA_AL: return fetch32(c);
+    case EA_PC16: { uint32_t b = c->pc - 2; return b + (uint32_t)(int32_t)(int16_t)fetch16(c); }
+    case EA_PCIDX: { uint32_t b = c->pc - 2; uint16_t e = fetch16(c); c->cycles += 2; return b + index_value(c, e); }
+    default: return 0;
+  }
+}
+
+// Reads an operand (value masked to the size); `addr` receives the address of a memory operand.
+template <int S, int M> static inline uint32_t get_ea(M68kCpu* c, int r, uint32_t& addr) {
+  switch (M) {
+    case EA_DN: return c->d[r] & Sz<S>::MASK;
+    case EA_AN: return c->a[r] & Sz<S>::MASK;
+    case EA_IMM:
+      if (S == 4) return fetch32(c);
+      return fetch16(c) & Sz<S>::MASK;
+    default: addr = ea_addr<S, M>(c, r); return rd<S>(c, addr);
+  }
+}
+template <int S, int M> static inline void put_ea(M68kCpu* c, int r, uint32_t addr, uint32_t v) {
+  switch (M) {
+    case EA_DN: set_dn<S>(c, r, v); return;
+    case EA_AN: c->a[r] = v; return;
+    case EA_IMM: case EA_PC16: case EA_PCIDX: return;
+    default: wr<S>(c, addr, v); return;
+  }
+}
+
+// ---- flags ----
+
+template <int S> static inline void flags_logic(M68kCpu* c, uint32_t v) {
+  uint16_t sr = c->sr & ~(SR_N | SR_Z | SR_V | SR_C);
+  if (v & Sz<S>::MSB) sr |= SR_N;
+  if (!(v & Sz<S>::MASK)) sr |= SR_Z;
+  c->sr = sr;
+}
+template <int S> static inline uint32_t do_add(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool addx) {
+  uint32_t r = (d + s + x) & Sz<S>::MASK;
+  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C | (addx ? 0 : SR_Z));
+  if (r & Sz<S>::MSB) sr |= SR_N;
+  if (addx) { if (r) sr &= ~SR_Z; } else if (!r) sr |= SR_Z;
+  if (((s ^ r) & (d ^ r)) & Sz<S>::MSB) sr |= SR_V;
+  if (((s & d) | (~r & (s | d))) & Sz<S>::MSB) sr |= SR_X | SR_C;
+  c->sr = sr;
+  return r;
+}
+template <int S> static inline uint32_t do_sub(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool subx) {
+  uint32_t r = (d - s - x) & Sz<S>::MASK;
+  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C | (subx ? 0 : SR_Z));
+  if (r & Sz<S>::MSB) sr |= SR_N;
+  if (subx) { if (r) sr &= ~SR_Z; } else if (!r) sr |= SR_Z;
+  if (((s ^ d) & (r ^ d)) & Sz<S>::MSB) sr |= SR_V;
+  if (((s & ~d) | (r & ~d) | (s & r)) & Sz<S>::MSB) sr |= SR_X | SR_C;
+  c->sr = sr;
+  return r;
+}
+template <int S> static inline void do_cmp(M68kCpu* c, uint32_t s, uint32_t d) {
+  uint16_t x = c->sr & SR_X;
+  do_sub<S>(c, s, d, 0, false);
+  c->sr = (c->sr & ~SR_X) | x;
+}
+
+static inline bool cond(const M68kCpu* c, int cc) {
+  const uint16_t sr = c->sr;
+  const bool C = sr & SR_C, V = sr & SR_V, Z = sr & SR_Z, N = sr & SR_N;
+  switch (cc & 15) {
+    case 0: return true;
+    case 1: return false;
+    case 2: return !C && !Z;
+    case 3: return C || Z;
+    case 4: return !C;
+    case 5: return C;
+    case 6: return !Z;
+    case 7: return Z;
+    case 8: return !V;
+    case 9: return V;
+    case 10: return !N;
+    case 11: return N;
+    case 12: return N == V;
+    case 13: return N != V;
+    case 14: return !Z && N == V;
+    default: return Z || N != V;
+  }
+}

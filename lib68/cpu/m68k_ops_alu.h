@@ -1,0 +1,421 @@
+// 68000 instruction handlers: arithmetic and logic, shifts, bits, multiply and divide, BCD.
+// Each handler runs with the opcode in ir and ends with the prefetch of the next opcode.
+#pragma once
+#include "m68k_internal.h"
+
+enum { ALU_ADD, ALU_SUB, ALU_AND, ALU_OR, ALU_EOR, ALU_CMP };
+
+template <int OP, int S> static inline uint32_t alu_op(M68kCpu* c, uint32_t s, uint32_t d) {
+  uint32_t r;
+  switch (OP) {
+    case ALU_ADD: return do_add<S>(c, s, d, 0, false);
+    case ALU_SUB: return do_sub<S>(c, s, d, 0, false);
+    case ALU_AND: r = s & d; break;
+    case ALU_OR: r = s | d; break;
+    case ALU_EOR: r = s ^ d; break;
+    default: do_cmp<S>(c, s, d); return d;
+  }
+  flags_logic<S>(c, r);
+  return r;
+}
+
+static inline bool is_reg_or_imm(int m) { return m == EA_DN || m == EA_AN || m == EA_IMM; }
+
+// <ea> op Dn -> Dn (ADD, SUB, AND, OR, CMP)
+template <int OP, int S, int M> static void op_alu_dn(M68kCpu* c) {
+  const int dn = (c->ir >> 9) & 7;
+  uint32_t addr = 0;
+  uint32_t s = get_ea<S, M>(c, c->ir & 7, addr);
+  uint32_t r = alu_op<OP, S>(c, s, c->d[dn] & Sz<S>::MASK);
+  if (S == 4) c->cycles += (OP == ALU_CMP || !is_reg_or_imm(M)) ? 2 : 4;
+  if (OP != ALU_CMP) set_dn<S>(c, dn, r);
+  prefetch(c);
+}
+
+// Dn op <ea> -> <ea> (ADD, SUB, AND, OR, EOR); EOR Dn,Dn comes here too
+template <int OP, int S, int M> static void op_alu_ea(M68kCpu* c) {
+  const int dn = (c->ir >> 9) & 7, r = c->ir & 7;
+  if (M == EA_DN) {
+    set_dn<S>(c, r, alu_op<OP, S>(c, c->d[dn] & Sz<S>::MASK, c->d[r] & Sz<S>::MASK));
+    if (S == 4) c->cycles += 4;
+    prefetch(c);
+    return;
+  }
+  uint32_t addr = ea_addr<S, M>(c, r);
+  uint32_t d = rd<S>(c, addr);
+  uint32_t v = alu_op<OP, S>(c, c->d[dn] & Sz<S>::MASK, d);
+  prefetch(c);
+  wr<S>(c, addr, v);
+}
+
+// ADDA, SUBA, CMPA
+template <int OP, int S, int M> static void op_alu_an(M68kCpu* c) {
+  const int an = (c->ir >> 9) & 7;
+  uint32_t addr = 0;
+  uint32_t s = sext<S>(get_ea<S, M>(c, c->ir & 7, addr));
+  if (OP == ALU_ADD) c->a[an] += s;
+  else if (OP == ALU_SUB) c->a[an] -= s;
+  else do_cmp<4>(c, s, c->a[an]);
+  if (OP == ALU_CMP) c->cycles += 2;
+  else c->cycles += (S == 2 || is_reg_or_imm(M)) ? 4 : 2;
+  prefetch(c);
+}
+
+// ORI, ANDI, SUBI, ADDI, EORI, CMPI
+template <int OP, int S, int M> static void op_alu_imm(M68kCpu* c) {
+  const int r = c->ir & 7;
+  uint32_t imm = (S == 4) ? fetch32(c) : (fetch16(c) & Sz<S>::MASK);
+  if (M == EA_DN) {
+    uint32_t v = alu_op<OP, S>(c, imm, c->d[r] & Sz<S>::MASK);
+    if (OP != ALU_CMP) set_dn<S>(c, r, v);
+    if (S == 4) c->cycles += (OP == ALU_CMP) ? 2 : 4;
+    prefetch(c);
+    return;
+  }
+  uint32_t addr = ea_addr<S, M>(c, r);
+  uint32_t d = rd<S>(c, addr);
+  uint32_t v = alu_op<OP, S>(c, imm, d);
+  prefetch(c);
+  if (OP != ALU_CMP) wr<S>(c, addr, v);
+}
+
+// ADDQ, SUBQ
+template <int OP, int S, int M> static void op_addq(M68kCpu* c) {
+  const int r = c->ir & 7;
+  uint32_t q = (c->ir >> 9) & 7;
+  if (!q) q = 8;
+  if (M == EA_AN) {
+    c->a[r] = (OP == ALU_ADD) ? c->a[r] + q : c->a[r] - q;
+    c->cycles += 4;
+    prefetch(c);
+    return;
+  }
+  if (M == EA_DN) {
+    set_dn<S>(c, r, alu_op<OP, S>(c, q, c->d[r] & Sz<S>::MASK));
+    if (S == 4) c->cycles += 4;
+    prefetch(c);
+    return;
+  }
+  uint32_t addr = ea_addr<S, M>(c, r);
+  uint32_t d = rd<S>(c, addr);
+  uint32_t v = alu_op<OP, S>(c, q, d);
+  prefetch(c);
+  wr<S>(c, addr, v);
+}
+
+// NEGX, CLR, NEG, NOT
+enum { UN_NEGX, UN_CLR, UN_NEG, UN_NOT };
+template <int OP, int S> static inline uint32_t unary_op(M68kCpu* c, uint32_t d) {
+  switch (OP) {
+    case UN_NEGX: return do_sub<S>(c, d, 0, (c->sr & SR_X) ? 1 : 0, true);
+    case UN_CLR: c->sr = (uint16_t)((c->sr & ~(SR_N | SR_V | SR_C)) | SR_Z); return 0;
+    case UN_NEG: return do_sub<S>(c, d, 0, 0, false);
+    default: { uint32_t r = ~d & Sz<S>::MASK; flags_logic<S>(c, r); return r; }
+  }
+}
+template <int OP, int S, int M> static void op_unary(M68kCpu* c) {
+  const int r = c->ir & 7;
+  if (M == EA_DN) {
+    set_dn<S>(c, r, unary_op<OP, S>(c, c->d[r] & Sz<S>::MASK));
+    if (S == 4) c->cycles += 2;
+    prefetch(c);
+    return;
+  }
+  uint32_t addr = ea_addr<S, M>(c, r);
+  uint32_t d = rd<S>(c, addr);
+  uint32_t v = unary_op<OP, S>(c, d);
+  prefetch(c);
+  wr<S>(c, addr, v);
+}
+
+template <int S, int M> static void op_tst(M68kCpu* c) {
+  uint32_t addr = 0;
+  flags_logic<S>(c, get_ea<S, M>(c, c->ir & 7, addr));
+  prefetch(c);
+}
+
+// ADDX, SUBX, ABCD, SBCD: register or -(Ay),-(Ax) forms
+enum { X_ADDX, X_SUBX, X_ABCD, X_SBCD };
+
+static inline uint32_t bcd_add(M68kCpu* c, uint32_t s, uint32_t d) {
+  const uint32_t x = (c->sr & SR_X) ? 1 : 0;
+  uint32_t bin = s + d + x;
+  uint32_t lo = (s & 0x0f) + (d & 0x0f) + x;
+  uint32_t r = bin;
+  if (lo > 9) r += 6;
+  bool carry = r > 0x99;
+  if (carry) r += 0x60;
+  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C);
+  if (carry) sr |= SR_X | SR_C;
+  if (~bin & r & 0x80) sr |= SR_V;
+  r &= 0xff;
+  if (r & 0x80) sr |= SR_N;
+  if (r) sr &= ~SR_Z;
+  c->sr = sr;
+  return r;
+}
+static inline uint32_t bcd_sub(M68kCpu* c, uint32_t s, uint32_t d) {
+  const uint32_t x = (c->sr & SR_X) ? 1 : 0;
+  uint32_t bin = (d - s - x) & 0x1ff;
+  uint32_t r = bin;
+  bool lo_borrow = ((d & 0x0f) - (s & 0x0f) - x) & 0x10;
+  if (lo_borrow) r -= 6;
+  bool carry = (d - s - x) & 0x100;
+  if (carry) r -= 0x60;
+  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C);
+  if (carry || (r & 0x100 && lo_borrow)) sr |= SR_X | SR_C;
+  if (bin & ~r & 0x80) sr |= SR_V;
+  r &= 0xff;
+  if (r & 0x80) sr |= SR_N;
+  if (r) sr &= ~SR_Z;
+  c->sr = sr;
+  return r;
+}
+
+template <int OP, int S> static inline uint32_t x_op(M68kCpu* c, uint32_t s, uint32_t d) {
+  const uint32_t x = (c->sr & SR_X) ? 1 : 0;
+  switch (OP) {
+    case X_ADDX: return do_add<S>(c, s, d, x, true);
+    case X_SUBX: return do_sub<S>(c, s, d, x, true);
+    case X_ABCD: return bcd_add(c, s, d);
+    default: return bcd_sub(c, s, d);
+  }
+}
+template <int OP, int S, bool MEM> static void op_addx(M68kCpu* c) {
+  const int rx = (c->ir >> 9) & 7, ry = c->ir & 7;
+  if (!MEM) {
+    set_dn<S>(c, rx, x_op<OP, S>(c, c->d[ry] & Sz<S>::MASK, c->d[rx] & Sz<S>::MASK));
+    if (OP == X_ABCD || OP == X_SBCD) c->cycles += 2;
+    else if (S == 4) c->cycles += 4;
+    prefetch(c);
+    return;
+  }
+  c->cycles += 2;
+  c->a[ry] -= (S == 1 && ry == 7) ? 2 : S;
+  uint32_t s = rd<S>(c, c->a[ry]);
+  c->a[rx] -= (S == 1 && rx == 7) ? 2 : S;
+  uint32_t d = rd<S>(c, c->a[rx]);
+  uint32_t v = x_op<OP, S>(c, s, d);
+  prefetch(c);
+  wr<S>(c, c->a[rx], v);
+}
+
+static void op_nbcd_dn(M68kCpu* c) {
+  const int r = c->ir & 7;
+  set_dn<1>(c, r, bcd_sub(c, c->d[r] & 0xff, 0));
+  c->cycles += 2;
+  prefetch(c);
+}
+template <int M> static void op_nbcd(M68kCpu* c) {
+  uint32_t addr = ea_addr<1, M>(c, c->ir & 7);
+  uint32_t v = bcd_sub(c, rd<1>(c, addr), 0);
+  prefetch(c);
+  wr<1>(c, addr, v);
+}
+
+template <int S> static void op_cmpm(M68kCpu* c) {
+  const int rx = (c->ir >> 9) & 7, ry = c->ir & 7;
+  uint32_t s = rd<S>(c, c->a[ry]);
+  c->a[ry] += (S == 1 && ry == 7) ? 2 : S;
+  uint32_t d = rd<S>(c, c->a[rx]);
+  c->a[rx] += (S == 1 && rx == 7) ? 2 : S;
+  do_cmp<S>(c, s, d);
+  prefetch(c);
+}
+
+// ---- shifts and rotates ----
+
+enum { SH_AS, SH_LS, SH_ROX, SH_RO };
+
+template <int T, bool LEFT, int S> static inline uint32_t shift_op(M68kCpu* c, uint32_t v, unsigned n) {
+  const unsigned bits = S * 8;
+  const uint32_t mask = Sz<S>::MASK, msb = Sz<S>::MSB;
+  uint16_t sr = c->sr & ~(SR_N | SR_Z | SR_V | SR_C);
+  uint32_t r = v;
+  if (n == 0) {
+    if (T == SH_ROX && (c->sr & SR_X)) sr |= SR_C;
+  } else if (T == SH_AS && LEFT) {
+    bool carry = n <= bits ? (v >> (bits - n)) & 1 : 0;
+    r = n >= bits ? 0 : (v << n) & mask;
+    // V: the sign bit changed at some point during the shift
+    uint32_t top = n >= bits ? mask : (mask & ~(mask >> n)) | msb >> n;
+    top &= mask;
+    if (n >= bits) { if (v) sr |= SR_V; }
+    else if ((v & top) != 0 && (v & top) != top) sr |= SR_V;
+    sr = (sr & ~SR_X) | (carry ? SR_X | SR_C : 0);
+  } else if (T == SH_AS) {
+    bool neg = v & msb;
+    bool carry;
+    if (n >= bits) { r = neg ? mask : 0; carry = neg; }
+    else { r = (uint32_t)((int64_t)(int32_t)sext<S>(v) >> n) & mask; carry = (v >> (n - 1)) & 1; }
+    sr = (sr & ~SR_X) | (carry ? SR_X | SR_C : 0);
+  } else if (T == SH_LS) {
+    bool carry;
+    if (LEFT) { carry = n <= bits ? (v >> (bits - n)) & 1 : 0; r = n >= bits ? 0 : (v << n) & mask; }
+    else { carry = n <= bits ? (v >> (n - 1)) & 1 : 0; r = n >= bits ? 0 : v >> n; }
+    sr = (sr & ~SR_X) | (carry ? SR_X | SR_C : 0);
+  } else if (T == SH_RO) {
+    unsigned k = n & (bits - 1);
+    if (k) r = LEFT ? ((v << k) | (v >> (bits - k))) & mask : ((v >> k) | (v << (bits - k))) & mask;
+    if (LEFT ? (r & 1) : (r & msb)) sr |= SR_C;
+  } else {  // ROX: rotate through X over bits+1 positions
+    unsigned k = n % (bits + 1);
+    uint64_t full = (uint64_t)v | ((c->sr & SR_X) ? (uint64_t)1 << bits : 0);
+    const uint64_t fmask = ((uint64_t)1 << (bits + 1)) - 1;
+    if (k) {
+      if (LEFT) full = ((full << k) | (full >> (bits + 1 - k))) & fmask;
+      else full = ((full >> k) | (full << (bits + 1 - k))) & fmask;
+    }
+    r = (uint32_t)(full & mask);
+    bool x = (full >> bits) & 1;
+    sr = (sr & ~SR_X) | (x ? SR_X | SR_C : 0);
+  }
+  if (r & msb) sr |= SR_N;
+  if (!(r & mask)) sr |= SR_Z;
+  c->sr = sr;
+  return r;
+}
+
+template <int T, bool LEFT, int S, bool REG> static void op_shift_reg(M68kCpu* c) {
+  const int r = c->ir & 7, cnt = (c->ir >> 9) & 7;
+  unsigned n = REG ? (c->d[cnt] & 63) : (cnt ? cnt : 8);
+  set_dn<S>(c, r, shift_op<T, LEFT, S>(c, c->d[r] & Sz<S>::MASK, n));
+  c->cycles += 2 + 2 * n + (S == 4 ? 2 : 0);
+  prefetch(c);
+}
+template <int T, bool LEFT, int M> static void op_shift_mem(M68kCpu* c) {
+  uint32_t addr = ea_addr<2, M>(c, c->ir & 7);
+  uint32_t v = shift_op<T, LEFT, 2>(c, rd<2>(c, addr), 1);
+  prefetch(c);
+  wr<2>(c, addr, v);
+}
+
+// ---- bit operations ----
+
+enum { BIT_TST, BIT_CHG, BIT_CLR, BIT_SET };
+template <int OP, bool IMM, int M> static void op_bit(M68kCpu* c) {
+  const int r = c->ir & 7;
+  uint32_t bit = IMM ? fetch16(c) : c->d[(c->ir >> 9) & 7];
+  if (M == EA_DN) {
+    bit &= 31;
+    uint32_t v = c->d[r];
+    c->sr = (uint16_t)((c->sr & ~SR_Z) | (((v >> bit) & 1) ? 0 : SR_Z));
+    if (OP == BIT_CHG) v ^= 1u << bit;
+    else if (OP == BIT_CLR) v &= ~(1u << bit);
+    else if (OP == BIT_SET) v |= 1u << bit;
+    c->d[r] = v;
+    if (OP == BIT_TST) c->cycles += 2;
+    else c->cycles += (OP == BIT_CLR ? 4 : 2) + (bit >= 16 ? 2 : 0);
+    prefetch(c);
+    return;
+  }
+  bit &= 7;
+  uint32_t addr = 0;
+  uint32_t v = get_ea<1, M>(c, r, addr);
+  c->sr = (uint16_t)((c->sr & ~SR_Z) | (((v >> bit) & 1) ? 0 : SR_Z));
+  if (M == EA_IMM) c->cycles += 2;
+  prefetch(c);
+  if (OP == BIT_TST) return;
+  if (OP == BIT_CHG) v ^= 1u << bit;
+  else if (OP == BIT_CLR) v &= ~(1u << bit);
+  else v |= 1u << bit;
+  wr<1>(c, addr, v);
+}
+
+// ---- multiply and divide ----
+
+template <bool SIGNED, int M> static void op_mul(M68kCpu* c) {
+  const int dn = (c->ir >> 9) & 7;
+  uint32_t addr = 0;
+  uint32_t s = get_ea<2, M>(c, c->ir & 7, addr);
+  uint32_t r;
+  int n;
+  if (SIGNED) {
+    r = (uint32_t)((int32_t)(int16_t)c->d[dn] * (int32_t)(int16_t)s);
+    uint32_t p = (s << 1) & 0x1ffff;
+    n = __builtin_popcount((p ^ (p >> 1)) & 0xffff);
+  } else {
+    r = (c->d[dn] & 0xffff) * s;
+    n = __builtin_popcount(s);
+  }
+  c->d[dn] = r;
+  flags_logic<4>(c, r);
+  c->cycles += 34 + 2 * n;
+  prefetch(c);
+}
+
+static inline int divu_cycles(uint32_t dividend, uint16_t divisor) {
+  int mc = 38;
+  uint32_t hd = (uint32_t)divisor << 16;
+  for (int i = 0; i < 15; i++) {
+    uint32_t t = dividend;
+    dividend <<= 1;
+    if ((int32_t)t < 0) {
+      dividend -= hd;
+    } else {
+      mc += 2;
+      if (dividend >= hd) { dividend -= hd; mc--; }
+    }
+  }
+  return mc * 2;
+}
+static inline int divs_cycles(int32_t dividend, int16_t divisor, bool& early_overflow) {
+  int mc = 6;
+  if (dividend < 0) mc++;
+  uint32_t ad = dividend < 0 ? 0u - (uint32_t)dividend : (uint32_t)dividend;
+  uint32_t av = divisor < 0 ? (uint32_t)(-(int32_t)divisor) : (uint32_t)divisor;
+  early_overflow = (ad >> 16) >= av;
+  if (early_overflow) return (mc + 2) * 2;
+  mc += 55;
+  if (divisor >= 0) mc += dividend >= 0 ? -1 : 1;
+  uint32_t q = ad / av;
+  for (int i = 0; i < 15; i++) {
+    if ((int16_t)q >= 0) mc++;
+    q <<= 1;
+  }
+  return mc * 2;
+}
+
+template <bool SIGNED, int M> static void op_div(M68kCpu* c) {
+  const int dn = (c->ir >> 9) & 7;
+  uint32_t addr = 0;
+  uint32_t s = get_ea<2, M>(c, c->ir & 7, addr);
+  uint32_t dividend = c->d[dn];
+  if (s == 0) {
+    c->sr &= ~(SR_N | SR_Z | SR_V | SR_C);
+    m68k_exception(c, VEC_ZERO_DIVIDE, c->pc - 2, 10 - 4);
+    return;
+  }
+  uint16_t sr = c->sr & ~(SR_N | SR_Z | SR_V | SR_C);
+  if (!SIGNED) {
+    if ((dividend >> 16) >= s) {
+      c->sr = sr | SR_V | SR_N;
+      c->cycles += 10 - 4;
+    } else {
+      uint32_t q = dividend / s, rem = dividend % s;
+      c->d[dn] = rem << 16 | q;
+      if (q & 0x8000) sr |= SR_N;
+      if (!q) sr |= SR_Z;
+      c->sr = sr;
+      c->cycles += divu_cycles(dividend, (uint16_t)s) - 4;
+    }
+  } else {
+    bool early;
+    c->cycles += divs_cycles((int32_t)dividend, (int16_t)s, early) - 4;
+    int32_t a = (int32_t)dividend, b = (int16_t)s;
+    if (early) {
+      c->sr = sr | SR_V | SR_N;
+    } else {
+      int64_t q = (int64_t)a / b, rem = (int64_t)a % b;
+      if (q < -32768 || q > 32767) {
+        c->sr = sr | SR_V | SR_N;
+      } else {
+        c->d[dn] = ((uint32_t)rem & 0xffff) << 16 | ((uint32_t)q & 0xffff);
+        if (q < 0) sr |= SR_N;
+        if (!q) sr |= SR_Z;
+        c->sr = sr;
+      }
+    }
+  }
+  prefetch(c);
+}

@@ -1,0 +1,349 @@
+// 68000 instruction handlers: moves, program flow, system control.
+#pragma once
+#include "m68k_internal.h"
+
+// ---- data movement ----
+
+template <int S, int MS, int MD> static void op_move(M68kCpu* c) {
+  uint32_t addr = 0;
+  uint32_t v = get_ea<S, MS>(c, c->ir & 7, addr);
+  const int r = (c->ir >> 9) & 7;
+  if (MD == EA_AN) { c->a[r] = sext<S>(v); prefetch(c); return; }
+  if (MD == EA_DN) { flags_logic<S>(c, v); set_dn<S>(c, r, v); prefetch(c); return; }
+  if (MD == EA_PD) {
+    flags_logic<S>(c, v);
+    prefetch(c);
+    c->a[r] -= (S == 1 && r == 7) ? 2 : S;
+    if (S == 4) wr32_low_first(c, c->a[r], v);
+    else wr<S>(c, c->a[r], v);
+    return;
+  }
+  uint32_t da = ea_addr<S, MD>(c, r);
+  flags_logic<S>(c, v);
+  wr<S>(c, da, v);
+  prefetch(c);
+}
+
+static void op_moveq(M68kCpu* c) {
+  uint32_t v = (uint32_t)(int32_t)(int8_t)c->ir;
+  c->d[(c->ir >> 9) & 7] = v;
+  flags_logic<4>(c, v);
+  prefetch(c);
+}
+
+static inline uint32_t& reg_of(M68kCpu* c, int i) { return i < 8 ? c->d[i] : c->a[i - 8]; }
+
+template <int S, int M> static void op_movem_to_mem(M68kCpu* c) {
+  const int r = c->ir & 7;
+  uint16_t mask = fetch16(c);
+  if (M == EA_PD) {
+    uint32_t addr = c->a[r];
+    for (int i = 0; i < 16; i++) {
+      if (!(mask & (1 << i))) continue;
+      addr -= S;
+      uint32_t v = reg_of(c, 15 - i);
+      if (S == 4) wr32_low_first(c, addr, v);
+      else wr<2>(c, addr, v);
+    }
+    c->a[r] = addr;
+  } else {
+    uint32_t addr = ea_addr<S, M>(c, r);
+    for (int i = 0; i < 16; i++) {
+      if (!(mask & (1 << i))) continue;
+      wr<S>(c, addr, reg_of(c, i));
+      addr += S;
+    }
+  }
+  prefetch(c);
+}
+
+template <int S, int M> static void op_movem_to_reg(M68kCpu* c) {
+  const int r = c->ir & 7;
+  uint16_t mask = fetch16(c);
+  uint32_t addr = (M == EA_PI) ? c->a[r] : ea_addr<S, M>(c, r);
+  for (int i = 0; i < 16; i++) {
+    if (!(mask & (1 << i))) continue;
+    uint32_t v = rd<S>(c, addr);
+    reg_of(c, i) = sext<S>(v);
+    addr += S;
+  }
+  rd<2>(c, addr);
+  if (M == EA_PI) c->a[r] = addr;
+  prefetch(c);
+}
+
+template <int S, bool TO_MEM> static void op_movep(M68kCpu* c) {
+  const int dn = (c->ir >> 9) & 7;
+  uint32_t addr = c->a[c->ir & 7] + (uint32_t)(int32_t)(int16_t)fetch16(c);
+  if (TO_MEM) {
+    uint32_t v = c->d[dn];
+    for (int i = S - 1; i >= 0; i--, addr += 2) wr<1>(c, addr, (v >> (8 * i)) & 0xff);
+  } else {
+    uint32_t v = 0;
+    for (int i = 0; i < S; i++, addr += 2) v = v << 8 | rd<1>(c, addr);
+    set_dn<S>(c, dn, v);
+  }
+  prefetch(c);
+}
+
+template <int M> static void op_lea(M68kCpu* c) {
+  uint32_t addr = ea_addr<4, M>(c, c->ir & 7);
+  if (M == EA_IDX || M == EA_PCIDX) c->cycles += 2;
+  c->a[(c->ir >> 9) & 7] = addr;
+  prefetch(c);
+}
+
+template <int M> static void op_pea(M68kCpu* c) {
+  uint32_t addr = ea_addr<4, M>(c, c->ir & 7);
+  if (M == EA_IDX || M == EA_PCIDX) c->cycles += 2;
+  push32(c, addr);
+  prefetch(c);
+}
+
+static void op_exg(M68kCpu* c) {
+  const int rx = (c->ir >> 9) & 7, ry = c->ir & 7;
+  uint32_t t;
+  switch ((c->ir >> 3) & 0x1f) {
+    case 0x08: t = c->d[rx]; c->d[rx] = c->d[ry]; c->d[ry] = t; break;
+    case 0x09: t = c->a[rx]; c->a[rx] = c->a[ry]; c->a[ry] = t; break;
+    default: t = c->d[rx]; c->d[rx] = c->a[ry]; c->a[ry] = t; break;
+  }
+  c->cycles += 2;
+  prefetch(c);
+}
+
+template <int S> static void op_ext(M68kCpu* c) {
+  const int r = c->ir & 7;
+  if (S == 2) { uint32_t v = (uint16_t)(int16_t)(int8_t)c->d[r]; set_dn<2>(c, r, v); flags_logic<2>(c, v); }
+  else { uint32_t v = (uint32_t)(int32_t)(int16_t)c->d[r]; c->d[r] = v; flags_logic<4>(c, v); }
+  prefetch(c);
+}
+
+static void op_swap(M68kCpu* c) {
+  const int r = c->ir & 7;
+  uint32_t v = c->d[r] << 16 | c->d[r] >> 16;
+  c->d[r] = v;
+  flags_logic<4>(c, v);
+  prefetch(c);
+}
+
+template <int M> static void op_scc(M68kCpu* c) {
+  const bool t = cond(c, (c->ir >> 8) & 15);
+  const uint32_t v = t ? 0xff : 0;
+  if (M == EA_DN) {
+    set_dn<1>(c, c->ir & 7, v);
+    if (t) c->cycles += 2;
+    prefetch(c);
+    return;
+  }
+  uint32_t addr = ea_addr<1, M>(c, c->ir & 7);
+  rd<1>(c, addr);
+  prefetch(c);
+  wr<1>(c, addr, v);
+}
+
+template <int M> static void op_tas(M68kCpu* c) {
+  const int r = c->ir & 7;
+  if (M == EA_DN) {
+    uint32_t v = c->d[r] & 0xff;
+    flags_logic<1>(c, v);
+    set_dn<1>(c, r, v | 0x80);
+    prefetch(c);
+    return;
+  }
+  uint32_t addr = ea_addr<1, M>(c, r);
+  uint32_t v = rd<1>(c, addr);
+  flags_logic<1>(c, v);
+  c->cycles += 2;
+  wr<1>(c, addr, v | 0x80);
+  prefetch(c);
+}
+
+// ---- program flow ----
+
+static void op_bcc(M68kCpu* c) {
+  const int cc = (c->ir >> 8) & 15;
+  const int8_t d8 = (int8_t)c->ir;
+  const uint32_t base = c->pc - 2;
+  if (cc == 1) {  // BSR
+    uint32_t to = base + (d8 ? (uint32_t)(int32_t)d8 : (uint32_t)(int32_t)(int16_t)c->irc);
+    c->cycles += 2;
+    push32(c, d8 ? c->pc - 2 : c->pc);
+    jump(c, to);
+    return;
+  }
+  if (cond(c, cc)) {
+    uint32_t to = base + (d8 ? (uint32_t)(int32_t)d8 : (uint32_t)(int32_t)(int16_t)c->irc);
+    c->cycles += 2;
+    jump(c, to);
+    return;
+  }
+  if (!d8) fetch16(c);
+  c->cycles += 4;
+  prefetch(c);
+}
+
+static void op_dbcc(M68kCpu* c) {
+  const int r = c->ir & 7;
+  if (cond(c, (c->ir >> 8) & 15)) {
+    fetch16(c);
+    c->cycles += 4;
+    prefetch(c);
+    return;
+  }
+  uint16_t n = (uint16_t)(c->d[r] - 1);
+  set_dn<2>(c, r, n);
+  if (n != 0xffff) {
+    c->cycles += 2;
+    jump(c, c->pc - 2 + (uint32_t)(int32_t)(int16_t)c->irc);
+    return;
+  }
+  fetch16(c);
+  c->cycles += 6;
+  prefetch(c);
+}
+
+// Target of JMP/JSR: the first extension word is used from the queue without a refill.
+template <int M> static inline uint32_t jump_ea(M68kCpu* c) {
+  const int r = c->ir & 7;
+  switch (M) {
+    case EA_AI: return c->a[r];
+    case EA_D16: c->cycles += 2; return c->a[r] + (uint32_t)(int32_t)(int16_t)c->irc;
+    case EA_IDX: c->cycles += 6; return c->a[r] + index_value(c, c->irc);
+    case EA_AW: c->cycles += 2; return (uint32_t)(int32_t)(int16_t)c->irc;
+    case EA_AL: { uint32_t hi = fetch16(c); return hi << 16 | c->irc; }
+    case EA_PC16: c->cycles += 2; return c->pc - 2 + (uint32_t)(int32_t)(int16_t)c->irc;
+    case EA_PCIDX: c->cycles += 6; return c->pc - 2 + index_value(c, c->irc);
+    default: return 0;
+  }
+}
+template <int M> static void op_jmp(M68kCpu* c) { jump(c, jump_ea<M>(c)); }
+template <int M> static void op_jsr(M68kCpu* c) {
+  uint32_t to = jump_ea<M>(c);
+  push32(c, M == EA_AI ? c->pc - 2 : c->pc);
+  jump(c, to);
+}
+
+static void op_rts(M68kCpu* c) { jump(c, pop32(c)); }
+static void op_rtr(M68kCpu* c) {
+  uint16_t ccr = pop16(c);
+  uint32_t to = pop32(c);
+  c->sr = (uint16_t)((c->sr & 0xff00) | (ccr & SR_CCR));
+  jump(c, to);
+}
+static void op_rte(M68kCpu* c) {
+  if (!(c->sr & SR_S)) { m68k_privilege(c); return; }
+  uint16_t sr = pop16(c);
+  uint32_t to = pop32(c);
+  m68k_set_sr_internal(c, sr);
+  jump(c, to);
+}
+
+static void op_link(M68kCpu* c) {
+  const int r = c->ir & 7;
+  uint32_t d = (uint32_t)(int32_t)(int16_t)fetch16(c);
+  push32(c, r == 7 ? c->a[7] : c->a[r]);
+  c->a[r] = c->a[7];
+  c->a[7] += d;
+  prefetch(c);
+}
+static void op_unlk(M68kCpu* c) {
+  const int r = c->ir & 7;
+  c->a[7] = c->a[r];
+  uint32_t v = pop32(c);
+  c->a[r] = v;
+  prefetch(c);
+}
+
+static void op_nop(M68kCpu* c) { prefetch(c); }
+
+static void op_trap(M68kCpu* c) { m68k_exception(c, VEC_TRAP + (c->ir & 15), c->pc - 2, 6); }
+
+static void op_trapv(M68kCpu* c) {
+  if (c->sr & SR_V) { m68k_exception(c, VEC_TRAPV, c->pc - 2, 6); return; }
+  prefetch(c);
+}
+
+template <int M> static void op_chk(M68kCpu* c) {
+  uint32_t addr = 0;
+  int16_t bound = (int16_t)get_ea<2, M>(c, c->ir & 7, addr);
+  int16_t v = (int16_t)c->d[(c->ir >> 9) & 7];
+  c->cycles += 6;
+  if (v < 0 || v > bound) {
+    c->sr = (uint16_t)((c->sr & ~SR_N) | (v < 0 ? SR_N : 0));
+    m68k_exception(c, VEC_CHK, c->pc - 2, 2);
+    return;
+  }
+  prefetch(c);
+}
+
+// ---- status register and system control ----
+
+template <int M> static void op_move_from_sr(M68kCpu* c) {
+  if (M == EA_DN) {
+    set_dn<2>(c, c->ir & 7, c->sr);
+    c->cycles += 2;
+    prefetch(c);
+    return;
+  }
+  uint32_t addr = ea_addr<2, M>(c, c->ir & 7);
+  rd<2>(c, addr);
+  prefetch(c);
+  wr<2>(c, addr, c->sr);
+}
+
+template <int M> static void op_move_to_ccr(M68kCpu* c) {
+  uint32_t addr = 0;
+  uint32_t v = get_ea<2, M>(c, c->ir & 7, addr);
+  c->sr = (uint16_t)((c->sr & 0xff00) | (v & SR_CCR));
+  c->cycles += 8;
+  prefetch(c);
+}
+
+template <int M> static void op_move_to_sr(M68kCpu* c) {
+  if (!(c->sr & SR_S)) { m68k_privilege(c); return; }
+  uint32_t addr = 0;
+  uint32_t v = get_ea<2, M>(c, c->ir & 7, addr);
+  m68k_set_sr_internal(c, (uint16_t)v);
+  c->cycles += 8;
+  prefetch(c);
+}
+
+// ORI/ANDI/EORI to CCR (TO_SR false) or SR
+template <int OP, bool TO_SR> static void op_logic_sr(M68kCpu* c) {
+  if (TO_SR && !(c->sr & SR_S)) { m68k_privilege(c); return; }
+  uint16_t imm = fetch16(c);
+  if (!TO_SR) imm = (uint16_t)(imm & 0xff) | 0xff00;
+  if (OP == ALU_OR && !TO_SR) imm &= 0xff;
+  if (OP == ALU_EOR && !TO_SR) imm &= 0xff;
+  uint16_t sr = c->sr;
+  if (OP == ALU_AND) sr &= imm;
+  else if (OP == ALU_OR) sr |= imm;
+  else sr ^= imm;
+  m68k_set_sr_internal(c, sr);
+  c->cycles += 8;
+  prefetch(c);
+}
+
+static void op_move_usp(M68kCpu* c) {
+  if (!(c->sr & SR_S)) { m68k_privilege(c); return; }
+  const int r = c->ir & 7;
+  if (c->ir & 8) c->a[r] = c->usp;
+  else c->usp = c->a[r];
+  prefetch(c);
+}
+
+static void op_stop(M68kCpu* c) {
+  if (!(c->sr & SR_S)) { m68k_privilege(c); return; }
+  m68k_set_sr_internal(c, c->irc);
+  c->cycles += 4;
+  c->stopped = true;
+}
+
+static void op_reset(M68kCpu* c) {
+  if (!(c->sr & SR_S)) { m68k_privilege(c); return; }
+  c->cycles += 128;
+  prefetch(c);
+}
+
+static void op_illegal(M68kCpu* c) { m68k_illegal(c); }
