@@ -51,6 +51,8 @@ void audio_set_test_mode(bool on);
 void audio_test_render(int16_t* out, int frames);
 // Test mode only: pretend there is no audio device.
 void audio_test_set_no_device(bool none);
+// Test mode only: the next waveOutOpen fails with `result` (0: no forcing).
+void audio_test_fail_next_open(unsigned result);
 
 // ---- notification thread (audio_notify.cpp) ----
 typedef void (*AudioNotifyFn)(void* target, uint32_t generation, void* arg);

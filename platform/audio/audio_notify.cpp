@@ -94,6 +94,7 @@ void audio_notify_wait(void* target) {
       std::lock_guard<std::mutex> g(audio_lock());
       if (!pending_for_locked(target)) return;
     }
-    WaitForSingleObject(idle_event, INFINITE);
+    // A short time-out: another waiter may have taken the last signal.
+    WaitForSingleObject(idle_event, 2);
   }
 }

@@ -30,6 +30,7 @@ struct WaveOutDevice {
 };
 
 WaveOutDevice devices[MAX_DEVICES];
+MMRESULT forced_open_result = MMSYSERR_NOERROR;
 
 WaveOutDevice* device_of_locked(HWAVEOUT h) {
   WaveOutDevice* d = reinterpret_cast<WaveOutDevice*>(h);
@@ -133,6 +134,8 @@ bool format_ok(const WAVEFORMATEX* f) {
 
 }  // namespace
 
+void audio_test_fail_next_open(unsigned result) { forced_open_result = result; }
+
 UINT auxGetNumDevs() {
   // No auxiliary (CD or line-in) devices exist here.
   return 0;
@@ -155,6 +158,11 @@ MMRESULT waveOutOpen(LPHWAVEOUT out, UINT device_id, LPCWAVEFORMATEX format, DWO
   std::memcpy(&f, format, 16);
   if (!format_ok(&f)) return WAVERR_BADFORMAT;
   if (!out) return MMSYSERR_INVALPARAM;
+  if (forced_open_result != MMSYSERR_NOERROR) {
+    MMRESULT r = forced_open_result;
+    forced_open_result = MMSYSERR_NOERROR;
+    return r;
+  }
   if (!audio_output_acquire()) return MMSYSERR_BADDEVICEID;
   std::lock_guard<std::mutex> g(audio_lock());
   for (WaveOutDevice& d : devices) {
