@@ -1,0 +1,216 @@
+// The library calls: one handle owns the emulated machine, the loaded disk and the
+// playing track.
+#include "api68.h"
+#include "machine.h"
+#include <stdlib.h>
+#include <string.h>
+#include <new>
+
+FrameHook sc68_frame_hook = nullptr;
+
+static const unsigned API68_DEFAULT_RATE = 44100;
+static const unsigned API68_MIN_RATE = 8000, API68_MAX_RATE = 96000;
+static const float DC_CUTOFF = 10.0f;
+
+struct api68_s {
+  api68_alloc_t alloc;
+  api68_free_t release;
+  unsigned rate;
+  Machine machine;
+  MachineMemory mem;
+  uint8_t* file;           // our copy of the loaded tune
+  Sc68Disk* disk;
+  int track;               // playing track, 0 = none
+  int pending;             // track to start at the next render, 0 = none
+  uint32_t played;         // replay frames of the track so far
+  int ended;               // the last frame ran; the track starts again at the next pass
+  HighPass dc[2];
+  float* scratch;          // float frames on their way to 16 bits
+};
+
+static const uint32_t API68_SCRATCH = 1024;
+
+static void* api68_get(api68_t* api, size_t size) {
+  void* p = api->alloc(size);
+  if (p) memset(p, 0, size);
+  return p;
+}
+
+static void api68_put(api68_t* api, void* p) {
+  if (p) api->release(p);
+}
+
+static void api68_release_blocks(api68_t* api) {
+  api68_put(api, api->mem.ram);
+  for (int s = 0; s < STREAM_COUNT; s++) {
+    api68_put(api, api->mem.kernel[s]);
+    api68_put(api, api->mem.hist[s]);
+  }
+  api68_put(api, api->mem.mix);
+  api68_put(api, api->scratch);
+  api68_put(api, api->file);
+  api68_put(api, api->disk);
+}
+
+api68_t* api68_init(api68_init_t* init) {
+  api68_alloc_t alloc = init && init->alloc ? init->alloc : malloc;
+  api68_free_t release = init && init->free ? init->free : free;
+  unsigned rate = init ? init->sampling_rate : 0;
+  if (rate == 0) rate = API68_DEFAULT_RATE;
+  if (rate < API68_MIN_RATE) rate = API68_MIN_RATE;
+  if (rate > API68_MAX_RATE) rate = API68_MAX_RATE;
+  if (init) init->sampling_rate = rate;
+
+  void* block = alloc(sizeof(api68_t));
+  if (!block) return nullptr;
+  memset(block, 0, sizeof(api68_t));
+  api68_t* api = new (block) api68_t;
+  api->alloc = alloc;
+  api->release = release;
+  api->rate = rate;
+  MachineMemory* mem = &api->mem;
+  mem->ram = (uint8_t*)api68_get(api, MACHINE_RAM_SIZE);
+  bool ok = mem->ram != nullptr;
+  for (int s = 0; s < STREAM_COUNT && ok; s++) {
+    mem->kernel[s] = (float*)api68_get(api, sizeof(float) * machine_kernel_floats(s, rate));
+    mem->hist[s] = (float*)api68_get(api, sizeof(float) * machine_history_floats(s, rate));
+    ok = mem->kernel[s] && mem->hist[s];
+  }
+  mem->mix_frames = machine_mix_frames(rate);
+  if (ok) mem->mix = (float*)api68_get(api, sizeof(float) * 2 * mem->mix_frames);
+  if (ok) api->scratch = (float*)api68_get(api, sizeof(float) * 2 * API68_SCRATCH);
+  if (ok) api->disk = (Sc68Disk*)api68_get(api, sizeof(Sc68Disk));
+  if (!ok || !mem->mix || !api->scratch || !api->disk) {
+    api68_release_blocks(api);
+    release(api);
+    return nullptr;
+  }
+  machine_create(&api->machine, mem, rate);
+  highpass_init(&api->dc[0], DC_CUTOFF, rate);
+  highpass_init(&api->dc[1], DC_CUTOFF, rate);
+  return api;
+}
+
+void api68_shutdown(api68_t* api) {
+  if (!api) return;
+  api68_free_t release = api->release;
+  api68_release_blocks(api);
+  release(api);
+}
+
+int api68_load_mem(api68_t* api, const void* buffer, int length) {
+  if (!api || !buffer || length <= 0) return -1;
+  api68_put(api, api->file);
+  api->file = nullptr;
+  api->track = api->pending = 0;
+  api->disk->track_count = 0;
+  uint8_t* copy = (uint8_t*)api->alloc((size_t)length);
+  if (!copy) return -1;
+  memcpy(copy, buffer, (size_t)length);
+  if (sc68_parse(copy, (size_t)length, api->disk) != SC68_OK) {
+    api->disk->track_count = 0;
+    api->release(copy);
+    return -1;
+  }
+  api->file = copy;
+  return 0;
+}
+
+int api68_play(api68_t* api, int track) {
+  if (!api || !api->file) return -1;
+  if (track == 0) track = api->disk->default_track;
+  if (track < 1 || track > api->disk->track_count) return -1;
+  api->pending = track;
+  return 0;
+}
+
+int api68_stop(api68_t* api) {
+  if (!api || !api->file) return -1;
+  api->track = api->pending = 0;
+  return 0;
+}
+
+void sc68host_api_set_hook(api68_t*, FrameHook hook) { sc68_frame_hook = hook; }
+
+void sc68host_api_restart(api68_t* api) {
+  api->pending = 1;
+  api->played = 0;
+}
+
+void* sc68host_api_get_memory(api68_t* api, int* size) {
+  if (size) *size = api ? (int)MACHINE_RAM_SIZE : 0;
+  return api ? api->mem.ram : nullptr;
+}
+
+static void api68_frame_hook(void* user) {
+  FrameHook hook = sc68_frame_hook;
+  if (hook) hook((api68_t*)user);
+}
+
+static void api68_start_track(api68_t* api, int track) {
+  api->track = track;
+  api->played = 0;
+  api->ended = 0;
+  machine_start(&api->machine, &api->disk->track[track - 1]);
+}
+
+// One replay frame: the track's next, or its first again after its end.
+static int api68_pass(api68_t* api) {
+  int status = 0;
+  const Sc68Track* t = &api->disk->track[api->track - 1];
+  if (api->ended) api68_start_track(api, api->track);
+  Machine* m = &api->machine;
+  machine_frame(m, t->load_addr + 8, machine_frame_cycles(m, t->rate), api68_frame_hook, api);
+  api->played++;
+  if (t->frames && api->played >= t->frames) {
+    status |= API68_LOOP_BIT;
+    api->ended = 1;
+  }
+  return status;
+}
+
+static int16_t api68_clip(float v) {
+  float s = v * 32767.0f;
+  if (s > 32767.0f) return 32767;
+  if (s < -32768.0f) return -32768;
+  return (int16_t)(s >= 0 ? s + 0.5f : s - 0.5f);
+}
+
+int api68_process(api68_t* api, void* buffer, int frames) {
+  if (!api || !api->file || !buffer || frames < 0) return API68_MIX_ERROR;
+  int16_t* out = (int16_t*)buffer;
+  int status = API68_IDLE_BIT;
+  if (api->pending) {
+    api68_start_track(api, api->pending);
+    api->pending = 0;
+    status |= API68_CHANGE_BIT;
+  }
+  if (!api->track) {
+    memset(out, 0, (size_t)frames * 4);
+    return status;
+  }
+  Machine* m = &api->machine;
+  int done = 0, empty_passes = 0;
+  while (done < frames) {
+    uint32_t ready = machine_ready(m);
+    if (ready == 0) {
+      if (++empty_passes > 4) {          // nothing comes out: give silence, never spin
+        memset(out + done * 2, 0, (size_t)(frames - done) * 4);
+        break;
+      }
+      status = (status & ~API68_IDLE_BIT) | api68_pass(api);
+      continue;
+    }
+    empty_passes = 0;
+    uint32_t n = (uint32_t)(frames - done);
+    if (n > ready) n = ready;
+    if (n > API68_SCRATCH) n = API68_SCRATCH;
+    machine_take(m, api->scratch, n);
+    for (uint32_t i = 0; i < n; i++) {
+      out[(done + i) * 2] = api68_clip(highpass_run(&api->dc[0], api->scratch[i * 2]));
+      out[(done + i) * 2 + 1] = api68_clip(highpass_run(&api->dc[1], api->scratch[i * 2 + 1]));
+    }
+    done += (int)n;
+  }
+  return status;
+}
