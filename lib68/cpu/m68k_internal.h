@@ -112,6 +112,12 @@ static inline void jump(M68kCpu* c, uint32_t to) {
   c->cycles += 8;
 }
 
+// a jump whose address error stacks `fault_pc` as the program counter
+static inline void jump_from(M68kCpu* c, uint32_t to, uint32_t fault_pc) {
+  if (to & 1) { c->pc_adj = (int)(fault_pc - (c->pc - 2)); m68k_address_error(c, to, true, FC_PROGRAM); }
+  jump(c, to);
+}
+
 // ---- stack ----
 
 static inline void push32(M68kCpu* c, uint32_t v) { c->a[7] -= 4; wr32_low_first(c, c->a[7], v); }

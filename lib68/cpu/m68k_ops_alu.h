@@ -139,15 +139,14 @@ enum { X_ADDX, X_SUBX, X_ABCD, X_SBCD };
 
 static inline uint32_t bcd_add(M68kCpu* c, uint32_t s, uint32_t d) {
   const uint32_t x = (c->sr & SR_X) ? 1 : 0;
-  uint32_t bin = s + d + x;
-  uint32_t lo = (s & 0x0f) + (d & 0x0f) + x;
-  uint32_t r = bin;
-  if (lo > 9) r += 6;
-  bool carry = r > 0x99;
-  if (carry) r += 0x60;
+  const uint32_t ss = s + d + x;
+  const uint32_t bc = ((s & d) | (~ss & s) | (~ss & d)) & 0x88;
+  const uint32_t dc = (((ss + 0x66) ^ ss) & 0x110) >> 1;
+  const uint32_t corf = (bc | dc) - ((bc | dc) >> 2);
+  uint32_t r = ss + corf;
   uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C);
-  if (carry) sr |= SR_X | SR_C;
-  if (~bin & r & 0x80) sr |= SR_V;
+  if ((bc | (ss & ~r)) & 0x80) sr |= SR_X | SR_C;
+  if (~ss & r & 0x80) sr |= SR_V;
   r &= 0xff;
   if (r & 0x80) sr |= SR_N;
   if (r) sr &= ~SR_Z;

@@ -169,7 +169,7 @@ static void op_bcc(M68kCpu* c) {
     uint32_t to = base + (d8 ? (uint32_t)(int32_t)d8 : (uint32_t)(int32_t)(int16_t)c->irc);
     c->cycles += 2;
     push32(c, d8 ? c->pc - 2 : c->pc);
-    jump(c, to);
+    jump_from(c, to, to);
     return;
   }
   if (cond(c, cc)) {
@@ -195,7 +195,7 @@ static void op_dbcc(M68kCpu* c) {
   set_dn<2>(c, r, n);
   if (n != 0xffff) {
     c->cycles += 2;
-    jump(c, c->pc - 2 + (uint32_t)(int32_t)(int16_t)c->irc);
+    jump_from(c, c->pc - 2 + (uint32_t)(int32_t)(int16_t)c->irc, c->pc);
     return;
   }
   fetch16(c);
@@ -217,10 +217,15 @@ template <int M> static inline uint32_t jump_ea(M68kCpu* c) {
     default: return 0;
   }
 }
-template <int M> static void op_jmp(M68kCpu* c) { jump(c, jump_ea<M>(c)); }
+template <int M> static void op_jmp(M68kCpu* c) {
+  const uint32_t next = c->pc - 2;
+  jump_from(c, jump_ea<M>(c), next);
+}
 template <int M> static void op_jsr(M68kCpu* c) {
   uint32_t to = jump_ea<M>(c);
-  push32(c, M == EA_AI ? c->pc - 2 : c->pc);
+  const uint32_t ret = M == EA_AI ? c->pc - 2 : c->pc;
+  if (to & 1) jump_from(c, to, ret);
+  push32(c, ret);
   jump(c, to);
 }
 
@@ -269,9 +274,10 @@ template <int M> static void op_chk(M68kCpu* c) {
   int16_t bound = (int16_t)get_ea<2, M>(c, c->ir & 7, addr);
   int16_t v = (int16_t)c->d[(c->ir >> 9) & 7];
   c->cycles += 6;
-  if (v < 0 || v > bound) {
-    c->sr = (uint16_t)((c->sr & ~SR_N) | (v < 0 ? SR_N : 0));
-    m68k_exception(c, VEC_CHK, c->pc - 2, 2);
+  c->sr = (uint16_t)((c->sr & ~(SR_N | SR_Z | SR_V | SR_C)) | (v < 0 ? SR_N : 0) | (v == 0 ? SR_Z : 0));
+  if (v > bound) { m68k_exception(c, VEC_CHK, c->pc - 2, 4); return; }
+  if (v < 0) {  // two cycles more unless the 16-bit difference bound - v came out negative
+    m68k_exception(c, VEC_CHK, c->pc - 2, (((uint32_t)bound - (uint32_t)v) & 0x8000) ? 4 : 6);
     return;
   }
   prefetch(c);
@@ -321,7 +327,7 @@ template <int OP, bool TO_SR> static void op_logic_sr(M68kCpu* c) {
   else if (OP == ALU_OR) sr |= imm;
   else sr ^= imm;
   m68k_set_sr_internal(c, sr);
-  c->cycles += 8;
+  c->cycles += 12;
   prefetch(c);
 }
 
