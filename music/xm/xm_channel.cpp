@@ -1,0 +1,319 @@
+// Per-channel routines: instrument trigger, envelopes, vibrato, tremolo,
+// tremor, tone portamento, Amiga periods and the channel-to-voice update.
+#include <cmath>
+
+#include "xm_internal.h"
+
+static int16_t xm_vib_sine_table[64];   // |256 sin(p pi / 32)| for p = -32..31
+static int8_t xm_half_sine_table[32];   // 127 sin(pi k / 32)
+static int8_t xm_auto_sine_table[256];  // 64 sin(pi q / 128)
+static int32_t xm_amiga_table[260];     // 13.375 x 2^((132 - k) / 12), k = -1..258
+static int xm_tables_ready = 0;
+
+static void xm_make_tables() {
+  if (xm_tables_ready) return;
+  const double pi = 3.14159265358979323846;
+  for (int p = -32; p < 32; p++) xm_vib_sine_table[p + 32] = (int16_t)std::lrint(std::fabs(256.0 * std::sin(p * pi / 32)));
+  for (int k = 0; k < 32; k++) xm_half_sine_table[k] = (int8_t)std::lrint(127.0 * std::sin(pi * k / 32));
+  for (int q = 0; q < 256; q++) xm_auto_sine_table[q] = (int8_t)std::lrint(64.0 * std::sin(q * pi / 128));
+  for (int k = -1; k < 259; k++) xm_amiga_table[k + 1] = (int32_t)std::lrint(13.375 * std::pow(2.0, (132 - k) / 12.0));
+  xm_tables_ready = 1;
+}
+
+void xm_trigger_instrument(XmChannel* ch, const XmSample* s) {
+  ch->volume = s->volume;
+  ch->panning = s->panning;
+  ch->vol_env_value = 64;
+  ch->vol_env_fixed = 64 << 16;
+  ch->pan_env_value = 32;
+  ch->pan_env_fixed = 32 << 16;
+  ch->fadeout_volume = 65536;
+  ch->vol_env_tick = ch->vol_env_index = ch->vol_env_slope = 0;
+  ch->pan_env_tick = ch->pan_env_index = ch->pan_env_slope = 0;
+  ch->vol_env_done = ch->pan_env_done = 0;
+  ch->autovib_sweep = ch->autovib_pos = 0;
+  ch->key_off = 0;
+  if (!xm_layout->second) ch->tremor_counter = 0;
+  if (!(ch->wave_control & 0x0C)) ch->vib_pos = 0;
+  if (!(ch->wave_control & 0xC0)) ch->trem_pos = 0;
+  ch->flags |= XM_UPD_VOLUME | XM_UPD_PANNING;
+}
+
+static int32_t xm_clamp64(int32_t v) { return v < 0 ? 0 : v > 64 ? 64 : v; }
+
+void xm_envelope_step(XmChannel* ch, const XmInstrument* ins, int panning) {
+  const XmEnvPoint* P = panning ? ins->pan_env : ins->vol_env;
+  int n = panning ? ins->pan_points : ins->vol_points;
+  int S = panning ? ins->pan_sustain : ins->vol_sustain;
+  int LS = panning ? ins->pan_loop_start : ins->vol_loop_start;
+  int LE = panning ? ins->pan_loop_end : ins->vol_loop_end;
+  int type = panning ? ins->pan_type : ins->vol_type;
+  int32_t* t = panning ? &ch->pan_env_tick : &ch->vol_env_tick;
+  int32_t* i = panning ? &ch->pan_env_index : &ch->vol_env_index;
+  int32_t* d = panning ? &ch->pan_env_slope : &ch->vol_env_slope;
+  int32_t* fixed = panning ? &ch->pan_env_fixed : &ch->vol_env_fixed;
+  int32_t* value = panning ? &ch->pan_env_value : &ch->vol_env_value;
+  uint8_t* done = panning ? &ch->pan_env_done : &ch->vol_env_done;
+
+  ch->flags |= panning ? XM_UPD_PANNING : XM_UPD_VOLUME;
+  if (*done) return;
+  if (*i >= n || *i < 0) {
+    *value = xm_clamp64(*fixed >> 16);
+    (*t)++;
+    return;
+  }
+  if (*t != P[*i].x) {
+    *fixed += *d;
+    *value = xm_clamp64(*fixed >> 16);
+    (*t)++;
+    return;
+  }
+  if ((type & 4) && *i == LE) {
+    *i = LS;
+    *t = P[LS].x;
+  }
+  *value = P[*i].y;
+  if (*i == n - 1) {
+    *done = 1;
+    return;
+  }
+  if ((type & 2) && *i == S && !ch->key_off) return;
+  (*i)++;
+  *fixed = P[*i - 1].y << 16;
+  int dx = P[*i].x - P[*i - 1].x;
+  *d = dx ? ((P[*i].y - P[*i - 1].y) << 16) / dx : 0;
+  *value = P[*i - 1].y;
+  (*t)++;
+}
+
+void xm_set_envelope_position(XmChannel* ch, const XmInstrument* ins, int p) {
+  const XmEnvPoint* P = ins->vol_env;
+  int n = ins->vol_points;
+  if (n < 1) return;
+  int i = 0;
+  while (i < n - 1 && p > P[i + 1].x) i++;
+  if (i >= n - 1) {
+    ch->vol_env_value = P[n - 1].y;
+    ch->vol_env_fixed = P[n - 1].y << 16;
+    ch->vol_env_done = 1;
+    return;
+  }
+  ch->vol_env_done = 0;
+  ch->vol_env_tick = p;
+  int dx = P[i + 1].x - P[i].x;
+  ch->vol_env_slope = dx ? ((P[i + 1].y - P[i].y) << 16) / dx : 0;
+  ch->vol_env_fixed = (P[i].y << 16) + (p - P[i].x) * ch->vol_env_slope;
+  ch->vol_env_value = xm_clamp64(ch->vol_env_fixed >> 16);
+  ch->vol_env_index = i + 1;
+}
+
+// The second layout's waveform routine for vibrato and tremolo: advances the
+// position by the speed and returns (depth x wave) >> 5 for the old position.
+static int xm_wave_step(int8_t* position, int speed, int depth, int waveform) {
+  int p = *position & 63;
+  *position = (int8_t)((p + speed) & 63);
+  int wave;
+  switch (waveform & 3) {
+    case 0: wave = p < 32 ? xm_half_sine_table[p] : -xm_half_sine_table[p - 32]; break;
+    case 1: wave = 127 - p * 4; break;
+    default: wave = p < 32 ? 127 : -127; break;
+  }
+  return (depth * wave) >> 5;
+}
+
+void xm_vibrato(XmChannel* ch) {
+  xm_make_tables();
+  if (xm_layout->second) {
+    ch->period_offset = xm_wave_step(&ch->vib_pos, ch->vib_speed, ch->vib_depth, ch->wave_control) >> 1;
+    ch->flags |= XM_UPD_PERIOD;
+    return;
+  }
+  int p = ch->vib_pos;
+  if (p < -32 || p > 31) p = 0;
+  int m;
+  switch (ch->wave_control & 3) {
+    case 0: m = xm_vib_sine_table[p + 32]; break;
+    case 1: m = (p < 0 ? -p : p) * 8; if (m > 255) m = 255; break;
+    default: m = 255; break;
+  }
+  int offset = ((ch->vib_depth * m) >> 5) & ~3;
+  ch->period_offset = p >= 0 ? -offset : offset;
+  ch->flags |= XM_UPD_PERIOD;
+}
+
+void xm_vibrato_advance(XmChannel* ch) {
+  if (xm_layout->second) return;  // the second layout advances within each call
+  int p = ch->vib_pos + ch->vib_speed;
+  while (p > 31) p -= 64;
+  ch->vib_pos = (int8_t)p;
+}
+
+void xm_tremolo(XmChannel* ch) {
+  xm_make_tables();
+  int v = xm_wave_step(&ch->trem_pos, ch->trem_speed, ch->trem_depth, ch->wave_control >> 4);
+  if (!xm_layout->second) {
+    if (ch->volume + v < 0) v = -ch->volume;
+    if (ch->volume + v > 64) v = 64 - ch->volume;
+  }
+  ch->volume_offset = v;
+  ch->flags |= XM_UPD_VOLUME;
+}
+
+void xm_tremor(XmChannel* ch) {
+  ch->flags |= XM_UPD_VOLUME;
+  int c = ch->tremor_counter;
+  if (c > ch->tremor_on) ch->volume_offset = -ch->volume;
+  c++;
+  if (c > ch->tremor_on + 1 + ch->tremor_off) c = 0;
+  ch->tremor_counter = (uint8_t)c;
+}
+
+void xm_tone_porta(XmChannel* ch) {
+  ch->flags |= XM_UPD_PERIOD;
+  ch->period_offset = 0;
+  int step = 4 * ch->tone_porta_speed;
+  if (ch->period < ch->porta_target) {
+    ch->period += step;
+    if (ch->period > ch->porta_target) ch->period = ch->porta_target;
+  } else {
+    ch->period -= step;
+    if (ch->period < ch->porta_target) ch->period = ch->porta_target;
+  }
+}
+
+static int32_t xm_amiga_base(int k) {
+  if (k < -1) k = -1;
+  if (k > 258) k = 258;
+  return xm_amiga_table[k + 1];
+}
+
+int32_t xm_amiga_period(int n, const XmSample* s) {
+  xm_make_tables();
+  int f = s->finetune;
+  int32_t base = xm_amiga_base(n);
+  int32_t neighbour = xm_amiga_base(f >= 0 ? n + 1 : n - 1);
+  int32_t a = f < 0 ? -f : f;
+  int32_t prod = a * (neighbour - base);
+  return base + (prod >= 0 ? prod >> 7 : -((-prod + 127) >> 7));
+}
+
+static int xm_auto_wave(int type, int q) {
+  switch (type) {
+    case 0: return xm_auto_sine_table[q & 255];
+    case 1: return q < 128 ? 64 : -64;
+    case 2: return (128 - ((q - 128) & 255)) >> 1;
+    default: return (128 - ((-128 - q) & 255)) >> 1;
+  }
+}
+
+static void xm_set_targets(XmVoice* v) {
+  int32_t t = v->total_volume;
+  v->target_right = t * v->panning / 255;
+  v->target_left = t * (255 - v->panning) / 255;
+}
+
+void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) {
+  xm_make_tables();
+  const XmLayout* L = xm_layout;
+  // 1. Auto-vibrato of the instrument.
+  int a = ins->vib_depth * xm_auto_wave(ins->vib_type, ch->autovib_pos);
+  if (ins->vib_sweep) a = a * ch->autovib_sweep / ins->vib_sweep;
+  ch->period_offset += a >> 6;
+  if (ch->autovib_sweep < ins->vib_sweep) ch->autovib_sweep++;
+  ch->autovib_pos += ins->vib_rate;
+  if (ch->autovib_pos >= 256) ch->autovib_pos -= 256;
+  ch->flags |= XM_UPD_PERIOD;
+
+  XmVoice* v = ch->voice;
+  // 2. A new note moves the channel to its partner voice; the old one ramps out.
+  if (ch->flags & XM_UPD_START) {
+    if (v->sample) {
+      int k = v->number < L->max_channels ? v->number + L->max_channels : v->number - L->max_channels;
+      XmVoice* partner = &xm_voices[k];
+      partner->total_volume = v->total_volume;
+      partner->panning = v->panning;
+      partner->start_offset = v->start_offset;
+      partner->target_right = v->target_right;
+      partner->target_left = v->target_left;
+      partner->position = v->position;
+      partner->step_fraction = v->step_fraction;
+      partner->step_integer = v->step_integer;
+      partner->last_target_right = v->last_target_right;
+      partner->last_target_left = v->last_target_left;
+      partner->ramp_inc_right = v->ramp_inc_right;
+      partner->ramp_inc_left = v->ramp_inc_left;
+      partner->iramp_right = v->iramp_right;
+      partner->iramp_left = v->iramp_left;
+      v->total_volume = 0;
+      v->target_right = 0;
+      v->target_left = 0;
+      ch->voice = partner;
+      v = partner;
+    }
+    v->sample = s;
+    v->fraction = 0;
+    v->direction = 0;
+    v->current_right = 0;
+    v->current_left = 0;
+    v->ramp_frames = 0;
+    v->position = v->start_offset;
+    v->start_offset = 0;
+    if (v->position > s->length) v->position = 0;
+  }
+  // 3. The channel volume stays within 0..64.
+  if (ch->volume < 0) ch->volume = 0;
+  if (ch->volume > 64) ch->volume = 64;
+  // 4. Volume after envelope, fadeout and global volume.
+  if (ch->flags & XM_UPD_VOLUME) {
+    int32_t vol = ch->volume + ch->volume_offset;
+    if (L->second) {
+      int64_t x = (int64_t)vol * 255 * xm_song.global_volume;
+      if (x < 0) x = 0;
+      if (x > 1044480) x = 1044480;
+      v->total_volume = (int32_t)((x * ch->vol_env_value * ch->fadeout_volume) >> 35);
+    } else {
+      vol = vol < 0 ? 0 : vol > 64 ? 64 : vol;
+      double x = (double)vol * ch->vol_env_value * ch->fadeout_volume * xm_song.global_volume * 255.0;
+      v->total_volume = (int32_t)std::lrint(x / 34359738368.0);
+    }
+    xm_set_targets(v);
+  }
+  // 5. Panning with its envelope.
+  if (ch->flags & XM_UPD_PANNING) {
+    int p = ch->panning;
+    int dist = p - 128;
+    if (dist < 0) dist = -dist;
+    int final = p + (ch->pan_env_value - 32) * ((128 - dist) >> 5);
+    if (final < 0) final = 0;
+    if (final >= 255) final = 255;
+    v->panning = final;
+    xm_set_targets(v);
+  }
+  // 6. A sample offset beyond the sample restarts it.
+  if (ch->flags & XM_UPD_OFFSET_RANGE) {
+    v->start_offset = 0;
+    v->position = 0;
+    v->fraction = 0;
+  }
+  // 7. Period to step.
+  if (ch->flags & XM_UPD_PERIOD) {
+    int32_t q = ch->period + ch->period_offset;
+    int linear = xm_song.flags & 1;
+    double freq;
+    if (L->second && q <= 0) {
+      freq = 40;
+    } else if (q == 0) {
+      return;
+    } else if (linear) {
+      double e = (4608.0 - q) / 768.0;
+      if (e > 17.0) e = 17.0;
+      freq = std::nearbyint((L->second ? 8363.0 : 13.375 * 625.2710571) * std::pow(2.0, e));
+    } else {
+      freq = (double)((int32_t)L->amiga_clock / q);
+    }
+    if (freq < L->min_frequency) freq = L->min_frequency;
+    uint64_t f = (uint64_t)freq;
+    v->step_integer = (uint32_t)(f / L->rate);
+    v->step_fraction = (uint32_t)(((f % L->rate) << 32) / L->rate);
+  }
+}

@@ -1,0 +1,74 @@
+// render-xm FILE.xm OUT.wav [--seconds S] [--layout 1|2|3]: renders a module
+// through the player's own engine and mixer into a 16-bit stereo WAV file.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "xm_render.h"
+
+static void put32(FILE* f, uint32_t v) {
+  uint8_t b[4] = {(uint8_t)v, (uint8_t)(v >> 8), (uint8_t)(v >> 16), (uint8_t)(v >> 24)};
+  std::fwrite(b, 1, 4, f);
+}
+static void put16(FILE* f, uint32_t v) {
+  uint8_t b[2] = {(uint8_t)v, (uint8_t)(v >> 8)};
+  std::fwrite(b, 1, 2, f);
+}
+
+int main(int argc, char** argv) {
+  const char* in_path = nullptr;
+  const char* out_path = nullptr;
+  double seconds = 30;
+  int layout = 1;
+  for (int i = 1; i < argc; i++) {
+    if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
+    else if (!std::strcmp(argv[i], "--layout") && i + 1 < argc) layout = std::atoi(argv[++i]);
+    else if (!in_path) in_path = argv[i];
+    else if (!out_path) out_path = argv[i];
+    else in_path = nullptr, i = argc;
+  }
+  if (!in_path || !out_path || seconds < 0 || layout < 1 || layout > 3) {
+    std::fprintf(stderr, "usage: render-xm FILE.xm OUT.wav [--seconds S] [--layout 1|2]\n");
+    return 2;
+  }
+  FILE* f = std::fopen(in_path, "rb");
+  if (!f) {
+    std::fprintf(stderr, "render-xm: cannot read %s\n", in_path);
+    return 1;
+  }
+  std::vector<uint8_t> data;
+  uint8_t buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
+  std::fclose(f);
+  if (!xm_render_open(data.data(), (uint32_t)data.size(), layout, 0)) {
+    std::fprintf(stderr, "render-xm: %s is not a module the player accepts\n", in_path);
+    return 1;
+  }
+  uint32_t rate = xm_render_rate();
+  uint32_t frames = (uint32_t)(seconds * rate);
+  std::vector<int16_t> pcm((size_t)frames * 2);
+  uint32_t got = (uint32_t)xm_render_frames(pcm.data(), (int)frames);
+  xm_render_close();
+  FILE* o = std::fopen(out_path, "wb");
+  if (!o) {
+    std::fprintf(stderr, "render-xm: cannot write %s\n", out_path);
+    return 1;
+  }
+  std::fwrite("RIFF", 1, 4, o);
+  put32(o, 36 + got * 4);
+  std::fwrite("WAVEfmt ", 1, 8, o);
+  put32(o, 16);
+  put16(o, 1);
+  put16(o, 2);
+  put32(o, rate);
+  put32(o, rate * 4);
+  put16(o, 4);
+  put16(o, 16);
+  std::fwrite("data", 1, 4, o);
+  put32(o, got * 4);
+  for (uint32_t i = 0; i < got * 2; i++) put16(o, (uint16_t)pcm[i]);
+  std::fclose(o);
+  return 0;
+}
