@@ -162,16 +162,18 @@ static inline uint32_t index_value(const M68kCpu* c, uint16_t ext) {
 // cycles of -(An) and the indexed modes.
 template <int S, int M> static inline uint32_t ea_addr(M68kCpu* c, int r) {
   const uint32_t step = (S == 1 && r == 7) ? 2 : S;
+  // pc_adj: where the stacked pc of an address error on this operand stands
+  // relative to the prefetch address at the time of the fault
   switch (M) {
     case EA_AI: return c->a[r];
     case EA_PI: { uint32_t a = c->a[r]; c->a[r] = a + step; return a; }
-    case EA_PD: c->cycles += 2; c->a[r] -= step; return c->a[r];
-    case EA_D16: return c->a[r] + (uint32_t)(int32_t)(int16_t)fetch16(c);
-    case EA_IDX: { uint16_t e = fetch16(c); c->cycles += 2; return c->a[r] + index_value(c, e); }
+    case EA_PD: c->pc_adj = 2; c->cycles += 2; c->a[r] -= step; return c->a[r];
+    case EA_D16: c->pc_adj = -2; return c->a[r] + (uint32_t)(int32_t)(int16_t)fetch16(c);
+    case EA_IDX: { c->pc_adj = -2; uint16_t e = fetch16(c); c->cycles += 2; return c->a[r] + index_value(c, e); }
     case EA_AW: return (uint32_t)(int32_t)(int16_t)fetch16(c);
     case EA_AL: return fetch32(c);
-    case EA_PC16: { uint32_t b = c->pc - 2; return b + (uint32_t)(int32_t)(int16_t)fetch16(c); }
-    case EA_PCIDX: { uint32_t b = c->pc - 2; uint16_t e = fetch16(c); c->cycles += 2; return b + index_value(c, e); }
+    case EA_PC16: { c->pc_adj = -2; uint32_t b = c->pc - 2; return b + (uint32_t)(int32_t)(int16_t)fetch16(c); }
+    case EA_PCIDX: { c->pc_adj = -2; uint32_t b = c->pc - 2; uint16_t e = fetch16(c); c->cycles += 2; return b + index_value(c, e); }
     default: return 0;
   }
 }
