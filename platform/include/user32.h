@@ -398,6 +398,7 @@ SHORT WINAPI GetKeyState(int vk);
 #define DM_PELSWIDTH 0x00080000u
 #define DM_PELSHEIGHT 0x00100000u
 #define DM_DISPLAYFREQUENCY 0x00400000u
+#define CDS_TEST 0x00000002u
 #define CDS_FULLSCREEN 0x00000004u
 #define DISP_CHANGE_SUCCESSFUL 0
 #define DISP_CHANGE_RESTART 1
@@ -443,8 +444,8 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
 #define IDYES 6
 #define IDNO 7
 
-// Every box is also written to stderr as "messagebox: CAPTION: TEXT"; in
-// automation mode it is answered from the msgbox= item without being shown.
+// In automation mode a box is not shown: it is written to stderr as
+// "messagebox: CAPTION: TEXT" and answered from the msgbox= item.
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // ---- modal dialogs and their controls ----------------------------------------------

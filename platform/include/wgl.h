@@ -42,7 +42,8 @@ static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "PIXELFORMATDESCRIPTOR is 40 
 #define PFD_TYPE_RGBA 0
 #define PFD_MAIN_PLANE 0
 
-typedef int(WINAPI* PROC)(void);
+// A function address to cast to its own type (void (*)(void) casts without warnings).
+typedef void(WINAPI* PROC)(void);
 
 // Format 1 is the one double-buffered RGBA format with depth (and stencil) a
 // window can have; ChoosePixelFormat returns 1 for a descriptor that asks for

@@ -1,0 +1,284 @@
+// Modal dialogs from in-memory templates: the dialog window, its keyboard
+// (Tab, arrows, Space, Return, Escape) and its modal loop. In automation mode
+// the loop clicks the scripted controls instead of waiting for the user.
+#include "platform_clock.h"
+#include "remake_automation.h"
+#include "window_internal.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* const DIALOG_CLASS = "#32770";
+// Dialog base units of the system font: 8 x 16 pixels per 4 x 8 dialog units.
+constexpr int BASE_X = 8, BASE_Y = 16;
+
+// Reads a NUL-terminated UTF-16 string (or an 0xFFFF ordinal) and returns it
+// as UTF-8; *p moves past it.
+std::string read_sz(const WORD** p) {
+  std::string out;
+  if (**p == 0xFFFF) {
+    *p += 2;
+    return out;
+  }
+  while (**p) {
+    unsigned c = *(*p)++;
+    if (c >= 0xD800 && c < 0xDC00 && **p >= 0xDC00 && **p < 0xE000) c = 0x10000 + ((c - 0xD800) << 10) + (*(*p)++ - 0xDC00);
+    if (c < 0x80) {
+      out += (char)c;
+    } else if (c < 0x800) {
+      out += (char)(0xC0 | (c >> 6));
+      out += (char)(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += (char)(0xE0 | (c >> 12));
+      out += (char)(0x80 | ((c >> 6) & 0x3F));
+      out += (char)(0x80 | (c & 0x3F));
+    } else {
+      out += (char)(0xF0 | (c >> 18));
+      out += (char)(0x80 | ((c >> 12) & 0x3F));
+      out += (char)(0x80 | ((c >> 6) & 0x3F));
+      out += (char)(0x80 | (c & 0x3F));
+    }
+  }
+  ++*p;
+  return out;
+}
+
+std::vector<WinWindow*> controls_of(WinWindow* dialog) {
+  std::vector<WinWindow*> list;
+  for (WinWindow* c : win_all_windows())
+    if (c->parent == dialog && !c->destroyed) list.push_back(c);
+  return list;
+}
+
+bool can_focus(WinWindow* c) {
+  return c->visible && !(c->style & WS_DISABLED) && c->control == CONTROL_BUTTON &&
+         (c->style & BS_TYPEMASK) != BS_GROUPBOX;
+}
+
+// Tab stops: the WS_TABSTOP controls; a dialog that marks none stops at every
+// push button and check box and at one radio button per group (the checked one).
+std::vector<WinWindow*> tab_stops(WinWindow* dialog) {
+  std::vector<WinWindow*> all = controls_of(dialog), stops;
+  bool marked = std::any_of(all.begin(), all.end(), [](WinWindow* c) { return (c->style & WS_TABSTOP) != 0; });
+  for (WinWindow* c : all) {
+    if (!can_focus(c)) continue;
+    if (marked) {
+      if (c->style & WS_TABSTOP) stops.push_back(c);
+      continue;
+    }
+    if ((c->style & BS_TYPEMASK) != BS_AUTORADIOBUTTON && (c->style & BS_TYPEMASK) != BS_RADIOBUTTON) {
+      stops.push_back(c);
+      continue;
+    }
+    std::vector<WinWindow*> group = win_control_group(c);
+    WinWindow* pick = nullptr;
+    for (WinWindow* g : group)
+      if (can_focus(g) && g->check) pick = pick ? pick : g;
+    for (WinWindow* g : group)
+      if (!pick && can_focus(g)) pick = g;
+    if (pick == c) stops.push_back(c);
+  }
+  return stops;
+}
+
+void send_command(WinWindow* dialog, int id) {
+  SendMessageA(win_handle(dialog), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(win_handle(dialog), id));
+}
+
+void move_tab(WinWindow* dialog, bool back) {
+  std::vector<WinWindow*> stops = tab_stops(dialog);
+  if (stops.empty()) return;
+  WinWindow* f = dialog->focus;
+  // From inside a radio group, Tab leaves the group as a whole.
+  auto at = std::find(stops.begin(), stops.end(), f);
+  if (f && at == stops.end()) {
+    for (WinWindow* g : win_control_group(f)) {
+      auto i = std::find(stops.begin(), stops.end(), g);
+      if (i != stops.end()) at = i;
+    }
+  }
+  long n = (long)stops.size();
+  long i = at == stops.end() ? (back ? n - 1 : 0) : ((at - stops.begin()) + (back ? n - 1 : 1)) % n;
+  SetFocus(win_handle(stops[(size_t)i]));
+}
+
+void move_in_group(WinWindow* dialog, bool back) {
+  WinWindow* f = dialog->focus;
+  if (!f) return;
+  std::vector<WinWindow*> group = win_control_group(f);
+  std::vector<WinWindow*> usable;
+  for (WinWindow* g : group)
+    if (can_focus(g)) usable.push_back(g);
+  auto at = std::find(usable.begin(), usable.end(), f);
+  if (usable.size() < 2 || at == usable.end()) return;
+  long n = (long)usable.size();
+  WinWindow* next = usable[(size_t)(((at - usable.begin()) + (back ? n - 1 : 1)) % n)];
+  SetFocus(win_handle(next));
+  // Moving onto an auto radio button chooses it.
+  if ((next->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) win_click_control(next);
+}
+
+// The dialog manager's share of the keyboard; true when the message was used.
+bool dialog_message(WinWindow* dialog, const MSG& m) {
+  WinWindow* target = win_from_handle(m.hwnd);
+  if (!target || win_top_level(target) != dialog) return false;
+  if (m.message == WM_CHAR && (m.wParam == 27 || m.wParam == '\r' || m.wParam == '\t')) return true;
+  if (m.message != WM_KEYDOWN) return false;
+  bool shift = win_key_state_down(VK_SHIFT);
+  switch (m.wParam) {
+    case VK_ESCAPE: send_command(dialog, IDCANCEL); return true;
+    case VK_RETURN: {
+      WinWindow* f = dialog->focus;
+      if (f && f->control == CONTROL_BUTTON && ((f->style & BS_TYPEMASK) == BS_PUSHBUTTON || (f->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)) {
+        win_click_control(f);
+        return true;
+      }
+      int id = IDOK;
+      for (WinWindow* c : controls_of(dialog))
+        if (c->control == CONTROL_BUTTON && (c->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) id = c->id;
+      send_command(dialog, id);
+      return true;
+    }
+    case VK_TAB: move_tab(dialog, shift); return true;
+    case VK_LEFT: case VK_UP: move_in_group(dialog, true); return true;
+    case VK_RIGHT: case VK_DOWN: move_in_group(dialog, false); return true;
+    default: return false;
+  }
+}
+
+LRESULT CALLBACK dialog_window_proc(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
+  WinWindow* w = win_from_handle(h);
+  if (!w) return 0;
+  if (w->dialog_proc && !w->dialog_ended && w->dialog_proc(h, message, wparam, lparam)) return TRUE;
+  switch (message) {
+    case WM_CLOSE:
+      // Closing a dialog is its Cancel.
+      if (!w->dialog_ended) PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), (LPARAM)GetDlgItem(h, IDCANCEL));
+      return 0;
+    case WM_SYSCOMMAND:
+    case WM_SYSKEYDOWN: return DefWindowProcA(h, message, wparam, lparam);
+    default: return 0;
+  }
+}
+
+void register_dialog_class() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = dialog_window_proc;
+  wc.lpszClassName = DIALOG_CLASS;
+  RegisterClassA(&wc);
+}
+
+void run_automation_step(WinWindow* dialog, bool* closing) {
+  int id;
+  if (automation_next_dialog_click(&id)) {
+    HWND c = GetDlgItem(win_handle(dialog), id);
+    WinWindow* control = win_from_handle(c);
+    if (control && control->control == CONTROL_BUTTON)
+      win_click_control(control);
+    else
+      send_command(dialog, id);
+    return;
+  }
+  if (!*closing) {
+    // The script has run out with the dialog still open: its close box.
+    *closing = true;
+    SendMessageA(win_handle(dialog), WM_SYSCOMMAND, SC_CLOSE, 0);
+    return;
+  }
+  std::fprintf(stderr, "automation: the dialog stays open after closing; it is ended\n");
+  EndDialog(win_handle(dialog), 0);
+}
+
+}  // namespace
+
+bool win_is_dialog(WinWindow* w) { return w && !w->parent && w->class_name == DIALOG_CLASS; }
+
+void win_dialog_invalidate(WinWindow* w) {
+  WinWindow* top = win_top_level(w);
+  if (top && win_is_dialog(top)) top->dirty = true;
+}
+
+BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
+  WinWindow* w = win_from_handle(dialog);
+  if (!win_is_dialog(w)) return FALSE;
+  w->dialog_ended = true;
+  w->dialog_result = result;
+  return TRUE;
+}
+
+INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl, HWND owner, DLGPROC proc,
+                                       LPARAM init_param) {
+  if (!tmpl || !proc || !win_sdl_init()) return -1;
+  register_dialog_class();
+  DLGTEMPLATE head;
+  std::memcpy(&head, tmpl, sizeof head);
+  const WORD* p = reinterpret_cast<const WORD*>(reinterpret_cast<const BYTE*>(tmpl) + sizeof(DLGTEMPLATE));
+  read_sz(&p);  // menu
+  read_sz(&p);  // class
+  std::string caption = read_sz(&p);
+  // Controls described in the template itself are not used by the programs;
+  // they create their controls in WM_INITDIALOG.
+
+  int client_w = head.cx * BASE_X / 4, client_h = head.cy * BASE_Y / 8;
+  DWORD style = (head.style & ~WS_VISIBLE) & ~(DWORD)WS_CHILD;
+  DWORD ex_style = head.dwExtendedStyle | ((head.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+  RECT r{0, 0, client_w, client_h};
+  AdjustWindowRectEx(&r, style, FALSE, ex_style);
+  int width = r.right - r.left, height = r.bottom - r.top;
+  int x = head.x * BASE_X / 4, y = head.y * BASE_Y / 8;
+  if ((head.style & DS_CENTER) || !owner) {
+    x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  }
+  HWND h = CreateWindowExA(ex_style, DIALOG_CLASS, caption.c_str(), style, x, y, width, height, owner, nullptr,
+                           instance, nullptr);
+  WinWindow* d = win_from_handle(h);
+  if (!d) return -1;
+  d->dialog_proc = proc;
+  HWND previous_focus = GetFocus();
+  if (proc(h, WM_INITDIALOG, 0, init_param)) {
+    std::vector<WinWindow*> stops = tab_stops(d);
+    if (!stops.empty()) SetFocus(win_handle(stops.front()));
+  }
+  if (!d->dialog_ended) ShowWindow(h, SW_SHOW);
+
+  bool automation = automation_enabled();
+  bool closing = false;
+  MSG m;
+  while (!d->dialog_ended && win_from_handle(h)) {
+    bool any = false;
+    while (!d->dialog_ended && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      any = true;
+      if (m.message == WM_QUIT) {
+        // A quit request ends the dialog and stays queued for the caller.
+        PostQuitMessage((int)m.wParam);
+        d->dialog_ended = true;
+        break;
+      }
+      if (dialog_message(d, m)) continue;
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    if (d->dialog_ended) break;
+    if (d->dirty) win_dialog_draw(d);
+    if (automation) {
+      run_automation_step(d, &closing);
+      continue;
+    }
+    if (!any) {
+      uint64_t due = win_next_timer_due(), now = platform_clock_ns();
+      int wait = due == UINT64_MAX ? 100 : (int)std::min<uint64_t>(100, due > now ? (due - now) / 1000000u : 0);
+      SDL_WaitEventTimeout(nullptr, wait);
+    }
+  }
+  INT_PTR result = d->dialog_result;
+  if (win_from_handle(h)) DestroyWindow(h);
+  SetFocus(previous_focus);
+  return result;
+}

@@ -1,0 +1,134 @@
+// The pump: SDL events become messages of the window they belong to. Mouse
+// messages go to the child control under the pointer, keys to the focused
+// window. In automation mode the desktop's own input is ignored and the
+// scripted input takes its place.
+#include "remake_automation.h"
+#include "window_internal.h"
+
+namespace {
+
+int mouse_buttons = 0;  // MK_ flags held
+WinWindow* capture = nullptr;  // gets the mouse while a control is pressed
+
+WinWindow* child_at(WinWindow* top, int* x, int* y) {
+  for (WinWindow* c : win_all_windows()) {
+    // Static controls let the mouse through to their dialog.
+    if (c->parent != top || c->destroyed || !c->visible || c->control == CONTROL_STATIC) continue;
+    if (*x >= c->x && *x < c->x + c->width && *y >= c->y && *y < c->y + c->height) {
+      *x -= c->x;
+      *y -= c->y;
+      return c;
+    }
+  }
+  return top;
+}
+
+void track_window_state(WinWindow* w, const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: w->minimised = true; break;
+    case SDL_WINDOWEVENT_RESTORED: w->minimised = false; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      w->width = e.data1 + w->frame_left + w->frame_right;
+      w->height = e.data2 + w->frame_top + w->frame_bottom;
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      if (!w->fullscreen) {
+        w->x = e.data1 - w->frame_left;
+        w->y = e.data2 - w->frame_top;
+      }
+      break;
+    case SDL_WINDOWEVENT_EXPOSED: win_dialog_invalidate(w); break;
+    default: break;
+  }
+}
+
+void route(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) {
+    if (WinWindow* m = win_main_window()) win_send_later(win_handle(m), WM_SYSCOMMAND, SC_CLOSE, 0);
+    return;
+  }
+  uint32_t id = 0;
+  switch (e.type) {
+    case SDL_KEYDOWN: case SDL_KEYUP: id = e.key.windowID; break;
+    case SDL_MOUSEMOTION: id = e.motion.windowID; break;
+    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: id = e.button.windowID; break;
+    case SDL_MOUSEWHEEL: id = e.wheel.windowID; break;
+    case SDL_WINDOWEVENT: id = e.window.windowID; break;
+    default: return;
+  }
+  WinWindow* top = win_from_sdl_id(id);
+  if (!top) return;
+  if (e.type == SDL_WINDOWEVENT) track_window_state(top, e.window);
+
+  WinEventContext c{};
+  c.alt = win_key_state_down(VK_MENU);
+  c.shift = win_key_state_down(VK_SHIFT);
+  c.control = win_key_state_down(VK_CONTROL);
+  c.numlock = (SDL_GetModState() & KMOD_NUM) != 0;
+  c.minimised = top->minimised;
+  c.buttons = mouse_buttons;
+  c.client_width = top->width - top->frame_left - top->frame_right;
+  c.client_height = top->height - top->frame_top - top->frame_bottom;
+  WinWindow* target = top;
+  SDL_Event local = e;
+  if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+    WinKey k = win_key_from_sdl(e.key.keysym.scancode, c.numlock);
+    c.key_was_down = win_key_state_down(k.vk);
+    if (k.vk) win_key_state_set(k.vk, e.type == SDL_KEYDOWN);
+    HWND f = GetFocus();
+    WinWindow* fw = win_from_handle(f);
+    if (fw && win_top_level(fw) == top) target = fw;
+  } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+    int* px = e.type == SDL_MOUSEMOTION ? &local.motion.x : &local.button.x;
+    int* py = e.type == SDL_MOUSEMOTION ? &local.motion.y : &local.button.y;
+    int ox, oy;
+    win_client_origin(top, &ox, &oy);
+    win_set_cursor_screen(ox + *px, oy + *py);
+    if (capture && !capture->destroyed && win_top_level(capture) == top) {
+      *px -= capture->x;
+      *py -= capture->y;
+      target = capture;
+    } else {
+      target = child_at(top, px, py);
+    }
+  } else if (e.type == SDL_MOUSEWHEEL) {
+    POINT p;
+    GetCursorPos(&p);
+    c.screen_x = p.x;
+    c.screen_y = p.y;
+  }
+
+  WinMessage out[4];
+  int n = win_messages_from_sdl_event(local, c, out, 4);
+  for (int i = 0; i < n; ++i) {
+    if (out[i].message == WM_LBUTTONDOWN || out[i].message == WM_RBUTTONDOWN ||
+        out[i].message == WM_MBUTTONDOWN || out[i].message == WM_XBUTTONDOWN ||
+        out[i].message == WM_LBUTTONUP || out[i].message == WM_RBUTTONUP ||
+        out[i].message == WM_MBUTTONUP || out[i].message == WM_XBUTTONUP)
+      mouse_buttons = (int)(LOWORD(out[i].wparam) & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2));
+    if (out[i].sent)
+      win_send_later(win_handle(top), out[i].message, out[i].wparam, out[i].lparam);
+    else
+      win_post(win_handle(target), out[i].message, out[i].wparam, out[i].lparam);
+  }
+}
+
+}  // namespace
+
+void win_set_capture(WinWindow* w) { capture = w; }
+
+void win_pump_events() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_Event e;
+    bool automation = automation_enabled();
+    while (SDL_PollEvent(&e)) {
+      if (automation) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
+          if (WinWindow* w = win_from_sdl_id(e.window.windowID)) win_dialog_invalidate(w);
+        continue;
+      }
+      route(e);
+    }
+  }
+  if (automation_enabled()) automation_pump(false);
+}

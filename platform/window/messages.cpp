@@ -1,0 +1,292 @@
+// The message queue of the main thread: posted messages, sent notifications,
+// timers, and the SDL events that become messages.
+#include "platform_clock.h"
+#include "remake_automation.h"
+#include "window_internal.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+struct Queued {
+  MSG msg;
+  bool sent;
+};
+
+struct Timer {
+  WinWindow* window;
+  UINT_PTR id;
+  uint64_t period_ns;
+  uint64_t due_ns;
+  TIMERPROC proc;
+};
+
+std::deque<Queued> queue;
+std::vector<Timer> timers;
+bool quit_posted = false;
+int quit_code = 0;
+UINT_PTR next_thread_timer_id = 0x7F00;
+bool key_state[256];
+
+DWORD now_ms() { return (DWORD)(platform_clock_ns() / 1000000u); }
+
+void fill(MSG* m, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  m->hwnd = window;
+  m->message = message;
+  m->wParam = wparam;
+  m->lParam = lparam;
+  m->time = now_ms();
+  POINT pt;
+  GetCursorPos(&pt);
+  m->pt = pt;
+}
+
+bool matches(const MSG& m, HWND window, UINT lo, UINT hi) {
+  if (window && m.hwnd != window) {
+    // A window filter also takes the messages of its children.
+    WinWindow* w = win_from_handle(m.hwnd);
+    WinWindow* f = win_from_handle(window);
+    if (!w || !f || win_top_level(w) != f) return false;
+  }
+  if (lo == 0 && hi == 0) return true;
+  return m.message >= lo && m.message <= hi;
+}
+
+// Delivers the pending sent notifications; they are not returned.
+void deliver_sent() {
+  for (size_t i = 0; i < queue.size();) {
+    if (!queue[i].sent) {
+      ++i;
+      continue;
+    }
+    MSG m = queue[i].msg;
+    queue.erase(queue.begin() + (long)i);
+    if (WinWindow* w = win_from_handle(m.hwnd)) w->proc(m.hwnd, m.message, m.wParam, m.lParam);
+    i = 0;  // the procedure may have changed the queue
+  }
+}
+
+// A due timer becomes one WM_TIMER when nothing else waits, as the system
+// makes them.
+bool take_timer(MSG* out, HWND window, UINT lo, UINT hi, bool remove) {
+  if (timers.empty()) return false;
+  uint64_t now = platform_clock_ns();
+  for (Timer& t : timers) {
+    if (t.due_ns > now) continue;
+    MSG m;
+    fill(&m, win_handle(t.window), WM_TIMER, t.id, (LPARAM)t.proc);
+    if (!matches(m, window, lo, hi)) continue;
+    if (remove) t.due_ns = now + t.period_ns;
+    *out = m;
+    return true;
+  }
+  return false;
+}
+
+bool take(MSG* out, HWND window, UINT lo, UINT hi, bool remove) {
+  deliver_sent();
+  for (size_t i = 0; i < queue.size(); ++i) {
+    if (!matches(queue[i].msg, window, lo, hi)) continue;
+    *out = queue[i].msg;
+    if (remove) queue.erase(queue.begin() + (long)i);
+    return true;
+  }
+  if (quit_posted && (lo == 0 || (WM_QUIT >= lo && WM_QUIT <= hi))) {
+    fill(out, nullptr, WM_QUIT, (WPARAM)quit_code, 0);
+    if (remove) quit_posted = false;
+    return true;
+  }
+  return take_timer(out, window, lo, hi, remove);
+}
+
+}  // namespace
+
+void win_post(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  Queued q{};
+  fill(&q.msg, window, message, wparam, lparam);
+  q.sent = false;
+  queue.push_back(q);
+}
+
+void win_send_later(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  Queued q{};
+  fill(&q.msg, window, message, wparam, lparam);
+  q.sent = true;
+  queue.push_back(q);
+}
+
+void win_drop_messages_of(WinWindow* w) {
+  HWND h = win_handle(w);
+  for (size_t i = 0; i < queue.size();)
+    if (queue[i].msg.hwnd == h)
+      queue.erase(queue.begin() + (long)i);
+    else
+      ++i;
+}
+
+void win_kill_timers_of(WinWindow* w) {
+  for (size_t i = 0; i < timers.size();)
+    if (timers[i].window == w)
+      timers.erase(timers.begin() + (long)i);
+    else
+      ++i;
+}
+
+uint64_t win_next_timer_due() {
+  uint64_t due = UINT64_MAX;
+  for (const Timer& t : timers) due = std::min(due, t.due_ns);
+  return due;
+}
+
+void win_key_state_set(int vk, bool down) {
+  if (vk >= 0 && vk < 256) key_state[vk] = down;
+}
+
+bool win_key_state_down(int vk) { return vk >= 0 && vk < 256 && key_state[vk]; }
+
+SHORT WINAPI GetKeyState(int vk) { return win_key_state_down(vk) ? (SHORT)0x8000 : 0; }
+SHORT WINAPI GetAsyncKeyState(int vk) { return GetKeyState(vk); }
+
+// ---- the calls ----
+
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filter_min, UINT filter_max, UINT remove) {
+  win_pump_events();
+  if (msg && take(msg, window, filter_min, filter_max, (remove & PM_REMOVE) != 0)) return TRUE;
+  if (automation_enabled()) {
+    // Nothing to do and no frame to present (a minimised window): the
+    // scripted input goes on without waiting for frames.
+    WinWindow* m = win_main_window();
+    if (m && m->minimised) {
+      automation_pump(true);
+      if (msg && take(msg, window, filter_min, filter_max, (remove & PM_REMOVE) != 0)) return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filter_min, UINT filter_max) {
+  if (!msg) return -1;
+  for (;;) {
+    if (PeekMessageA(msg, window, filter_min, filter_max, PM_REMOVE)) return msg->message != WM_QUIT;
+    uint64_t due = win_next_timer_due();
+    if (platform_clock_is_virtual()) {
+      // Nothing will arrive from outside: wait on the virtual clock for the next timer.
+      if (due == UINT64_MAX) {
+        automation_pump(true);
+        continue;
+      }
+      platform_wait_until(due);
+      continue;
+    }
+    uint64_t now = platform_clock_ns();
+    int wait_ms = due == UINT64_MAX ? 50 : (int)std::min<uint64_t>(50, (due > now ? due - now : 0) / 1000000u);
+    if (win_sdl_init()) SDL_WaitEventTimeout(nullptr, wait_ms);
+  }
+}
+
+BOOL WINAPI TranslateMessage(const MSG* msg) {
+  if (!msg) return FALSE;
+  if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
+  bool shift = win_key_state_down(VK_SHIFT);
+  bool caps = false;
+  if (!automation_enabled() && SDL_WasInit(SDL_INIT_VIDEO)) caps = (SDL_GetModState() & KMOD_CAPS) != 0;
+  int c = win_char_from_vk((int)msg->wParam, shift, caps);
+  if (win_key_state_down(VK_CONTROL) && c >= 'a' && c <= 'z') c = c - 'a' + 1;
+  if (win_key_state_down(VK_CONTROL) && c >= 'A' && c <= 'Z') c = c - 'A' + 1;
+  if (c <= 0) return FALSE;
+  // The character goes in front of what is queued, as the system places it.
+  Queued q{};
+  fill(&q.msg, msg->hwnd, msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR, (WPARAM)c, msg->lParam);
+  queue.push_front(q);
+  return TRUE;
+}
+
+LRESULT WINAPI DispatchMessageA(const MSG* msg) {
+  if (!msg) return 0;
+  if (msg->message == WM_TIMER && msg->lParam) {
+    TIMERPROC proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+    proc(msg->hwnd, WM_TIMER, msg->wParam, now_ms());
+    return 0;
+  }
+  WinWindow* w = win_from_handle(msg->hwnd);
+  if (!w) return 0;
+  return w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (window && !win_from_handle(window)) return FALSE;
+  win_post(window, message, wparam, lparam);
+  return TRUE;
+}
+
+void WINAPI PostQuitMessage(int exit_code) {
+  quit_posted = true;
+  quit_code = exit_code;
+}
+
+LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  WinWindow* w = win_from_handle(window);
+  if (!w) return 0;
+  return w->proc(window, message, wparam, lparam);
+}
+
+LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 asks the window to close.
+      if (wparam == VK_F4 && (lparam & (1 << 29))) SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wparam & 0xFFF0) == SC_CLOSE) SendMessageA(window, WM_CLOSE, 0, 0);
+      if ((wparam & 0xFFF0) == SC_MINIMIZE) ShowWindow(window, SW_MINIMIZE);
+      if ((wparam & 0xFFF0) == SC_RESTORE) ShowWindow(window, SW_RESTORE);
+      return 0;
+    case WM_NCCREATE:
+      return TRUE;
+    case WM_SETTEXT:
+      return SetWindowTextA(window, reinterpret_cast<LPCSTR>(lparam));
+    case WM_ERASEBKGND:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// ---- timers ----
+
+UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse_ms, TIMERPROC proc) {
+  WinWindow* w = win_from_handle(window);
+  if (window && !w) return 0;
+  if (elapse_ms < 10) elapse_ms = 10;  // the system's shortest period
+  uint64_t period = (uint64_t)elapse_ms * 1000000u;
+  if (!w) {
+    // A thread timer: a new id unless an existing thread timer is named.
+    bool found = false;
+    for (const Timer& t : timers) found = found || (!t.window && t.id == id);
+    if (!found) id = ++next_thread_timer_id;
+  }
+  for (Timer& t : timers)
+    if (t.window == w && t.id == id) {
+      t.period_ns = period;
+      t.due_ns = platform_clock_ns() + period;
+      t.proc = proc;
+      return w ? 1 : id;
+    }
+  timers.push_back(Timer{w, id, period, platform_clock_ns() + period, proc});
+  return w ? (id ? id : 1) : id;
+}
+
+BOOL WINAPI KillTimer(HWND window, UINT_PTR id) {
+  WinWindow* w = win_from_handle(window);
+  for (size_t i = 0; i < timers.size(); ++i)
+    if (timers[i].window == w && timers[i].id == id) {
+      timers.erase(timers.begin() + (long)i);
+      // A WM_TIMER already taken stays valid; none is queued, they are made on demand.
+      return TRUE;
+    }
+  return FALSE;
+}

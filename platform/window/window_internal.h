@@ -1,0 +1,168 @@
+// Internal records of the window layer: windows, classes, device contexts, the
+// message queue and the hooks between the window code, the dialogs and the
+// automation mode. Not for programs; tests and the GDI code may include it.
+#pragma once
+#include "user32.h"
+
+#include <SDL.h>
+#include <string>
+#include <vector>
+
+struct WinWindow;
+
+// The one device context of a window (GetDC hands out its address).
+struct WinDC {
+  uint32_t magic;
+  WinWindow* window;
+};
+
+struct WinClass {
+  std::string name;  // compared without case
+  WNDCLASSA wc;
+  bool builtin;
+};
+
+enum WinControlKind { CONTROL_NONE, CONTROL_BUTTON, CONTROL_STATIC };
+
+struct WinWindow {
+  uint32_t magic;
+  WNDPROC proc;
+  std::string class_name;
+  UINT class_style;
+  WinControlKind control;
+  WinWindow* parent;
+  int id;  // control id (the menu argument of a child)
+  DWORD style;
+  DWORD ex_style;
+  std::string text;
+  // Window rectangle: screen coordinates for a top-level window, parent client
+  // coordinates for a child. The client area starts frame_left/frame_top in.
+  int x, y, width, height;
+  int frame_left, frame_top, frame_right, frame_bottom;
+  SDL_Window* sdl;
+  uint32_t sdl_id;
+  bool visible;
+  bool minimised;
+  bool fullscreen;
+  bool destroyed;
+  WinDC dc;
+  // Controls.
+  int check;        // BST_CHECKED or BST_UNCHECKED
+  bool pressed;     // drawn pushed in
+  HBITMAP image;    // STM_SETIMAGE
+  // Dialogs.
+  DLGPROC dialog_proc;
+  bool dialog_ended;
+  INT_PTR dialog_result;
+  WinWindow* focus;  // the dialog's focused control
+  bool dirty;        // needs drawing
+};
+
+constexpr uint32_t WIN_WINDOW_MAGIC = 0x57494E44u;  // "WIND"
+constexpr uint32_t WIN_DC_MAGIC = 0x57444320u;      // "WDC "
+
+// ---- windows (window.cpp) ----
+bool win_sdl_init();
+WinWindow* win_from_handle(HWND window);  // null for a stale or foreign handle
+inline HWND win_handle(WinWindow* w) { return reinterpret_cast<HWND>(w); }
+WinWindow* win_from_sdl_id(uint32_t id);
+WinWindow* win_top_level(WinWindow* w);
+const std::vector<WinWindow*>& win_all_windows();
+// The top-level window the program draws in: the last one swapped, else the
+// first non-dialog top-level window.
+WinWindow* win_main_window();
+void win_set_main_window(WinWindow* w);
+// Screen position of the client area's top-left corner.
+void win_client_origin(WinWindow* w, int* x, int* y);
+void win_frame_size(DWORD style, DWORD ex_style, int* left, int* top, int* right, int* bottom);
+// Registers "BUTTON" and "STATIC" once.
+void win_register_builtin_classes();
+LRESULT CALLBACK win_button_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK win_static_proc(HWND, UINT, WPARAM, LPARAM);
+// Cursor position in screen coordinates as the layer keeps it (automation and
+// injected input move it; real mouse events too).
+void win_set_cursor_screen(int x, int y);
+
+// ---- message queue (messages.cpp) ----
+// Posted messages are returned by PeekMessageA/GetMessageA; sent ones are
+// delivered to their window procedure inside those calls, as the system does
+// with activation, size and close notifications.
+void win_post(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+void win_send_later(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+void win_drop_messages_of(WinWindow* w);
+void win_kill_timers_of(WinWindow* w);
+// Pumps SDL (and in automation mode the scripted input that is due) into the queue.
+void win_pump_events();
+// Mouse messages go to this window (a pressed control) until it is cleared.
+void win_set_capture(WinWindow* w);
+// Earliest due time (layer clock ns) of a timer, UINT64_MAX when none.
+uint64_t win_next_timer_due();
+void win_key_state_set(int vk, bool down);
+bool win_key_state_down(int vk);
+
+// ---- SDL event translation (sdl_messages.cpp) ----
+struct WinMessage {
+  UINT message;
+  WPARAM wparam;
+  LPARAM lparam;
+  bool sent;  // delivered as a sent message (not returned by PeekMessageA)
+};
+// Windows virtual-key code, set-1 scan code and extended flag of an SDL key.
+struct WinKey {
+  int vk;
+  int scan;
+  bool extended;
+};
+WinKey win_key_from_sdl(SDL_Scancode scancode, bool numlock);
+// What the translation of one SDL event needs to know of the state around it.
+struct WinEventContext {
+  bool alt, shift, control;  // modifier keys held
+  bool numlock;
+  bool key_was_down;         // the key of a key event is already down (auto-repeat)
+  bool minimised;            // the window is minimised
+  int buttons;               // MK_ flags of the mouse buttons held before the event
+  int screen_x, screen_y;    // cursor in screen coordinates (WM_MOUSEWHEEL)
+  int client_width, client_height;
+};
+// The messages one SDL event becomes for the window it belongs to (client
+// coordinates); returns how many were written (at most max).
+int win_messages_from_sdl_event(const SDL_Event& event, const WinEventContext& context,
+                                WinMessage* out, int max);
+// The character TranslateMessage makes of a key with the given shift state
+// (0: none).
+int win_char_from_vk(int vk, bool shift, bool caps);
+// MK_* flags of the mouse buttons held (SDL button mask).
+LPARAM win_key_lparam(int scan, bool extended, bool alt, bool was_down, bool up);
+
+// ---- dialogs (dialog.cpp, dialog_draw.cpp) ----
+bool win_is_dialog(WinWindow* w);
+void win_dialog_invalidate(WinWindow* w);  // the window or its dialog needs drawing
+void win_dialog_draw(WinWindow* dialog);
+// The pixels of a bitmap for SS_BITMAP statics, 0x00RRGGBB rows top-down;
+// set by the GDI code (null: bitmaps are not drawn).
+extern bool (*win_bitmap_reader)(HBITMAP bitmap, int* width, int* height, const uint32_t** pixels);
+// The last picture drawn of a dialog's client area (ARGB rows top-down).
+const uint32_t* win_dialog_pixels(int* width, int* height);
+// Clicks a control as a user would: its own behaviour (check marks) and then
+// WM_COMMAND BN_CLICKED to its dialog.
+void win_click_control(WinWindow* control);
+// The sibling controls of a control's WS_GROUP group, in creation order.
+std::vector<WinWindow*> win_control_group(WinWindow* control);
+
+// ---- automation (platform/automation/) ----
+// Called at every SwapBuffers: before presenting (screenshots) and after the
+// clock has moved (input, close).
+void automation_before_present(WinWindow* w, int frame);
+void automation_after_present(WinWindow* w, int frame);
+// Posts the scripted input due before the next frame; called by the message
+// pump. idle: the queue is empty and the program presents no frames (a
+// minimised window), so the next batch is released without waiting.
+bool automation_pump(bool idle);  // true when it posted something
+// The scripted answer of a message box of the given type.
+int automation_msgbox_answer(UINT type);
+// The next scripted dialog click; false when the script has run out.
+bool automation_next_dialog_click(int* id);
+// Writes rows of RGB pixels (top row first) as a PNG; false on failure.
+bool automation_write_png(const char* path, const unsigned char* rgb, int width, int height);
+// Frames presented through SwapBuffers so far.
+int wgl_frames_presented();

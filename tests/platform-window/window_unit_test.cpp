@@ -1,0 +1,204 @@
+// The window layer's pure parts: SDL events as window messages, virtual-key
+// codes, characters, window frames and the cursor counter. No display needed.
+#include "win32.h"
+#include "../../platform/window/window_internal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SDL_Event key_event(Uint32 type, SDL_Scancode sc) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = sc;
+  return e;
+}
+
+SDL_Event button_event(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event window_event(SDL_WindowEventID id, int a = 0, int b = 0) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = (Uint8)id;
+  e.window.data1 = a;
+  e.window.data2 = b;
+  return e;
+}
+
+struct MessageCase {
+  const char* name;
+  SDL_Event event;
+  WinEventContext context;
+  std::vector<WinMessage> expected;
+};
+
+WinEventContext plain() {
+  WinEventContext c{};
+  c.numlock = true;
+  c.client_width = 640;
+  c.client_height = 480;
+  return c;
+}
+
+WinEventContext with(bool alt, bool was_down, int buttons = 0, bool minimised = false) {
+  WinEventContext c = plain();
+  c.alt = alt;
+  c.key_was_down = was_down;
+  c.buttons = buttons;
+  c.minimised = minimised;
+  return c;
+}
+
+TEST(WindowMessages, SdlEventsBecomeTheSystemsMessages) {
+  const LPARAM esc_down = 0x00010001, esc_up = (LPARAM)0xC0010001u;
+  const MessageCase cases[] = {
+      {"escape down", key_event(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), plain(), {{WM_KEYDOWN, VK_ESCAPE, esc_down, false}}},
+      {"escape up", key_event(SDL_KEYUP, SDL_SCANCODE_ESCAPE), plain(), {{WM_KEYUP, VK_ESCAPE, esc_up, false}}},
+      {"auto-repeat sets the previous-state bit", key_event(SDL_KEYDOWN, SDL_SCANCODE_A), with(false, true),
+       {{WM_KEYDOWN, 'A', 0x401E0001, false}}},
+      {"right arrow is extended", key_event(SDL_KEYDOWN, SDL_SCANCODE_RIGHT), plain(),
+       {{WM_KEYDOWN, VK_RIGHT, 0x014D0001, false}}},
+      {"F10 is a system key", key_event(SDL_KEYDOWN, SDL_SCANCODE_F10), plain(),
+       {{WM_SYSKEYDOWN, VK_F10, 0x00440001, false}}},
+      {"Alt is a system key", key_event(SDL_KEYDOWN, SDL_SCANCODE_LALT), plain(),
+       {{WM_SYSKEYDOWN, VK_MENU, 0x20380001, false}}},
+      {"Alt+F4", key_event(SDL_KEYDOWN, SDL_SCANCODE_F4), with(true, false),
+       {{WM_SYSKEYDOWN, VK_F4, 0x203E0001, false}}},
+      {"keypad 8 with NumLock", key_event(SDL_KEYDOWN, SDL_SCANCODE_KP_8), plain(),
+       {{WM_KEYDOWN, VK_NUMPAD8, 0x00480001, false}}},
+      {"left click", button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), plain(),
+       {{WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 20), false}}},
+      {"left release keeps the right button", button_event(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 3, 4),
+       with(false, false, MK_LBUTTON | MK_RBUTTON), {{WM_LBUTTONUP, MK_RBUTTON, MAKELPARAM(3, 4), false}}},
+      {"right press", button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 2), plain(),
+       {{WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(1, 2), false}}},
+      {"middle press", button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 2), plain(),
+       {{WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(1, 2), false}}},
+      {"X2 press names its button", button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X2, 1, 2), plain(),
+       {{WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2), MAKELPARAM(1, 2), false}}},
+      {"close box", window_event(SDL_WINDOWEVENT_CLOSE), plain(), {{WM_SYSCOMMAND, SC_CLOSE, 0, true}}},
+      {"minimise", window_event(SDL_WINDOWEVENT_MINIMIZED), plain(),
+       {{WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 1), 0, true}, {WM_SIZE, SIZE_MINIMIZED, 0, true}}},
+      {"restore", window_event(SDL_WINDOWEVENT_RESTORED), plain(),
+       {{WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480), true}, {WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), 0, true}}},
+      {"focus lost without minimising", window_event(SDL_WINDOWEVENT_FOCUS_LOST), plain(),
+       {{WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0, true}, {WM_KILLFOCUS, 0, 0, true}}},
+      {"resize", window_event(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600), plain(),
+       {{WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600), true}}},
+  };
+  for (const MessageCase& c : cases) {
+    WinMessage out[4];
+    int n = win_messages_from_sdl_event(c.event, c.context, out, 4);
+    ASSERT_EQ((size_t)n, c.expected.size()) << c.name;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(out[i].message, c.expected[i].message) << c.name;
+      EXPECT_EQ(out[i].wparam, c.expected[i].wparam) << c.name;
+      EXPECT_EQ(out[i].lparam, c.expected[i].lparam) << c.name;
+      EXPECT_EQ(out[i].sent, c.expected[i].sent) << c.name;
+    }
+  }
+}
+
+TEST(WindowMessages, WheelAndMoveCarryButtonsAndScreenPoint) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = -2;
+  WinEventContext c = with(false, false, MK_LBUTTON);
+  c.screen_x = 300;
+  c.screen_y = 200;
+  WinMessage out[2];
+  ASSERT_EQ(win_messages_from_sdl_event(e, c, out, 2), 1);
+  EXPECT_EQ(out[0].message, (UINT)WM_MOUSEWHEEL);
+  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(out[0].wparam), -240);
+  EXPECT_EQ(LOWORD(out[0].wparam), MK_LBUTTON);
+  EXPECT_EQ(out[0].lparam, MAKELPARAM(300, 200));
+
+  SDL_Event m{};
+  m.type = SDL_MOUSEMOTION;
+  m.motion.x = -5;  // left of the window while a button is held
+  m.motion.y = 7;
+  ASSERT_EQ(win_messages_from_sdl_event(m, c, out, 2), 1);
+  EXPECT_EQ(out[0].message, (UINT)WM_MOUSEMOVE);
+  EXPECT_EQ(GET_X_LPARAM(out[0].lparam), -5);
+  EXPECT_EQ(GET_Y_LPARAM(out[0].lparam), 7);
+}
+
+TEST(WindowMessages, VirtualKeyCodes) {
+  struct { SDL_Scancode sc; bool numlock; int vk; } keys[] = {
+      {SDL_SCANCODE_A, true, 'A'},           {SDL_SCANCODE_Z, true, 'Z'},
+      {SDL_SCANCODE_0, true, '0'},           {SDL_SCANCODE_9, true, '9'},
+      {SDL_SCANCODE_F1, true, VK_F1},        {SDL_SCANCODE_F12, true, VK_F12},
+      {SDL_SCANCODE_RETURN, true, VK_RETURN}, {SDL_SCANCODE_SPACE, true, VK_SPACE},
+      {SDL_SCANCODE_DELETE, true, VK_DELETE}, {SDL_SCANCODE_PAUSE, true, VK_PAUSE},
+      {SDL_SCANCODE_UP, true, VK_UP},        {SDL_SCANCODE_KP_0, true, VK_NUMPAD0},
+      {SDL_SCANCODE_KP_0, false, VK_INSERT}, {SDL_SCANCODE_KP_5, false, VK_CLEAR},
+      {SDL_SCANCODE_KP_PERIOD, true, VK_DECIMAL}, {SDL_SCANCODE_KP_ENTER, true, VK_RETURN},
+      {SDL_SCANCODE_LSHIFT, true, VK_SHIFT}, {SDL_SCANCODE_RCTRL, true, VK_CONTROL},
+  };
+  for (const auto& k : keys) EXPECT_EQ(win_key_from_sdl(k.sc, k.numlock).vk, k.vk) << SDL_GetScancodeName(k.sc);
+}
+
+TEST(WindowMessages, TranslatedCharacters) {
+  EXPECT_EQ(win_char_from_vk('A', false, false), 'a');
+  EXPECT_EQ(win_char_from_vk('A', true, false), 'A');
+  EXPECT_EQ(win_char_from_vk('A', false, true), 'A');
+  EXPECT_EQ(win_char_from_vk('1', true, false), '!');
+  EXPECT_EQ(win_char_from_vk(VK_RETURN, false, false), '\r');
+  EXPECT_EQ(win_char_from_vk(VK_ESCAPE, false, false), 27);
+  EXPECT_EQ(win_char_from_vk(VK_OEM_2, true, false), '?');
+  EXPECT_EQ(win_char_from_vk(VK_F1, false, false), 0);
+  EXPECT_EQ(win_char_from_vk(VK_LEFT, false, false), 0);
+}
+
+TEST(WindowFrames, AdjustWindowRectExAddsTheFrame) {
+  RECT r{0, 0, 640, 480};
+  AdjustWindowRectEx(&r, WS_POPUP, FALSE, WS_EX_APPWINDOW);
+  EXPECT_EQ(r.right - r.left, 640);
+  r = RECT{0, 0, 640, 480};
+  AdjustWindowRectEx(&r, WS_POPUP | WS_BORDER, FALSE, WS_EX_APPWINDOW | WS_EX_WINDOWEDGE);
+  EXPECT_EQ(r.left, -1);
+  EXPECT_EQ(r.bottom, 481);
+  r = RECT{0, 0, 360, 120};
+  AdjustWindowRectEx(&r, 0x80CA0880u, FALSE, 0);  // the start-up dialog's style
+  EXPECT_EQ(r.right - r.left, 366);
+  EXPECT_EQ(r.bottom - r.top, 120 + 6 + 18);
+}
+
+TEST(WindowCursor, ShowCursorKeepsACounter) {
+  EXPECT_EQ(ShowCursor(FALSE), -1);
+  EXPECT_EQ(ShowCursor(FALSE), -2);
+  EXPECT_EQ(ShowCursor(TRUE), -1);
+  EXPECT_EQ(ShowCursor(TRUE), 0);
+  EXPECT_EQ(ShowCursor(TRUE), 1);
+  EXPECT_EQ(ShowCursor(FALSE), 0);
+}
+
+TEST(WindowQueue, PostedMessagesTimersAndQuit) {
+  MSG m;
+  EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  PostMessageA(nullptr, WM_USER + 7, 1, 2);
+  PostQuitMessage(3);
+  EXPECT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE));
+  EXPECT_EQ(m.message, (UINT)(WM_USER + 7));
+  EXPECT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.wParam, 1u);
+  // The quit comes after the posted messages.
+  EXPECT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, (UINT)WM_QUIT);
+  EXPECT_EQ(m.wParam, 3u);
+  EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  // A thread timer gets its own id and is killed by it.
+  UINT_PTR id = SetTimer(nullptr, 0, 1000, nullptr);
+  EXPECT_NE(id, 0u);
+  EXPECT_TRUE(KillTimer(nullptr, id));
+  EXPECT_FALSE(KillTimer(nullptr, id));
+}
+
+}  // namespace
