@@ -1,1 +1,205 @@
+// The window layer end to end under an X server: a GL window driven by the
+// automation mode (screenshots, close after N frames, injected input on the
+// right frame), the scripted start-up style dialog with its keyboard, message
+// boxes, and display-mode refusal.
+#include "win32.h"
+
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct ProbeRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+std::string temp_path(const std::string& name) { return ::testing::TempDir() + "window_e2e_" + name; }
+
+ProbeRun probe(const std::string& automation, const std::string& args) {
+  std::string err_file = temp_path("stderr.txt");
+  std::string command = "REMAKE_AUTOMATION='" + automation + "' " WINDOW_PROBE " " + args + " 2>" + err_file;
+  ProbeRun r{-1, "", ""};
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return r;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, p)) r.out += buffer;
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream e(err_file);
+  std::stringstream ss;
+  ss << e.rdbuf();
+  r.err = ss.str();
+  return r;
+}
+
+bool has_line(const ProbeRun& r, const std::string& line) { return r.out.find(line + "\n") != std::string::npos; }
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const { return &rgb[((size_t)y * width + x) * 3]; }
+};
+
+bool read_png(const std::string& path, Picture* pic) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  pic->width = (int)image.width;
+  pic->height = (int)image.height;
+  pic->rgb.resize(PNG_IMAGE_SIZE(image));
+  return png_image_finish_read(&image, nullptr, pic->rgb.data(), 0, nullptr) != 0;
+}
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+TEST(WindowAutomation, ScreenshotShowsTheClearedWindowAndFramesCloseIt) {
+  std::string a = temp_path("a.png"), b = temp_path("b.png");
+  ProbeRun r = probe("frames=3;shot=2:" + a, "gl");
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_TRUE(has_line(r, "close frame 3")) << r.out;
+  EXPECT_TRUE(has_line(r, "frames 3")) << r.out;
+  // Virtual time: exactly three 60 Hz frames passed, and the display says 60 Hz.
+  EXPECT_TRUE(has_line(r, "elapsed_ms 50")) << r.out;
+  EXPECT_TRUE(has_line(r, "refresh 60")) << r.out;
+  EXPECT_TRUE(has_line(r, "swap control 1")) << r.out;
+  // A bordered popup of 320 x 240: the client area is the border narrower.
+  EXPECT_TRUE(has_line(r, "client 318x238")) << r.out;
+
+  Picture pic;
+  ASSERT_TRUE(read_png(a, &pic));
+  EXPECT_EQ(pic.width, 318);
+  EXPECT_EQ(pic.height, 238);
+  const unsigned char* corner = pic.at(2, 2);  // the white square at the top left
+  EXPECT_EQ(corner[0], 255);
+  EXPECT_EQ(corner[1], 255);
+  EXPECT_EQ(corner[2], 255);
+  const unsigned char* clear = pic.at(200, 150);
+  EXPECT_EQ(clear[0], 0);
+  EXPECT_NEAR(clear[1], 128, 1);
+  EXPECT_EQ(clear[2], 255);
+
+  // The same run gives the same file, byte for byte.
+  ProbeRun again = probe("frames=3;shot=2:" + b, "gl");
+  ASSERT_EQ(again.code, 0);
+  EXPECT_EQ(file_bytes(a), file_bytes(b));
+}
+
+TEST(WindowAutomation, InjectedInputArrivesBeforeItsFrame) {
+  ProbeRun r = probe("frames=30;input=3:key:0x41:down,3:key:65:up,4:move:5:6,5:rdown:7:8,5:rup:7:8,6:char:66,"
+                "7:minimise,9:restore,10:lclick:11:12",
+                "gl");
+  // The left click ends the loop with its wParam (MK_LBUTTON).
+  EXPECT_EQ(r.code, 1) << r.out;
+  const char* lines[] = {"keydown 65 frame 2", "char 97 frame 2", "keyup 65 frame 2",
+                         "move 5 6 cursor 5 6 frame 3", "rdown 7 8 frame 4", "rup 7 8 frame 4",
+                         "char 66 frame 5", "activate 0 1 frame 6", "size 1 0x0",
+                         // Minimised, the program presents nothing: the restore comes at once.
+                         "activate 1 0 frame 6", "lclick 11 12 frame 9"};
+  size_t at = 0;
+  for (const char* line : lines) {
+    size_t found = r.out.find(std::string(line) + "\n", at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << r.out;
+    at = found;
+  }
+}
+
+TEST(WindowAutomation, EscapeAndAltF4EndTheLoop) {
+  ProbeRun esc = probe("input=2:key:27:down", "gl");
+  EXPECT_TRUE(has_line(esc, "keydown 27 frame 1")) << esc.out;
+  EXPECT_TRUE(has_line(esc, "frames 1")) << esc.out;
+  // Alt+F4 is a system key; the default procedure turns it into WM_CLOSE.
+  ProbeRun alt = probe("input=2:key:18:down,2:key:115:down", "gl");
+  EXPECT_EQ(alt.code, 0);
+  EXPECT_TRUE(has_line(alt, "syskeydown 115 frame 1")) << alt.out;
+  EXPECT_TRUE(has_line(alt, "close frame 1")) << alt.out;
+  EXPECT_EQ(alt.out.find("\nkeydown 115"), std::string::npos) << alt.out;
+}
+
+TEST(WindowDialog, ScriptedClicks) {
+  ProbeRun start = probe("", "dialog");
+  EXPECT_TRUE(has_line(start, "dialog client 360x120")) << start.out;  // 180 x 60 dialog units
+  EXPECT_TRUE(has_line(start, "command 500"));
+  EXPECT_TRUE(has_line(start, "dialog result 0 vsync 1 fullscreen 0 cancelled 0")) << start.out;
+
+  // FullScreen, then the script runs out: the close box cancels.
+  ProbeRun closed = probe("dialog=505", "dialog");
+  EXPECT_TRUE(has_line(closed, "command 505"));
+  EXPECT_TRUE(has_line(closed, "dialog close"));
+  EXPECT_TRUE(has_line(closed, "dialog result 0 vsync 1 fullscreen 1 cancelled 1")) << closed.out;
+
+  // IDCANCEL (what Escape sends) is ignored by the procedure: the dialog stays open for Start.
+  ProbeRun ignored = probe("dialog=2,503,500", "dialog");
+  EXPECT_TRUE(has_line(ignored, "command 2"));
+  EXPECT_TRUE(has_line(ignored, "dialog result 0 vsync 0 fullscreen 0 cancelled 0")) << ignored.out;
+
+  // The chosen options reach the window: full screen at the display's own mode.
+  ProbeRun full = probe("dialog=505,500;frames=1", "dialog-then-gl");
+  EXPECT_EQ(full.code, 0);
+  EXPECT_TRUE(has_line(full, "fullscreen 0")) << full.out;
+  EXPECT_TRUE(has_line(full, "client 1024x768")) << full.out;
+}
+
+TEST(WindowDialog, KeyboardEscapeTabArrowsAndSpace) {
+  // Escape, Tab (to the checked "VSync On"), Down (chooses "VSyncOff"), Tab (to
+  // "Windowed"), Space (clicks it), Tab (to Start); then the script's Start.
+  ProbeRun r = probe("", "dialog-keys");
+  const char* lines[] = {"command 2", "command 503", "command 504", "command 500",
+                         "dialog result 0 vsync 0 fullscreen 0 cancelled 0"};
+  size_t at = 0;
+  for (const char* line : lines) {
+    size_t found = r.out.find(std::string(line) + "\n", at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << r.out;
+    at = found;
+  }
+}
+
+TEST(WindowMessageBox, AutomationAnswersAndReports) {
+  ProbeRun first = probe("", "msgbox");
+  EXPECT_TRUE(has_line(first, "answer 6")) << first.out;  // Yes: the first button
+  EXPECT_TRUE(has_line(first, "answer 1")) << first.out;
+  EXPECT_NE(first.err.find("messagebox: Screen Mode: Start FullScreen ?\n"), std::string::npos) << first.err;
+  EXPECT_NE(first.err.find("messagebox: ERROR: Program Will Now Close.\n"), std::string::npos) << first.err;
+  ProbeRun no = probe("msgbox=no", "msgbox");
+  EXPECT_TRUE(has_line(no, "answer 7")) << no.out;
+  EXPECT_TRUE(has_line(no, "answer 1")) << no.out;  // an OK box has no "No"
+}
+
+TEST(WindowDisplay, ModesTheDisplayCannotGiveAreRefused) {
+  DEVMODEA mode{};
+  mode.dmSize = 148;
+  mode.dmPelsWidth = 12345;
+  mode.dmPelsHeight = 677;
+  mode.dmBitsPerPel = 32;
+  mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+  EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_BADMODE);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);  // unchanged
+  mode.dmPelsWidth = (DWORD)GetSystemMetrics(SM_CXSCREEN);
+  mode.dmPelsHeight = (DWORD)GetSystemMetrics(SM_CYSCREEN);
+  mode.dmBitsPerPel = 8;
+  EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_BADMODE);
+  mode.dmBitsPerPel = 32;
+  EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_TEST), DISP_CHANGE_SUCCESSFUL);
+  EXPECT_EQ(ChangeDisplaySettingsA(nullptr, 0), DISP_CHANGE_SUCCESSFUL);
+  DEVMODEA current{};
+  current.dmSize = 148;
+  ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
+  EXPECT_EQ(current.dmPelsWidth, 1024u);
+  EXPECT_EQ(current.dmBitsPerPel, 32u);
+}
+
+}  // namespace

@@ -252,10 +252,15 @@ int main(int argc, char** argv) {
     scripted_keys = true;
     return run_dialog(argc > 2 ? argv[2] : nullptr);
   }
+  if (what == "msgbox") {
+    say("answer %d", MessageBoxA(nullptr, "Start FullScreen ?", "Screen Mode", MB_YESNO | MB_ICONQUESTION));
+    say("answer %d", MessageBoxA(nullptr, "Program Will Now Close.", "ERROR", MB_OK | MB_ICONSTOP));
+    return 0;
+  }
   if (what == "dialog-then-gl") {
     run_dialog(nullptr);
     return cancelled ? 0 : run_gl(fullscreen);
   }
-  std::fprintf(stderr, "usage: window_probe gl|gl-fullscreen|dialog|dialog-keys|dialog-then-gl\n");
+  std::fprintf(stderr, "usage: window_probe gl|gl-fullscreen|dialog|dialog-keys|dialog-then-gl|msgbox\n");
   return 2;
 }
