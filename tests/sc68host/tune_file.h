@@ -1,0 +1,34 @@
+// Test helpers: the kit tunes built for these tests, and a reference render.
+#pragma once
+
+#include "api68.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+inline std::vector<unsigned char> read_tune(const char* path) {
+  std::vector<unsigned char> data;
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return data;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) data.push_back((unsigned char)c);
+  std::fclose(f);
+  return data;
+}
+
+// What the library renders for the tune's track 1, in calls of `chunk` frames.
+inline std::vector<short> reference_render(const std::vector<unsigned char>& tune, int frames, int chunk) {
+  api68_init_t init{};
+  init.alloc = std::malloc;
+  init.free = std::free;
+  api68_t* api = api68_init(&init);
+  std::vector<short> out((size_t)frames * 2);
+  if (api && api68_load_mem(api, tune.data(), (int)tune.size()) == 0) {
+    api68_play(api, 1);
+    for (int at = 0; at < frames; at += chunk) api68_process(api, &out[(size_t)at * 2], std::min(chunk, frames - at));
+  }
+  if (api) api68_shutdown(api);
+  return out;
+}
