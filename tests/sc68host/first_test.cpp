@@ -1,6 +1,5 @@
 // The first host form in automation mode: the title's own tune, opened paused,
 // sounding from its first sample after the resume.
-#include "audio_test_util.h"
 #include "platform_clock.h"
 #include "sc68host.h"
 #include "tune_file.h"

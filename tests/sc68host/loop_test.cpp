@@ -1,5 +1,4 @@
 // The looping host in automation mode: what it plays lands in the WAV.
-#include "audio_test_util.h"
 #include "platform_clock.h"
 #include "sc68host.h"
 #include "tune_file.h"

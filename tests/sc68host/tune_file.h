@@ -3,6 +3,8 @@
 
 #include "api68.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,4 +33,25 @@ inline std::vector<short> reference_render(const std::vector<unsigned char>& tun
   }
   if (api) api68_shutdown(api);
   return out;
+}
+
+// The interleaved 16-bit stereo samples of the WAV the audio layer writes.
+inline std::vector<int16_t> read_wav(const std::string& path) {
+  std::vector<unsigned char> f = read_tune(path.c_str());
+  std::vector<int16_t> samples;
+  for (size_t i = 44; i + 1 < f.size(); i += 2) samples.push_back((int16_t)(f[i] | f[i + 1] << 8));
+  return samples;
+}
+
+inline std::vector<double> channel_of(const std::vector<int16_t>& stereo, int channel, size_t from = 0,
+                                      size_t count = SIZE_MAX) {
+  std::vector<double> out;
+  for (size_t i = from; i < stereo.size() / 2 && out.size() < count; i++) out.push_back(stereo[i * 2 + channel]);
+  return out;
+}
+
+inline double rms(const std::vector<double>& x) {
+  double s = 0;
+  for (double v : x) s += v * v;
+  return x.empty() ? 0 : std::sqrt(s / (double)x.size());
 }
