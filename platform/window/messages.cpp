@@ -37,9 +37,7 @@ void fill(MSG* m, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   m->wParam = wparam;
   m->lParam = lparam;
   m->time = now_ms();
-  POINT pt;
-  GetCursorPos(&pt);
-  m->pt = pt;
+  m->pt = win_cursor_screen();
 }
 
 bool matches(const MSG& m, HWND window, UINT lo, UINT hi) {
@@ -172,11 +170,9 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filter_min, UINT filter_max
     uint64_t due = win_next_timer_due();
     if (platform_clock_is_virtual()) {
       // Nothing will arrive from outside: wait on the virtual clock for the next timer.
-      if (due == UINT64_MAX) {
-        automation_pump(true);
-        continue;
-      }
-      platform_wait_until(due);
+      // With no timer either, the wait lets the layer's threads and the clock go on.
+      if (due == UINT64_MAX && !automation_pump(true)) due = platform_clock_ns() + 10000000u;
+      if (due != UINT64_MAX) platform_wait_until(due);
       continue;
     }
     uint64_t now = platform_clock_ns();

@@ -41,6 +41,7 @@ bool win_sdl_init() {
     return false;
   }
   SDL_StopTextInput();
+  apply_cursor_visibility();
   return true;
 }
 
@@ -101,6 +102,8 @@ void win_set_cursor_screen(int x, int y) {
   cursor_x = x;
   cursor_y = y;
 }
+
+POINT win_cursor_screen() { return POINT{cursor_x, cursor_y}; }
 
 // ---- classes ----
 

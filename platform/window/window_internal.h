@@ -82,6 +82,7 @@ LRESULT CALLBACK win_static_proc(HWND, UINT, WPARAM, LPARAM);
 // Cursor position in screen coordinates as the layer keeps it (automation and
 // injected input move it; real mouse events too).
 void win_set_cursor_screen(int x, int y);
+POINT win_cursor_screen();  // the last known position, without asking the display
 
 // ---- message queue (messages.cpp) ----
 // Posted messages are returned by PeekMessageA/GetMessageA; sent ones are

@@ -3,11 +3,13 @@
 // right frame), the scripted start-up style dialog with its keyboard, message
 // boxes, and display-mode refusal.
 #include "win32.h"
+#include "../../platform/window/window_internal.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -166,6 +168,93 @@ TEST(WindowDialog, KeyboardEscapeTabArrowsAndSpace) {
     ASSERT_NE(found, std::string::npos) << line << "\n" << r.out;
     at = found;
   }
+}
+
+// The desktop path: SDL mouse events reach the control under the pointer.
+std::vector<int> commands;
+int checks_at_start[3];
+
+void push_button_event(Uint32 sdl_id, Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.windowID = sdl_id;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void push_motion(Uint32 sdl_id, int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = sdl_id;
+  e.motion.state = SDL_BUTTON_LMASK;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+void click_at(Uint32 id, int x, int y) {
+  push_button_event(id, SDL_MOUSEBUTTONDOWN, x, y);
+  push_button_event(id, SDL_MOUSEBUTTONUP, x, y);
+}
+
+HWND child(HWND d, const char* text, DWORD style, int x, int y, int w, int h, int id) {
+  return CreateWindowExA(0, "BUTTON", text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, d,
+                         reinterpret_cast<HMENU>((intptr_t)id), nullptr, nullptr);
+}
+
+INT_PTR CALLBACK mouse_dialog_proc(HWND d, UINT m, WPARAM wp, LPARAM) {
+  switch (m) {
+    case WM_INITDIALOG:
+      child(d, "Windowed", BS_AUTORADIOBUTTON | WS_GROUP, 234, 20, 150, 15, 504);
+      child(d, "FullScreen", BS_AUTORADIOBUTTON, 234, 50, 150, 15, 505);
+      child(d, "VSync", BS_AUTOCHECKBOX | WS_GROUP, 20, 50, 60, 15, 503);
+      child(d, "Start", BS_PUSHBUTTON | WS_GROUP, 54, 80, 80, 30, 500);
+      SendMessageA(GetDlgItem(d, 504), BM_SETCHECK, BST_CHECKED, 0);
+      SetTimer(d, 1, 10, nullptr);
+      return 0;
+    case WM_TIMER: {
+      KillTimer(d, 1);
+      Uint32 id = win_from_handle(d)->sdl_id;
+      click_at(id, 240, 57);  // FullScreen
+      click_at(id, 24, 57);   // VSync
+      // Pressed on Start, dragged off and released there: no click.
+      push_button_event(id, SDL_MOUSEBUTTONDOWN, 90, 95);
+      push_motion(id, 5, 5);
+      push_button_event(id, SDL_MOUSEBUTTONUP, 5, 5);
+      click_at(id, 200, 5);   // nothing there
+      click_at(id, 90, 95);   // Start
+      return 0;
+    }
+    case WM_COMMAND:
+      commands.push_back(LOWORD(wp));
+      if (LOWORD(wp) == 500) {
+        checks_at_start[0] = (int)IsDlgButtonChecked(d, 504);
+        checks_at_start[1] = (int)IsDlgButtonChecked(d, 505);
+        checks_at_start[2] = (int)IsDlgButtonChecked(d, 503);
+        EndDialog(d, 7);
+      }
+      return 0;
+    default: return 0;
+  }
+}
+
+TEST(WindowDialog, MouseClicksReachTheControlUnderThePointer) {
+  std::vector<WORD> block(256);
+  DWORD style = 0x80CA0880u;
+  memcpy(&block[0], &style, 4);
+  block[7] = 180;
+  block[8] = 60;
+  MultiByteToWideChar(CP_ACP, 0, "Mouse", -1, reinterpret_cast<LPWSTR>(&block[11]), 128);
+  INT_PTR r = DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(block.data()), nullptr,
+                                      mouse_dialog_proc, 0);
+  EXPECT_EQ(r, 7);
+  EXPECT_EQ(commands, (std::vector<int>{505, 503, 500}));
+  EXPECT_EQ(checks_at_start[0], BST_UNCHECKED);  // the group's other radio button was cleared
+  EXPECT_EQ(checks_at_start[1], BST_CHECKED);
+  EXPECT_EQ(checks_at_start[2], BST_CHECKED);
 }
 
 TEST(WindowMessageBox, AutomationAnswersAndReports) {
