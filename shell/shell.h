@@ -171,38 +171,53 @@ extern const ShellTextureSet SHELL_TEXTURES_512_256X16;     // 512x512, 256x16 f
 
 typedef INT_PTR(CALLBACK* ShellDialogProc)(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
+// Declare a title with designated initializers; every field left out keeps its
+// default below:
+//
+//     static const ShellTitle my_title = {
+//         .window_caption = "Darid Iverorad Edered",
+//         .windowed_width = 720, .windowed_height = 576,
+//         .fullscreen_width = 800, .fullscreen_height = 600,
+//         .loop_form = SHELL_LOOP_B,
+//         .proc_variant = SHELL_PROC_DELAY_1100,
+//         .textures = &SHELL_TEXTURES_1X512,
+//         .texture_buffers = {my_buffer},
+//         .scene_init = my_scene_init, .scene_draw = my_scene_draw,
+//         .music_exit = xm_stop_at_exit,
+//         .end_test = my_end_test,
+//     };
 struct ShellTitle {
-  const char* window_caption;    // window title, "Darid Iverorad Edered" in most titles
-  const char* dialog_caption;    // start-up dialog caption; null = window_caption
-  const char* question_caption;  // refused full-screen question; null = "Tavo GL"
-  int windowed_width, windowed_height;
-  int fullscreen_width, fullscreen_height;
+  const char* window_caption = "Darid Iverorad Edered";  // window title
+  const char* dialog_caption = nullptr;    // start-up dialog caption; null = window_caption
+  const char* question_caption = nullptr;  // refused full-screen question; null = "Tavo GL"
+  int windowed_width = 640, windowed_height = 480;
+  int fullscreen_width = 640, fullscreen_height = 480;
 
-  ShellLoopForm loop_form;
-  unsigned loop_flags;           // ShellLoopFlags
-  ShellProcVariant proc_variant;
-  unsigned window_flags;         // ShellWindowFlags
-  ShellDialogVariant dialog_variant;
-  ShellDialogProc dialog_proc;   // another start-up dialog; null = shell_startup_dialog_proc
+  ShellLoopForm loop_form = SHELL_LOOP_A;
+  unsigned loop_flags = 0;                    // ShellLoopFlags
+  ShellProcVariant proc_variant = SHELL_PROC_BASE;
+  unsigned window_flags = 0;                  // ShellWindowFlags
+  ShellDialogVariant dialog_variant = SHELL_DIALOG_PLAIN;
+  ShellDialogProc dialog_proc = nullptr;      // another start-up dialog; null = shell_startup_dialog_proc
 
-  const ShellTextureSet* textures;  // null: the scene creates its own
-  unsigned char* texture_buffers[4];  // RgbaBuffer of each texture that starts from one
-  const float* clear_colour;     // shell_init_gl clear colour; null = (0, 0, 0, 0.5)
+  const ShellTextureSet* textures = nullptr;  // null: the scene creates its own
+  unsigned char* texture_buffers[4] = {};     // RgbaBuffer of each texture that starts from one
+  const float* clear_colour = nullptr;        // shell_init_gl clear colour; null = (0, 0, 0, 0.5)
 
   // Scene hooks (each title links its own).
-  void (*scene_init)();
-  int (*scene_draw)();
-  void (*music_exit)();          // the music back-end's stop routine, or scene_noop
+  void (*scene_init)() = nullptr;
+  int (*scene_draw)() = nullptr;
+  void (*music_exit)() = nullptr;             // the music back-end's stop routine, or scene_noop
 
   // Optional title work around the loop; null = none.
-  void (*after_scene_init)();    // after scene_init and the swap interval
-  void (*before_loop)();         // timers the title starts before the loop
-  void (*before_draw)();         // each frame after the frame timing, before scene_draw
-  int (*end_test)();             // after SwapBuffers: nonzero ends the loop (forms B, C)
-  int* click_exit_flag;          // form A/D: WM_LBUTTONDOWN leaves only while *flag != 0
+  void (*after_scene_init)() = nullptr;  // after scene_init and the swap interval
+  void (*before_loop)() = nullptr;       // timers the title starts before the loop
+  void (*before_draw)() = nullptr;       // each frame after the frame timing, before scene_draw
+  int (*end_test)() = nullptr;           // after SwapBuffers: nonzero ends the loop
+  int* click_exit_flag = nullptr;        // forms A, D: WM_LBUTTONDOWN leaves only while *flag != 0
   // Title side of the window-procedure variants: called for the messages the
   // variant hands to the title (menu, tune, page and ending flags).
-  void (*message_hook)(UINT message, WPARAM wparam, LPARAM lparam);
+  void (*message_hook)(UINT message, WPARAM wparam, LPARAM lparam) = nullptr;
 };
 
 extern const ShellTitle* shell_title;  // the running title
@@ -221,6 +236,7 @@ struct ShellLoopState {
 };
 extern ShellLoopState shell_loop;
 
+WPARAM shell_run_loop();  // the title's loop form; returns the exit code
 void shell_loop_reset();  // frequency query, previous count, flags cleared
 void shell_frame_step();  // frame timing, speed factor, fast flag, start-delay step
 void shell_read_display_refresh();

@@ -47,10 +47,9 @@ void shell_read_display_refresh() {
   refresh_ratio = (float)display_refresh / (float)design_refresh;
 }
 
-WPARAM shell_run_loop();
-
 int shell_win_main(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const ShellTitle* t = shell_title;
+  if (!t) return 1;
   window_width = t->windowed_width;
   window_height = t->windowed_height;
   ShellProcVariant variant = (unsigned)t->proc_variant < SHELL_PROC_VARIANT_COUNT ? t->proc_variant : SHELL_PROC_BASE;

@@ -1,0 +1,252 @@
+// The fixture title run headless in automation mode: start-up dialog, drawing,
+// screenshots and every way the reference loop ends.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string tmp_dir = SHELL_E2E_TMP;
+
+struct FixtureRun {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+FixtureRun run_fixture(const std::string& name, const std::string& automation, const std::string& form = "A",
+               const std::string& fullscreen_size = "") {
+  std::string out = tmp_dir + "/" + name + ".out", err = tmp_dir + "/" + name + ".err";
+  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " REMAKE_AUTOMATION='" + automation + "' '" +
+                        FIXTURE_SHELL_PATH + "' >'" + out + "' 2>'" + err + "'";
+  int status = std::system(command.c_str());
+  FixtureRun run;
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = read_text(out);
+  run.err = read_text(err);
+  return run;
+}
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  bool load(const std::string& path) {
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    width = (int)image.width;
+    height = (int)image.height;
+    rgb.resize(PNG_IMAGE_SIZE(image));
+    return png_image_finish_read(&image, NULL, rgb.data(), 0, NULL) != 0;
+  }
+  unsigned pixel(int x, int y) const {
+    const unsigned char* p = &rgb[3 * (x + y * width)];
+    return (unsigned)p[0] << 16 | (unsigned)p[1] << 8 | p[2];
+  }
+  // First row from the top in column x with the given colour, -1 when none.
+  int first_row(int x, unsigned colour) const {
+    for (int y = 0; y < height; y++)
+      if (pixel(x, y) == colour) return y;
+    return -1;
+  }
+};
+
+bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
+
+class FixtureShell : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  }
+};
+
+const unsigned RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, WHITE = 0xFFFFFF, YELLOW = 0xFFFF00,
+               CYAN = 0x00FFFF;
+
+TEST_F(FixtureShell, DrawsAndEndsOnFrames) {
+  std::string a = tmp_dir + "/draw-30.png", b = tmp_dir + "/draw-90.png", c = tmp_dir + "/draw-120.png";
+  std::remove(a.c_str());
+  std::remove(b.c_str());
+  std::remove(c.c_str());
+  FixtureRun run = run_fixture("draw", "frames=120;shot=30:" + a + ",90:" + b + ",120:" + c);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("scene_init vsync=1 fullscreen=0 window=720x576"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("music exit"), std::string::npos);
+
+  Image first, second, third;
+  ASSERT_TRUE(first.load(a));
+  ASSERT_TRUE(second.load(b));
+  ASSERT_TRUE(third.load(c));
+  // The 640 x 480 scene area sits centred in the 720 x 576 window, at (40, 48).
+  auto at = [&](const Image& image, int x, int y) { return image.pixel(40 + x, 48 + y); };
+  // The four quarters of the picture.
+  EXPECT_EQ(at(first, 200, 150), RED);
+  EXPECT_EQ(at(first, 500, 150), GREEN);
+  EXPECT_EQ(at(first, 200, 400), BLUE);
+  EXPECT_EQ(at(first, 500, 280), WHITE);
+  EXPECT_EQ(at(first, 319 - 4, 120), RED);  // sharp 2 x 2 pixels: no blend at the seams
+  EXPECT_EQ(at(first, 320 + 4, 120), GREEN);
+  // The one-pixel checker of the picture becomes sharp 2 x 2 blocks (nearest
+  // filtering), alternating black and white. Blocks start on even rows and
+  // columns of the window whatever its frame.
+  for (int y = 48 + 44; y < 48 + 100; y += 2)
+    for (int x = 40 + 204; x < 40 + 260; x += 2) {
+      unsigned c = first.pixel(x, y);
+      ASSERT_TRUE(c == 0 || c == WHITE) << x << "," << y;
+      EXPECT_EQ(first.pixel(x + 1, y), c) << x << "," << y;
+      EXPECT_EQ(first.pixel(x, y + 1), c) << x << "," << y;
+      EXPECT_EQ(first.pixel(x + 1, y + 1), c) << x << "," << y;
+      EXPECT_NE(first.pixel(x + 2, y), c) << x << "," << y;
+      EXPECT_NE(first.pixel(x, y + 2), c) << x << "," << y;
+    }
+  // Sprites: the yellow square, and the picture through the transparent rim.
+  EXPECT_EQ(at(first, 72, 72), YELLOW);
+  EXPECT_EQ(at(first, 46, 46), RED);
+  EXPECT_EQ(at(first, 392, 72), YELLOW);
+  EXPECT_EQ(at(first, 366, 46), GREEN);
+  EXPECT_EQ(at(first, 72, 432), YELLOW);
+  EXPECT_EQ(at(first, 46, 406), BLUE);
+  // Outside the scene area the clear colour.
+  EXPECT_EQ(first.pixel(20, 300), 0x000000u);
+
+  // The bar rests during the one-second start delay, then moves one pixel a frame.
+  int bar30 = first.first_row(360, CYAN), bar90 = second.first_row(360, CYAN), bar120 = third.first_row(360, CYAN);
+  ASSERT_GE(bar30, 48 + 295);
+  EXPECT_LE(bar30, 48 + 300);
+  EXPECT_EQ(bar120 - bar90, 30);
+  EXPECT_GE(bar90 - bar30, 27);
+  EXPECT_LE(bar90 - bar30, 30);
+}
+
+TEST_F(FixtureShell, EscapeEndsTheLoop) {
+  std::string late = tmp_dir + "/escape-late.png";
+  std::remove(late.c_str());
+  FixtureRun run = run_fixture("escape", "frames=200;input=20:key:27:down;shot=40:" + late);
+  // Escape ends with the wParam of the last message taken: the key's own.
+  EXPECT_EQ(run.exit_code, 27) << run.err;
+  EXPECT_FALSE(file_exists(late));
+  EXPECT_NE(run.out.find("music exit"), std::string::npos);
+}
+
+TEST_F(FixtureShell, LeftClickEndsWithItsWParam) {
+  std::string late = tmp_dir + "/click-late.png";
+  std::remove(late.c_str());
+  FixtureRun run = run_fixture("click", "frames=200;input=10:lclick:100:100;shot=30:" + late);
+  EXPECT_EQ(run.exit_code, 1) << run.err;  // MK_LBUTTON
+  EXPECT_FALSE(file_exists(late));
+  EXPECT_NE(run.out.find("music exit"), std::string::npos);
+}
+
+TEST_F(FixtureShell, DialogOptions) {
+  FixtureRun run = run_fixture("vsync-off", "dialog=503,500;frames=3");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("scene_init vsync=0 fullscreen=0"), std::string::npos) << run.out;
+}
+
+TEST_F(FixtureShell, EscapeInTheDialogLeavesItOpen) {
+  FixtureRun run = run_fixture("dialog-escape", "dialog=2,500;frames=3");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("scene_init vsync=1 fullscreen=0"), std::string::npos) << run.out;
+}
+
+// The script ends with the dialog open: the automation closes it with its close box.
+TEST_F(FixtureShell, FullScreenThenCloseBoxCancels) {
+  std::string shot = tmp_dir + "/close-box.png";
+  std::remove(shot.c_str());
+  FixtureRun run = run_fixture("close-box", "dialog=505;frames=3;shot=1:" + shot);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out.find("scene_init"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err.find("stays open"), std::string::npos) << run.err;
+  EXPECT_FALSE(file_exists(shot));
+}
+
+TEST_F(FixtureShell, CancelEndsWithoutAWindow) {
+  std::string shot = tmp_dir + "/cancel.png";
+  std::remove(shot.c_str());
+  FixtureRun run = run_fixture("cancel", "dialog=505,501;frames=3;shot=1:" + shot);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out.find("scene_init"), std::string::npos) << run.out;
+  EXPECT_FALSE(file_exists(shot));
+}
+
+// A full-screen mode the display cannot give: the question, then windowed at
+// the same size, or the closing box and no window.
+TEST_F(FixtureShell, RefusedFullScreenMode) {
+  const std::string question = "messagebox: Tavo GL: The Requested Fullscreen Mode Is Not Supported By";
+  FixtureRun yes = run_fixture("refused-yes", "dialog=505,500;msgbox=yes;frames=2", "A", "2000x1500");
+  EXPECT_EQ(yes.exit_code, 0) << yes.err;
+  EXPECT_NE(yes.err.find(question), std::string::npos) << yes.err;
+  EXPECT_NE(yes.out.find("scene_init vsync=1 fullscreen=0 window=2000x1500"), std::string::npos) << yes.out;
+
+  FixtureRun no = run_fixture("refused-no", "dialog=505,500;msgbox=no;frames=2", "A", "2000x1500");
+  EXPECT_EQ(no.exit_code, 0) << no.err;
+  EXPECT_NE(no.err.find(question), std::string::npos) << no.err;
+  EXPECT_NE(no.err.find("messagebox: ERROR: Program Will Now Close."), std::string::npos) << no.err;
+  EXPECT_EQ(no.out.find("scene_init"), std::string::npos) << no.out;
+}
+
+// Frames drawn before the shutdown, as the fixture reports them.
+int frames_drawn(const FixtureRun& run) {
+  size_t at = run.out.find("music exit after ");
+  if (at == std::string::npos) return -1;
+  return std::atoi(run.out.c_str() + at + 17);
+}
+
+TEST_F(FixtureShell, FramesEndThroughTheClosePathInEachForm) {
+  // WM_CLOSE after frame 20 posts the quit message; forms A, B and D leave on it
+  // without another frame, form C also draws a frame in the pass that takes it.
+  struct Case {
+    const char* form;
+    int frames;
+  } cases[] = {{"A", 20}, {"B", 20}, {"C", 21}, {"D", 20}};
+  for (const Case& c : cases) {
+    FixtureRun run = run_fixture(std::string("frames-") + c.form, "frames=20", c.form);
+    EXPECT_EQ(run.exit_code, 0) << c.form << run.err;
+    if (c.form[0] == 'C') {  // and one more when WM_CLOSE itself came through the queue
+      EXPECT_GE(frames_drawn(run), 21) << run.out;
+      EXPECT_LE(frames_drawn(run), 22) << run.out;
+    } else {
+      EXPECT_EQ(frames_drawn(run), c.frames) << c.form << run.out;
+    }
+  }
+}
+
+TEST_F(FixtureShell, LeftClickInEachForm) {
+  struct Case {
+    const char* form;
+    int exit_code;
+    int frames;  // drawn before the end; the click comes before frame 10
+  } cases[] = {
+      {"A", 1, 9},   // leaves at once with the click's wParam
+      {"D", 1, 9},
+      {"B", 0, 14},  // the click asks the title to end; it ends five frames later
+      {"C", 0, 200}, // no click exit in this form: frames= ends it
+  };
+  for (const Case& c : cases) {
+    FixtureRun run = run_fixture(std::string("click-") + c.form, "frames=200;input=10:lclick:100:100", c.form);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.form << run.err;
+    int drawn = frames_drawn(run);
+    if (c.frames == 200) {
+      EXPECT_GE(drawn, 200) << c.form;
+    } else {
+      EXPECT_EQ(drawn, c.frames) << c.form << run.out;
+    }
+  }
+}
+
+}  // namespace
