@@ -15,6 +15,7 @@ const char* gfx_png_caption = "Darid Iverorad Edered";
 namespace {
 
 const png_uint_32 MAX_SIDE = 16384;
+const unsigned long long MAX_PIXELS = 16u << 20;  // 64 MiB of decoded pixels
 
 HBITMAP fail(HWND owner, const char* text) {
   MessageBoxA(owner, text, gfx_png_caption, MB_ICONERROR);
@@ -36,7 +37,8 @@ HBITMAP gfx_load_png(HWND owner, const void* image, int image_size) {
 
   png.format = PNG_FORMAT_BGRA;
   unsigned char* pixels = nullptr;
-  if (png.width > 0 && png.width <= MAX_SIDE && png.height > 0 && png.height <= MAX_SIDE)
+  if (png.width > 0 && png.width <= MAX_SIDE && png.height > 0 && png.height <= MAX_SIDE &&
+      (unsigned long long)png.width * png.height <= MAX_PIXELS)
     pixels = static_cast<unsigned char*>(std::malloc(PNG_IMAGE_SIZE(png)));
   if (pixels == nullptr) {
     png_image_free(&png);

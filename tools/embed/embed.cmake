@@ -3,12 +3,15 @@
 # into program data. Every output path may be relative (to the current build
 # folder); inputs may be relative to the current source folder.
 #
-#   remake_font(OUTPUT f FONT data/fonts/x.font ARGS ...)     remake-fontgen
-#   remake_logo(OUTPUT f FONT data/fonts/x.font ARGS ...)     remake-logogen
+#   remake_font(OUTPUT f FONT name|file [WIDTHS w] ARGS ...)     remake-fontgen
+#   remake_logo(OUTPUT f FONT name|file [PALETTE p] ARGS ...)    remake-logogen
 #   remake_text(OUTPUT f SOURCE page.txt ARGS ...)            remake-textcheck (a bad page fails the build)
 #   remake_pack(OUTPUT f INPUT g TAG QZWB [WIDTHS 9,10,12,13]) remake-pack
 #   remake_embed(TARGET t [DATA sym file ...] [WRITABLE sym file ...]
 #                [RESOURCE type id sym ...] [HEADER name])
+#
+# A FONT without a slash names data/fonts/<name>.font. WIDTHS and PALETTE are
+# second outputs (the width table, the palette of an indexed logo).
 #
 # remake_embed adds <name>.cpp to the target and puts <name>.h (default
 # <target>_data.h) on its include path: `extern const unsigned char sym[]` and
@@ -23,10 +26,14 @@ function(_remake_path out path base)
   endif()
 endfunction()
 
-# _remake_generate(TOOL OUTPUT INPUTS... -- ARGS...): one generator step.
+# _remake_generate(TOOL OUTPUT [EXTRA file] INPUTS ... ARGS ...): one generator step.
 function(_remake_generate tool output)
-  cmake_parse_arguments(G "" "" "INPUTS;ARGS" ${ARGN})
+  cmake_parse_arguments(G "" "EXTRA" "INPUTS;ARGS" ${ARGN})
   _remake_path(out "${output}" "${CMAKE_CURRENT_BINARY_DIR}")
+  set(outputs "${out}")
+  if(G_EXTRA)
+    list(APPEND outputs "${G_EXTRA}")
+  endif()
   set(inputs)
   foreach(in ${G_INPUTS})
     _remake_path(abs "${in}" "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -34,7 +41,7 @@ function(_remake_generate tool output)
   endforeach()
   get_filename_component(out_dir "${out}" DIRECTORY)
   file(MAKE_DIRECTORY "${out_dir}")
-  add_custom_command(OUTPUT "${out}"
+  add_custom_command(OUTPUT ${outputs}
     COMMAND ${tool} ${G_ARGS}
     DEPENDS ${tool} ${inputs}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
@@ -42,18 +49,41 @@ function(_remake_generate tool output)
     VERBATIM)
 endfunction()
 
+function(_remake_font_file out name)
+  if(name MATCHES "/")
+    _remake_path(file "${name}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  else()
+    set(file "${CMAKE_SOURCE_DIR}/data/fonts/${name}.font")
+  endif()
+  set(${out} "${file}" PARENT_SCOPE)
+endfunction()
+
 function(remake_font)
-  cmake_parse_arguments(F "" "OUTPUT;FONT" "ARGS" ${ARGN})
+  cmake_parse_arguments(F "" "OUTPUT;FONT;WIDTHS" "ARGS" ${ARGN})
   _remake_path(out "${F_OUTPUT}" "${CMAKE_CURRENT_BINARY_DIR}")
-  _remake_generate(remake-fontgen "${F_OUTPUT}" INPUTS ${F_FONT}
-    ARGS --font ${F_FONT} --output ${out} ${F_ARGS})
+  _remake_font_file(font "${F_FONT}")
+  set(extra)
+  set(extra_args)
+  if(F_WIDTHS)
+    _remake_path(extra "${F_WIDTHS}" "${CMAKE_CURRENT_BINARY_DIR}")
+    set(extra_args --widths ${extra})
+  endif()
+  _remake_generate(remake-fontgen "${F_OUTPUT}" EXTRA "${extra}" INPUTS ${font}
+    ARGS --font ${font} --output ${out} ${extra_args} ${F_ARGS})
 endfunction()
 
 function(remake_logo)
-  cmake_parse_arguments(L "" "OUTPUT;FONT" "ARGS" ${ARGN})
+  cmake_parse_arguments(L "" "OUTPUT;FONT;PALETTE" "ARGS" ${ARGN})
   _remake_path(out "${L_OUTPUT}" "${CMAKE_CURRENT_BINARY_DIR}")
-  _remake_generate(remake-logogen "${L_OUTPUT}" INPUTS ${L_FONT}
-    ARGS --font ${L_FONT} --output ${out} ${L_ARGS})
+  _remake_font_file(font "${L_FONT}")
+  set(extra)
+  set(extra_args)
+  if(L_PALETTE)
+    _remake_path(extra "${L_PALETTE}" "${CMAKE_CURRENT_BINARY_DIR}")
+    set(extra_args --palette ${extra})
+  endif()
+  _remake_generate(remake-logogen "${L_OUTPUT}" EXTRA "${extra}" INPUTS ${font}
+    ARGS --font ${font} --output ${out} ${extra_args} ${L_ARGS})
 endfunction()
 
 function(remake_text)
