@@ -57,6 +57,8 @@ void audio_test_fail_next_open(unsigned result);
 // ---- notification thread (audio_notify.cpp) ----
 typedef void (*AudioNotifyFn)(void* target, uint32_t generation, void* arg);
 bool audio_notify_start();
+// Ends the thread (at process exit, after the output has stopped).
+void audio_notify_stop();
 // Queues a call of fn(target, generation, arg) on the notification thread.
 void audio_notify_post_locked(AudioNotifyFn fn, void* target, uint32_t generation, void* arg);
 // Wakes the notification thread after posts (call without audio_lock held).

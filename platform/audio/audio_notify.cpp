@@ -24,6 +24,7 @@ bool running = false;
 HANDLE wake_event = nullptr;  // auto-reset: work was posted
 HANDLE idle_event = nullptr;  // auto-reset: a notice was delivered
 HANDLE thread = nullptr;
+bool quitting = false;
 std::atomic<DWORD> thread_id{0};
 
 bool pending_for_locked(void* target) {
@@ -37,6 +38,10 @@ DWORD WINAPI notify_main(LPVOID) {
   thread_id = GetCurrentThreadId();
   for (;;) {
     WaitForSingleObject(wake_event, INFINITE);
+    {
+      std::lock_guard<std::mutex> g(audio_lock());
+      if (quitting) return 0;
+    }
     for (;;) {
       Notice n;
       {
@@ -70,6 +75,19 @@ bool audio_notify_start() {
   if (!thread) return false;
   SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
   return true;
+}
+
+void audio_notify_stop() {
+  if (!thread || audio_notify_on_thread()) return;
+  {
+    std::lock_guard<std::mutex> g(audio_lock());
+    quitting = true;
+  }
+  SetEvent(wake_event);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  thread = nullptr;
+  thread_id = 0;
 }
 
 void audio_notify_post_locked(AudioNotifyFn fn, void* target, uint32_t generation, void* arg) {

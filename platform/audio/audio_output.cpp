@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int DEVICE_FRAMES = 1024;  // 23 ms a callback
@@ -57,6 +59,18 @@ void virtual_hook(void*, uint64_t now_ns) {
   }
   wav_flush(&wav);
   audio_notify_kick();
+}
+
+// At process exit: stop the device's callbacks and the notification thread
+// before the layer's own objects go away; finish the WAV.
+void shutdown_at_exit() {
+  if (mode == DEVICE && device) {
+    SDL_CloseAudioDevice(device);
+    device = 0;
+  }
+  mode = OFF;
+  audio_notify_stop();
+  wav_close(&wav);
 }
 
 bool open_device() {
@@ -108,6 +122,11 @@ bool audio_output_acquire() {
   } else {
     if (!open_device()) return false;
     mode = DEVICE;
+  }
+  static bool exit_hook = false;
+  if (!exit_hook) {
+    exit_hook = true;
+    std::atexit(shutdown_at_exit);
   }
   if (!audio_notify_start()) return false;
   users = 1;

@@ -5,6 +5,7 @@
 #include "mmsystem.h"
 #include "platform_clock.h"
 
+#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -82,8 +83,25 @@ MMRESULT timeEndPeriod(UINT period) { return period == 0 ? TIMERR_NOCANDO : TIME
 
 DWORD timeGetTime() { return (DWORD)(platform_clock_ns() / MS); }
 
+// Timers still running at process exit end before the layer goes away.
+static void kill_all_at_exit() {
+  for (MmTimer& t : timers) {
+    UINT id = 0;
+    {
+      std::lock_guard<std::mutex> g(timers_lock);
+      if (t.used && !t.killed) id = t.id;
+    }
+    if (id) timeKillEvent(id);
+  }
+}
+
 MMRESULT timeSetEvent(UINT delay, UINT, LPTIMECALLBACK callback, DWORD_PTR user, UINT flags) {
   if (delay == 0 || delay > 1000000) return 0;
+  static bool exit_hook = false;
+  if (!exit_hook) {
+    exit_hook = true;
+    std::atexit(kill_all_at_exit);
+  }
   MmTimer* t = nullptr;
   {
     std::lock_guard<std::mutex> g(timers_lock);
