@@ -30,7 +30,6 @@ TEST(Lib68Tunes, PitchAndLevel) {
     ASSERT_TRUE(p.start());
     std::vector<int16_t> pcm = p.render(44100);
     Tone t = measure_tone(pcm, c.channel, 4410, RATE);
-    printf("%s ch%d: %.3f Hz (want %.3f), rms %.0f (want %.0f)\n", c.tune, c.channel, t.freq, c.freq, t.rms, c.rms);
     EXPECT_NEAR(t.freq, c.freq, c.freq * 0.002);
     EXPECT_NEAR(t.rms, c.rms, c.rms * 0.08);
   }

@@ -1,0 +1,177 @@
+// The chips on their own: envelope shapes, noise, timers and interrupts, Paula's reloads,
+// and the resampler's pass band and stop band.
+#include <gtest/gtest.h>
+#include <math.h>
+#include "cia8520.h"
+#include "mfp68901.h"
+#include "paula.h"
+#include "resampler.h"
+#include "ym2149.h"
+
+// What each of three ramps does: 'd' fall, 'u' rise, '0' stay at 0, 'T' hold the top.
+static const char* const YM_SHAPES[16] = {"d00", "d00", "d00", "d00", "u00", "u00", "u00", "u00",
+                                          "ddd", "d00", "dud", "dTT", "uuu", "uTT", "udu", "u00"};
+
+TEST(Lib68Chips, YmEnvelopeShapes) {
+  for (int shape = 0; shape < 16; shape++) {
+    SCOPED_TRACE(shape);
+    YmChip ym;
+    ym_reset(&ym);
+    ym_write(&ym, 11, 1);
+    ym_write(&ym, 12, 0);
+    ym_write(&ym, 13, (uint8_t)shape);
+    float out;
+    for (int ramp = 0; ramp < 3; ramp++) {
+      for (int step = 0; step < 32; step++) {
+        int want;
+        switch (YM_SHAPES[shape][ramp]) {
+          case 'd': want = 31 - step; break;
+          case 'u': want = step; break;
+          case 'T': want = 31; break;
+          default: want = 0; break;
+        }
+        ASSERT_EQ(ym.env_level, want) << "ramp " << ramp << " step " << step;
+        ym_run(&ym, 1, &out);
+      }
+    }
+  }
+}
+
+TEST(Lib68Chips, YmLevelsAndNoise) {
+  EXPECT_EQ(YM_LEVELS[0], 0.0f);
+  EXPECT_NEAR(20 * log10(YM_LEVELS[31] / YM_LEVELS[29]), 3.0, 0.01);   // 1.5 dB a step
+  YmChip ym;
+  ym_reset(&ym);
+  ym_write(&ym, 7, 0x37);     // noise on A only
+  ym_write(&ym, 6, 1);
+  ym_write(&ym, 8, 15);
+  std::vector<float> out(250000);
+  ym_run(&ym, (int)out.size(), out.data());
+  int changes = 0, high = 0;
+  for (size_t i = 1; i < out.size(); i++) {
+    changes += out[i] != out[i - 1];
+    high += out[i] > 0.5f;
+  }
+  EXPECT_NEAR(changes, 62500, 3000);   // the register shifts every 2 ticks; half the shifts flip
+  EXPECT_NEAR(high, 125000, 5000);
+  EXPECT_EQ(ym_read(&ym, 1), 0);
+  ym_write(&ym, 1, 0xFF);
+  EXPECT_EQ(ym_read(&ym, 1), 0x0F);    // coarse tone: 4 bits
+}
+
+TEST(Lib68Chips, MfpTimerAndEndOfInterrupt) {
+  MfpChip mfp;
+  mfp_reset(&mfp);
+  mfp_write(&mfp, 15, 10);          // TADR
+  mfp_write(&mfp, 12, 1);           // prescaler 4: every 40 ticks
+  mfp_write(&mfp, 3, 0x20);         // IERA timer A
+  mfp_write(&mfp, 9, 0x20);         // IMRA
+  EXPECT_EQ(mfp_next_event(&mfp), 40u);
+  mfp_run_to(&mfp, 20);
+  EXPECT_EQ(mfp_read(&mfp, 15), 5); // counting down
+  EXPECT_FALSE(mfp_irq(&mfp));
+  mfp_run_to(&mfp, 40);
+  EXPECT_TRUE(mfp_irq(&mfp));
+  EXPECT_EQ(mfp_ack(&mfp), 0x4D);   // VR 0x48: 0x40 + channel 13
+  EXPECT_EQ(mfp_read(&mfp, 7), 0x20);   // in service (software end of interrupt)
+  mfp_run_to(&mfp, 80);
+  EXPECT_FALSE(mfp_irq(&mfp));      // blocked while in service
+  mfp_write(&mfp, 7, 0xDF);         // handler clears its in-service bit
+  EXPECT_TRUE(mfp_irq(&mfp));
+  mfp_write(&mfp, 11, 0x40);        // automatic end of interrupt
+  EXPECT_EQ(mfp_ack(&mfp), 0x4D);
+  EXPECT_EQ(mfp_read(&mfp, 7), 0);
+  mfp_run_to(&mfp, 120);
+  EXPECT_TRUE(mfp_irq(&mfp));
+  mfp_write(&mfp, 3, 0);            // disabling clears pending
+  EXPECT_FALSE(mfp_irq(&mfp));
+  EXPECT_EQ(mfp_read(&mfp, 5), 0);
+}
+
+TEST(Lib68Chips, MfpPrescalers) {
+  const int pre[8] = {0, 4, 10, 16, 50, 64, 100, 200};
+  for (int mode = 1; mode < 8; mode++) {
+    MfpChip mfp;
+    mfp_reset(&mfp);
+    mfp_write(&mfp, 18, 0);          // TDDR 0 = 256
+    mfp_write(&mfp, 4, 0x10);        // IERB timer D
+    mfp_write(&mfp, 14, (uint8_t)mode);
+    EXPECT_EQ(mfp_next_event(&mfp), (uint64_t)pre[mode] * 256) << mode;
+  }
+}
+
+TEST(Lib68Chips, CiaTimers) {
+  CiaChip cia;
+  cia_reset(&cia);
+  cia_write(&cia, 4, 99);
+  cia_write(&cia, 5, 0);
+  cia_write(&cia, 0xD, 0x81);      // unmask timer A
+  cia_write(&cia, 0xE, 0x11);      // load and start, continuous
+  EXPECT_EQ(cia_next_interrupt(&cia), 100u);
+  cia_run(&cia, 99);
+  EXPECT_FALSE(cia_irq(&cia));
+  cia_run(&cia, 1);
+  EXPECT_TRUE(cia_irq(&cia));
+  EXPECT_EQ(cia_read(&cia, 0xD), 0x81);
+  EXPECT_EQ(cia_read(&cia, 0xD), 0x00);   // reading cleared it
+  cia_run(&cia, 1000);
+  EXPECT_TRUE(cia_irq(&cia));
+  cia_write(&cia, 6, 9);
+  cia_write(&cia, 0xF, 0x08);      // timer B one-shot: writing the high byte starts it
+  cia_write(&cia, 7, 0);
+  EXPECT_TRUE(cia.timer[1].cr & 1);
+  cia_run(&cia, 10);
+  EXPECT_FALSE(cia.timer[1].cr & 1);
+}
+
+TEST(Lib68Chips, PaulaReloadsAndInterrupts) {
+  std::vector<uint8_t> ram(65536, 0);
+  for (int i = 0; i < 8; i++) ram[0x1000 + i] = (uint8_t)(i < 4 ? 100 : -100);
+  PaulaChip p;
+  paula_reset(&p);
+  paula_write(&p, ram.data(), 65536, 0xA0, 0);
+  paula_write(&p, ram.data(), 65536, 0xA2, 0x1000);
+  paula_write(&p, ram.data(), 65536, 0xA4, 4);
+  paula_write(&p, ram.data(), 65536, 0xA6, 200);
+  paula_write(&p, ram.data(), 65536, 0xA8, 64);
+  paula_write(&p, ram.data(), 65536, 0x9A, 0xC080);   // audio 0 interrupt enabled
+  paula_write(&p, ram.data(), 65536, 0x96, 0x8201);
+  EXPECT_EQ(p.intreq & 0x80, 0x80);                    // raised when the block is latched
+  EXPECT_EQ(paula_irq_level(&p), 4);
+  paula_write(&p, ram.data(), 65536, 0x9C, 0x0080);
+  uint32_t due = paula_next_interrupt(&p);
+  EXPECT_EQ(due, 8u * 200);                            // 8 samples of 200 colour clocks
+  std::vector<float> out(200);
+  paula_run(&p, ram.data(), 65536, (int)due - 1, out.data());
+  EXPECT_EQ(p.intreq & 0x80, 0);
+  int n = paula_run(&p, ram.data(), 65536, 1, out.data());
+  EXPECT_EQ(p.intreq & 0x80, 0x80);
+  (void)n;
+  n = paula_run(&p, ram.data(), 65536, 32 * 10, out.data());
+  EXPECT_EQ(n, 10);
+  EXPECT_GT(out[0], 0.3f);    // left: channel 0
+  EXPECT_EQ(out[1], 0.0f);    // right: silent
+}
+
+static double resampled_rms(double freq, double in_rate, double out_rate) {
+  int taps = resample_taps(in_rate, out_rate);
+  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, 1));
+  Resampler r;
+  resample_init(&r, in_rate, out_rate, 1, kernel.data(), hist.data());
+  int n = (int)in_rate / 2;
+  std::vector<float> in(n), out((size_t)(n * out_rate / in_rate) + 8);
+  for (int i = 0; i < n; i++) in[i] = (float)sin(2 * M_PI * freq * i / in_rate);
+  int k = resample_run(&r, in.data(), n, out.data());
+  double s = 0;
+  for (int i = k / 4; i < k; i++) s += out[i] * out[i];
+  return sqrt(s / (k - k / 4)) * sqrt(2.0);
+}
+
+TEST(Lib68Chips, ResamplerPassesTheBandAndStopsAliases) {
+  EXPECT_NEAR(resampled_rms(1000, 250000, 44100), 1.0, 0.01);
+  EXPECT_NEAR(resampled_rms(15000, 250000, 44100), 1.0, 0.02);
+  EXPECT_LT(resampled_rms(25000, 250000, 44100), 1e-3);     // would fold to 19.1 kHz
+  EXPECT_LT(resampled_rms(60000, 250000, 44100), 1e-3);
+  EXPECT_LT(resampled_rms(30000, 110840.5, 44100), 1e-3);
+  EXPECT_NEAR(resampled_rms(5000, 50066, 96000), 1.0, 0.01); // up-sampling
+}
