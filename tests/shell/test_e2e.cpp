@@ -29,9 +29,9 @@ std::string read_text(const std::string& path) {
 }
 
 FixtureRun run_fixture(const std::string& name, const std::string& automation, const std::string& form = "A",
-               const std::string& fullscreen_size = "") {
+               const std::string& fullscreen_size = "", const std::string& adjust = "0") {
   std::string out = tmp_dir + "/" + name + ".out", err = tmp_dir + "/" + name + ".err";
-  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " REMAKE_AUTOMATION='" + automation + "' '" +
+  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " FIXTURE_SHELL_ADJUST=" + adjust + " REMAKE_AUTOMATION='" + automation + "' '" +
                         FIXTURE_SHELL_PATH + "' >'" + out + "' 2>'" + err + "'";
   int status = std::system(command.c_str());
   FixtureRun run;
@@ -198,6 +198,45 @@ TEST_F(FixtureShell, RefusedFullScreenMode) {
   EXPECT_NE(no.err.find(question), std::string::npos) << no.err;
   EXPECT_NE(no.err.find("messagebox: ERROR: Program Will Now Close."), std::string::npos) << no.err;
   EXPECT_EQ(no.out.find("scene_init"), std::string::npos) << no.out;
+}
+
+// Full screen in a mode the display has: the window takes the full-screen size,
+// not the windowed one, and the scene area is centred in it.
+TEST_F(FixtureShell, FullScreenTakesTheFullScreenSize) {
+  std::string shot = tmp_dir + "/fullscreen.png";
+  std::remove(shot.c_str());
+  FixtureRun run = run_fixture("fullscreen", "dialog=505,500;frames=2;shot=2:" + shot, "A", "1024x768");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err.find("Tavo GL"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("scene_init vsync=1 fullscreen=1 window=1024x768"), std::string::npos) << run.out;
+  Image image;
+  ASSERT_TRUE(image.load(shot));
+  EXPECT_EQ(image.width, 1024);
+  EXPECT_EQ(image.height, 768);
+  EXPECT_EQ(image.pixel(192 + 200, 144 + 150), RED);
+  EXPECT_EQ(image.pixel(192 + 500, 144 + 400), WHITE);
+  EXPECT_EQ(image.pixel(100, 384), 0x000000u);
+}
+
+// The reference window is created at the plain size, so its client area is the
+// frame narrower; the adjusted form's client area is exactly the size asked for.
+TEST_F(FixtureShell, WindowCreationForms) {
+  std::string plain = tmp_dir + "/plain.png", adjusted = tmp_dir + "/adjusted.png";
+  FixtureRun a = run_fixture("plain", "frames=1;shot=1:" + plain);
+  FixtureRun b = run_fixture("adjusted", "frames=1;shot=1:" + adjusted, "A", "", "1");
+  EXPECT_EQ(a.exit_code, 0) << a.err;
+  EXPECT_EQ(b.exit_code, 0) << b.err;
+  Image ia, ib;
+  ASSERT_TRUE(ia.load(plain));
+  ASSERT_TRUE(ib.load(adjusted));
+  EXPECT_LT(ia.width, 720);
+  EXPECT_LT(ia.height, 576);
+  EXPECT_EQ(ib.width, 720);
+  EXPECT_EQ(ib.height, 576);
+  // In the adjusted window the scene area is exactly at the centring offset.
+  EXPECT_EQ(ib.pixel(40, 48), RED);
+  EXPECT_EQ(ib.pixel(39, 48), 0x000000u);
+  EXPECT_EQ(ib.pixel(40, 47), 0x000000u);
 }
 
 // Frames drawn before the shutdown, as the fixture reports them.
