@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data_pipeline_tests_data.h"
+#include "gdi32.h"
+#include "gfx_decrunch.h"
+#include "resources.h"
+
+namespace {
+
+TEST(Pipeline, CheckedPageIsItsLinesJoinedWithAClosingNul) {
+  ASSERT_EQ(PAGE_SIZE, 4u * 40u + 1u);
+  EXPECT_EQ(page[PAGE_SIZE - 1], 0);
+  EXPECT_EQ(std::string((const char*)page, 9), "GREETINGS");
+  EXPECT_EQ(page[39], '~');
+  EXPECT_EQ(page[40], 'E');
+}
+
+TEST(Pipeline, FontGlyphAfterGlyphWithWidths) {
+  const unsigned n = 90 - 32 + 1;
+  ASSERT_EQ(FONT8_SIZE, n * 64u);
+  ASSERT_EQ(FONT8_WIDTHS_SIZE, n);
+  const unsigned char* a = font8 + ('A' - 32) * 64;  // "..###..." on the top row
+  const unsigned char top[8] = {0, 0, 1, 1, 1, 0, 0, 0};
+  EXPECT_EQ(std::memcmp(a, top, 8), 0);
+  EXPECT_EQ(font8_widths[0], 4);            // space
+  EXPECT_EQ(font8_widths['I' - 32], 5 + 1);  // ".####..." and one column of spacing
+  EXPECT_EQ(font8_widths['M' - 32], 7 + 1);
+  // a 1-bit strip: 4 glyphs of 16 pixels, 8 bytes a row, 16 rows
+  EXPECT_EQ(FONT16_BITS_SIZE, 8u * 16u);
+}
+
+TEST(Pipeline, LogosInTheirSizesAndPalettes) {
+  ASSERT_EQ(LOGO_SIZE, 128u * 32u * 4u);
+  int opaque = 0;
+  for (unsigned i = 3; i < LOGO_SIZE; i += 4) opaque += logo[i] == 255;
+  EXPECT_GT(opaque, 200);
+  EXPECT_EQ(logo[3], 0);  // the corner stays transparent
+  // indexed: at most 8 colours with index 0 transparent; the palette as 12-bit words
+  ASSERT_GE(LOGO_PALETTE_SIZE, 4u);
+  EXPECT_LE(LOGO_PALETTE_SIZE, 16u);
+  unsigned colours = LOGO_PALETTE_SIZE / 2;
+  for (unsigned i = 0; i < LOGO_INDEXED_SIZE; ++i) ASSERT_LT(logo_indexed[i], colours);
+}
+
+TEST(Pipeline, PackedDataUnpacksToTheSource) {
+  std::strcpy(gfx_packed_tag, "QZWB");
+  int length = gfx_packed_length((const char*)packed_page, (int)PACKED_PAGE_SIZE);
+  ASSERT_EQ(length, (int)PAGE_SIZE);
+  std::vector<unsigned char> out((size_t)length);
+  ASSERT_EQ(gfx_decrunch(packed_page, out.data(), (int)PACKED_PAGE_SIZE, length), 1);
+  EXPECT_EQ(std::memcmp(out.data(), page, PAGE_SIZE), 0);
+  std::strcpy(gfx_packed_tag, "PP20");
+}
+
+TEST(Pipeline, WritableTune) {
+  unsigned char old = tune[0];
+  tune[0] = 0x55;
+  EXPECT_EQ(tune[0], 0x55);
+  tune[0] = old;
+  EXPECT_EQ(TUNE_SIZE, JINGLE_SIZE);
+}
+
+TEST(Pipeline, ResourcesByIdAndType) {
+  HRSRC r = FindResourceA(nullptr, MAKEINTRESOURCEA(103), RT_BITMAP);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(SizeofResource(nullptr, r), PICTURE_SIZE);
+  EXPECT_EQ(LockResource(LoadResource(nullptr, r)), (const void*)picture);
+  EXPECT_EQ(FindResourceA(nullptr, "#103", RT_BITMAP), r);
+  EXPECT_EQ(FindResourceA(nullptr, MAKEINTRESOURCEA(104), RT_BITMAP), nullptr);
+  EXPECT_EQ(FindResourceA(nullptr, MAKEINTRESOURCEA(103), RT_ICON), nullptr);
+  HRSRC wave = FindResourceA(nullptr, MAKEINTRESOURCEA(0x68), "wave");
+  ASSERT_NE(wave, nullptr);
+  EXPECT_EQ(LockResource(LoadResource(nullptr, wave)), (const void*)jingle);
+}
+
+TEST(Pipeline, BitmapResourceAsADibSection) {
+  HBITMAP bitmap = resources_load_bitmap(MAKEINTRESOURCEA(103));
+  ASSERT_NE(bitmap, nullptr);
+  BITMAP info;
+  ASSERT_EQ(GetObjectA(bitmap, sizeof info, &info), (int)sizeof info);
+  EXPECT_EQ(info.bmWidth, 20);
+  EXPECT_EQ(info.bmHeight, 9);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 255));  // ground
+  int red = 0;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 20; ++x) red += GetPixel(dc, x, y) == RGB(255, 0, 0);
+  EXPECT_GT(red, 20);  // the lettering
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  EXPECT_EQ(resources_load_bitmap(MAKEINTRESOURCEA(999)), nullptr);
+}
+
+}  // namespace
