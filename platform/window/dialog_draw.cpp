@@ -1,6 +1,7 @@
 // The dialog's look: a grey face, raised push buttons that sink when pressed,
 // round radio buttons, check boxes, dotted focus marks, and text in a bold
 // 5 x 7 bitmap font of our own, all drawn in software into the window surface.
+#include "gdi32.h"
 #include "window_internal.h"
 
 #include <algorithm>
@@ -243,20 +244,35 @@ void draw_option(WinWindow* c, int x, int y, bool focused, bool radio) {
   if (focused && !c->text.empty()) canvas.dotted(tx - 2, ty - 2, text_width(c->text) + 4, GLYPH_ROWS + 4);
 }
 
+// The picture of an SS_BITMAP static at its own size (centred with
+// SS_CENTERIMAGE), read through a memory device context.
+void draw_bitmap(WinWindow* c, int x, int y) {
+  BITMAP info;
+  if (!c->image || GetObjectA(c->image, sizeof info, &info) != (int)sizeof info) return;
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (!dc) return;
+  HGDIOBJ old = SelectObject(dc, c->image);
+  if (old) {
+    int iw = (int)info.bmWidth, ih = info.bmHeight < 0 ? -(int)info.bmHeight : (int)info.bmHeight;
+    int ox = x, oy = y;
+    if (c->style & SS_CENTERIMAGE) {
+      ox = x + (c->width - iw) / 2;
+      oy = y + (c->height - ih) / 2;
+    }
+    for (int j = 0; j < ih; ++j)
+      for (int i = 0; i < iw; ++i) {
+        COLORREF p = GetPixel(dc, i, j);
+        canvas.put(ox + i, oy + j, 0xFF000000u | ((uint32_t)GetRValue(p) << 16) | ((uint32_t)GetGValue(p) << 8) | GetBValue(p));
+      }
+    SelectObject(dc, old);
+  }
+  DeleteDC(dc);
+}
+
 void draw_static(WinWindow* c, int x, int y) {
   UINT type = c->style & SS_TYPEMASK;
   if (type == SS_BITMAP) {
-    int iw = 0, ih = 0;
-    const uint32_t* pixels = nullptr;
-    if (c->image && win_bitmap_reader && win_bitmap_reader(c->image, &iw, &ih, &pixels) && pixels) {
-      int ox = x, oy = y;
-      if (c->style & SS_CENTERIMAGE) {
-        ox = x + (c->width - iw) / 2;
-        oy = y + (c->height - ih) / 2;
-      }
-      for (int j = 0; j < ih; ++j)
-        for (int i = 0; i < iw; ++i) canvas.put(ox + i, oy + j, 0xFF000000u | pixels[(size_t)j * iw + i]);
-    }
+    draw_bitmap(c, x, y);
     if (c->style & SS_SUNKEN) {
       canvas.hline(x, y, c->width - 1, SHADOW);
       canvas.vline(x, y, c->height - 1, SHADOW);
@@ -271,8 +287,6 @@ void draw_static(WinWindow* c, int x, int y) {
 }
 
 }  // namespace
-
-bool (*win_bitmap_reader)(HBITMAP bitmap, int* width, int* height, const uint32_t** pixels) = nullptr;
 
 void win_dialog_draw(WinWindow* d) {
   d->dirty = false;

@@ -139,9 +139,6 @@ LPARAM win_key_lparam(int scan, bool extended, bool alt, bool was_down, bool up)
 bool win_is_dialog(WinWindow* w);
 void win_dialog_invalidate(WinWindow* w);  // the window or its dialog needs drawing
 void win_dialog_draw(WinWindow* dialog);
-// The pixels of a bitmap for SS_BITMAP statics, 0x00RRGGBB rows top-down;
-// set by the GDI code (null: bitmaps are not drawn).
-extern bool (*win_bitmap_reader)(HBITMAP bitmap, int* width, int* height, const uint32_t** pixels);
 // The last picture drawn of a dialog's client area (ARGB rows top-down).
 const uint32_t* win_dialog_pixels(int* width, int* height);
 // Clicks a control as a user would: its own behaviour (check marks) and then

@@ -213,6 +213,23 @@ INT_PTR CALLBACK mouse_dialog_proc(HWND d, UINT m, WPARAM wp, LPARAM) {
       child(d, "VSync", BS_AUTOCHECKBOX | WS_GROUP, 20, 50, 60, 15, 503);
       child(d, "Start", BS_PUSHBUTTON | WS_GROUP, 54, 80, 80, 30, 500);
       SendMessageA(GetDlgItem(d, 504), BM_SETCHECK, BST_CHECKED, 0);
+      {
+        // A 10 x 10 picture, top-down: the first row red, the rest blue.
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bi.bmiHeader.biWidth = 10;
+        bi.bmiHeader.biHeight = -10;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP picture = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        uint32_t* px = static_cast<uint32_t*>(bits);
+        for (int i = 0; i < 100; ++i) px[i] = i < 10 ? 0x00FF0000u : 0x000000FFu;
+        HWND s = CreateWindowExA(0, "STATIC", "picture", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_SUNKEN | SS_CENTERIMAGE,
+                                 10, 5, 30, 30, d, reinterpret_cast<HMENU>((intptr_t)506), nullptr, nullptr);
+        SendMessageA(s, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)picture);
+      }
       SetTimer(d, 1, 10, nullptr);
       return 0;
     case WM_TIMER: {
@@ -255,6 +272,15 @@ TEST(WindowDialog, MouseClicksReachTheControlUnderThePointer) {
   EXPECT_EQ(checks_at_start[0], BST_UNCHECKED);  // the group's other radio button was cleared
   EXPECT_EQ(checks_at_start[1], BST_CHECKED);
   EXPECT_EQ(checks_at_start[2], BST_CHECKED);
+  // The picture as drawn: sunken edge, centred image.
+  int w = 0, h = 0;
+  const uint32_t* px = win_dialog_pixels(&w, &h);
+  ASSERT_NE(px, nullptr);
+  ASSERT_EQ(w, 360);
+  EXPECT_EQ(px[5 * w + 10] & 0xFFFFFF, 0x808080u);
+  EXPECT_EQ(px[15 * w + 20] & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(px[24 * w + 29] & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(px[25 * w + 20] & 0xFFFFFF, 0xC0C0C0u);
 }
 
 TEST(WindowMessageBox, AutomationAnswersAndReports) {
