@@ -218,6 +218,11 @@ struct ShellTitle {
   // Title side of the window-procedure variants: called for the messages the
   // variant hands to the title (menu, tune, page and ending flags).
   void (*message_hook)(UINT message, WPARAM wparam, LPARAM lparam) = nullptr;
+
+  // Titles whose scene brings its own window procedure or main loop; null = the
+  // shell's (shell_window_proc with proc_variant, shell_run_loop with loop_form).
+  LRESULT(CALLBACK* window_proc)(HWND window, UINT message, WPARAM wparam, LPARAM lparam) = nullptr;
+  WPARAM (*run_loop)() = nullptr;  // returns the exit code (the last message's wParam)
 };
 
 extern const ShellTitle* shell_title;  // the running title

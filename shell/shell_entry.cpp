@@ -82,7 +82,7 @@ int shell_win_main(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   }
   if (t->before_loop) t->before_loop();
 
-  WPARAM exit_code = shell_run_loop();
+  WPARAM exit_code = t->run_loop ? t->run_loop() : shell_run_loop();
 
   shell_set_vsync(0);
   if (t->music_exit) t->music_exit();

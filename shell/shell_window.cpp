@@ -67,7 +67,7 @@ int shell_create_window(const char* title, int width, int height, int bits, int 
 
   WNDCLASSA wc = {};
   wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = shell_window_proc;
+  wc.lpfnWndProc = shell_title && shell_title->window_proc ? shell_title->window_proc : shell_window_proc;
   wc.hInstance = app_instance;
   wc.hIcon = LoadIconA(app_instance, MAKEINTRESOURCEA(0x66));
   wc.hCursor = (flags & SHELL_WINDOW_ARROW_CURSOR) ? LoadCursorA(NULL, IDC_ARROW)
