@@ -1,0 +1,255 @@
+// thx-writer: builds a THX module from a text description.
+//
+//   thx-writer IN.txt OUT.thx
+//
+// Text form (one statement a line, '#' starts a comment):
+//   name TEXT                    song name (the rest of the line)
+//   revision 0|1
+//   speed 1..4                   speed multiplier
+//   restart N                    restart position
+//   tracklength N                rows per track (1..64)
+//   omit-track0                  track 0 is not stored (it must stay empty)
+//   subsongs P P ...             first positions of the subsongs
+//   position T X T X T X T X     per voice: track, transpose (one position a line)
+//   track N                      then rows "NOTE INSTRUMENT EFFECT PARAM", closed by "end";
+//                                NOTE C-1 = 1 ... B-5 = 60, a number or "---";
+//                                EFFECT a hex digit, PARAM a hex byte
+//   instrument N NAME            then these lines, closed by "end":
+//     volume V   wavelength L (0..5)
+//     attack FRAMES VOLUME   decay FRAMES VOLUME   sustain FRAMES   release FRAMES VOLUME
+//     filter LOWER UPPER SPEED   square LOWER UPPER SPEED   vibrato DELAY DEPTH SPEED
+//     hardcut RELEASE FRAMES     perfspeed S
+//     perf WAVE NOTE FIXED CMD1 PARAM1 CMD2 PARAM2    one performance-list entry;
+//          WAVE 0 keep, 1 triangle, 2 sawtooth, 3 square, 4 noise; params hex
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int line_no = 0;
+
+[[noreturn]] void fail(const std::string& what) {
+  fprintf(stderr, "thx-writer: line %d: %s\n", line_no, what.c_str());
+  exit(1);
+}
+
+struct Row {
+  int note = 0, instrument = 0, effect = 0, param = 0;
+};
+
+struct Instrument {
+  std::string name;
+  int volume = 64, wave_length = 3;
+  int attack[2] = {1, 64}, decay[2] = {1, 64}, sustain = 0, release[2] = {1, 0};
+  int filter[3] = {0, 0, 0}, square[3] = {0, 0, 0}, vibrato[3] = {0, 0, 0};
+  int hardcut[2] = {0, 0};
+  int perf_speed = 1;
+  std::vector<uint8_t> perf;
+};
+
+long parse(const std::string& t, int base, const char* what) {
+  char* end = nullptr;
+  long v = strtol(t.c_str(), &end, base);
+  if (t.empty() || *end) fail(std::string("bad ") + what + " '" + t + "'");
+  return v;
+}
+
+int note_of(const std::string& t) {
+  static const char* NAMES[12] = {"C-", "C#", "D-", "D#", "E-", "F-", "F#", "G-", "G#", "A-", "A#", "B-"};
+  if (t == "---") return 0;
+  if (t.size() == 3 && t[2] >= '1' && t[2] <= '5')
+    for (int s = 0; s < 12; s++)
+      if (t.compare(0, 2, NAMES[s]) == 0) return 12 * (t[2] - '1') + s + 1;
+  int n = (int)parse(t, 10, "note");
+  if (n < 0 || n > 63) fail("note out of range");
+  return n;
+}
+
+int get(std::istringstream& in, int lo, int hi, const char* what, int base = 0) {
+  std::string t;
+  if (!(in >> t)) fail(std::string("missing ") + what);
+  long v = parse(t, base, what);
+  if (v < lo || v > hi) fail(std::string(what) + " out of range");
+  return (int)v;
+}
+
+void put16(std::vector<uint8_t>& m, int v) {
+  m.push_back((uint8_t)(v >> 8));
+  m.push_back((uint8_t)v);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fprintf(stderr, "usage: thx-writer IN.txt OUT.thx\n");
+    return 2;
+  }
+  std::ifstream file(argv[1]);
+  if (!file) {
+    fprintf(stderr, "thx-writer: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  std::string name = "untitled";
+  int revision = 1, speed = 1, restart = 0, track_length = 16;
+  bool omit0 = false;
+  std::vector<int> subsongs;
+  std::vector<std::vector<int>> positions;
+  std::map<int, std::vector<Row>> tracks;
+  std::map<int, Instrument> instruments;
+  int open_track = -1, open_instrument = -1;
+  std::string line;
+  while (std::getline(file, line)) {
+    line_no++;
+    size_t hash = line.find('#');
+    if (hash != std::string::npos) line.erase(hash);
+    std::istringstream in(line);
+    std::string key;
+    if (!(in >> key)) continue;
+    if (open_track >= 0) {
+      if (key == "end") {
+        open_track = -1;
+        continue;
+      }
+      Row r;
+      r.note = note_of(key);
+      r.instrument = get(in, 0, 63, "instrument");
+      r.effect = get(in, 0, 15, "effect", 16);
+      r.param = get(in, 0, 255, "parameter", 16);
+      std::vector<Row>& t = tracks[open_track];
+      if ((int)t.size() >= 64) fail("a track holds 64 rows");
+      t.push_back(r);
+      continue;
+    }
+    if (open_instrument >= 0) {
+      Instrument& i = instruments[open_instrument];
+      if (key == "end") open_instrument = -1;
+      else if (key == "volume") i.volume = get(in, 0, 64, "volume");
+      else if (key == "wavelength") i.wave_length = get(in, 0, 5, "wave length");
+      else if (key == "attack") { i.attack[0] = get(in, 0, 255, "frames"); i.attack[1] = get(in, 0, 64, "volume"); }
+      else if (key == "decay") { i.decay[0] = get(in, 0, 255, "frames"); i.decay[1] = get(in, 0, 64, "volume"); }
+      else if (key == "sustain") i.sustain = get(in, 0, 255, "frames");
+      else if (key == "release") { i.release[0] = get(in, 0, 255, "frames"); i.release[1] = get(in, 0, 64, "volume"); }
+      else if (key == "filter") { i.filter[0] = get(in, 0, 63, "lower"); i.filter[1] = get(in, 0, 63, "upper"); i.filter[2] = get(in, 0, 63, "speed"); }
+      else if (key == "square") { i.square[0] = get(in, 0, 255, "lower"); i.square[1] = get(in, 0, 255, "upper"); i.square[2] = get(in, 0, 255, "speed"); }
+      else if (key == "vibrato") { i.vibrato[0] = get(in, 0, 255, "delay"); i.vibrato[1] = get(in, 0, 15, "depth"); i.vibrato[2] = get(in, 0, 255, "speed"); }
+      else if (key == "hardcut") { i.hardcut[0] = get(in, 0, 1, "release"); i.hardcut[1] = get(in, 0, 7, "frames"); }
+      else if (key == "perfspeed") i.perf_speed = get(in, 0, 255, "speed");
+      else if (key == "perf") {
+        int wave = get(in, 0, 7, "waveform");
+        std::string t;
+        if (!(in >> t)) fail("missing note");
+        int note = note_of(t);
+        int fixed = get(in, 0, 1, "fixed flag");
+        int c1 = get(in, 0, 7, "command 1"), p1 = get(in, 0, 255, "parameter 1", 16);
+        int c2 = get(in, 0, 7, "command 2"), p2 = get(in, 0, 255, "parameter 2", 16);
+        if ((int)i.perf.size() >= 4 * 255) fail("a performance list holds 255 entries");
+        i.perf.push_back((uint8_t)(c2 << 5 | c1 << 2 | wave >> 1));
+        i.perf.push_back((uint8_t)((wave & 1) << 7 | fixed << 6 | note));
+        i.perf.push_back((uint8_t)p1);
+        i.perf.push_back((uint8_t)p2);
+      } else fail("unknown instrument statement '" + key + "'");
+      continue;
+    }
+    if (key == "name") {
+      std::getline(in >> std::ws, name);
+    } else if (key == "revision") revision = get(in, 0, 1, "revision");
+    else if (key == "speed") speed = get(in, 1, 4, "speed");
+    else if (key == "restart") restart = get(in, 0, 4095, "restart");
+    else if (key == "tracklength") track_length = get(in, 1, 64, "track length");
+    else if (key == "omit-track0") omit0 = true;
+    else if (key == "subsongs") {
+      std::string t;
+      while (in >> t) subsongs.push_back((int)parse(t, 10, "subsong"));
+    } else if (key == "position") {
+      std::vector<int> p;
+      for (int v = 0; v < 4; v++) {
+        p.push_back(get(in, 0, 255, "track"));
+        p.push_back(get(in, -128, 127, "transpose"));
+      }
+      positions.push_back(p);
+    } else if (key == "track") {
+      open_track = get(in, 0, 255, "track number");
+      tracks[open_track].clear();
+    } else if (key == "instrument") {
+      open_instrument = get(in, 1, 63, "instrument number");
+      std::string n;
+      std::getline(in >> std::ws, n);
+      instruments[open_instrument].name = n;
+    } else fail("unknown statement '" + key + "'");
+  }
+  if (positions.empty()) fail("no position");
+  if (positions.size() > 4095) fail("too many positions");
+  int highest = tracks.empty() ? 0 : tracks.rbegin()->first;
+  int count = instruments.empty() ? 0 : instruments.rbegin()->first;
+  if (omit0 && tracks.count(0))
+    for (const Row& r : tracks[0])
+      if (r.note || r.instrument || r.effect || r.param) fail("track 0 is omitted but not empty");
+
+  std::vector<uint8_t> m = {'T', 'H', 'X', (uint8_t)revision, 0, 0};
+  int npos = (int)positions.size();
+  m.push_back((uint8_t)((omit0 ? 0x80 : 0) | (speed - 1) << 5 | npos >> 8));
+  m.push_back((uint8_t)npos);
+  put16(m, restart);
+  m.push_back((uint8_t)track_length);
+  m.push_back((uint8_t)highest);
+  m.push_back((uint8_t)count);
+  m.push_back((uint8_t)subsongs.size());
+  for (int s : subsongs) put16(m, s);
+  for (const auto& p : positions)
+    for (int v : p) m.push_back((uint8_t)v);
+  for (int t = omit0 ? 1 : 0; t <= highest; t++) {
+    std::vector<Row> rows = tracks.count(t) ? tracks[t] : std::vector<Row>();
+    rows.resize(track_length);
+    for (const Row& r : rows) {
+      m.push_back((uint8_t)(r.note << 2 | r.instrument >> 4));
+      m.push_back((uint8_t)((r.instrument & 15) << 4 | r.effect));
+      m.push_back((uint8_t)r.param);
+    }
+  }
+  for (int n = 1; n <= count; n++) {
+    Instrument i = instruments.count(n) ? instruments[n] : Instrument();
+    int fs = i.filter[2];
+    uint8_t b[22] = {0};
+    b[0] = (uint8_t)i.volume;
+    b[1] = (uint8_t)((fs & 31) << 3 | i.wave_length);
+    b[2] = (uint8_t)i.attack[0]; b[3] = (uint8_t)i.attack[1];
+    b[4] = (uint8_t)i.decay[0]; b[5] = (uint8_t)i.decay[1];
+    b[6] = (uint8_t)i.sustain;
+    b[7] = (uint8_t)i.release[0]; b[8] = (uint8_t)i.release[1];
+    b[12] = (uint8_t)((fs >> 5) << 7 | i.filter[0]);
+    b[13] = (uint8_t)i.vibrato[0];
+    b[14] = (uint8_t)(i.hardcut[0] << 7 | i.hardcut[1] << 4 | i.vibrato[1]);
+    b[15] = (uint8_t)i.vibrato[2];
+    b[16] = (uint8_t)i.square[0]; b[17] = (uint8_t)i.square[1]; b[18] = (uint8_t)i.square[2];
+    b[19] = (uint8_t)i.filter[1];
+    b[20] = (uint8_t)i.perf_speed;
+    b[21] = (uint8_t)(i.perf.size() / 4);
+    m.insert(m.end(), b, b + 22);
+    m.insert(m.end(), i.perf.begin(), i.perf.end());
+  }
+  size_t names = m.size();
+  if (names > 0xFFFF) fail("module too large");
+  m[4] = (uint8_t)(names >> 8);
+  m[5] = (uint8_t)names;
+  m.insert(m.end(), name.begin(), name.end());
+  m.push_back(0);
+  for (int n = 1; n <= count; n++) {
+    std::string s = instruments.count(n) ? instruments[n].name : "";
+    m.insert(m.end(), s.begin(), s.end());
+    m.push_back(0);
+  }
+  FILE* out = fopen(argv[2], "wb");
+  if (!out || fwrite(m.data(), 1, m.size(), out) != m.size() || fclose(out) != 0) {
+    fprintf(stderr, "thx-writer: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
