@@ -46,6 +46,16 @@ TEST(Pipeline, LogosInTheirSizesAndPalettes) {
   for (unsigned i = 0; i < LOGO_INDEXED_SIZE; ++i) ASSERT_LT(logo_indexed[i], colours);
 }
 
+TEST(Pipeline, AmigaColourTableOfARasterBar) {
+  ASSERT_EQ(BAR_SIZE, 9u * 2u);
+  auto entry = [](int i) { return bar[2 * i] << 8 | bar[2 * i + 1]; };
+  EXPECT_EQ(entry(0), 0x000);
+  EXPECT_EQ(entry(4), 0xFFF);  // light in the middle
+  EXPECT_EQ(entry(8), 0x000);
+  EXPECT_EQ(entry(2), 0xF80);
+  EXPECT_EQ(entry(1), entry(7));
+}
+
 TEST(Pipeline, PackedDataUnpacksToTheSource) {
   std::strcpy(gfx_packed_tag, "QZWB");
   int length = gfx_packed_length((const char*)packed_page, (int)PACKED_PAGE_SIZE);

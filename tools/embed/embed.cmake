@@ -7,6 +7,7 @@
 #   remake_logo(OUTPUT f FONT name|file [PALETTE p] ARGS ...)    remake-logogen
 #   remake_text(OUTPUT f SOURCE page.txt ARGS ...)            remake-textcheck (a bad page fails the build)
 #   remake_pack(OUTPUT f INPUT g TAG QZWB [WIDTHS 9,10,12,13]) remake-pack
+#   remake_colours(OUTPUT f ARGS --stops C,C --count N ...)    remake-colours (colour tables)
 #   remake_embed(TARGET t [DATA sym file ...] [WRITABLE sym file ...]
 #                [RESOURCE type id sym ...] [HEADER name])
 #
@@ -103,6 +104,12 @@ function(remake_pack)
   endif()
   _remake_generate(remake-pack "${P_OUTPUT}" INPUTS ${in}
     ARGS --tag ${P_TAG} ${widths} ${in} ${out})
+endfunction()
+
+function(remake_colours)
+  cmake_parse_arguments(C "" "OUTPUT" "ARGS" ${ARGN})
+  _remake_path(out "${C_OUTPUT}" "${CMAKE_CURRENT_BINARY_DIR}")
+  _remake_generate(remake-colours "${C_OUTPUT}" ARGS ${C_ARGS} --output ${out})
 endfunction()
 
 function(remake_embed target)
