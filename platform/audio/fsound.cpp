@@ -13,6 +13,7 @@
 struct FSOUND_STREAM {
   uint8_t* file;
   size_t file_bytes;
+  size_t read_at;  // the decoder's read position in `file`
   mpg123_handle* decoder;
   AudioStream* stream;
   long rate;
@@ -48,11 +49,31 @@ bool read_file(const char* name, uint8_t** data, size_t* bytes) {
   return true;
 }
 
+// The decoder reads the file from memory through these, and being able to
+// seek, it knows the length and trims the encoder's padding (gapless loops).
+mpg123_ssize_t memory_read(void* handle, void* buffer, size_t bytes) {
+  FSOUND_STREAM* s = static_cast<FSOUND_STREAM*>(handle);
+  size_t left = s->file_bytes - s->read_at;
+  if (bytes > left) bytes = left;
+  std::memcpy(buffer, s->file + s->read_at, bytes);
+  s->read_at += bytes;
+  return (mpg123_ssize_t)bytes;
+}
+
+off_t memory_seek(void* handle, off_t offset, int whence) {
+  FSOUND_STREAM* s = static_cast<FSOUND_STREAM*>(handle);
+  off_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? (off_t)s->read_at : (off_t)s->file_bytes;
+  off_t at = base + offset;
+  if (at < 0 || at > (off_t)s->file_bytes) return -1;
+  s->read_at = (size_t)at;
+  return at;
+}
+
 // (Re)starts decoding at the beginning of the file.
 bool restart(FSOUND_STREAM* s) {
   mpg123_close(s->decoder);
-  return mpg123_open_feed(s->decoder) == MPG123_OK &&
-         mpg123_feed(s->decoder, s->file, s->file_bytes) == MPG123_OK;
+  s->read_at = 0;
+  return mpg123_open_handle(s->decoder, s) == MPG123_OK;
 }
 
 void apply_volume_locked(FSOUND_STREAM* s) {
@@ -120,7 +141,8 @@ FSOUND_STREAM* FSOUND_Stream_Open(const char* name, unsigned int mode, int, int)
   ok = s->decoder != nullptr;
   if (ok) {
     // Always 16-bit stereo, whatever the file holds.
-    mpg123_param(s->decoder, MPG123_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET, 0);
+    mpg123_param(s->decoder, MPG123_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET | MPG123_GAPLESS, 0);
+    mpg123_replace_reader_handle(s->decoder, memory_read, memory_seek, nullptr);
     mpg123_format_none(s->decoder);
     const long* rates;
     size_t count;
