@@ -143,6 +143,8 @@ void font_resample(FontArt& font, int width, int height) {
         out.pixels[(size_t)y * width + x] = g.at(x * g.width / width, y * g.height / height);
     g = out;
   });
+  if (font.space_width >= 0) font.space_width = font.space_width * width / font.width;
+  font.spacing = font.spacing * width / font.width;
   font.width = width;
   font.height = height;
 }
