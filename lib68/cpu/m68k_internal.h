@@ -75,9 +75,14 @@ template <int S> static inline void wr(M68kCpu* c, uint32_t a, uint32_t v) {
   bus_w16(c, a, (uint16_t)(v >> 16));
   bus_w16(c, a + 2, (uint16_t)v);
 }
+// program-space data read (pc-relative operands)
+template <int S> static inline uint32_t rd_program(M68kCpu* c, uint32_t a) {
+  if (S != 1 && (a & 1)) m68k_address_error(c, a, true, FC_PROGRAM);
+  return rd<S>(c, a);
+}
 // long write low word first (MOVE.L to -(An), pushes)
 static inline void wr32_low_first(M68kCpu* c, uint32_t a, uint32_t v) {
-  if (a & 1) m68k_address_error(c, a, false, FC_DATA);
+  if (a & 1) m68k_address_error(c, a + 2, false, FC_DATA);
   c->cycles += 8;
   bus_w16(c, a + 2, (uint16_t)v);
   bus_w16(c, a, (uint16_t)(v >> 16));
@@ -167,7 +172,7 @@ template <int S, int M> static inline uint32_t ea_addr(M68kCpu* c, int r) {
   switch (M) {
     case EA_AI: return c->a[r];
     case EA_PI: { uint32_t a = c->a[r]; c->a[r] = a + step; return a; }
-    case EA_PD: c->pc_adj = 2; c->cycles += 2; c->a[r] -= step; return c->a[r];
+    case EA_PD: c->pc_adj = S == 4 ? 0 : 2; c->cycles += 2; c->a[r] -= step; return c->a[r];
     case EA_D16: c->pc_adj = -2; return c->a[r] + (uint32_t)(int32_t)(int16_t)fetch16(c);
     case EA_IDX: { c->pc_adj = -2; uint16_t e = fetch16(c); c->cycles += 2; return c->a[r] + index_value(c, e); }
     case EA_AW: return (uint32_t)(int32_t)(int16_t)fetch16(c);
@@ -186,6 +191,18 @@ template <int S, int M> static inline uint32_t get_ea(M68kCpu* c, int r, uint32_
     case EA_IMM:
       if (S == 4) return fetch32(c);
       return fetch16(c) & Sz<S>::MASK;
+    case EA_PI:
+      if (S == 4) {  // a long read leaves An alone until both words are in
+        addr = c->a[r];
+        uint32_t v = rd<4>(c, addr);
+        c->a[r] = addr + 4;
+        return v;
+      }
+      addr = ea_addr<S, M>(c, r);
+      return rd<S>(c, addr);
+    case EA_PC16: case EA_PCIDX:
+      addr = ea_addr<S, M>(c, r);
+      return rd_program<S>(c, addr);
     default: addr = ea_addr<S, M>(c, r); return rd<S>(c, addr);
   }
 }

@@ -41,8 +41,8 @@ template <int OP, int S, int M> static void op_alu_ea(M68kCpu* c) {
     prefetch(c);
     return;
   }
-  uint32_t addr = ea_addr<S, M>(c, r);
-  uint32_t d = rd<S>(c, addr);
+  uint32_t addr = 0;
+  uint32_t d = get_ea<S, M>(c, r, addr);
   uint32_t v = alu_op<OP, S>(c, c->d[dn] & Sz<S>::MASK, d);
   prefetch(c);
   wr<S>(c, addr, v);
@@ -72,8 +72,8 @@ template <int OP, int S, int M> static void op_alu_imm(M68kCpu* c) {
     prefetch(c);
     return;
   }
-  uint32_t addr = ea_addr<S, M>(c, r);
-  uint32_t d = rd<S>(c, addr);
+  uint32_t addr = 0;
+  uint32_t d = get_ea<S, M>(c, r, addr);
   uint32_t v = alu_op<OP, S>(c, imm, d);
   prefetch(c);
   if (OP != ALU_CMP) wr<S>(c, addr, v);
@@ -96,8 +96,8 @@ template <int OP, int S, int M> static void op_addq(M68kCpu* c) {
     prefetch(c);
     return;
   }
-  uint32_t addr = ea_addr<S, M>(c, r);
-  uint32_t d = rd<S>(c, addr);
+  uint32_t addr = 0;
+  uint32_t d = get_ea<S, M>(c, r, addr);
   uint32_t v = alu_op<OP, S>(c, q, d);
   prefetch(c);
   wr<S>(c, addr, v);
@@ -121,8 +121,8 @@ template <int OP, int S, int M> static void op_unary(M68kCpu* c) {
     prefetch(c);
     return;
   }
-  uint32_t addr = ea_addr<S, M>(c, r);
-  uint32_t d = rd<S>(c, addr);
+  uint32_t addr = 0;
+  uint32_t d = get_ea<S, M>(c, r, addr);
   uint32_t v = unary_op<OP, S>(c, d);
   prefetch(c);
   wr<S>(c, addr, v);
@@ -171,6 +171,19 @@ static inline uint32_t bcd_sub(M68kCpu* c, uint32_t s, uint32_t d) {
   return r;
 }
 
+// -(An) operand of the register-pair forms: a long is read low word first
+template <int S> static inline uint32_t read_predec(M68kCpu* c, int r) {
+  if (S != 4) {
+    c->a[r] -= (S == 1 && r == 7) ? 2 : S;
+    return rd<S>(c, c->a[r]);
+  }
+  const uint32_t a = c->a[r] - 4;
+  uint32_t lo = rd<2>(c, a + 2);
+  uint32_t hi = rd<2>(c, a);
+  c->a[r] = a;
+  return hi << 16 | lo;
+}
+
 template <int OP, int S> static inline uint32_t x_op(M68kCpu* c, uint32_t s, uint32_t d) {
   const uint32_t x = (c->sr & SR_X) ? 1 : 0;
   switch (OP) {
@@ -190,10 +203,9 @@ template <int OP, int S, bool MEM> static void op_addx(M68kCpu* c) {
     return;
   }
   c->cycles += 2;
-  c->a[ry] -= (S == 1 && ry == 7) ? 2 : S;
-  uint32_t s = rd<S>(c, c->a[ry]);
-  c->a[rx] -= (S == 1 && rx == 7) ? 2 : S;
-  uint32_t d = rd<S>(c, c->a[rx]);
+  c->pc_adj = 2;
+  uint32_t s = read_predec<S>(c, ry);
+  uint32_t d = read_predec<S>(c, rx);
   uint32_t v = x_op<OP, S>(c, s, d);
   prefetch(c);
   wr<S>(c, c->a[rx], v);
@@ -214,6 +226,9 @@ template <int M> static void op_nbcd(M68kCpu* c) {
 
 template <int S> static void op_cmpm(M68kCpu* c) {
   const int rx = (c->ir >> 9) & 7, ry = c->ir & 7;
+  c->pc_adj = 2;
+  const uint32_t ay = c->a[ry];
+  if (S != 1 && (ay & 1)) { c->a[ry] = ay + 2; m68k_address_error(c, ay, true, FC_DATA); }
   uint32_t s = rd<S>(c, c->a[ry]);
   c->a[ry] += (S == 1 && ry == 7) ? 2 : S;
   uint32_t d = rd<S>(c, c->a[rx]);

@@ -4,23 +4,62 @@
 
 // ---- data movement ----
 
+// Flags a long MOVE has set when its write takes an address error: the flag update runs
+// alongside the write, so how far it got depends on the modes.
+template <int MS, int MD> static inline void move_long_fault_flags(M68kCpu* c, uint32_t v) {
+  const bool reg_source = MS == EA_DN || MS == EA_AN || MS == EA_IMM;
+  if (MD == EA_AI || MD == EA_PI) {
+    if (!reg_source) flags_logic<2>(c, v);  // low word only
+  } else if ((MD == EA_D16 || MD == EA_IDX) && reg_source) {
+    uint16_t sr = c->sr & ~(SR_N | SR_Z);  // high word, V and C not yet cleared
+    if (v & 0x80000000u) sr |= SR_N;
+    if (!(v >> 16)) sr |= SR_Z;
+    c->sr = sr;
+  } else {
+    flags_logic<4>(c, v);
+  }
+}
+
 template <int S, int MS, int MD> static void op_move(M68kCpu* c) {
   uint32_t addr = 0;
   uint32_t v = get_ea<S, MS>(c, c->ir & 7, addr);
   const int r = (c->ir >> 9) & 7;
   if (MD == EA_AN) { c->a[r] = sext<S>(v); prefetch(c); return; }
   if (MD == EA_DN) { flags_logic<S>(c, v); set_dn<S>(c, r, v); prefetch(c); return; }
+  // an address error on the write stacks the pc as it stood after the source operand
+  const uint32_t fault_pc = c->pc;
   if (MD == EA_PD) {
     flags_logic<S>(c, v);
+    const uint16_t op = c->ir;
     prefetch(c);
-    c->a[r] -= (S == 1 && r == 7) ? 2 : S;
-    if (S == 4) wr32_low_first(c, c->a[r], v);
-    else wr<S>(c, c->a[r], v);
+    c->pc_adj = (int)(fault_pc - (c->pc - 2));
+    const uint32_t da = c->a[r] - ((S == 1 && r == 7) ? 2 : S);
+    if (S == 4 && (da & 1)) c->ir = op;  // a long write faults with the opcode still in IR
+    if (S == 4) {
+      wr32_low_first(c, da, v);
+      c->a[r] = da;
+    } else {
+      c->a[r] -= (S == 1 && r == 7) ? 2 : S;
+      wr<S>(c, c->a[r], v);
+    }
     return;
   }
-  uint32_t da = ea_addr<S, MD>(c, r);
+  uint32_t da;
+  if (MD == EA_PI) { da = c->a[r]; c->pc_adj = 2; }
+  else {
+    da = ea_addr<S, MD>(c, r);
+    // an absolute long destination has its first word consumed by then
+    c->pc_adj = (int)(fault_pc + (MD == EA_AL ? 2 : 0) - (c->pc - 2));
+  }
+  if (S == 4) {
+    if (da & 1) { move_long_fault_flags<MS, MD>(c, v); m68k_address_error(c, da, false, FC_DATA); }
+    wr<4>(c, da, v);
+  } else {
+    flags_logic<S>(c, v);
+    wr<S>(c, da, v);
+  }
   flags_logic<S>(c, v);
-  wr<S>(c, da, v);
+  if (MD == EA_PI) c->a[r] = da + ((S == 1 && r == 7) ? 2 : S);
   prefetch(c);
 }
 
@@ -37,6 +76,7 @@ template <int S, int M> static void op_movem_to_mem(M68kCpu* c) {
   const int r = c->ir & 7;
   uint16_t mask = fetch16(c);
   if (M == EA_PD) {
+    c->pc_adj = 2;
     uint32_t addr = c->a[r];
     for (int i = 0; i < 16; i++) {
       if (!(mask & (1 << i))) continue;
@@ -48,6 +88,7 @@ template <int S, int M> static void op_movem_to_mem(M68kCpu* c) {
     c->a[r] = addr;
   } else {
     uint32_t addr = ea_addr<S, M>(c, r);
+    c->pc_adj = 2;
     for (int i = 0; i < 16; i++) {
       if (!(mask & (1 << i))) continue;
       wr<S>(c, addr, reg_of(c, i));
@@ -61,9 +102,10 @@ template <int S, int M> static void op_movem_to_reg(M68kCpu* c) {
   const int r = c->ir & 7;
   uint16_t mask = fetch16(c);
   uint32_t addr = (M == EA_PI) ? c->a[r] : ea_addr<S, M>(c, r);
+  c->pc_adj = 2;
   for (int i = 0; i < 16; i++) {
     if (!(mask & (1 << i))) continue;
-    uint32_t v = rd<S>(c, addr);
+    uint32_t v = (M == EA_PC16 || M == EA_PCIDX) ? rd_program<S>(c, addr) : rd<S>(c, addr);
     reg_of(c, i) = sext<S>(v);
     addr += S;
   }
@@ -192,12 +234,15 @@ static void op_dbcc(M68kCpu* c) {
     return;
   }
   uint16_t n = (uint16_t)(c->d[r] - 1);
-  set_dn<2>(c, r, n);
   if (n != 0xffff) {
     c->cycles += 2;
-    jump_from(c, c->pc - 2 + (uint32_t)(int32_t)(int16_t)c->irc, c->pc);
+    const uint32_t to = c->pc - 2 + (uint32_t)(int32_t)(int16_t)c->irc;
+    if (to & 1) jump_from(c, to, c->pc);  // the counter is written after the target's fetch
+    set_dn<2>(c, r, n);
+    jump(c, to);
     return;
   }
+  set_dn<2>(c, r, n);
   fetch16(c);
   c->cycles += 6;
   prefetch(c);
@@ -254,8 +299,10 @@ static void op_link(M68kCpu* c) {
 }
 static void op_unlk(M68kCpu* c) {
   const int r = c->ir & 7;
-  c->a[7] = c->a[r];
-  uint32_t v = pop32(c);
+  const uint32_t addr = c->a[r];
+  c->pc_adj = 2;
+  uint32_t v = rd<4>(c, addr);
+  c->a[7] = addr + 4;
   c->a[r] = v;
   prefetch(c);
 }
