@@ -1,0 +1,153 @@
+// The loop forms on the thread's own message queue (no window): which messages
+// end each form, the exit code, Escape, the title's end test and draw gating.
+#include <gtest/gtest.h>
+
+#include "shell.h"
+#include "win32.h"
+
+namespace {
+
+ShellTitle loop_title;
+int draws = 0, frames = 0;
+// What the scene does on a frame: post a message, press Escape, or nothing.
+struct Script {
+  int frame;
+  UINT message;  // WM_QUIT: PostQuitMessage(wparam); WM_NULL with wparam 27: Escape down
+  WPARAM wparam;
+} script[16];
+int script_length = 0;
+int end_at_frame = 0;
+
+void add(int frame, UINT message, WPARAM wparam) { script[script_length++] = {frame, message, wparam}; }
+
+void run_script() {
+  frames++;
+  for (int i = 0; i < script_length; i++) {
+    if (script[i].frame != frames) continue;
+    if (script[i].message == WM_QUIT)
+      PostQuitMessage((int)script[i].wparam);
+    else if (script[i].message == WM_NULL && script[i].wparam == VK_ESCAPE)
+      key_down[VK_ESCAPE] = 1;
+    else
+      PostMessageA(NULL, script[i].message, script[i].wparam, 0);
+  }
+}
+
+void count_frame() { run_script(); }
+int count_draw() {
+  draws++;
+  return 1;
+}
+int end_test() { return end_at_frame && frames >= end_at_frame; }
+
+class LoopForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    loop_title = ShellTitle{};
+    loop_title.before_draw = count_frame;
+    loop_title.scene_draw = count_draw;
+    shell_title = &loop_title;
+    draws = frames = script_length = end_at_frame = 0;
+    key_down[VK_ESCAPE] = 0;
+    window_active = 1;
+    display_ready = 0;
+    device_context = NULL;
+    shell_loop_reset();
+    MSG msg;  // nothing left over from another test
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+    }
+  }
+  void TearDown() override {
+    shell_title = NULL;
+    key_down[VK_ESCAPE] = 0;
+  }
+  WPARAM run(ShellLoopForm form) {
+    loop_title.loop_form = form;
+    return shell_run_loop();
+  }
+};
+
+TEST_F(LoopForms, LeftClickEndsFormsAAndDAtOnceWithItsWParam) {
+  for (ShellLoopForm form : {SHELL_LOOP_A, SHELL_LOOP_D}) {
+    SetUp();
+    add(3, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT);
+    EXPECT_EQ(run(form), (WPARAM)(MK_LBUTTON | MK_SHIFT)) << form;
+    EXPECT_EQ(frames, 3) << form;
+  }
+}
+
+TEST_F(LoopForms, QuitEndsWithItsCode) {
+  for (ShellLoopForm form : {SHELL_LOOP_A, SHELL_LOOP_B, SHELL_LOOP_D}) {
+    SetUp();
+    add(2, WM_QUIT, 0);
+    EXPECT_EQ(run(form), (WPARAM)0) << form;
+    EXPECT_EQ(frames, 2) << form;
+  }
+}
+
+TEST_F(LoopForms, ClickFlagGatesTheClickExit) {
+  int click_exit = 0;
+  loop_title.click_exit_flag = &click_exit;
+  add(2, WM_LBUTTONDOWN, MK_LBUTTON);
+  add(4, WM_QUIT, 0);
+  EXPECT_EQ(run(SHELL_LOOP_A), (WPARAM)0);
+  EXPECT_EQ(frames, 4);
+}
+
+TEST_F(LoopForms, FormBLeavesOnTheTitlesEndTestAfterTheFrame) {
+  loop_title.end_test = end_test;
+  add(2, WM_LBUTTONDOWN, MK_LBUTTON);
+  end_at_frame = 6;
+  EXPECT_EQ(run(SHELL_LOOP_B), (WPARAM)MK_LBUTTON);  // the click was the last message
+  EXPECT_EQ(frames, 6);
+  EXPECT_EQ(draws, 6);
+}
+
+TEST_F(LoopForms, EscapeEndsWithTheLastMessagesWParam) {
+  for (ShellLoopForm form : {SHELL_LOOP_A, SHELL_LOOP_B, SHELL_LOOP_C, SHELL_LOOP_D}) {
+    SetUp();
+    add(2, WM_USER, 42);
+    add(3, WM_NULL, VK_ESCAPE);
+    EXPECT_EQ(run(form), (WPARAM)42) << form;
+    EXPECT_EQ(frames, 3) << form;
+  }
+}
+
+TEST_F(LoopForms, FormCDrawsOnPassesWithAMessage) {
+  // A message posted on every frame: each pass takes one and still draws.
+  for (int f = 1; f <= 7; f++) add(f, WM_USER, (WPARAM)f);
+  add(8, WM_QUIT, 0);
+  EXPECT_EQ(run(SHELL_LOOP_C), (WPARAM)0);
+  EXPECT_EQ(frames, 9);  // the pass that takes the quit message still draws
+}
+
+TEST_F(LoopForms, FormCClickStopsOnlyWhereTheTitleSaysSo) {
+  add(2, WM_LBUTTONDOWN, MK_LBUTTON);
+  add(5, WM_QUIT, 0);
+  EXPECT_EQ(run(SHELL_LOOP_C), (WPARAM)0);
+  EXPECT_EQ(frames, 6);
+
+  SetUp();
+  loop_title.loop_flags = SHELL_LOOP_CLICK_STOPS;
+  add(2, WM_LBUTTONDOWN, MK_LBUTTON);
+  EXPECT_EQ(run(SHELL_LOOP_C), (WPARAM)MK_LBUTTON);
+  EXPECT_EQ(frames, 3);
+}
+
+TEST_F(LoopForms, DrawOnlyWhileDisplayReady) {
+  loop_title.loop_flags = SHELL_LOOP_DRAW_WHEN_READY;
+  loop_title.end_test = end_test;
+  end_at_frame = 5;
+  EXPECT_EQ(run(SHELL_LOOP_A), (WPARAM)0);
+  EXPECT_EQ(frames, 5);
+  EXPECT_EQ(draws, 0);
+  SetUp();
+  loop_title.loop_flags = SHELL_LOOP_DRAW_WHEN_READY;
+  loop_title.end_test = end_test;
+  end_at_frame = 5;
+  display_ready = 1;
+  run(SHELL_LOOP_A);
+  EXPECT_EQ(draws, 5);
+}
+
+}  // namespace
