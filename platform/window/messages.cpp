@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -28,6 +30,25 @@ bool quit_posted = false;
 int quit_code = 0;
 UINT_PTR next_thread_timer_id = 0x7F00;
 bool key_state[256];
+
+// Other threads (joystick capture, for one) post into the inbox; the main
+// thread moves it into the queue whenever it looks at the queue.
+const std::thread::id main_thread = std::this_thread::get_id();
+std::mutex inbox_lock;
+std::vector<MSG> inbox;
+bool inbox_quit = false;
+int inbox_quit_code = 0;
+
+void take_inbox() {
+  std::lock_guard<std::mutex> g(inbox_lock);
+  for (const MSG& m : inbox) queue.push_back(Queued{m, false});
+  inbox.clear();
+  if (inbox_quit) {
+    quit_posted = true;
+    quit_code = inbox_quit_code;
+    inbox_quit = false;
+  }
+}
 
 DWORD now_ms() { return (DWORD)(platform_clock_ns() / 1000000u); }
 
@@ -83,6 +104,7 @@ bool take_timer(MSG* out, HWND window, UINT lo, UINT hi, bool remove) {
 }
 
 bool take(MSG* out, HWND window, UINT lo, UINT hi, bool remove) {
+  take_inbox();
   deliver_sent();
   for (size_t i = 0; i < queue.size(); ++i) {
     if (!matches(queue[i].msg, window, lo, hi)) continue;
@@ -211,12 +233,29 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
 }
 
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (std::this_thread::get_id() != main_thread) {
+    MSG m{};
+    m.hwnd = window;
+    m.message = message;
+    m.wParam = wparam;
+    m.lParam = lparam;
+    m.time = now_ms();
+    std::lock_guard<std::mutex> g(inbox_lock);
+    inbox.push_back(m);
+    return TRUE;
+  }
   if (window && !win_from_handle(window)) return FALSE;
   win_post(window, message, wparam, lparam);
   return TRUE;
 }
 
 void WINAPI PostQuitMessage(int exit_code) {
+  if (std::this_thread::get_id() != main_thread) {
+    std::lock_guard<std::mutex> g(inbox_lock);
+    inbox_quit = true;
+    inbox_quit_code = exit_code;
+    return;
+  }
   quit_posted = true;
   quit_code = exit_code;
 }

@@ -4,6 +4,7 @@
 #include "../../platform/window/window_internal.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -194,6 +195,16 @@ TEST(WindowQueue, PostedMessagesTimersAndQuit) {
   EXPECT_EQ(m.message, (UINT)WM_QUIT);
   EXPECT_EQ(m.wParam, 3u);
   EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  // Posts from other threads arrive in order on the main thread's queue.
+  std::thread t([] {
+    PostMessageA(nullptr, WM_USER + 8, 5, 0);
+    PostMessageA(nullptr, WM_USER + 9, 6, 0);
+  });
+  t.join();
+  ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, (UINT)(WM_USER + 8));
+  ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, (UINT)(WM_USER + 9));
   // A thread timer gets its own id and is killed by it.
   UINT_PTR id = SetTimer(nullptr, 0, 1000, nullptr);
   EXPECT_NE(id, 0u);
