@@ -103,31 +103,35 @@ enum ShellLoopFlags {
   SHELL_LOOP_WAIT_STATE_2 = 1 << 5,    // the start-delay step also runs state 2
 };
 
+// Window-procedure variants: every one keeps the base rows (activation, close,
+// keys, screen-saver refusal) and changes only the mouse and timer messages.
+// "Swallowed" messages return 0 without default handling; "title" rows call the
+// title's message_hook.
 enum ShellProcVariant {
-  SHELL_PROC_BASE,
-  SHELL_PROC_MOUSEMOVE_SWALLOWED,
-  SHELL_PROC_DELAY_1100_RIGHT_SPEED,
-  SHELL_PROC_ALL_MOUSE_SWALLOWED,
-  SHELL_PROC_ALL_MOUSE_SWALLOWED_2,
-  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_LEFT,
-  SHELL_PROC_LEFT_CLICK_ENDS,
-  SHELL_PROC_DELAY_1100,
-  SHELL_PROC_RIGHT_HELD,
-  SHELL_PROC_RIGHT_HELD_2,
-  SHELL_PROC_MOUSE_MOVEMENT,
-  SHELL_PROC_DELAY_1280,
-  SHELL_PROC_LEFT_CLICK_STARTS_ENDING,
-  SHELL_PROC_DELAY_1100_RIGHT_TUNE,
-  SHELL_PROC_DELAY_1100_LEFT_FADE,
-  SHELL_PROC_LEFT_CLICK_SWALLOWED,
-  SHELL_PROC_RIGHT_PAGE_CHANGE,
-  SHELL_PROC_LEFT_CLICK_ENDS_ONCE,
-  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_RIGHT,
-  SHELL_PROC_RIGHT_HELD_3,
-  SHELL_PROC_OPTION_MENU,
-  SHELL_PROC_OPTION_MENU_2,
-  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_LEFT_2,
-  SHELL_PROC_DELAY_1280_PENDING,
+  SHELL_PROC_BASE,                          // nothing added
+  SHELL_PROC_MOUSEMOVE_SWALLOWED,           // mouse moves swallowed
+  SHELL_PROC_DELAY_1100_RIGHT_SPEED,        // 1100 ms start delay; left click exit_requested; right button held + title
+  SHELL_PROC_ALL_MOUSE_SWALLOWED,           // create, timer, buttons swallowed
+  SHELL_PROC_ALL_MOUSE_SWALLOWED_2,         // create, timer, moves, buttons swallowed
+  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_LEFT,   // all but the left press swallowed
+  SHELL_PROC_LEFT_CLICK_ENDS,               // as above, left press sets exit_requested
+  SHELL_PROC_DELAY_1100,                    // 1100 ms start delay; moves, left up, right button swallowed
+  SHELL_PROC_RIGHT_HELD,                    // right_button_down; create, timer, moves, left up swallowed
+  SHELL_PROC_RIGHT_HELD_2,                  // right_button_down only
+  SHELL_PROC_MOUSE_MOVEMENT,                // cursor position and movement; right_button_down
+  SHELL_PROC_DELAY_1280,                    // 1280 ms start delay (ready from the start when windowed)
+  SHELL_PROC_LEFT_CLICK_STARTS_ENDING,      // left press to the title; other mouse swallowed
+  SHELL_PROC_DELAY_1100_RIGHT_TUNE,         // 1100 ms start delay; right press held, right release to the title
+  SHELL_PROC_DELAY_1100_LEFT_FADE,          // 1100 ms start delay; left press exit_requested + title
+  SHELL_PROC_LEFT_CLICK_SWALLOWED,          // left press swallowed
+  SHELL_PROC_RIGHT_PAGE_CHANGE,             // right press to the title
+  SHELL_PROC_LEFT_CLICK_ENDS_ONCE,          // left press to the title; right button swallowed
+  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_RIGHT,  // all but the right release swallowed
+  SHELL_PROC_RIGHT_HELD_3,                  // right_button_down only
+  SHELL_PROC_OPTION_MENU,                   // cursor position; buttons to the title; left up swallowed
+  SHELL_PROC_OPTION_MENU_2,                 // cursor position; left and right press to the title
+  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_LEFT_2, // all but the left press swallowed
+  SHELL_PROC_DELAY_1280_PENDING,            // 1280 ms timer clears display_pending in full screen
   SHELL_PROC_VARIANT_COUNT
 };
 
