@@ -13,7 +13,9 @@
 //   ground:    --background C (default transparent)
 //              --copper C,C,... [--copper-bars N] [--copper-height ROWS]  (raster bars)
 //   format:    --format rgba|indexed|bmp  (indexed: one byte a pixel, index 0 transparent;
-//              bmp: a bitmap resource, BITMAPINFOHEADER and 24-bit rows bottom-up)
+//              bmp: a bitmap resource, BITMAPINFOHEADER and 24-bit rows bottom-up;
+//              bmp32: the same with 32-bit B, G, R, A rows, the form of icon resources)
+//              --hotspot X,Y (bmp32: two little-endian WORDs first, the cursor form)
 //              --palette FILE --palette-format rgb|amiga (3 bytes, or 2-byte 0x0RGB big-endian)
 //              --max-colours N (indexed; default 256, colours beyond are mapped to the nearest)
 //   also:      --preview FILE.png
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
   parse_colour_list(style_stops("chrome"), fill);
   int width = 0, height = 0, at_x = -1, at_y = -1, pitch = 0, gap = 0, line_gap = 2, bands = 0;
   int outline_width = 1, shadow_dx = 2, shadow_dy = 2, copper_bars = 0, copper_height = 8;
-  int max_colours = 256;
+  int max_colours = 256, hot_x = -1, hot_y = -1;
   bool fixed = false, bevel = false, has_outline = false, has_shadow = false, has_background = false;
   Rgb outline, shadow, background;
 
@@ -136,11 +138,15 @@ int main(int argc, char** argv) {
     else if (a == "--palette-format") palette_format = v;
     else if (a == "--max-colours") max_colours = std::max(1, std::min(255, std::atoi(v.c_str()) - 1)) + 1;
     else if (a == "--preview") preview = v;
-    else return fail("unknown option " + a);
+    else if (a == "--hotspot") {
+      if (!two_ints(v, ',', hot_x, hot_y) || hot_x < 0 || hot_y < 0 || hot_x > 65535 || hot_y > 65535)
+        return fail("bad --hotspot " + v);
+    } else return fail("unknown option " + a);
   }
   if (output.empty()) return fail("--output is required");
   if (lines.empty()) return fail("no --text given");
-  if (format != "rgba" && format != "indexed" && format != "bmp") return fail("unknown format " + format);
+  if (format != "rgba" && format != "indexed" && format != "bmp" && format != "bmp32")
+    return fail("unknown format " + format);
 
   // lettering mask
   int text_w = 0;
@@ -251,23 +257,30 @@ int main(int argc, char** argv) {
         o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = p.a;
       }
     preview_rgba = out;
-  } else if (format == "bmp") {
-    size_t stride = ((size_t)width * 3 + 3) / 4 * 4;
-    out.assign(40 + stride * height, 0);
+  } else if (format == "bmp" || format == "bmp32") {
+    size_t bytes = format == "bmp" ? 3 : 4;
+    size_t stride = ((size_t)width * bytes + 3) / 4 * 4;
+    size_t head = hot_x >= 0 && bytes == 4 ? 4 : 0;
+    out.assign(head + 40 + stride * height, 0);
     auto put32 = [&](size_t at, unsigned v) {
-      for (int k = 0; k < 4; ++k) out[at + k] = (unsigned char)(v >> (8 * k));
+      for (int k = 0; k < 4; ++k) out[head + at + k] = (unsigned char)(v >> (8 * k));
     };
+    if (head) {
+      out[0] = (unsigned char)hot_x, out[1] = (unsigned char)(hot_x >> 8);
+      out[2] = (unsigned char)hot_y, out[3] = (unsigned char)(hot_y >> 8);
+    }
     put32(0, 40);
     put32(4, (unsigned)width);
     put32(8, (unsigned)height);
-    out[12] = 1;   // planes
-    out[14] = 24;  // bits a pixel
+    out[head + 12] = 1;                         // planes
+    out[head + 14] = (unsigned char)(8 * bytes);  // bits a pixel
     put32(20, (unsigned)(stride * height));
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
         const Pixel& p = image[(size_t)y * width + x];
-        unsigned char* o = &out[40 + (size_t)(height - 1 - y) * stride + 3 * (size_t)x];
+        unsigned char* o = &out[head + 40 + (size_t)(height - 1 - y) * stride + bytes * (size_t)x];
         o[0] = p.b, o[1] = p.g, o[2] = p.r;
+        if (bytes == 4) o[3] = p.a;
         unsigned char* v = &preview_rgba[4 * ((size_t)y * pitch + x)];
         v[0] = p.r, v[1] = p.g, v[2] = p.b, v[3] = 255;
       }
