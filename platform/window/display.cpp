@@ -89,8 +89,9 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
     SDL_DisplayMode m;
     if (SDL_GetDisplayMode(0, i, &m) != 0 || m.w != want_w || m.h != want_h) continue;
     int hz = report_refresh(m);
-    // A driver that does not know its rate (0) is taken at its word.
-    if (want_hz > 1 && hz != 0 && hz != want_hz) continue;
+    // A driver that does not know its rate (0) is taken at its word; 59 and
+    // 61 Hz (59.94 and the like, rounded) count as the 60 asked for.
+    if (want_hz > 1 && hz != 0 && (hz < want_hz - 1 || hz > want_hz + 1)) continue;
     if (flags & CDS_TEST) return DISP_CHANGE_SUCCESSFUL;
     active_mode = m;
     mode_active = true;
