@@ -265,6 +265,16 @@ TEST_F(FixtureShell, FramesEndThroughTheClosePathInEachForm) {
   }
 }
 
+// Minimised, the loop draws nothing; restored, it goes on drawing.
+TEST_F(FixtureShell, MinimisedWindowDrawsNothing) {
+  FixtureRun stays = run_fixture("minimised", "frames=30;input=10:minimise");
+  EXPECT_EQ(stays.exit_code, 0) << stays.err;
+  EXPECT_EQ(frames_drawn(stays), 9) << stays.out;
+  FixtureRun back = run_fixture("restored", "frames=30;input=10:minimise,12:restore");
+  EXPECT_EQ(back.exit_code, 0) << back.err;
+  EXPECT_EQ(frames_drawn(back), 30) << back.out;
+}
+
 TEST_F(FixtureShell, LeftClickInEachForm) {
   struct Case {
     const char* form;

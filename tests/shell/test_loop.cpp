@@ -134,6 +134,20 @@ TEST_F(LoopForms, FormCClickStopsOnlyWhereTheTitleSaysSo) {
   EXPECT_EQ(frames, 3);
 }
 
+TEST_F(LoopForms, MinimisedLoopTakesMessagesButNoFramesNorEscape) {
+  window_active = 0;
+  key_down[VK_ESCAPE] = 1;
+  PostMessageA(NULL, WM_USER, 9, 0);
+  PostQuitMessage(3);
+  for (ShellLoopForm form : {SHELL_LOOP_A, SHELL_LOOP_C}) {
+    EXPECT_EQ(run(form), (WPARAM)3) << form;
+    EXPECT_EQ(frames, 0) << form;
+    PostQuitMessage(3);
+  }
+  MSG msg;
+  PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE);
+}
+
 TEST_F(LoopForms, DrawOnlyWhileDisplayReady) {
   loop_title.loop_flags = SHELL_LOOP_DRAW_WHEN_READY;
   loop_title.end_test = end_test;
