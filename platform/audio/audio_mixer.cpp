@@ -126,8 +126,8 @@ void audio_convert_to_stereo16(const uint8_t* src, int frames, int channels, int
   for (int i = 0; i < frames; i++) {
     int16_t left, right;
     if (bits == 8) {
-      left = (int16_t)((src[0] - 128) << 8);
-      right = channels == 2 ? (int16_t)((src[1] - 128) << 8) : left;
+      left = (int16_t)((src[0] - 128) * 256);
+      right = channels == 2 ? (int16_t)((src[1] - 128) * 256) : left;
       src += channels;
     } else {
       left = (int16_t)(src[0] | (src[1] << 8));

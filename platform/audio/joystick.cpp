@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int MAX_JOYSTICKS = 2;
@@ -106,10 +108,20 @@ MMRESULT joyGetPos(UINT id, LPJOYINFO info) {
   return JOYERR_NOERROR;
 }
 
+// A capture still running at process exit ends before the layer goes away.
+static void release_all_at_exit() {
+  for (UINT id = 0; id < MAX_JOYSTICKS; id++) joyReleaseCapture(id);
+}
+
 MMRESULT joySetCapture(HWND window, UINT id, UINT period, BOOL) {
   if (id >= MAX_JOYSTICKS || !window) return JOYERR_PARMS;
   if (captures[id].thread) return JOYERR_NOCANDO;
   if (!ensure_subsystem() || !controller_for(id)) return JOYERR_UNPLUGGED;
+  static bool exit_hook = false;
+  if (!exit_hook) {
+    exit_hook = true;
+    std::atexit(release_all_at_exit);
+  }
   Capture* cap = &captures[id];
   cap->window = window;
   cap->period = period < 10 ? 10 : period;
