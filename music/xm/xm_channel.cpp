@@ -63,7 +63,9 @@ void xm_envelope_step(XmChannel* ch, const XmInstrument* ins, int panning) {
     return;
   }
   if (*t != P[*i].x) {
-    *fixed += *d;
+    // Points out of order never meet the tick: the value stays within the range.
+    int64_t next = (int64_t)*fixed + *d;
+    *fixed = next < 0 ? 0 : next > 64 * 65536 ? 64 * 65536 : (int32_t)next;
     *value = xm_clamp64(*fixed >> 16);
     (*t)++;
     return;
@@ -81,7 +83,7 @@ void xm_envelope_step(XmChannel* ch, const XmInstrument* ins, int panning) {
   (*i)++;
   *fixed = P[*i - 1].y << 16;
   int dx = P[*i].x - P[*i - 1].x;
-  *d = dx ? ((P[*i].y - P[*i - 1].y) << 16) / dx : 0;
+  *d = dx ? ((P[*i].y - P[*i - 1].y) * 65536) / dx : 0;
   *value = P[*i - 1].y;
   (*t)++;
 }
@@ -101,7 +103,7 @@ void xm_set_envelope_position(XmChannel* ch, const XmInstrument* ins, int p) {
   ch->vol_env_done = 0;
   ch->vol_env_tick = p;
   int dx = P[i + 1].x - P[i].x;
-  ch->vol_env_slope = dx ? ((P[i + 1].y - P[i].y) << 16) / dx : 0;
+  ch->vol_env_slope = dx ? ((P[i + 1].y - P[i].y) * 65536) / dx : 0;
   ch->vol_env_fixed = (P[i].y << 16) + (p - P[i].x) * ch->vol_env_slope;
   ch->vol_env_value = xm_clamp64(ch->vol_env_fixed >> 16);
   ch->vol_env_index = i + 1;
@@ -280,6 +282,8 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
   }
   // 5. Panning with its envelope.
   if (ch->flags & XM_UPD_PANNING) {
+    if (ch->panning < -255) ch->panning = -255;
+    if (ch->panning > 510) ch->panning = 510;
     int p = ch->panning;
     int dist = p - 128;
     if (dist < 0) dist = -dist;
@@ -297,6 +301,9 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
   }
   // 7. Period to step.
   if (ch->flags & XM_UPD_PERIOD) {
+    // Slides without a floor or ceiling stay far from overflow.
+    if (ch->period > 1000000) ch->period = 1000000;
+    if (ch->period < -1000000) ch->period = -1000000;
     int32_t q = ch->period + ch->period_offset;
     int linear = xm_song.flags & 1;
     double freq;

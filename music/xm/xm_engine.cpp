@@ -311,10 +311,9 @@ static void xm_effect_tick(XmChannel* ch, const XmSample* s) {
       int gx = g->global_slide_memory >> 4, gy = g->global_slide_memory & 15;
       if (gx) g->global_volume += gx;
       else g->global_volume -= gy;
-      if (!second) {
-        if (g->global_volume > 64) g->global_volume = 64;
-        if (g->global_volume < 0) g->global_volume = 0;
-      }
+      const int top = second ? 65535 : 64, bottom = second ? -65535 : 0;
+      if (g->global_volume > top) g->global_volume = top;
+      if (g->global_volume < bottom) g->global_volume = bottom;
       break;
     }
     case 25: {

@@ -134,8 +134,10 @@ static void xm_read_sample_data(XmSample* s) {
   if (s->packing == 0xAD) {
     int8_t table[16] = {0};
     xm_source->read(table, 16);
-    uint8_t* bytes = reinterpret_cast<uint8_t*>(d) + n;  // upper half of the data area
+    // The packed bytes go to the end of the data area, where the unpacked
+    // samples written before them never reach a byte not yet read.
     uint32_t count = (n + 1) / 2;
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(d) + 2 * ((size_t)n + 1 + XM_SAMPLE_PAD) - count;
     xm_source->read(bytes, count);
     int8_t a = 0;
     for (uint32_t i = 0; i < n; i++) {

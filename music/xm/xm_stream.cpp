@@ -116,15 +116,15 @@ void* xm_play(const void* source, intptr_t param, int mode) {
   const void* opened = nullptr;
   if (!xm_pick_source(source, param, mode, &opened)) return 0;
 
-  PCMWAVEFORMAT format;
+  WAVEFORMATEX format;
   std::memset(&format, 0, sizeof format);
-  format.wf.wFormatTag = WAVE_FORMAT_PCM;
-  format.wf.nChannels = 2;
-  format.wf.nSamplesPerSec = xm_layout->rate;
-  format.wf.nAvgBytesPerSec = xm_layout->rate * 4;
-  format.wf.nBlockAlign = 4;
+  format.wFormatTag = WAVE_FORMAT_PCM;
+  format.nChannels = 2;
+  format.nSamplesPerSec = xm_layout->rate;
+  format.nAvgBytesPerSec = xm_layout->rate * 4;
+  format.nBlockAlign = 4;
   format.wBitsPerSample = 16;
-  MMRESULT r = waveOutOpen(&xm_device, WAVE_MAPPER, reinterpret_cast<LPCWAVEFORMATEX>(&format), 0, 0, 0);
+  MMRESULT r = waveOutOpen(&xm_device, WAVE_MAPPER, &format, 0, 0, 0);
   if (r != MMSYSERR_NOERROR) {
     xm_device = 0;
     if (!second) return 0;

@@ -1,0 +1,183 @@
+// Replay engine: tick lengths, the order flow, jumps, breaks and loops, and
+// effects that keep their parameter.
+#include <gtest/gtest.h>
+
+#include "xm.h"
+#include "xm_test_util.h"
+
+namespace {
+
+typedef std::vector<std::pair<int, int>> Rows;
+
+class XmEngine : public ::testing::Test {
+ protected:
+  void TearDown() override { xm_render_close(); }
+};
+
+TEST_F(XmEngine, TickLengthRowLengthAndFirstRow) {
+  XmOpened m = xm_open_fixture("orders");
+  ASSERT_TRUE(m.ok);
+  EXPECT_EQ(xm_song.samples_per_tick, 882u);  // speed 6, BPM 125 at 44100 Hz
+  Rows first = xm_row_starts(1);
+  EXPECT_EQ(first[0], std::make_pair(0, 0));
+  EXPECT_EQ(xm_ticks_of_row(), 5);  // the row's first tick ran already
+  xm_render_close();
+  m = xm_open_fixture("orders", 2);
+  EXPECT_EQ(xm_song.samples_per_tick, 960u);  // 120000 / 125 at 48000 Hz
+}
+
+TEST_F(XmEngine, SongEndContinuesAtRestartOrOrderZero) {
+  struct Case {
+    const char* fixture;
+    Rows expected;
+  } cases[] = {
+      {"orders", {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {1, 0}, {1, 1}, {2, 0}}},
+      {"restart_beyond", {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 0}}},
+      {"break_last", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {0, 2}}},
+      {"break_then_jump", {{0, 0}, {3, 0}, {3, 1}}},
+      {"jump_then_break", {{0, 0}, {2, 5}, {2, 6}}},
+  };
+  for (int layout = 1; layout <= 2; layout++) {
+    for (const Case& c : cases) {
+      XmOpened m = xm_open_fixture(c.fixture, layout);
+      ASSERT_TRUE(m.ok) << c.fixture;
+      EXPECT_EQ(xm_row_starts((int)c.expected.size()), c.expected) << c.fixture << " layout " << layout;
+      xm_render_close();
+    }
+  }
+}
+
+TEST_F(XmEngine, PatternLoopPlaysLoopedRowsThreeTimes) {
+  XmOpened m = xm_open_fixture("pattern_loop");
+  ASSERT_TRUE(m.ok);
+  Rows expected = {{0, 0}, {0, 1}, {0, 2}, {0, 1}, {0, 2}, {0, 1}, {0, 2}, {0, 3}, {0, 0}};
+  EXPECT_EQ(xm_row_starts((int)expected.size()), expected);
+}
+
+TEST_F(XmEngine, PatternDelayStretchesTheRowWithTickEffects) {
+  XmOpened m = xm_open_fixture("pattern_delay");
+  ASSERT_TRUE(m.ok);
+  xm_engine_tick();
+  EXPECT_EQ(xm_ticks_of_row(), 17);  // 6 + 2 x 6 ticks in all
+  // Row 1 slides the volume down on each of its 5 other ticks.
+  xm_engine_tick();
+  int before = xm_channels[0].volume;
+  xm_ticks_of_row();
+  EXPECT_EQ(xm_channels[0].volume, before - 5);
+}
+
+TEST_F(XmEngine, SpeedZeroAndLowBpm) {
+  XmOpened m = xm_open_fixture("speed_bpm");
+  ASSERT_TRUE(m.ok);
+  xm_engine_tick();
+  EXPECT_EQ(xm_song.speed, 0);
+  EXPECT_EQ(xm_song.tick, 0);  // every tick is a row
+  Rows rows = xm_row_starts(2);
+  EXPECT_EQ(rows, (Rows{{0, 1}, {0, 2}}));
+  EXPECT_EQ(xm_song.samples_per_tick, 110250u / 32);
+  EXPECT_EQ(xm_song.samples_per_tick, 3445u);
+}
+
+TEST_F(XmEngine, SetVolumeAbove64PlaysAt64) {
+  XmOpened m = xm_open_fixture("set_volume");
+  ASSERT_TRUE(m.ok);
+  xm_engine_tick();
+  EXPECT_EQ(xm_channels[0].volume, 64);
+}
+
+TEST_F(XmEngine, BreakIntoShorterPatternStartsAtItsFirstRow) {
+  for (int layout = 1; layout <= 2; layout++) {
+    XmOpened m = xm_open_fixture("short_break", layout);
+    ASSERT_TRUE(m.ok);
+    Rows rows = xm_row_starts(3);
+    EXPECT_EQ(rows, (Rows{{0, 0}, {1, 0}, {1, 1}})) << "layout " << layout;
+    xm_render_close();
+  }
+}
+
+TEST_F(XmEngine, VolumeColumnTonePortamentoSlidesLikeEffect3) {
+  XmOpened m = xm_open_fixture("volcol_porta");
+  ASSERT_TRUE(m.ok);
+  xm_ticks_of_row();
+  xm_engine_tick();  // row 1: both channels keep the old note and aim at G-4
+  EXPECT_EQ(xm_channels[0].period, 4608);
+  EXPECT_EQ(xm_channels[0].porta_target, 4608 - 7 * 64);
+  EXPECT_EQ(xm_channels[0].porta_target, xm_channels[1].porta_target);
+  for (int t = 1; t < 6; t++) {
+    xm_engine_tick();
+    EXPECT_EQ(xm_channels[0].period, xm_channels[1].period);
+  }
+  EXPECT_EQ(xm_channels[0].period, 4608 - 448);  // reached the target and stays
+  EXPECT_EQ(xm_channels[0].flags & XM_UPD_START, 0);
+}
+
+TEST_F(XmEngine, EffectsReuseTheirLastParameter) {
+  XmOpened m = xm_open_fixture("memory");
+  ASSERT_TRUE(m.ok);
+  xm_ticks_of_row();  // row 0: A04 slides 5 x 4 down from 64
+  EXPECT_EQ(xm_channels[0].volume, 64 - 20);
+  xm_ticks_of_row();  // row 1: A00 slides by the kept 4
+  EXPECT_EQ(xm_channels[0].volume, 64 - 40);
+  int p = xm_channels[0].period;
+  xm_ticks_of_row();  // row 2: 102 up by 4 x 2 per tick
+  EXPECT_EQ(xm_channels[0].period, p - 5 * 8);
+  xm_ticks_of_row();  // row 3: 100 uses the kept 2
+  EXPECT_EQ(xm_channels[0].period, p - 10 * 8);
+}
+
+TEST_F(XmEngine, SecondLayoutSharesThePortamentoMemory) {
+  XmOpened m = xm_open_fixture("memory", 2);
+  ASSERT_TRUE(m.ok);
+  xm_ticks_of_row();
+  xm_ticks_of_row();
+  EXPECT_EQ(xm_channels[0].porta_up_mem, 0);
+  xm_ticks_of_row();
+  EXPECT_EQ(xm_channels[0].porta_up_mem, 2);
+}
+
+TEST_F(XmEngine, PositionWordJumpHoldAndPlayOnce) {
+  XmOpened m = xm_open_fixture("position", 2);
+  ASSERT_TRUE(m.ok);
+  // Speed 1: one tick (960 frames) a row. Order 3, row 16 is row 3 x 32 + 16.
+  xm_row_starts(3 * 32 + 17);
+  EXPECT_EQ(((uint32_t)xm_song.order << 16) | (uint32_t)xm_song.row, 0x00030010u);
+  xm_jump_to_order(7);  // beyond the song: order 0
+  Rows rows = xm_row_starts(1);
+  EXPECT_EQ(rows[0], std::make_pair(0, 0));
+  xm_jump_to_order(2);
+  rows = xm_row_starts(1);
+  EXPECT_EQ(rows[0], std::make_pair(2, 0));
+  xm_render_close();
+
+  // Held: blocks are silent and the song stands.
+  m = xm_open_fixture("position", 2);
+  int16_t block[2048];
+  xm_set_hold();
+  xm_render_frames(block, 1024);
+  EXPECT_EQ(xm_song.tick, 0);
+  EXPECT_EQ(xm_song.pending_row, 0);
+  for (int i = 0; i < 2048; i++) ASSERT_EQ(block[i], 0);
+  xm_clear_hold();
+  xm_render_frames(block, 1024);
+  EXPECT_EQ(xm_song.order, 0);
+  EXPECT_EQ(xm_song.row, 1);  // 1024 frames: rows 0 and 1 started
+  xm_render_close();
+
+  // Played once, the song ends after its last row: 128 rows of 960 frames.
+  m = xm_open_fixture("position", 2, 1);
+  std::vector<int16_t> out(2 * 200000);
+  int got = xm_render_frames(out.data(), 200000);
+  EXPECT_GE(got, 128 * 960);
+  EXPECT_LT(got, 128 * 960 + 1024 + 1);
+}
+
+TEST_F(XmEngine, JumpIsIgnoredByTheFirstLayout) {
+  XmOpened m = xm_open_fixture("position", 1);
+  ASSERT_TRUE(m.ok);
+  xm_row_starts(1);
+  int pending = xm_song.pending_order;
+  xm_jump_to_order(2);
+  EXPECT_EQ(xm_song.pending_order, pending);
+}
+
+}  // namespace

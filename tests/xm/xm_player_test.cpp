@@ -1,0 +1,115 @@
+// The player's operations on the output stream: start and stop, refusal, the
+// statistics after a stop, volume, hold and play once, and stopping, starting,
+// pausing and resuming from another thread while the stream mixes.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "mmsystem.h"
+#include "xm.h"
+#include "xm_test_util.h"
+
+namespace {
+
+class XmPlayer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no audio output";
+    xm_use_layout(1);
+    demo = xm_fixture("demo");
+    ASSERT_FALSE(demo.empty());
+  }
+  void TearDown() override {
+    xm_stop();
+    xm_use_layout(1);
+    xm_set_volume(64);
+  }
+  std::vector<uint8_t> demo;
+};
+
+TEST_F(XmPlayer, PlayWithoutSourceStops) {
+  EXPECT_EQ(xm_play(nullptr, 0, 0), nullptr);  // nothing plays: nothing happens
+  void* device = xm_play(demo.data(), (intptr_t)demo.size(), 1);
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(xm_stats.play_index, 0);
+  EXPECT_EQ(xm_write_index, 0);
+  EXPECT_STREQ(xm_get_title(), "Kit demo");
+  Sleep(200);
+  EXPECT_EQ(xm_play(nullptr, 0, 0), nullptr);
+  EXPECT_EQ(xm_get_levels(), 0u);
+  EXPECT_EQ(xm_get_time(), 0u);
+  EXPECT_STREQ(xm_get_title(), "");
+  EXPECT_EQ(xm_stop(), 0);  // harmless when nothing plays
+}
+
+TEST_F(XmPlayer, TimeAdvancesWhilePlaying) {
+  ASSERT_NE(xm_play(demo.data(), (intptr_t)demo.size(), 1), nullptr);
+  Sleep(600);
+  EXPECT_GT(xm_get_time(), 0u);
+  EXPECT_NE(xm_get_levels(), 0u);
+}
+
+TEST_F(XmPlayer, ModuleWithoutMagicIsRefused) {
+  std::vector<uint8_t> bad = demo;
+  bad[0] = 'X';
+  EXPECT_EQ(xm_play(bad.data(), (intptr_t)bad.size(), 1), nullptr);
+  EXPECT_NE(xm_play(demo.data(), (intptr_t)demo.size(), 1), nullptr);
+}
+
+TEST_F(XmPlayer, VolumeSetBeforePlayStaysInForce) {
+  xm_set_volume(32);
+  ASSERT_NE(xm_play(demo.data(), (intptr_t)demo.size(), 1), nullptr);
+  EXPECT_EQ(xm_volume_divisor, 48);
+  xm_stop();
+  EXPECT_EQ(xm_volume_divisor, 48);
+}
+
+TEST_F(XmPlayer, StopStartPauseResumeFromAnotherThread) {
+  std::atomic<bool> done{false};
+  std::thread other([&] {
+    while (!done) {
+      xm_pause();
+      Sleep(3);
+      xm_resume();
+      xm_set_volume(rand() % 65);
+      Sleep(2);
+    }
+  });
+  for (int i = 0; i < 8; i++) {
+    ASSERT_NE(xm_play(demo.data(), (intptr_t)demo.size(), 1), nullptr);
+    Sleep(40 + 10 * (i % 3));
+    if (i % 2) xm_stop();
+  }
+  done = true;
+  other.join();
+  xm_stop();
+}
+
+TEST_F(XmPlayer, SecondLayoutHeldStartAndPlayOnce) {
+  xm_use_layout(2);
+  ASSERT_NE(xm_play(demo.data(), (intptr_t)demo.size(), 0x11), nullptr);
+  Sleep(150);
+  EXPECT_EQ(xm_get_position(), 0u);
+  EXPECT_EQ(xm_get_levels(), 0u);
+  xm_clear_hold();
+  Sleep(700);
+  EXPECT_NE(xm_get_position(), 0u);
+  xm_stop();
+
+  // A song that ends within the blocks mixed before playback: refused.
+  std::vector<uint8_t> tiny = xm_fixture("tiny");
+  EXPECT_EQ(xm_play(tiny.data(), (intptr_t)tiny.size(), 0x09), nullptr);
+  // One that ends later stops itself from the stream thread.
+  std::vector<uint8_t> orders = xm_fixture("orders");
+  ASSERT_NE(xm_play(orders.data(), (intptr_t)orders.size(), 0x09), nullptr);
+  for (int i = 0; i < 300 && xm_heap; i++) Sleep(10);
+  EXPECT_EQ(xm_heap, nullptr);
+  EXPECT_STREQ(xm_get_title(), "");
+  xm_stop();
+}
+
+}  // namespace
