@@ -175,8 +175,8 @@ extern const ShellTextureSet SHELL_TEXTURES_512_256X16;     // 512x512, 256x16 f
 
 typedef INT_PTR(CALLBACK* ShellDialogProc)(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
-// Declare a title with designated initializers; every field left out keeps its
-// default below:
+// Declare a title with designated initializers, in field order; every field
+// left out keeps its default below:
 //
 //     static const ShellTitle my_title = {
 //         .window_caption = "Darid Iverorad Edered",
