@@ -1,5 +1,6 @@
 | Paula channel 0 (left): 32-byte square, period 254 -> 3546895 / 254 / 32 = 436.4 Hz, volume 64.
-| Channel 1 (right): 16-byte square, period 200 -> 1108.4 Hz, volume 32. LED filter off.
+| Channel 1 (right): 16-byte square, period 200 -> 1108.4 Hz, volume 32. LED filter off,
+| or left on when d0 is 1.
     .include "header.inc"
 init:
     lea     0xDFF000,%a6
@@ -16,6 +17,8 @@ init:
     move.w  #32,0xB8(%a6)
     move.w  #0x8203,0x96(%a6)
     move.b  #3,0xBFE201             | CIA-A DDRA
+    tst.l   %d0
+    bne.s   stop
     bset    #1,0xBFE001             | filter off
 stop:
 play:
