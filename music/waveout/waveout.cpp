@@ -34,8 +34,7 @@ int waveout_device_count() {
 
 int waveout_open(void*, const PcmFormat* format, HWAVEOUT* device) {
   if (!device || !format) return -2;
-  size_t bytes = 18 + (size_t)format->extra_size;
-  WAVEFORMATEX* copy = static_cast<WAVEFORMATEX*>(std::calloc(1, bytes < sizeof(WAVEFORMATEX) ? sizeof(WAVEFORMATEX) : bytes));
+  WAVEFORMATEX* copy = static_cast<WAVEFORMATEX*>(std::calloc(1, 18 + (size_t)format->extra_size));
   if (!copy) return 4;
   copy->wFormatTag = format->format_tag;
   copy->nChannels = format->channels;

@@ -14,6 +14,7 @@
 
 // A wave format followed by `extra_size` extra bytes (the 18-byte head of
 // the platform's WAVEFORMATEX, then the extras at byte 18).
+#pragma pack(push, 1)
 struct PcmFormat {
   WORD format_tag;  // 1 = PCM
   WORD channels;
@@ -23,6 +24,8 @@ struct PcmFormat {
   WORD bits_per_sample;
   WORD extra_size;
 };
+#pragma pack(pop)
+static_assert(sizeof(PcmFormat) == 18, "the extra bytes follow at byte 18");
 
 typedef WAVEHDR WaveBufferHeader;
 

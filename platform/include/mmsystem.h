@@ -35,6 +35,8 @@ void platform_audio_automation_start();
 #define WAVE_FORMAT_PCM 1
 #define WAVE_MAPPER ((UINT)-1)
 
+// Byte-packed as on the original platform: 18 bytes, extra bytes at byte 18.
+#pragma pack(push, 1)
 typedef struct tWAVEFORMATEX {
   WORD wFormatTag;
   WORD nChannels;
@@ -44,7 +46,9 @@ typedef struct tWAVEFORMATEX {
   WORD wBitsPerSample;
   WORD cbSize;
 } WAVEFORMATEX, *LPWAVEFORMATEX;
+#pragma pack(pop)
 typedef const WAVEFORMATEX* LPCWAVEFORMATEX;
+static_assert(sizeof(WAVEFORMATEX) == 18, "WAVEFORMATEX is 18 bytes");
 
 // The 16-byte form without the extra-size field.
 typedef struct waveformat_tag {
