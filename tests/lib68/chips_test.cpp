@@ -153,6 +153,32 @@ TEST(Lib68Chips, PaulaReloadsAndInterrupts) {
   EXPECT_EQ(out[1], 0.0f);    // right: silent
 }
 
+TEST(Lib68Chips, PaulaVolumeModulation) {
+  std::vector<uint8_t> ram(65536, 0);
+  const uint16_t words[4] = {64, 0, 32, 16};   // channel 0's data: volumes for channel 1
+  for (int i = 0; i < 4; i++) ram[0x2001 + 2 * i] = (uint8_t)words[i];
+  for (int i = 0; i < 8; i++) ram[0x3000 + i] = 100;
+  PaulaChip p;
+  paula_reset(&p);
+  uint8_t* m = ram.data();
+  paula_write(&p, m, 65536, 0x9E, 0x8001);     // ADKCON: channel 0 modulates channel 1's volume
+  paula_write(&p, m, 65536, 0xA2, 0x2000);
+  paula_write(&p, m, 65536, 0xA4, 4);
+  paula_write(&p, m, 65536, 0xA6, 320);        // one word per 320 colour clocks
+  paula_write(&p, m, 65536, 0xB2, 0x3000);
+  paula_write(&p, m, 65536, 0xB4, 4);
+  paula_write(&p, m, 65536, 0xB6, 160);
+  paula_write(&p, m, 65536, 0x96, 0x8203);
+  float out[2 * 16];
+  for (int w = 0; w < 4; w++) {
+    EXPECT_EQ(p.ch[1].vol, words[w]) << w;
+    int n = paula_run(&p, m, 65536, 320, out);
+    ASSERT_EQ(n, 10);
+    EXPECT_EQ(out[(n / 2) * 2], 0.0f);            // the modulator itself is silent
+    EXPECT_NEAR(out[(n / 2) * 2 + 1], 100 / 128.0 * words[w] / 64.0, 1e-4);
+  }
+}
+
 static double resampled_rms(double freq, double in_rate, double out_rate) {
   int taps = resample_taps(in_rate, out_rate);
   std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, 1));

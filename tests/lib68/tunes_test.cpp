@@ -48,6 +48,23 @@ TEST(Lib68Tunes, PitchAndLevel) {
   }
 }
 
+// Timer interrupts land on their cycle: the periods of the timer-made square are all
+// the same length, not rounded to slices of emulation.
+TEST(Lib68Tunes, TimerPeriodsAreEven) {
+  Player p("mfp_timer");
+  ASSERT_TRUE(p.start());
+  std::vector<int16_t> pcm = p.render(44100);
+  std::vector<double> at;
+  for (size_t i = 4411; i < pcm.size() / 2; i++) {
+    double a = pcm[(i - 1) * 2], b = pcm[i * 2];
+    if (a < 0 && b >= 0) at.push_back((double)(i - 1) + -a / (b - a));
+  }
+  ASSERT_GT(at.size(), 100u);
+  double want = RATE / (2457600.0 / 200 / 41 / 2), worst = 0;
+  for (size_t i = 1; i < at.size(); i++) worst = fmax(worst, fabs(at[i] - at[i - 1] - want));
+  EXPECT_LT(worst, 0.3);   // samples; the timer clock itself is 18 ticks a sample
+}
+
 // The LED filter (CIA-A port A bit 1 low) takes the upper harmonics off the square.
 TEST(Lib68Tunes, LedFilter) {
   Player open("paula_loop"), filtered("paula_loop");
