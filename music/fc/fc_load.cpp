@@ -160,7 +160,7 @@ int fc_load(const void* module, int size, int first_line) {
   p.speed_counter = p.speed;
   p.seq_step_counter = 4;
   p.dma_mask = 0;
-  p.tick_countdown = FC_SAMPLES_PER_TICK;
+  p.tick_countdown = 0;  // the first tick runs with the first sample
   p.playing = 1;
   p.name = smod ? "Future Composer 1.0 - 1.3 (AMIGA)" : "Future Composer 1.4 (AMIGA)";
   return 1;
