@@ -18,10 +18,12 @@
 namespace kernel {
 namespace {
 
-std::mutex big_lock;
-std::condition_variable wake;
-std::vector<LayerThread*> threads;
-std::unordered_set<KObject*> handles;
+// The scheduler's state lives as long as the process: layer threads may still
+// wait on it while the program exits, so it is never destroyed.
+std::mutex& big_lock = *new std::mutex;
+std::condition_variable& wake = *new std::condition_variable;
+std::vector<LayerThread*>& threads = *new std::vector<LayerThread*>;
+std::unordered_set<KObject*>& handles = *new std::unordered_set<KObject*>;
 
 // Virtual time starts at 10 s, so no tick count is ever 0.
 constexpr uint64_t CLOCK_BASE_NS = 10000000000ull;
@@ -29,8 +31,8 @@ std::atomic<uint64_t> virtual_now{CLOCK_BASE_NS};
 uint64_t virtual_frames = 0;
 uint64_t virtual_idle_ns = 0;  // time added by idle advances outside frames
 
-std::mutex hooks_lock;
-std::vector<std::pair<PlatformFrameHook, void*>> hooks;
+std::mutex& hooks_lock = *new std::mutex;
+std::vector<std::pair<PlatformFrameHook, void*>>& hooks = *new std::vector<std::pair<PlatformFrameHook, void*>>;
 
 bool is_virtual() {
   static const bool v = automation_enabled();

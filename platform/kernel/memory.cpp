@@ -27,7 +27,7 @@ struct Heap {
   uint32_t magic = BLOCK_MAGIC;
 };
 
-Heap process_heap;
+Heap& process_heap = *new Heap;  // lives as long as the process
 
 BlockHeader* header_of(LPVOID block) {
   if (!block) return nullptr;
