@@ -35,8 +35,11 @@ static int xm_load_pattern(XmPattern* p) {
   p->rows = xm_rd16(head + 5);
   p->packed_size = xm_rd16(head + 7);
   int channels = xm_song.channel_count;
-  if (p->rows > 256) return 0;
-  if (xm_layout->second && p->packed_size != 0 && p->rows == 0) return 0;
+  if (xm_layout->second) {
+    if (p->packed_size != 0 && (p->rows == 0 || p->rows > 256)) return 0;
+  } else if (p->rows > 256) {
+    return 0;  // more rows than a pattern holds
+  }
   uint32_t cells = (uint32_t)p->rows * channels;
   if (xm_layout->second && p->packed_size == 0) return 1;  // rows without cells
   uint32_t size = p->packed_size;

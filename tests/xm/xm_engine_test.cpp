@@ -141,6 +141,13 @@ TEST_F(XmEngine, PositionWordJumpHoldAndPlayOnce) {
   // Speed 1: one tick (960 frames) a row. Order 3, row 16 is row 3 x 32 + 16.
   xm_row_starts(3 * 32 + 17);
   EXPECT_EQ(((uint32_t)xm_song.order << 16) | (uint32_t)xm_song.row, 0x00030010u);
+  xm_render_close();
+  // The stored word of each block is the position when its production ended:
+  // after 106 blocks of 1024 frames, row 113 (order 3, row 17) has started.
+  m = xm_open_fixture("position", 2);
+  std::vector<int16_t> blocks(2 * 1024 * 106);
+  xm_render_frames(blocks.data(), 1024 * 106);
+  EXPECT_EQ(xm_stats.entries[105 % 16].word, 0x00030011u);
   xm_jump_to_order(7);  // beyond the song: order 0
   Rows rows = xm_row_starts(1);
   EXPECT_EQ(rows[0], std::make_pair(0, 0));
