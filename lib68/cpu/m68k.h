@@ -31,15 +31,15 @@ struct M68kCpu {
   M68kBus* bus;
   uint16_t ir, irc;        // prefetch queue: opcode being executed / next word
   // internal
-  int nmi_edge;            // level 7 seen rising
-  int prev_ipl;
-  int budget;              // cycles still to run in the current m68k_execute call
-  void* fault_env;         // where an address error unwinds to
-  uint32_t fault_addr;     // address error: access address, function code bits, pc to stack
+  int nmi_edge;            // level 7 seen rising, not yet taken
+  void* fault_env;         // where an address error unwinds to (a jmp_buf)
+  uint32_t fault_addr;     // address error: access address, status word, pc to stack
   uint16_t fault_status;
   uint32_t fault_pc;
-  int pc_adj;              // stacked pc correction for an address error in the current step
-  int in_exception, in_group0, no_trace;
+  int pc_adj;              // stacked pc of an address error relative to the prefetch address - 2
+  int in_exception;        // building a group 1/2 exception frame (the I/N bit of a fault)
+  int in_group0;           // building an address-error frame: a fault now halts
+  int no_trace;            // the instruction did not complete: no trace exception after it
 };
 
 void m68k_init(M68kCpu* cpu, M68kBus* bus);  // decode table built once per process

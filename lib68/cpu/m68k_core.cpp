@@ -61,11 +61,13 @@ void m68k_set_irq(M68kCpu* c, int level) {
 }
 
 // Group 1 and 2 exceptions: the three-word frame, the vector, the new prefetch.
-void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal) {
+void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal, int mask) {
   uint16_t old = c->sr;
   c->in_exception = 1;
   c->cycles += internal;
-  m68k_set_sr_internal(c, (uint16_t)((old | SR_S) & ~SR_T));
+  uint16_t sr = (uint16_t)((old | SR_S) & ~SR_T);
+  if (mask >= 0) sr = (uint16_t)((sr & ~0x0700) | (mask << 8));
+  m68k_set_sr_internal(c, sr);
   c->a[7] -= 6;
   wr<2>(c, c->a[7] + 4, (uint16_t)pc);
   wr<2>(c, c->a[7], old);
@@ -125,10 +127,7 @@ static void take_interrupt(M68kCpu* c) {
   c->stopped = false;
   int vec = c->bus->int_ack ? c->bus->int_ack(c->bus->user, level) : -1;
   if (vec < 0 || vec > 255) vec = VEC_AUTOVECTOR + level;
-  uint16_t old = c->sr;
-  m68k_exception(c, vec, ret, 16);
-  c->sr = (uint16_t)((c->sr & ~0x0700) | (level << 8));
-  (void)old;
+  m68k_exception(c, vec, ret, 16, level);
 }
 
 static inline void run_one(M68kCpu* c) {

@@ -23,7 +23,9 @@ extern M68kOp m68k_table[65536];
 void m68k_build_table();
 
 [[noreturn]] void m68k_address_error(M68kCpu* c, uint32_t addr, bool read, int fc);
-void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal);
+// Takes a group 1/2 exception: `pc` is stacked, `internal` cycles are added to the bus
+// cycles, `mask` (0..7) replaces the interrupt mask when given.
+void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal, int mask = -1);
 void m68k_privilege(M68kCpu* c);
 void m68k_illegal(M68kCpu* c);
 void m68k_set_sr_internal(M68kCpu* c, uint16_t sr);

@@ -10,7 +10,7 @@ template <int MS, int MD> static inline void move_long_fault_flags(M68kCpu* c, u
   const bool reg_source = MS == EA_DN || MS == EA_AN || MS == EA_IMM;
   if (MD == EA_AI || MD == EA_PI) {
     if (!reg_source) flags_logic<2>(c, v);  // low word only
-  } else if ((MD == EA_D16 || MD == EA_IDX) && reg_source) {
+  } else if ((MD == EA_D16 || MD == EA_IDX || MD == EA_AW) && reg_source) {
     uint16_t sr = c->sr & ~(SR_N | SR_Z);  // high word, V and C not yet cleared
     if (v & 0x80000000u) sr |= SR_N;
     if (!(v >> 16)) sr |= SR_Z;
