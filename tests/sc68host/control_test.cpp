@@ -54,10 +54,11 @@ TEST(Sc68HostControl, TrackEndRestartsOnTheSameFrameWithoutAGap) {
         which = k;
     EXPECT_GE(which, 0) << "callback buffer " << b;
   }
-  // And the restart leaves no silent gap: every 10 ms of the refilled buffers sounds.
+  // And the restart leaves no silent gap: every 10 ms of the refilled buffers
+  // sounds (both voices of the tune play on the left).
   for (size_t i = 2 * SC68_BUFFER_FRAMES; i + 441 <= ref.size() / 2; i += 441) {
     int peak = 0;
-    for (size_t k = i; k < i + 441; k++) peak = std::max(peak, std::abs((int)ref[k * 2 + 1]));
+    for (size_t k = i; k < i + 441; k++) peak = std::max(peak, std::abs((int)ref[k * 2]));
     EXPECT_GT(peak, 100) << "silence at frame " << i;
   }
   sc68host_stop();

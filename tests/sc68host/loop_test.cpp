@@ -68,6 +68,7 @@ TEST(Sc68HostLoop, PlaysFromThePrefilledBuffersLoopsAndHooksEveryFrame) {
   EXPECT_LE(hook_calls, 180);
   EXPECT_NE(flags_seen, 0) << "the marker's flag byte shows the voices' strikes";
 
+  sc68host_set_frame_callback(nullptr, 0);  // the reference render below runs the hook too
   std::vector<int16_t> wav = read_wav(wav_path());
   ASSERT_GE(wav.size(), (size_t)186 * 735 * 2);
   const size_t start = 6 * 735;
