@@ -60,6 +60,39 @@ void resample_clear(Resampler* r) {
   r->next = 0;
 }
 
+// Four lanes at a time (taps are a multiple of 4); the history window is unaligned.
+typedef float Lanes __attribute__((vector_size(16)));
+
+static inline Lanes lanes_load(const float* p) {
+  Lanes v;
+  memcpy(&v, p, sizeof(v));
+  return v;
+}
+
+static inline float lanes_sum(Lanes v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+
+static float dot(const float* a, const float* k, int taps) {
+  Lanes acc0 = {0, 0, 0, 0}, acc1 = {0, 0, 0, 0};
+  int j = 0;
+  for (; j + 8 <= taps; j += 8) {
+    acc0 += lanes_load(a + j) * lanes_load(k + j);
+    acc1 += lanes_load(a + j + 4) * lanes_load(k + j + 4);
+  }
+  for (; j < taps; j += 4) acc0 += lanes_load(a + j) * lanes_load(k + j);
+  return lanes_sum(acc0 + acc1);
+}
+
+static void dot2(const float* a, const float* b, const float* k, int taps, float* ra, float* rb) {
+  Lanes acc_a = {0, 0, 0, 0}, acc_b = {0, 0, 0, 0};
+  for (int j = 0; j < taps; j += 4) {
+    Lanes kv = lanes_load(k + j);
+    acc_a += lanes_load(a + j) * kv;
+    acc_b += lanes_load(b + j) * kv;
+  }
+  *ra = lanes_sum(acc_a);
+  *rb = lanes_sum(acc_b);
+}
+
 int resample_run(Resampler* r, const float* in, int n, float* out) {
   const int taps = r->taps, half = taps / 2, ch = r->channels;
   float* h0 = r->hist;
@@ -74,16 +107,8 @@ int resample_run(Resampler* r, const float* in, int n, float* out) {
     while ((r->next >> 32) + (uint64_t)half < r->count) {
       int phase = (int)(((r->next & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
       const float* k = r->kernel + (size_t)phase * taps;
-      const float* a = h0 + r->w;   // oldest input first
-      float acc = 0;
-      for (int j = 0; j < taps; j++) acc += a[j] * k[j];
-      out[produced * ch] = acc;
-      if (ch == 2) {
-        const float* b = h1 + r->w;
-        float acc2 = 0;
-        for (int j = 0; j < taps; j++) acc2 += b[j] * k[j];
-        out[produced * ch + 1] = acc2;
-      }
+      if (ch == 2) dot2(h0 + r->w, h1 + r->w, k, taps, &out[produced * 2], &out[produced * 2 + 1]);
+      else out[produced] = dot(h0 + r->w, k, taps);   // window: oldest input first
       produced++;
       r->next += r->step;
     }
