@@ -33,11 +33,11 @@ TEST(Sc68HostControl, TrackEndRestartsOnTheSameFrameWithoutAGap) {
   api68_t* api = api68_init(&init);
   ASSERT_EQ(api68_load_mem(api, tune.data(), (int)tune.size()), 0);
   api68_play(api, 1);
-  std::vector<short> ref(4 * SC68_BUFFER_FRAMES * 2);
+  std::vector<short> ref(6 * SC68_BUFFER_FRAMES * 2);
   api68_process(api, ref.data(), SC68_BUFFER_FRAMES);
   api68_process(api, ref.data() + SC68_BUFFER_FRAMES * 2, SC68_BUFFER_FRAMES);
   int restarts = 0;
-  for (int i = 2 * SC68_BUFFER_FRAMES; i < 4 * SC68_BUFFER_FRAMES; i++) {
+  for (int i = 2 * SC68_BUFFER_FRAMES; i < 6 * SC68_BUFFER_FRAMES; i++) {
     if (api68_process(api, &ref[(size_t)i * 2], 1) & API68_LOOP_BIT) {
       restarts++;
       sc68host_api_restart(api);
@@ -46,13 +46,14 @@ TEST(Sc68HostControl, TrackEndRestartsOnTheSameFrameWithoutAGap) {
   }
   api68_shutdown(api);
   EXPECT_GE(restarts, 1);
-  // The buffers the callbacks rendered hold exactly that.
-  for (int b = 0; b < 2; b++) {
+  // The buffers the callbacks rendered last (after one second: the fourth and
+  // fifth of the run) hold exactly that.
+  for (int k = 0; k < 2; k++) {
     int which = -1;
-    for (int k = 0; k < 2; k++)
-      if (std::memcmp(sc68_pcm_buffers[k], &ref[(size_t)(2 + b) * SC68_BUFFER_FRAMES * 2], SC68_BUFFER_BYTES) == 0)
-        which = k;
-    EXPECT_GE(which, 0) << "callback buffer " << b;
+    for (int b = 2; b < 6; b++)
+      if (std::memcmp(sc68_pcm_buffers[k], &ref[(size_t)b * SC68_BUFFER_FRAMES * 2], SC68_BUFFER_BYTES) == 0)
+        which = b;
+    EXPECT_GE(which, 4) << "buffer " << k;
   }
   // And the restart leaves no silent gap: every 10 ms of the refilled buffers
   // sounds (both voices of the tune play on the left).
