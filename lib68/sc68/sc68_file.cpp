@@ -62,6 +62,8 @@ int sc68_parse(const uint8_t* buf, size_t len, Sc68Disk* disk) {
   uint32_t seconds = 0;
   bool has_frames = false, external = false;
   while (pos < end) {
+    // Some writers pad an odd-sized chunk to an even length with one zero byte.
+    if ((pos & 1) && buf[pos] == 0 && end - pos >= 3 && buf[pos + 1] == 'S' && buf[pos + 2] == 'C') pos++;
     if (end - pos < 8) return SC68_ERR_CHUNK;
     const uint8_t* c = buf + pos;
     if (c[0] != 'S' || c[1] != 'C') return SC68_ERR_CHUNK;

@@ -121,6 +121,18 @@ TEST(Lib68Loader, EveryTruncationIsRefused) {
   }
 }
 
+TEST(Lib68Loader, PaddedOddChunksAreRead) {
+  std::vector<uint8_t> f = raw({{"SCFN", {'a', 'b', 0}}, {"SCMU", {}}, {"SCDA", code()}});
+  size_t at = 56 + 8 + 8 + 3;                 // just behind the odd-sized SCFN
+  f.insert(f.begin() + (long)at, 0);
+  uint32_t n = (uint32_t)(f.size() - 64);
+  for (int i = 0; i < 4; i++) f[60 + i] = (uint8_t)(n >> (8 * i));
+  Sc68Disk disk;
+  ASSERT_EQ(sc68_parse(f.data(), f.size(), &disk), SC68_OK);
+  EXPECT_STREQ(disk.name, "ab");
+  EXPECT_EQ(disk.track[0].size, 16u);
+}
+
 TEST(Lib68Loader, UnterminatedStringsStayInside) {
   std::vector<uint8_t> name(200, 'x');
   std::vector<uint8_t> f = raw({{"SCFN", name}, {"SCMU", {}}, {"SCMN", {'a', 'b'}}, {"SCDA", code()}});
