@@ -138,6 +138,30 @@ TEST_F(XmChannelTest, TremorSoundsOnTicksThenSilences) {
   }
 }
 
+// Upward zero crossings of the left channel over `frames` frames.
+int crossings(const std::vector<int16_t>& pcm, int frames) {
+  int n = 0;
+  for (int f = 1; f < frames; f++)
+    if (pcm[2 * (f - 1)] < 0 && pcm[2 * f] >= 0) n++;
+  return n;
+}
+
+TEST_F(XmChannelTest, RenderedPitchFollowsTheFrequencyTables) {
+  std::vector<uint8_t> linear = xm_fixture("pitch");
+  std::vector<uint8_t> amiga = linear;
+  amiga[74] = 0;  // Amiga frequency table
+  for (const std::vector<uint8_t>* module : {&linear, &amiga}) {
+    for (int layout = 1; layout <= 2; layout++) {
+      ASSERT_TRUE(xm_render_open(module->data(), (uint32_t)module->size(), layout, 0));
+      const int rate = (int)xm_render_rate();
+      std::vector<int16_t> pcm(2 * rate);
+      ASSERT_EQ(xm_render_frames(pcm.data(), rate), rate);
+      EXPECT_NEAR(crossings(pcm, rate), 8363.0 / 64, 1.5) << "layout " << layout;
+      xm_render_close();
+    }
+  }
+}
+
 // Renders n blocks and returns every sample.
 std::vector<int16_t> render_blocks(int n) {
   std::vector<int16_t> out(2 * 1024 * n);
