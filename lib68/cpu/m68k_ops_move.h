@@ -34,14 +34,14 @@ template <int S, int MS, int MD> static void op_move(M68kCpu* c) {
     prefetch(c);
     c->pc_adj = (int)(fault_pc - (c->pc - 2));
     const uint32_t da = c->a[r] - ((S == 1 && r == 7) ? 2 : S);
-    if (S == 4 && (da & 1)) c->ir = op;  // a long write faults with the opcode still in IR
     if (S == 4) {
+      if (da & 1) c->ir = op;  // a long write faults with the opcode still in IR, An unchanged
       wr32_low_first(c, da, v);
-      c->a[r] = da;
     } else {
-      c->a[r] -= (S == 1 && r == 7) ? 2 : S;
-      wr<S>(c, c->a[r], v);
+      c->a[r] = da;
+      wr<S>(c, da, v);
     }
+    c->a[r] = da;
     return;
   }
   uint32_t da;
@@ -51,14 +51,9 @@ template <int S, int MS, int MD> static void op_move(M68kCpu* c) {
     // an absolute long destination has its first word consumed by then
     c->pc_adj = (int)(fault_pc + (MD == EA_AL ? 2 : 0) - (c->pc - 2));
   }
-  if (S == 4) {
-    if (da & 1) { move_long_fault_flags<MS, MD>(c, v); m68k_address_error(c, da, false, FC_DATA); }
-    wr<4>(c, da, v);
-  } else {
-    flags_logic<S>(c, v);
-    wr<S>(c, da, v);
-  }
+  if (S == 4 && (da & 1)) { move_long_fault_flags<MS, MD>(c, v); m68k_address_error(c, da, false, FC_DATA); }
   flags_logic<S>(c, v);
+  wr<S>(c, da, v);
   if (MD == EA_PI) c->a[r] = da + ((S == 1 && r == 7) ? 2 : S);
   prefetch(c);
 }
