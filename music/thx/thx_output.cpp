@@ -97,7 +97,7 @@ void ThxOutput::mix(int samples, int* cursor) {
   for (int n = 0; n < THX_VOICES; n++) {
     const ThxVoice* v = &song->voices[n];
     // a voice with no period yet would divide by zero: it stays silent
-    if (v->voice_volume == 0 || v->voice_period <= 0) continue;
+    if (v->voice_volume <= 0 || v->voice_period <= 0) continue;
     int volume = v->voice_volume > 64 ? 64 : v->voice_volume;
     const int* table = volume_table[volume];
     const int8_t* buffer = v->voice_buffer;

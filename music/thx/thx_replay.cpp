@@ -420,7 +420,7 @@ static void voice_frame(ThxSong* s, int n) {
   // Filter blocks 1..63 exist (32 unfiltered); square widths 1..32.
   int block = clamp(v->filter_pos, 1, 63) - 32;
   if (v->waveform == 2 || v->plant_square) {
-    int x = v->square_pos << (5 - v->wave_length);
+    int x = v->square_pos * (1 << (5 - v->wave_length));
     if (x > 32) x = 64 - x;
     x = clamp(x, 1, 32);
     const int8_t* src = s->waves->data + (31 + block) * THX_BLOCK + THX_SQUARES + 128 * (x - 1);
@@ -458,8 +458,8 @@ static void voice_frame(ThxSong* s, int n) {
   period += v->perf_slide_period + v->vibrato_period;
   v->audio_period = clamp(period, 113, 3424);
 
-  v->audio_volume = ((((((v->env_volume >> 8) * v->note_max_volume >> 6) * v->perf_sub_volume >> 6) *
-                       v->track_master_volume) >> 6) * s->main_volume) >> 6;
+  v->audio_volume = clamp(((((((v->env_volume >> 8) * v->note_max_volume >> 6) * v->perf_sub_volume >> 6) *
+                             v->track_master_volume) >> 6) * s->main_volume) >> 6, 0, 64);
 }
 
 static void voice_output(ThxSong* s, int n) {
