@@ -7,8 +7,8 @@
 M68kOp m68k_table[65536];
 
 void m68k_init(M68kCpu* c, M68kBus* bus) {
-  static bool built = false;
-  if (!built) { m68k_build_table(); built = true; }
+  static const bool built = (m68k_build_table(), true);  // once, thread-safe
+  (void)built;
   memset(c, 0, sizeof *c);
   c->bus = bus;
   c->sr = 0x2700;
@@ -139,6 +139,7 @@ static inline void run_one(M68kCpu* c) {
 }
 
 int m68k_step(M68kCpu* c) {
+  if (c->halted) return 0;
   jmp_buf env;
   const uint64_t start = c->cycles;
   c->fault_env = &env;
