@@ -124,10 +124,15 @@ void* xm_play(const void* source, intptr_t param, int mode) {
   format.nAvgBytesPerSec = xm_layout->rate * 4;
   format.nBlockAlign = 4;
   format.wBitsPerSample = 16;
-  MMRESULT r = waveOutOpen(&xm_device, WAVE_MAPPER, &format, 0, 0, 0);
+  HWAVEOUT device = 0;
+  MMRESULT r = waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, 0);
   if (r != MMSYSERR_NOERROR) {
-    xm_device = 0;
     if (!second) return 0;
+    device = 0;
+  }
+  {
+    std::lock_guard<std::mutex> g(xm_device_lock);
+    xm_device = device;
   }
   if (!xm_open_module(opened)) {
     xm_stop();

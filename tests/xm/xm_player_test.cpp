@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "mmsystem.h"
+#include "resources.h"
 #include "xm.h"
 #include "xm_test_util.h"
 
@@ -66,6 +67,25 @@ TEST_F(XmPlayer, VolumeSetBeforePlayStaysInForce) {
   EXPECT_EQ(xm_volume_divisor, 48);
   xm_stop();
   EXPECT_EQ(xm_volume_divisor, 48);
+}
+
+TEST_F(XmPlayer, ResourceFileAndMemorySources) {
+  static std::vector<uint8_t> kept;
+  kept = demo;
+  static ResourceEntry entry = {RT_RCDATA, MAKEINTRESOURCEA(7301), nullptr, 0};
+  entry.data = kept.data();
+  entry.size = (DWORD)kept.size();
+  resources_register(&entry, 1);
+  EXPECT_NE(xm_play(MAKEINTRESOURCEA(7301), 0, 0), nullptr);
+  EXPECT_STREQ(xm_get_title(), "Kit demo");
+  EXPECT_EQ(xm_play(MAKEINTRESOURCEA(7302), 0, 0), nullptr);  // no such resource
+  const std::string path = std::string(XM_FIXTURE_DIR) + "/demo.xm";
+  EXPECT_NE(xm_play(path.c_str(), 0, 2), nullptr);
+  EXPECT_STREQ(xm_get_title(), "Kit demo");
+  EXPECT_EQ(xm_play("/nonexistent/none.xm", 0, 2), nullptr);
+  xm_use_layout(2);
+  EXPECT_NE(xm_play(path.c_str(), 0, 2), nullptr);
+  EXPECT_NE(xm_play(demo.data(), (intptr_t)demo.size(), 1), nullptr);
 }
 
 TEST_F(XmPlayer, StopStartPauseResumeFromAnotherThread) {
