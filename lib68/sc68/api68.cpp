@@ -13,6 +13,8 @@ static const unsigned API68_MIN_RATE = 8000, API68_MAX_RATE = 96000;
 static const float DC_CUTOFF = 10.0f;
 
 struct api68_s {
+  api68_debug_t debug;
+  void* debug_cookie;
   api68_alloc_t alloc;
   api68_free_t release;
   unsigned rate;
@@ -29,6 +31,19 @@ struct api68_s {
 };
 
 static const uint32_t API68_SCRATCH = 1024;
+
+static void api68_message(api68_t* api, const char* fmt, ...) {
+  if (!api->debug) return;
+  va_list list;
+  va_start(list, fmt);
+  api->debug(api->debug_cookie, fmt, list);
+  va_end(list);
+}
+
+static const char* const SC68_ERROR_TEXT[] = {
+  "ok", "file too short", "not an SC68 file", "bad chunk", "bad value", "no track",
+  "track without data", "data does not fit in memory", "external replay not supported",
+  "too many tracks"};
 
 static void* api68_get(api68_t* api, size_t size) {
   void* p = api->alloc(size);
@@ -68,6 +83,8 @@ api68_t* api68_init(api68_init_t* init) {
   api->alloc = alloc;
   api->release = release;
   api->rate = rate;
+  api->debug = init ? init->debug : nullptr;
+  api->debug_cookie = init ? init->debug_cookie : nullptr;
   MachineMemory* mem = &api->mem;
   mem->ram = (uint8_t*)api68_get(api, MACHINE_RAM_SIZE);
   bool ok = mem->ram != nullptr;
@@ -107,7 +124,9 @@ int api68_load_mem(api68_t* api, const void* buffer, int length) {
   uint8_t* copy = (uint8_t*)api->alloc((size_t)length);
   if (!copy) return -1;
   memcpy(copy, buffer, (size_t)length);
-  if (sc68_parse(copy, (size_t)length, api->disk) != SC68_OK) {
+  int error = sc68_parse(copy, (size_t)length, api->disk);
+  if (error != SC68_OK) {
+    api68_message(api, "api68: tune refused: %s\n", SC68_ERROR_TEXT[error]);
     api->disk->track_count = 0;
     api->release(copy);
     return -1;
@@ -151,7 +170,8 @@ static void api68_start_track(api68_t* api, int track) {
   api->track = track;
   api->played = 0;
   api->ended = 0;
-  machine_start(&api->machine, &api->disk->track[track - 1]);
+  if (machine_start(&api->machine, &api->disk->track[track - 1]) != 0)
+    api68_message(api, "api68: track %d: init routine did not return\n", track);
 }
 
 // One replay frame: the track's next, or its first again after its end.

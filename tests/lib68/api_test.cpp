@@ -42,6 +42,28 @@ TEST(Lib68Api, AllocationGoesThroughTheHooks) {
   EXPECT_EQ(allocs, frees);
 }
 
+static std::string messages;
+static void collect(void* cookie, const char* fmt, va_list list) {
+  char text[256];
+  vsnprintf(text, sizeof(text), fmt, list);
+  messages += text;
+  EXPECT_EQ(cookie, &messages);
+}
+
+TEST(Lib68Api, RefusalsAreReportedToTheMessageHandler) {
+  messages.clear();
+  api68_init_t init;
+  memset(&init, 0, sizeof(init));
+  init.debug = collect;
+  init.debug_cookie = &messages;
+  api68_t* api = api68_init(&init);
+  ASSERT_NE(api, nullptr);
+  const char junk[80] = "SC68 Music-file";
+  EXPECT_NE(api68_load_mem(api, junk, sizeof(junk)), 0);
+  EXPECT_NE(messages.find("not an SC68 file"), std::string::npos);
+  api68_shutdown(api);
+}
+
 TEST(Lib68Api, RefusedCalls) {
   int16_t buf[8] = {1, 2, 3, 4, 5, 6, 7, 8};
   EXPECT_NE(api68_play(nullptr, 1), 0);
