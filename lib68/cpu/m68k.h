@@ -44,8 +44,9 @@ struct M68kCpu {
 
 void m68k_init(M68kCpu* cpu, M68kBus* bus);  // decode table built once per process
 void m68k_reset(M68kCpu* cpu);               // SSP from 0, PC from 4, supervisor, mask 7
-// Runs whole instructions until at least `cycles` have passed (or the CPU is halted);
-// returns the cycles run. A stopped CPU consumes the budget idly.
+// Runs whole instructions until at least `cycles` have passed; returns the cycles run.
+// A stopped CPU (STOP, waiting for an interrupt) and a halted one (double fault, see
+// `halted`; only m68k_reset revives it) consume the budget idly.
 int  m68k_execute(M68kCpu* cpu, int cycles);
 void m68k_set_irq(M68kCpu* cpu, int level);  // 0..7; level 7 is non-maskable on its rising edge
 // Runs exactly one instruction (or the exception it raises) with no trace or interrupt
