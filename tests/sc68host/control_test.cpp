@@ -89,6 +89,20 @@ TEST(Sc68HostControl, ThreeRightClicksCycleTheSongs) {
   sc68host_stop();
 }
 
+TEST(Sc68HostControl, TheDialogJingleIsTinyAndPlays) {
+  std::vector<unsigned char> jingle = read_tune(JINGLE);
+  ASSERT_EQ(jingle.size(), 601u);
+  std::vector<short> pcm = reference_render(jingle, 44100, 1);
+  double left = 0, right = 0;
+  for (size_t i = 0; i < pcm.size(); i += 2) {
+    left += (double)pcm[i] * pcm[i];
+    right += (double)pcm[i + 1] * pcm[i + 1];
+  }
+  // The arpeggio on the left, the bass on the right.
+  EXPECT_GT(std::sqrt(left / 44100), 1000.0);
+  EXPECT_GT(std::sqrt(right / 44100), 1000.0);
+}
+
 TEST(Sc68HostControl, RepeatedStartAndStopAndRefusedTunes) {
   std::vector<unsigned char> tune = read_tune(YM_TUNE);
   for (int i = 0; i < 25; i++) {

@@ -3,7 +3,9 @@
 //                    [--speed N] [--load ADDR] [--marker TAG MODE OFFSET STRIDE]
 //                    [--size N] [--song-byte-at N] -o OUT.score
 //   tunekit build SCORE --replay ROUTINE.bin -o OUT.sc68
+//   tunekit jingle --seed S --title T [--size N] --replay JINGLE.bin -o OUT.sc68
 #include "generate.h"
+#include "jingle.h"
 #include "sc68_file.h"
 #include "score.h"
 
@@ -21,7 +23,8 @@ int usage() {
                "usage: tunekit generate --seed S [--chip ym|paula] [--title T] [--author A] [--rate N] [--speed N]\n"
                "                        [--load ADDR] [--marker TAG MODE OFFSET STRIDE] [--size N]\n"
                "                        [--song-byte-at N] -o OUT.score\n"
-               "       tunekit build SCORE --replay ROUTINE.bin -o OUT.sc68\n");
+               "       tunekit build SCORE --replay ROUTINE.bin -o OUT.sc68\n"
+               "       tunekit jingle --seed S --title T [--size N] --replay JINGLE.bin -o OUT.sc68\n");
   return 2;
 }
 
@@ -143,11 +146,44 @@ int build(int argc, char** argv) {
   return 0;
 }
 
+int jingle(int argc, char** argv) {
+  std::string seed, title = "Jingle", replay_path, out;
+  int size = 0;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    std::string a = argv[i], v = argv[i + 1];
+    if (a == "--seed") seed = v;
+    else if (a == "--title") title = v;
+    else if (a == "--size") size = std::atoi(v.c_str());
+    else if (a == "--replay") replay_path = v;
+    else if (a == "-o") out = v;
+    else return usage();
+  }
+  std::string routine;
+  if (seed.empty() || out.empty() || !read_file(replay_path, &routine)) return usage();
+  Sc68Track t;
+  t.disk_name = title;
+  t.author = "";
+  t.hardware = 4;
+  t.data.assign(routine.begin(), routine.end());
+  if (t.data.size() & 1) t.data.push_back(0);
+  std::vector<uint8_t> song = jingle_song(seed);
+  t.data.insert(t.data.end(), song.begin(), song.end());
+  t.file_size = size;
+  std::vector<uint8_t> file;
+  std::string err;
+  if (!sc68_write(t, &file, &err) || !write_file(out, file.data(), file.size())) {
+    std::fprintf(stderr, "tunekit: jingle: %s\n", err.empty() ? "cannot write the file" : err.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   if (!std::strcmp(argv[1], "generate")) return generate(argc, argv);
   if (!std::strcmp(argv[1], "build")) return build(argc, argv);
+  if (!std::strcmp(argv[1], "jingle")) return jingle(argc, argv);
   return usage();
 }
