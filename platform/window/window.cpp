@@ -11,6 +11,10 @@
 
 namespace {
 
+// Interrupt and termination signals end the program as usual, whichever part
+// of the layer starts SDL first (SDL would turn them into a quit event).
+const bool default_signals = SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1") == SDL_TRUE;
+
 std::vector<WinClass*> classes;
 std::vector<WinWindow*> windows;
 WinWindow* main_window = nullptr;

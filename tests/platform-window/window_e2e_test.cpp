@@ -153,7 +153,9 @@ TEST(WindowDialog, ScriptedClicks) {
   ProbeRun full = probe("dialog=505,500;frames=1", "dialog-then-gl");
   EXPECT_EQ(full.code, 0);
   EXPECT_TRUE(has_line(full, "fullscreen 0")) << full.out;
-  EXPECT_TRUE(has_line(full, "client 1024x768")) << full.out;
+  std::string screen = "client " + std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" +
+                       std::to_string(GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_TRUE(has_line(full, screen)) << full.out;
 }
 
 TEST(WindowDialog, KeyboardEscapeTabArrowsAndSpace) {
@@ -301,8 +303,10 @@ TEST(WindowDisplay, ModesTheDisplayCannotGiveAreRefused) {
   mode.dmPelsHeight = 677;
   mode.dmBitsPerPel = 32;
   mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+  int screen_width = GetSystemMetrics(SM_CXSCREEN);
+  ASSERT_GT(screen_width, 0);
   EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_BADMODE);
-  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);  // unchanged
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), screen_width);  // unchanged
   mode.dmPelsWidth = (DWORD)GetSystemMetrics(SM_CXSCREEN);
   mode.dmPelsHeight = (DWORD)GetSystemMetrics(SM_CYSCREEN);
   mode.dmBitsPerPel = 8;
@@ -313,7 +317,7 @@ TEST(WindowDisplay, ModesTheDisplayCannotGiveAreRefused) {
   DEVMODEA current{};
   current.dmSize = 148;
   ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
-  EXPECT_EQ(current.dmPelsWidth, 1024u);
+  EXPECT_EQ((int)current.dmPelsWidth, screen_width);
   EXPECT_EQ(current.dmBitsPerPel, 32u);
 }
 
