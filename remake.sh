@@ -54,12 +54,18 @@ case "$cmd" in
     status=0
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build && ctest --output-on-failure -j $jobs" || status=1
     # The unit tests again with the address and undefined-behaviour sanitizers.
+    export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     configure_build build-asan -DREMAKE_SANITIZE=ON -DREMAKE_BENCH=OFF
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build-asan && ctest --output-on-failure -j $jobs -L unit" || status=1
-    # Fuzz targets, each for a bounded time.
-    if [ -d fuzz ] && ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
-      CC=clang CXX=clang++ configure_build build-fuzz -DREMAKE_FUZZ=ON -DREMAKE_BENCH=OFF
-      (cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz) || status=1
+    # Fuzz targets (every target named *_fuzz), each for a bounded time.
+    if ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
+      CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DREMAKE_FUZZ=ON -DREMAKE_BENCH=OFF >/dev/null
+      fuzzers=$(ninja -C build-fuzz -t targets all | sed -n 's|^\(bin/[A-Za-z0-9_-]*_fuzz\): .*|\1|p')
+      if [ -n "$fuzzers" ]; then
+        ninja -C build-fuzz -j "$jobs" $fuzzers
+        (cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz) || status=1
+      fi
     fi
     exit $status
     ;;
