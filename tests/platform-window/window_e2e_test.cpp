@@ -26,9 +26,9 @@ struct ProbeRun {
 
 std::string temp_path(const std::string& name) { return ::testing::TempDir() + "window_e2e_" + name; }
 
-ProbeRun probe(const std::string& automation, const std::string& args) {
+ProbeRun probe(const std::string& automation, const std::string& args, const std::string& env = "") {
   std::string err_file = temp_path("stderr.txt");
-  std::string command = "REMAKE_AUTOMATION='" + automation + "' " WINDOW_PROBE " " + args + " 2>" + err_file;
+  std::string command = env + " REMAKE_AUTOMATION='" + automation + "' " WINDOW_PROBE " " + args + " 2>" + err_file;
   ProbeRun r{-1, "", ""};
   FILE* p = popen(command.c_str(), "r");
   if (!p) return r;
@@ -130,6 +130,18 @@ TEST(WindowAutomation, EscapeAndAltF4EndTheLoop) {
   EXPECT_TRUE(has_line(alt, "syskeydown 115 frame 1")) << alt.out;
   EXPECT_TRUE(has_line(alt, "close frame 1")) << alt.out;
   EXPECT_EQ(alt.out.find("\nkeydown 115"), std::string::npos) << alt.out;
+}
+
+TEST(WindowAutomation, TimersRunOnTheVirtualClock) {
+  // A 100 ms window timer and a 50 ms thread timer with a TIMERPROC, at 60 frames a second.
+  ProbeRun r = probe("frames=20", "gl", "PROBE_TIMERS=1");
+  EXPECT_TRUE(has_line(r, "thread timer frame 3")) << r.out;
+  EXPECT_TRUE(has_line(r, "timer 1 frame 6")) << r.out;
+  EXPECT_TRUE(has_line(r, "timer 1 frame 12")) << r.out;
+  EXPECT_EQ(r.out.find("thread timer frame 6"), std::string::npos) << "killed after its first tick\n" << r.out;
+  // At 30 frames a second the same timers come after half as many frames.
+  ProbeRun slow = probe("fps=30;frames=20", "gl", "PROBE_TIMERS=1");
+  EXPECT_TRUE(has_line(slow, "timer 1 frame 3")) << slow.out;
 }
 
 TEST(WindowDialog, ScriptedClicks) {

@@ -29,9 +29,21 @@ void say(const char* format, ...) {
   std::fflush(stdout);
 }
 
+void CALLBACK probe_thread_timer(HWND, UINT, UINT_PTR id, DWORD) {
+  say("thread timer frame %d", frames);
+  KillTimer(nullptr, id);
+}
+
 LRESULT CALLBACK probe_window_proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   switch (m) {
-    case WM_CREATE: say("create frame %d", frames); return 0;
+    case WM_CREATE:
+      say("create frame %d", frames);
+      if (std::getenv("PROBE_TIMERS")) {
+        SetTimer(w, 1, 100, nullptr);
+        SetTimer(nullptr, 0, 50, probe_thread_timer);
+      }
+      return 0;
+    case WM_TIMER: say("timer %d frame %d", (int)wp, frames); if (frames >= 15) KillTimer(w, 1); return 0;
     case WM_ACTIVATE: window_active = HIWORD(wp) == 0; say("activate %d %d frame %d", LOWORD(wp), HIWORD(wp), frames); return 0;
     case WM_CLOSE: say("close frame %d", frames); PostQuitMessage(0); return 0;
     case WM_KEYDOWN: key_down[wp & 255] = 1; say("keydown %d frame %d", (int)wp, frames); return 0;
