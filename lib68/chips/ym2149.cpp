@@ -55,6 +55,17 @@ static void ym_env_ramp_end(YmChip* ym) {
   }
 }
 
+static float ym_output(const YmChip* ym, int mixer) {
+  float sum = 0;
+  for (int c = 0; c < 3; c++) {
+    int gate = (ym->tone_bit[c] | ((mixer >> c) & 1)) & (ym->noise_bit | ((mixer >> (c + 3)) & 1));
+    if (!gate) continue;
+    int lv = ym->reg[8 + c];
+    sum += (lv & 0x10) ? YM_LEVELS[ym->env_level] : (lv & 15 ? YM_LEVELS[(lv & 15) * 2 + 1] : 0.0f);
+  }
+  return sum;
+}
+
 void ym_run(YmChip* ym, int n, float* out) {
   int period[3];
   for (int c = 0; c < 3; c++) {
@@ -65,14 +76,34 @@ void ym_run(YmChip* ym, int n, float* out) {
   int env_period = ym->reg[11] | (ym->reg[12] << 8);
   if (env_period == 0) env_period = 1;
   int mixer = ym->reg[7];
-  for (int i = 0; i < n; i++) {
+  int noise_used = (mixer & 0x38) != 0x38;   // an unheard noise generator is left standing
+  int i = 0;
+  while (i < n) {
+    // Ticks until the first counter fires; the ones before it change nothing.
+    int d = period[0] - ym->tone_count[0];
+    for (int c = 1; c < 3; c++)
+      if (period[c] - ym->tone_count[c] < d) d = period[c] - ym->tone_count[c];
+    if (noise_used && noise_period - ym->noise_count < d) d = noise_period - ym->noise_count;
+    if (!ym->env_holding && env_period - ym->env_count < d) d = env_period - ym->env_count;
+    if (d < 1) d = 1;
+    int quiet = d - 1 < n - i ? d - 1 : n - i;
+    if (quiet > 0) {
+      float v = ym_output(ym, mixer);
+      for (int k = 0; k < quiet; k++) out[i + k] = v;
+      for (int c = 0; c < 3; c++) ym->tone_count[c] += quiet;
+      if (noise_used) ym->noise_count += quiet;
+      if (!ym->env_holding) ym->env_count += quiet;
+      i += quiet;
+      if (i == n) break;
+    }
+    // The tick on which something changes.
     for (int c = 0; c < 3; c++) {
       if (++ym->tone_count[c] >= period[c]) {
         ym->tone_count[c] = 0;
         ym->tone_bit[c] ^= 1;
       }
     }
-    if (++ym->noise_count >= noise_period) {
+    if (noise_used && ++ym->noise_count >= noise_period) {
       ym->noise_count = 0;
       uint32_t fb = (ym->lfsr ^ (ym->lfsr >> 3)) & 1;
       ym->lfsr = (ym->lfsr >> 1) | (fb << 16);
@@ -83,13 +114,6 @@ void ym_run(YmChip* ym, int n, float* out) {
       if (++ym->env_pos >= 32) ym_env_ramp_end(ym);
       else ym->env_level = ym->env_attack ? ym->env_pos : 31 - ym->env_pos;
     }
-    float sum = 0;
-    for (int c = 0; c < 3; c++) {
-      int gate = (ym->tone_bit[c] | ((mixer >> c) & 1)) & (ym->noise_bit | ((mixer >> (c + 3)) & 1));
-      if (!gate) continue;
-      int lv = ym->reg[8 + c];
-      sum += (lv & 0x10) ? YM_LEVELS[ym->env_level] : (lv & 15 ? YM_LEVELS[(lv & 15) * 2 + 1] : 0.0f);
-    }
-    out[i] = sum;
+    out[i++] = ym_output(ym, mixer);
   }
 }

@@ -96,24 +96,24 @@ static void machine_call(Machine* m, uint32_t pc) {
 }
 
 // Runs the CPU and the chips to absolute cycle `end`, slice by slice up to each chip event.
-static void machine_run_to(Machine* m, uint64_t end, void (*hook)(void*), void* user, int* hooked) {
+// With `until_idle` it stops early, in short slices, once the CPU sits in its STOP.
+static void machine_run_to(Machine* m, uint64_t end, int until_idle, void (*hook)(void*), void* user, int* hooked) {
   while (m->now < end) {
+    if (until_idle && (m->cpu.stopped || m->cpu.halted)) return;
     uint64_t next = machine_next_event(m);
     if (next <= m->now) next = m->now + 1;
     if (next > end) next = end;
-    int len = (int)(next - m->now > 0x100000 ? 0x100000 : next - m->now);
+    uint64_t max = until_idle ? 32 : 0x100000;
+    int len = (int)(next - m->now > max ? max : next - m->now);
     m->slice_start = m->now;
     m->slice_cpu_cycles = m->cpu.cycles;
     m->slice_len = len;
     int ran = len;
-    if (m->cpu.halted) {
-      m->muted = 1;
-    } else {
+    if (!m->cpu.halted) {
       ran = m68k_execute(&m->cpu, len);
-      if (ran < len && !m->cpu.halted) ran = len;
-      if (m->cpu.halted) m->muted = 1;
-      if (ran < 1) ran = len;
+      if (ran < len) ran = len;
     }
+    if (m->cpu.halted) m->muted = 1;
     uint64_t t = m->slice_start + (uint64_t)ran;
     machine_sync(m, t);
     m->now = t;
@@ -158,11 +158,12 @@ int machine_start(Machine* m, const Sc68Track* t) {
   int hooked = 0;
   uint64_t limit = (uint64_t)(m->cpu_clock * INIT_SECONDS);
   uint64_t step = machine_frame_cycles(m, 50);
-  while (!m->returned && !m->cpu.halted && m->now < limit) machine_run_to(m, m->now + step, nullptr, nullptr, &hooked);
+  while (!m->returned && !m->cpu.halted && m->now < limit) machine_run_to(m, m->now + step, 0, nullptr, nullptr, &hooked);
   m->discard = 0;
   int ok = m->returned ? 0 : -1;
   machine_clear_mix(m);
   m->muted = m->cpu.halted ? 1 : 0;
+  m->frame_end = m->now;
   return ok;
 }
 
@@ -178,10 +179,17 @@ uint32_t machine_frame_cycles(const Machine* m, uint32_t rate) {
 }
 
 void machine_frame(Machine* m, uint32_t play, uint32_t cycles, void (*hook)(void*), void* user) {
-  uint64_t end = m->now + cycles;
+  uint64_t end = m->frame_end + cycles;   // frames keep their length whatever the CPU overran
+  m->frame_end = end;
   int hooked = 0;
-  if (!m->cpu.halted) machine_call(m, play);
-  machine_run_to(m, end, hook, user, &hooked);
+  if (!m->cpu.halted) {
+    // The routine came back last time: let an interrupt handler that is still running end
+    // first, as the frame interrupt would wait for it. A routine that never came back is
+    // abandoned and called afresh.
+    if (m->returned) machine_run_to(m, end, 1, nullptr, nullptr, &hooked);
+    if (!m->cpu.halted && (m->cpu.stopped || !m->returned)) machine_call(m, play);
+  }
+  machine_run_to(m, end, 0, hook, user, &hooked);
   if (hook && !hooked) hook(user);
 }
 

@@ -51,6 +51,7 @@ struct Machine {
   int cia_line[2];
 
   uint64_t now;            // cycles since the track started
+  uint64_t frame_end;      // where the current replay frame ends
   uint64_t slice_start, slice_cpu_cycles;
   int slice_len;
   uint64_t ym_ticks, ste_ticks, paula_cc, cia_ticks, line_ticks;   // chip time reached

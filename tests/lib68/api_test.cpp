@@ -195,6 +195,20 @@ TEST(Lib68Api, OtherOutputRates) {
   }
 }
 
+// A frame that begins while an interrupt handler runs calls the play routine once the
+// handler is done: the timer goes on interrupting and every frame calls play.
+TEST(Lib68Api, LongInterruptHandlersSurviveFrameStarts) {
+  Player p("long_irq");
+  ASSERT_TRUE(p.start());
+  p.render(44100 * 2, 1);
+  int size;
+  uint8_t* mem = (uint8_t*)sc68host_api_get_memory(p.api, &size);
+  double frame = 160256 / 8010613.0;
+  uint32_t plays = be32(mem + 0x8000 + 16);
+  EXPECT_NEAR(plays, 2.0 / frame, 2);
+  EXPECT_NEAR(be32(mem + 0x8000 + 12), plays * frame * 2457600.0 / 64 / 38, 3);
+}
+
 // A runaway tune never hangs or crashes; a halted CPU gives silence.
 TEST(Lib68Api, RunawayTunes) {
   for (int track = 1; track <= 4; track++) {
