@@ -30,6 +30,8 @@ static const ToneCase TONE_CASES[] = {
   {"ste_dma", 1, 0, 50066.3 / 2 / 64, 32767 * 100 / 128.0 * 0.45},
   {"ste_dma", 2, 1, 50066.3 / 2 / 64, 32767 * 100 / 128.0 * 0.45 * 0.2511886},   // microwire -12 dB
   {"ste_dma", 3, 0, 0, 0},
+  {"ste_stereo", 1, 0, 50066.3 / 4 / 16, 32767 * 100 / 128.0 * 0.45},
+  {"ste_stereo", 1, 1, 50066.3 / 4 / 8, 32767 * 50 / 128.0 * 0.45},
 };
 
 TEST(Lib68Tunes, PitchAndLevel) {
@@ -63,6 +65,18 @@ TEST(Lib68Tunes, TimerPeriodsAreEven) {
   double want = RATE / (2457600.0 / 200 / 41 / 2), worst = 0;
   for (size_t i = 1; i < at.size(); i++) worst = fmax(worst, fabs(at[i] - at[i - 1] - want));
   EXPECT_LT(worst, 0.3);   // samples; the timer clock itself is 18 ticks a sample
+}
+
+// Paula's level-4 interrupt at each block reload.
+TEST(Lib68Tunes, PaulaAudioInterruptPerBlock) {
+  Player p("paula_irq");
+  ASSERT_TRUE(p.start());
+  p.render(44100);
+  int size;
+  const uint8_t* mem = (const uint8_t*)sc68host_api_get_memory(p.api, &size);
+  const uint8_t* c = mem + 0x8000 + 12;
+  uint32_t count = ((uint32_t)c[0] << 24) | (c[1] << 16) | (c[2] << 8) | c[3];
+  EXPECT_NEAR(count, 3546895.0 / 254 / 32, 6);   // a second, give or take the last frame
 }
 
 // The LED filter (CIA-A port A bit 1 low) takes the upper harmonics off the square.
