@@ -40,7 +40,12 @@ void replay_init(void) {
     replay_marker[2] = (u8)~s[18];
     replay_marker[3] = (u8)~s[19];
   }
-  song = replay_song_select < 3 ? replay_song_select : 0;
+  /* The song byte picks the song; a start value other than 1 moves it on. */
+  {
+    u16 n = (u16)((replay_song_select < 3 ? replay_song_select : 0) + (replay_start_value ? replay_start_value - 1 : 0));
+    while (n >= 3) n -= 3;
+    song = (u8)n;
+  }
   row = read_u16(s + 6 + 2 * song);
   if (row >= read_u16(s + 2)) row = 0;
   tick = 1;

@@ -35,6 +35,7 @@ typedef struct Voice {
 extern Voice replay_voices[MAX_VOICES];
 extern const u8* replay_song;
 extern u8 replay_song_select;  /* byte 12 of the routine's image */
+extern u16 replay_start_value; /* loaded by the start code, whose immediate ends at byte 17 */
 
 /* Marker record the titles look for in the replay's memory: the 4-character
    tag, then MARKER_BYTES flag bytes. */

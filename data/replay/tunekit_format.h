@@ -20,7 +20,9 @@
      +28 u8  samples           number of sample recipes
      +29 u8  reserved
      +30 u16 song_size         bytes of song data; Paula samples are made behind it
-   The song chosen at init is byte 12 of the routine's image (0, 1 or 2).
+   The song chosen at init is byte 12 of the routine's image (0, 1 or 2),
+   moved on by the start value - 1 (the start value is the immediate word the
+   start code loads into d0: bytes 16 and 17 of the image, 1 as built).
    Rows: rows x channels cells of CELL_SIZE bytes:
      +0 note (0 none, 1..96 note, NOTE_OFF), +1 instrument (0 = keep),
      +2 command (CMD_*), +3 parameter.

@@ -89,6 +89,16 @@ TEST(Sc68HostControl, ThreeRightClicksCycleTheSongs) {
   sc68host_stop();
 }
 
+TEST(Sc68HostControl, AStartValueWrittenIntoTheTunePlaysAnotherSong) {
+  std::vector<unsigned char> tune = read_tune(START_VALUE_TUNE);
+  ASSERT_EQ(tune.size(), 25153u);
+  EXPECT_EQ(tune[220], 1);  // as stored
+  std::vector<short> first = reference_render(tune, SC68_BUFFER_FRAMES, SC68_BUFFER_FRAMES);
+  tune[220] = 41;
+  std::vector<short> second = reference_render(tune, SC68_BUFFER_FRAMES, SC68_BUFFER_FRAMES);
+  EXPECT_NE(first, second);
+}
+
 TEST(Sc68HostControl, TheDialogJingleIsTinyAndPlays) {
   std::vector<unsigned char> jingle = read_tune(JINGLE);
   ASSERT_EQ(jingle.size(), 601u);

@@ -13,6 +13,7 @@ static u8 sample_memory[65536];
 
 extern "C" {
 u8 replay_song_select;
+u16 replay_start_value = 1;
 const u8* replay_song_data(void) { return host_song.data(); }
 void host_paula_write(u16 reg, u16 value) {
   regs[reg] = value;

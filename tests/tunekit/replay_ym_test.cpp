@@ -8,6 +8,7 @@ static uint8_t ym[16];
 
 extern "C" {
 u8 replay_song_select;
+u16 replay_start_value = 1;
 const u8* replay_song_data(void) { return host_song.data(); }
 void host_ym_write(u8 reg, u8 value) { ym[reg & 15] = value; }
 }
@@ -83,6 +84,11 @@ TEST(ReplayYm, SongSelectLoopAndCue) {
   replay_init();
   replay_play();
   EXPECT_EQ(period_of(0), 478);    // C-4
+  replay_start_value = 41;         // a start value moves the song on by 40: song 1
+  replay_init();
+  replay_play();
+  EXPECT_EQ(period_of(0), 379);    // E-4 (pattern c)
+  replay_start_value = 1;
 }
 
 }  // namespace

@@ -87,6 +87,15 @@ TEST(Sc68File, LayoutSizeAndPlacedByte) {
   t.file_size = 0;
   t.file_offset = 40;
   EXPECT_FALSE(sc68_write(t, &f, &err));
+  // The start value's low byte (image byte 17) at offset 220 of a 25153-byte tune.
+  t.data[17] = 0x01;
+  t.data_byte = 17;
+  t.file_offset = 220;
+  t.file_size = 25153;
+  ASSERT_TRUE(sc68_write(t, &f, &err)) << err;
+  EXPECT_EQ(f.size(), 25153u);
+  EXPECT_EQ(f[220], 0x01);
+  EXPECT_EQ(f[220 - 17 + 12], 0xab);
 }
 
 }  // namespace

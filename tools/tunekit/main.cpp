@@ -1,7 +1,7 @@
 // tunekit: the tune kit's command-line tool.
 //   tunekit generate --seed S [--chip ym|paula] [--title T] [--author A] [--rate N]
 //                    [--speed N] [--load ADDR] [--marker TAG MODE OFFSET STRIDE]
-//                    [--size N] [--song-byte-at N] -o OUT.score
+//                    [--size N] [--song-byte-at N | --start-value-at N] -o OUT.score
 //   tunekit build SCORE --replay ROUTINE.bin -o OUT.sc68
 //   tunekit jingle --seed S --title T [--size N] --replay JINGLE.bin -o OUT.sc68
 #include "generate.h"
@@ -44,7 +44,7 @@ bool write_file(const std::string& path, const void* data, size_t size) {
 int generate(int argc, char** argv) {
   GenerateOptions o;
   std::string title, author, out, marker[4];
-  int rate = 50, size = 0, song_byte_at = -1;
+  int rate = 50, size = 0, song_byte_at = -1, start_value_at = -1;
   long load = 0x8000;
   bool has_marker = false;
   for (int i = 2; i < argc; i++) {
@@ -66,6 +66,7 @@ int generate(int argc, char** argv) {
     else if (a == "--load") load = std::strtol(v, nullptr, 0);
     else if (a == "--size") size = std::atoi(v);
     else if (a == "--song-byte-at") song_byte_at = std::atoi(v);
+    else if (a == "--start-value-at") start_value_at = std::atoi(v);
     else if (a == "-o") out = v;
     else return usage();
   }
@@ -77,6 +78,7 @@ int generate(int argc, char** argv) {
   s.load = (uint32_t)load;
   s.file_size = size;
   s.song_byte_at = song_byte_at;
+  s.start_value_at = start_value_at;
   if (has_marker) {
     std::string text = score_write(s) + "marker " + marker[0] + " " + marker[1] + " " + marker[2] + " " + marker[3] + "\n";
     std::string err;
@@ -131,8 +133,14 @@ int build(int argc, char** argv) {
   t.data.assign(routine.begin(), routine.end());
   if (t.data.size() & 1) t.data.push_back(0);
   t.data.insert(t.data.end(), song.begin(), song.end());
-  t.data_byte = s.song_byte_at >= 0 ? 12 : -1;  // the routine's song byte
-  t.file_offset = s.song_byte_at;
+  // A title may write the routine's song byte (image byte 12) or the low byte
+  // of its start value (image byte 17) at a fixed offset of the file.
+  if (s.song_byte_at >= 0 && s.start_value_at >= 0) {
+    std::fprintf(stderr, "tunekit: %s: place the song byte or the start value, not both\n", score_path.c_str());
+    return 1;
+  }
+  t.data_byte = s.song_byte_at >= 0 ? 12 : (s.start_value_at >= 0 ? 17 : -1);
+  t.file_offset = s.song_byte_at >= 0 ? s.song_byte_at : s.start_value_at;
   t.file_size = s.file_size;
   std::vector<uint8_t> file;
   if (!sc68_write(t, &file, &err)) {

@@ -223,6 +223,7 @@ bool score_parse(const std::string& text, Score* score, std::string* err) {
     else if (k == "speed" && w.size() == 2 && to_int(w[1], &score->speed) && score->speed > 0) {}
     else if (k == "load" && w.size() == 2 && to_int(w[1], &v) && v >= 0x1000 && v < 0x70000 && !(v & 1)) score->load = (uint32_t)v;
     else if (k == "song-byte-at" && w.size() == 2 && to_int(w[1], &score->song_byte_at)) {}
+    else if (k == "start-value-at" && w.size() == 2 && to_int(w[1], &score->start_value_at)) {}
     else if (k == "size" && w.size() == 2 && to_int(w[1], &score->file_size)) {}
     else if (k == "marker" && w.size() >= 3 && w[1].size() == 4) {
       score->marker_tag = w[1];
@@ -279,6 +280,7 @@ std::string score_write(const Score& s) {
     o << "marker " << s.marker_tag << " " << modes[s.marker_mode] << " " << s.marker_offset << " " << s.marker_stride << "\n";
   }
   if (s.song_byte_at >= 0) o << "song-byte-at " << s.song_byte_at << "\n";
+  if (s.start_value_at >= 0) o << "start-value-at " << s.start_value_at << "\n";
   if (s.file_size) o << "size " << s.file_size << "\n";
   for (const ScoreSample& m : s.samples) {
     std::string kind;

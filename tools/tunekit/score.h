@@ -45,6 +45,7 @@ struct Score {
   std::string marker_tag;
   int marker_mode = 0, marker_offset = 0, marker_stride = 1;
   int song_byte_at = -1;  // file offset where the song byte must sit, -1: anywhere
+  int start_value_at = -1;  // file offset where the start value's low byte must sit
   int file_size = 0;      // exact SC68 file size, 0: as small as it comes
   std::vector<ScoreInstrument> instruments;
   std::vector<ScoreSample> samples;
