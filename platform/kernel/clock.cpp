@@ -3,6 +3,7 @@
 // one frame, then waits until every layer thread is blocked again, so that what
 // the threads do between two frames is the same on every run.
 #include "kernel_objects.h"
+#include "mmsystem.h"
 #include "platform_clock.h"
 #include "remake_automation.h"
 
@@ -180,6 +181,13 @@ uint64_t platform_clock_frames() {
 
 void platform_clock_frame() {
   if (!is_virtual()) return;
+  // The audio capture starts with the first frame, so the WAV lines up with
+  // the frames even for a program that never plays a sound.
+  static bool audio_started = false;
+  if (!audio_started) {
+    audio_started = true;
+    platform_audio_automation_start();
+  }
   std::unique_lock<std::mutex> lock(big_lock);
   // Whatever the threads were doing at the old time finishes first (a thread
   // just created reaches its first wait), then the clock walks through every
