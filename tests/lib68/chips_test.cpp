@@ -100,6 +100,22 @@ TEST(Lib68Chips, MfpPrescalers) {
   }
 }
 
+TEST(Lib68Chips, MfpEventCount) {
+  MfpChip mfp;
+  mfp_reset(&mfp);
+  mfp_write(&mfp, 15, 3);
+  mfp_write(&mfp, 12, 8);           // timer A counts input edges (the STE sound's frame ends)
+  mfp_write(&mfp, 3, 0x20);
+  mfp_write(&mfp, 9, 0x20);
+  EXPECT_EQ(mfp_next_event(&mfp), MFP_NEVER);
+  for (int i = 0; i < 2; i++) mfp_event(&mfp, MFP_TIMER_A);
+  EXPECT_FALSE(mfp_irq(&mfp));
+  EXPECT_EQ(mfp_read(&mfp, 15), 1);
+  mfp_event(&mfp, MFP_TIMER_A);
+  EXPECT_TRUE(mfp_irq(&mfp));
+  EXPECT_EQ(mfp_read(&mfp, 15), 3);
+}
+
 TEST(Lib68Chips, CiaTimers) {
   CiaChip cia;
   cia_reset(&cia);
@@ -177,6 +193,22 @@ TEST(Lib68Chips, PaulaVolumeModulation) {
     EXPECT_EQ(out[(n / 2) * 2], 0.0f);            // the modulator itself is silent
     EXPECT_NEAR(out[(n / 2) * 2 + 1], 100 / 128.0 * words[w] / 64.0, 1e-4);
   }
+}
+
+TEST(Lib68Chips, PaulaWordsWrittenByTheCpu) {
+  std::vector<uint8_t> ram(65536, 0);
+  PaulaChip p;
+  paula_reset(&p);
+  uint8_t* m = ram.data();
+  paula_write(&p, m, 65536, 0xA6, 320);
+  paula_write(&p, m, 65536, 0xA8, 64);
+  paula_write(&p, m, 65536, 0xAA, 0x40C0);      // two samples: 64, -64
+  float out[2 * 32];
+  int n = paula_run(&p, m, 65536, 320, out);
+  EXPECT_NEAR(out[(n / 2) * 2], 0.5f, 1e-6);
+  n = paula_run(&p, m, 65536, 320, out);
+  EXPECT_NEAR(out[(n / 2) * 2], -0.5f, 1e-6);
+  EXPECT_EQ(p.intreq & 0x80, 0x80);             // both played: the channel asks for more
 }
 
 static double resampled_rms(double freq, double in_rate, double out_rate) {
