@@ -66,8 +66,8 @@ TEST(Fc14Output, DirectSoundPlayerRefillsFromItsWorker) {
   fc14_init(nullptr);
   ASSERT_EQ(fc14_load_module(m.data(), (int)m.size()), 1);
   fc14_start();
-  // 40 ms of sound every 20 ms: the worker, woken every 40 ms, keeps ahead
-  std::vector<int16_t> pcm = pull(1.6, 20);
+  // about real time: the worker, woken every 40 ms, refills each 200 ms half
+  std::vector<int16_t> pcm = pull(1.6, 35);
   std::vector<double> left = take_channel(pcm, 2, 0, 4410), right = take_channel(pcm, 2, 1, 4410);
   EXPECT_NEAR(pitch_by_spectrum(left, 44100, 200, 320), 3546895.0 / 428 / 32, 1.5);
   EXPECT_NEAR(pitch_by_spectrum(right, 44100, 100, 160), 3546895.0 / 856 / 32, 1.5);

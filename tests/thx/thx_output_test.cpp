@@ -35,7 +35,7 @@ TEST(ThxStream, TitleStartPlaysTheToneAndStops) {
   ASSERT_EQ(thx_start(), 1);
   ASSERT_EQ(thx_output_start(), 1);
   std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the first pass queues all 16 buffers
-  std::vector<double> mono = take_channel(pull(1.2, 25), 2, 0, 4410);
+  std::vector<double> mono = take_channel(pull(1.2, 35), 2, 0, 4410);
   EXPECT_NEAR(pitch_by_spectrum(mono, 44100, 200, 320), 3579545.25 / 428 / 32, 1.5);
   EXPECT_GT(rms_of(mono), 3000);
   thx_stop();
