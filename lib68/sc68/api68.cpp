@@ -152,6 +152,7 @@ int api68_stop(api68_t* api) {
 void sc68host_api_set_hook(api68_t*, FrameHook hook) { sc68_frame_hook = hook; }
 
 void sc68host_api_restart(api68_t* api) {
+  if (!api) return;
   api->pending = 1;
   api->played = 0;
 }

@@ -71,6 +71,10 @@ TEST(Lib68Api, RefusedCalls) {
   EXPECT_EQ(api68_process(nullptr, buf, 2), -1);
   EXPECT_NE(api68_load_mem(nullptr, buf, 8), 0);
   api68_shutdown(nullptr);
+  sc68host_api_restart(nullptr);                    // ignored
+  int size = -1;
+  EXPECT_EQ(sc68host_api_get_memory(nullptr, &size), nullptr);
+  EXPECT_EQ(size, 0);
   Player p("counter");
   EXPECT_NE(api68_stop(p.api), 0);                  // no tune yet
   EXPECT_EQ(api68_process(p.api, buf, 2), -1);      // nothing loaded: writes nothing
