@@ -105,10 +105,15 @@ int fc_load(const void* module, int size, int first_line) {
     s->repeat_length = be16(e + 4);
     at += 2ull * s->length + (fc14 && s->length ? 2 : 0);
     fit_sound(s, usize);
+    // One-shot samples (repeat length 1): "SMOD" silences their first two
+    // bytes, "FC14" the two bytes behind them unless a pack tag follows.
     if (s->repeat_length == 1 && s->length > 0) {
-      uint8_t* b = p.data + s->start;
-      int pack_letters = s->length >= 2 && (b[0] == 'S' || b[1] == 'S' || b[2] == 'M' || b[3] == 'P');
-      if (smod || !pack_letters) b[0] = b[1] = 0;
+      if (smod) {
+        p.data[s->start] = p.data[s->start + 1] = 0;
+      } else {
+        uint8_t* b = p.data + s->start + 2 * s->length;  // inside the copy's zeroed room
+        if (b[0] != 'S' && b[1] != 'S' && b[2] != 'M' && b[3] != 'P') b[0] = b[1] = 0;
+      }
     }
   }
   if (fc14) {

@@ -508,6 +508,24 @@ TEST(FcLoader, RefusesUnknownTagsAndTooShortModules) {
   fc_unload();
 }
 
+TEST(FcLoader, OneShotSamplesGetASilentLoop) {
+  std::vector<uint8_t> m = read_fixture("fc-song.fc");
+  ASSERT_EQ(fc_load(m.data(), (int)m.size(), 0), 1);
+  const FcSound& noise = fc_player.sounds[3];
+  ASSERT_EQ(noise.repeat_length, 1u);
+  EXPECT_TRUE(m[noise.start] != 0 || m[noise.start + 1] != 0) << "the file's noise starts loud";
+  EXPECT_EQ(fc_player.data[noise.start], 0) << "SMOD: the first two bytes are cleared";
+  EXPECT_EQ(fc_player.data[noise.start + 1], 0);
+  m = read_fixture("fc14-song.fc");
+  m[fc_load(m.data(), (int)m.size(), 0) ? fc_player.sounds[3].start + 512 : 0] = 0x55;  // dirty the pad bytes
+  ASSERT_EQ(fc_load(m.data(), (int)m.size(), 0), 1);
+  const FcSound& n14 = fc_player.sounds[3];
+  EXPECT_EQ(fc_player.data[n14.start], m[n14.start]) << "FC14: the sample itself is kept";
+  EXPECT_EQ(m[n14.start + 512], 0x55);
+  EXPECT_EQ(fc_player.data[n14.start + 512], 0) << "FC14: the two bytes behind it are cleared";
+  fc_unload();
+}
+
 TEST(FcLoader, DamagedModulesAreRefusedOrPlayedSafely) {
   for (const char* name : {"fc-song.fc", "fc14-song.fc", "fc-tone.fc"}) {
     std::vector<uint8_t> module = read_fixture(name);
