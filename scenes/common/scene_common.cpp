@@ -1,0 +1,82 @@
+#include "scene_common.h"
+
+#include <cmath>
+#include <cstring>
+
+unsigned char scene_work_buffer[SCENE_WORK_BUFFER_BYTES];
+const RgbaBuffer SCENE_WORK_BUFFER = {scene_work_buffer, 512, 512};
+
+void rgba_clear_rect(const RgbaBuffer& buffer, int x0, int y0, int x1, int y1) {
+  if (x0 < 0) x0 = 0;
+  if (y0 < 0) y0 = 0;
+  if (x1 > buffer.width) x1 = buffer.width;
+  if (y1 > buffer.height) y1 = buffer.height;
+  if (x0 >= x1) return;
+  for (int y = y0; y < y1; y++) memset(rgba_pixel(buffer, x0, y), 0, 4 * (size_t)(x1 - x0));
+}
+
+int scene_clear_work_buffer() {
+  memset(scene_work_buffer, 0, sizeof scene_work_buffer);
+  return 0;
+}
+
+int scene_charset_index(char c, const char* charset) {
+  for (int i = 0; charset[i]; i++)
+    if (charset[i] == c) return i;
+  return -1;
+}
+
+int scene_round(float value) { return (int)lroundf(value); }
+
+void scene_scroll_put_glyph(ScrollStrip& strip, int x, int dx, int glyph) {
+  const StripFont& f = strip.font;
+  if (glyph < 0 || glyph >= f.count) return;
+  const unsigned char* g = f.glyphs + (size_t)glyph * f.width * f.height;
+  int rows = f.height < strip.height ? f.height : strip.height;
+  for (int row = 0; row < rows; row++)
+    for (int col = 0; col < f.width; col++) {
+      int c = x + dx + col;
+      if (c < 0 || c >= strip.width) continue;
+      strip.pixels[row * strip.width + c] = g[row * f.width + col] ? 1 : 0;
+    }
+}
+
+void scene_scroll_step(ScrollStrip& strip) {
+  strip.pixel_countdown -= 1.0f;
+  if (strip.pixel_countdown < (float)-strip.font.width) {
+    int glyph = strip.glyph_of(strip.text[strip.text_position]);
+    scene_scroll_put_glyph(strip, 0, strip.put_dx, glyph);
+    strip.pixel_countdown += (float)strip.font.width;
+    strip.text_position += 1;
+    if (strip.text_position > strip.restart_after) {
+      strip.text_position = 0;
+      if (strip.on_restart) strip.on_restart();
+    }
+  }
+  for (int row = 0; row < strip.height; row++) {
+    unsigned char* p = strip.pixels + row * strip.width;
+    memmove(p, p + 1, (size_t)strip.width - 1);
+  }
+}
+
+void scene_scroll_steps(ScrollStrip& strip, float increment) {
+  if (strip.scroll_speed <= 0) return;
+  // A non-positive increment would never reach the speed: one step then.
+  if (!(increment > 0.0f)) {
+    scene_scroll_step(strip);
+    return;
+  }
+  float accumulator = 0.0f;
+  do {
+    scene_scroll_step(strip);
+    accumulator += increment;
+  } while (accumulator < (float)strip.scroll_speed);
+}
+
+void scene_scroll_timed_step(ScrollStrip& strip, float speed) {
+  strip.timed_countdown -= speed * 1.5f;
+  if (strip.timed_countdown < 0.0f) {
+    strip.timed_countdown = strip.timed_reload;
+    scene_scroll_step(strip);
+  }
+}

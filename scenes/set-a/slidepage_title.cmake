@@ -1,0 +1,46 @@
+# The build of one slide-page title: its checked texts, its fonts and logo
+# drawn from the glyph art, its tune composed from its own seed, a data
+# library (so the scene tests can load every title's data) and the program.
+#
+#   slidepage_title(NUMBER 001 SCROLL_LENGTH 103 LOGO_TEXT "..." LOGO_STYLE style
+#                   [LOGO_OUTLINE colour])
+# Sources in data/titles/remake-NNN/: pages.txt (lines of 30 characters) and
+# scroll.txt (one line of SCROLL_LENGTH - 1 characters); titles/remake-NNN/
+# holds data.cpp (the page table and the title's record) and main.cpp.
+set(SLIDEPAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(slidepage_title)
+  cmake_parse_arguments(S "" "NUMBER;SCROLL_LENGTH;LOGO_TEXT;LOGO_STYLE;LOGO_OUTLINE" "" ${ARGN})
+  set(name remake-${S_NUMBER})
+  set(p r${S_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  math(EXPR scroll_chars "${S_SCROLL_LENGTH} - 1")
+  if(NOT S_LOGO_OUTLINE)
+    set(S_LOGO_OUTLINE 000000)
+  endif()
+
+  remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt
+    ARGS --width 30 --charset-file ${SLIDEPAGE_DIR}/slidepage_page_charset.txt --end none)
+  remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt
+    ARGS --width ${scroll_chars} --lines 1 --charset-file ${SLIDEPAGE_DIR}/slidepage_scroll_charset.txt)
+  remake_font(OUTPUT page_font.bin FONT brimel8
+    ARGS --charset-file ${SLIDEPAGE_DIR}/slidepage_page_charset.txt --layout glyphs)
+  remake_font(OUTPUT scroll_font.bin FONT brimel8
+    ARGS --charset-file ${SLIDEPAGE_DIR}/slidepage_scroll_charset.txt --bold --cell 16x12 --layout glyphs)
+  remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
+    ARGS --text ${S_LOGO_TEXT} --cell 26x40 --style ${S_LOGO_STYLE} --bevel --outline ${S_LOGO_OUTLINE}
+         --shadow 000000 --shadow-offset 3,3 --size 320x56 --format indexed --max-colours 32)
+  remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE 27249)
+
+  add_library(${name}-data STATIC ${CMAKE_CURRENT_SOURCE_DIR}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_slidepage)
+  remake_embed(${name}-data HEADER ${p}_data
+    DATA ${p}_pages ${gen}/pages.txt ${p}_scroll ${gen}/scroll.txt
+         ${p}_page_font ${gen}/page_font.bin ${p}_scroll_font ${gen}/scroll_font.bin
+         ${p}_logo ${gen}/logo.idx ${p}_logo_palette ${gen}/logo.pal)
+
+  remake_executable(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp DEPS ${name}-data scene_slidepage)
+  remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
+endfunction()
