@@ -5,6 +5,7 @@
 // inside their tables whatever the module asks for.
 #include "thx_song.h"
 
+#include <algorithm>
 #include <cstring>
 
 const int THX_PERIODS[61] = {
@@ -85,7 +86,8 @@ static void row_step(ThxSong* s, int n) {
       v->volume_slide_up = hi;
       break;
     case 0xB:
-      s->position_jump = s->position_jump * 100 + decimal;
+      // kept small: with tempo 0 the same row is read again every frame
+      s->position_jump = (int)std::min<int64_t>((int64_t)s->position_jump * 100 + decimal, 1 << 20);
       s->pattern_break = 1;
       break;
     case 0xD:
@@ -344,7 +346,7 @@ static void voice_frame(ThxSong* s, int n) {
         v->plant_period = 1;
       }
     } else {
-      v->period_slide_period += v->period_slide_speed;
+      v->period_slide_period = clamp(v->period_slide_period + v->period_slide_speed, -65536, 65536);
       v->plant_period = 1;
     }
   }
@@ -384,7 +386,7 @@ static void voice_frame(ThxSong* s, int n) {
   }
 
   if (v->perf_slide_on) {
-    v->perf_slide_period -= v->perf_slide_speed;
+    v->perf_slide_period = clamp(v->perf_slide_period - v->perf_slide_speed, -65536, 65536);
     if (v->perf_slide_period) v->plant_period = 1;
   }
 
