@@ -201,21 +201,21 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
 
 uint32_t paula_next_interrupt(const PaulaChip* p) {
   if (!(p->intena & 0x4000)) return PAULA_NEVER;
-  uint32_t best = PAULA_NEVER;
+  uint64_t best = PAULA_NEVER;
   for (int n = 0; n < 4; n++) {
     const PaulaChannel* c = &p->ch[n];
     if (!(p->intena & (0x80 << n)) || !c->active) continue;
-    uint32_t per = (uint32_t)paula_period(c), t;
+    uint64_t per = (uint64_t)paula_period(c), t;
     if (c->active == 2) {
       t = c->per_count + (c->byte_idx == 0 ? per : 0);
     } else if (paula_modulates(p, n)) {
       t = c->per_count + c->remain * per;
     } else {
-      t = c->per_count + ((c->byte_idx == 0 ? 1 : 0) + 2 * c->remain) * per;
+      t = c->per_count + ((c->byte_idx == 0 ? 1 : 0) + 2 * (uint64_t)c->remain) * per;
     }
     if (t < best) best = t;
   }
-  return best;
+  return (uint32_t)best;
 }
 
 int paula_irq_level(const PaulaChip* p) {
