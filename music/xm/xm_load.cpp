@@ -248,17 +248,16 @@ int xm_load_module(const uint8_t* h) {
   song->restart = xm_rd16(h + 66);
   song->stored_channels = xm_rd16(h + 68);
   uint16_t stored_patterns = xm_rd16(h + 70);
-  song->instrument_count = second ? xm_rd16(h + 72) : h[72];
+  song->instrument_count = h[72];  // low byte only
   song->flags = xm_rd16(h + 74);
   song->default_tempo = xm_rd16(h + 76);
   song->default_bpm = xm_rd16(h + 78);
   std::memcpy(song->orders, h + 80, XM_MAX_ORDERS);
 
-  // Tables hold 256 orders, 256 patterns, 255 instruments and the layout's channels.
+  // The tables hold 256 orders, 256 patterns and the layout's channels.
   int channels = song->stored_channels;
   if (channels > xm_layout->max_channels) return 0;
   if (song->song_length > XM_MAX_ORDERS || stored_patterns > 256) return 0;
-  if (song->instrument_count > 255) return 0;
   if (second && (song->song_length == 0 || stored_patterns == 0 || channels == 0)) return 0;
   song->channel_count = channels;
 
