@@ -297,6 +297,69 @@ TEST_F(ThxReplay, PerformanceListCommands) {
   }
 }
 
+TEST_F(ThxReplay, EnvelopePhases) {
+  // bass: attack 1 frame to 64, decay 12 to 40, sustain 8, release 12 to 20
+  for (int r = 1; r < 16; r++) row(1, r) = ThxRow{0, 0, 0, 0};
+  ThxVoice& v = song->voices[0];
+  std::vector<int> env;
+  for (int f = 0; f < 40; f++) {
+    frames(1);
+    env.push_back(v.env_volume);
+  }
+  EXPECT_EQ(env[0], 64 * 256);
+  EXPECT_EQ(env[1], 64 * 256 - 512);
+  EXPECT_EQ(env[12], 40 * 256) << "decay ends on its target";
+  EXPECT_EQ(env[20], 40 * 256) << "sustain holds";
+  EXPECT_EQ(env[21], 40 * 256 + (20 - 40) * 256 / 12);
+  EXPECT_EQ(env[32], 20 * 256) << "release ends on its target";
+  EXPECT_EQ(env[39], 20 * 256);
+}
+
+TEST_F(ThxReplay, NoteCutAndHardCut) {
+  row(4, 0).effect = 0xE;
+  row(4, 0).parameter = 0xC3;
+  frames(3);
+  EXPECT_GT(song->voices[2].note_max_volume, 0);
+  frames(1);
+  EXPECT_EQ(song->voices[2].note_max_volume, 0) << "cut 3 frames after the row";
+
+  SetUp();
+  // the bass row 0 is followed by an instrument on row 4: with 2 hard-cut
+  // frames the note is released 2 frames before that row (tempo 6, 4 rows)
+  ThxInstrument& bass = song->instruments[1];
+  bass.hardcut_frames = 2;
+  bass.hardcut_release = 1;
+  frames(3 * 6 + 1);
+  ThxVoice& v = song->voices[0];
+  EXPECT_TRUE(v.note_cut_on);
+  frames(4);
+  EXPECT_FALSE(v.note_cut_on);
+  EXPECT_EQ(v.release_frames, 1) << "released over the 2 hard-cut frames";
+}
+
+TEST_F(ThxReplay, PeriodSlidesAndTonePortamento) {
+  row(4, 0).effect = 0x1;
+  row(4, 0).parameter = 0x04;
+  frames(3);
+  EXPECT_EQ(song->voices[2].period_slide_period, -12);
+  SetUp();
+  row(4, 0).effect = 0x2;
+  row(4, 0).parameter = 0x04;
+  frames(3);
+  EXPECT_EQ(song->voices[2].period_slide_period, 12);
+  // tone portamento from E-4 (row 0) towards G-4 (row 4) at 100 a frame
+  SetUp();
+  row(4, 4).effect = 0x3;
+  row(4, 4).parameter = 100;
+  frames(4 * 6 + 1);
+  ThxVoice& v = song->voices[2];
+  EXPECT_EQ(v.track_note, 41) << "the track note stays";
+  EXPECT_EQ(v.period_slide_limit, THX_PERIODS[44] - THX_PERIODS[41]);
+  frames(10);
+  EXPECT_EQ(v.period_slide_period, v.period_slide_limit) << "the slide stops on the target";
+  EXPECT_EQ(v.audio_period, THX_PERIODS[44]);
+}
+
 TEST(ThxTables, PeriodsAndVibrato) {
   EXPECT_EQ(THX_PERIODS[0], 0);
   EXPECT_EQ(THX_PERIODS[1], 3424);
