@@ -1,0 +1,35 @@
+// The tracker player's output over the waveOut module: four buffers of 8192
+// frames kept queued, each refilled when the device hands it back.
+#pragma once
+
+#include "sidmon.h"
+#include "waveout.h"
+
+struct SidmonPlayer;
+
+struct SidmonSlot {
+  SidmonPlayer* owner;
+  WaveBufferHeader* header;
+  int16_t pcm[SIDMON_BLOCK_FRAMES * 2];
+  volatile int done;
+};
+
+struct SidmonPlayer {
+  TrackerSong* song;
+  SidmonDriver driver;
+  PcmFormat format;
+  HWAVEOUT device;
+  int resumed;
+  volatile int stopping;
+  SidmonSlot slots[4];
+};
+
+// The title's started marker and current player.
+extern const SidmonDriver* sidmon_started;
+extern SidmonPlayer* sidmon_player;
+
+SidmonPlayer* sidmon_start(const SidmonDriver* driver, const uint8_t* module, int size);
+void sidmon_resume(SidmonPlayer* player);
+void sidmon_stop(SidmonPlayer* player);
+int sidmon_buffer_done(HWAVEOUT device, WaveBufferHeader* header, int slot);
+void sidmon_stop_at_exit();

@@ -1,0 +1,393 @@
+// sidmon-writer: builds a SidMon 1 module from a text description: a block
+// of replay code holding the instruction pattern that locates the song
+// (LEA d(PC),A0; ADDA.L -44(A0),A0), the eleven section offsets in front of
+// the song base, and the sections behind it.
+//
+//   sidmon-writer IN.txt OUT.sid
+//
+// Text form (one statement a line, '#' starts a comment):
+//   displacement HEX          the LEA displacement (sets the replay version;
+//                             default: just far enough past the code block)
+//   speed N                   ticks per line - 1
+//   patternlength N           lines per pattern
+//   songlength N              stored as is (default: tracks per voice + 1)
+//   mix 1|2 SRC1 SRC2 DEST SPEED
+//   builtin                   three built-in drum samples in the code block
+//                             (instruments "kick", "hat", "snare" after the module's)
+//   waveform N sine|triangle|saw|square|pulse|noise|zero [AMPLITUDE]   N from 1
+//   wavelist N W T W T ...    wave list N (pairs of waveform, delay; 255 n jumps)
+//   sample NAME LENGTH LOOPSTART kick|hat|snare|tone   (sample block; LOOPSTART 0: none)
+//   instrument NAME wave W | sample S      then these lines, closed by "end":
+//     arpeggio A A ...  attack SPEED MAX  decay SPEED MIN  sustain TIME
+//     release SPEED MIN  phase SHIFT SPEED  finetune F  pitchfall P
+//   pattern NAME              then rows "NOTE INSTRUMENT LINES [EFFECT PARAM]",
+//                             closed by "end"; NOTE C-2 (= 46, period 428) or a
+//                             number, "---" none, "===" hold; INSTRUMENT a name or
+//                             "-"; LINES how many lines the row lasts (1 or more)
+//   track VOICE PATTERN TRANSPOSE   appended to the voice's track list
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int line_no = 0;
+
+[[noreturn]] void fail(const std::string& what) {
+  fprintf(stderr, "sidmon-writer: line %d: %s\n", line_no, what.c_str());
+  exit(1);
+}
+
+long number(const std::string& t) {
+  char* end = nullptr;
+  long v = strtol(t.c_str(), &end, 0);
+  if (t.empty() || *end) fail("bad number '" + t + "'");
+  return v;
+}
+
+struct Instrument {
+  std::string name;
+  uint32_t wave = 1;
+  uint8_t arpeggio[16] = {};
+  int attack[2] = {64, 255}, decay[2] = {0, 255}, sustain = 0, release[2] = {0, 0};
+  int phase[2] = {0, 0}, finetune = 0, pitchfall = 0;
+};
+
+struct Row {
+  int note = 0, instrument = 0, lines = 1, effect = 0, param = 0;
+};
+
+struct Sample {
+  std::string name;
+  int length = 0, loop = 0;
+  std::vector<int8_t> data;
+};
+
+// Note names: C-2 is table index 46 (period 428); one semitone per index.
+int parse_note(const std::string& t) {
+  if (t == "---") return 0;
+  if (t == "===") return 255;
+  static const char* NAMES[12] = {"C-", "C#", "D-", "D#", "E-", "F-", "F#", "G-", "G#", "A-", "A#", "B-"};
+  if (t.size() == 3 && isdigit((unsigned char)t[2]))
+    for (int i = 0; i < 12; i++)
+      if (t.compare(0, 2, NAMES[i]) == 0) return 46 + (t[2] - '2') * 12 + i;
+  return (int)number(t);
+}
+
+std::vector<int8_t> generate(const std::string& kind, int length, int amplitude, int period) {
+  std::vector<int8_t> out((size_t)length);
+  uint32_t noise = 0x1234567;
+  for (int i = 0; i < length; i++) {
+    double ph = (double)(i % period) / period, v = 0;
+    double decay = std::exp(-4.0 * i / length);
+    noise = noise * 1103515245u + 12345u;
+    double rnd = ((noise >> 16) & 0x7FFF) / 16384.0 - 1.0;
+    if (kind == "sine") v = std::sin(2 * M_PI * ph);
+    else if (kind == "triangle") v = ph < 0.5 ? 4 * ph - 1 : 3 - 4 * ph;
+    else if (kind == "saw") v = 2 * ph - 1;
+    else if (kind == "square") v = ph < 0.5 ? 1 : -1;
+    else if (kind == "pulse") v = ph < 0.25 ? 1 : -1;
+    else if (kind == "noise") v = rnd;
+    else if (kind == "zero") v = 0;
+    else if (kind == "tone") v = std::sin(2 * M_PI * i / 32.0);
+    else if (kind == "kick") v = std::sin(2 * M_PI * (i * (0.02 + 0.04 * decay))) * decay;
+    else if (kind == "hat") v = rnd * std::exp(-8.0 * i / length);
+    else if (kind == "snare") v = (0.7 * rnd + 0.3 * std::sin(2 * M_PI * i / 40.0)) * decay;
+    else fail("unknown wave kind '" + kind + "'");
+    int s = (int)std::lround(v * amplitude);
+    out[(size_t)i] = (int8_t)(s < -128 ? -128 : s > 127 ? 127 : s);
+  }
+  return out;
+}
+
+void put16(std::vector<uint8_t>& b, int v) {
+  b.push_back((uint8_t)(v >> 8));
+  b.push_back((uint8_t)v);
+}
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+  put16(b, (int)(v >> 16));
+  put16(b, (int)(v & 0xFFFF));
+}
+void set16(std::vector<uint8_t>& b, size_t at, int v) {
+  b[at] = (uint8_t)(v >> 8);
+  b[at + 1] = (uint8_t)v;
+}
+void set32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+  set16(b, at, (int)(v >> 16));
+  set16(b, at + 2, (int)(v & 0xFFFF));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fprintf(stderr, "usage: sidmon-writer IN.txt OUT.sid\n");
+    return 2;
+  }
+  std::ifstream in(argv[1]);
+  if (!in) fail(std::string("cannot read ") + argv[1]);
+
+  long displacement = -1;
+  int speed = 5, pattern_length = 16, song_length = -1;
+  int mix[2][4] = {};
+  bool builtin = false;
+  std::map<int, std::vector<int8_t>> waveforms;
+  std::map<int, std::vector<int>> wavelists;
+  std::vector<Sample> samples;
+  std::vector<Instrument> instruments;
+  std::vector<std::string> pattern_names;
+  std::vector<std::vector<Row>> patterns;
+  std::vector<std::pair<int, int>> tracks[4];
+
+  std::vector<std::vector<std::string>> pending_rows;  // resolved after all instruments are known
+  std::vector<int> pending_line;
+  std::string text;
+  Instrument* open_instrument = nullptr;
+  int open_pattern = -1;
+  while (std::getline(in, text)) {
+    line_no++;
+    size_t hash = text.find('#');
+    if (hash != std::string::npos) text.resize(hash);
+    std::istringstream words(text);
+    std::vector<std::string> w;
+    for (std::string t; words >> t;) w.push_back(t);
+    if (w.empty()) continue;
+    const std::string& k = w[0];
+    if (open_pattern >= 0) {
+      if (k == "end") {
+        open_pattern = -1;
+        continue;
+      }
+      if (w.size() != 3 && w.size() != 5) fail("row needs NOTE INSTRUMENT LINES [EFFECT PARAM]");
+      w.insert(w.begin(), std::to_string(open_pattern));
+      pending_rows.push_back(w);
+      pending_line.push_back(line_no);
+      continue;
+    }
+    if (open_instrument) {
+      Instrument& i = *open_instrument;
+      auto arg = [&](size_t n) { return n < w.size() ? (int)number(w[n]) : (fail("missing value"), 0); };
+      if (k == "end") open_instrument = nullptr;
+      else if (k == "arpeggio") for (size_t n = 1; n < w.size() && n <= 16; n++) i.arpeggio[n - 1] = (uint8_t)arg(n);
+      else if (k == "attack") i.attack[0] = arg(1), i.attack[1] = arg(2);
+      else if (k == "decay") i.decay[0] = arg(1), i.decay[1] = arg(2);
+      else if (k == "sustain") i.sustain = arg(1);
+      else if (k == "release") i.release[0] = arg(1), i.release[1] = arg(2);
+      else if (k == "phase") i.phase[0] = arg(1), i.phase[1] = arg(2);
+      else if (k == "finetune") i.finetune = arg(1);
+      else if (k == "pitchfall") i.pitchfall = arg(1);
+      else fail("unknown instrument line '" + k + "'");
+      continue;
+    }
+    if (k == "displacement") displacement = number(w.at(1));
+    else if (k == "speed") speed = (int)number(w.at(1));
+    else if (k == "patternlength") pattern_length = (int)number(w.at(1));
+    else if (k == "songlength") song_length = (int)number(w.at(1));
+    else if (k == "builtin") builtin = true;
+    else if (k == "mix") {
+      if (w.size() != 6) fail("mix N SRC1 SRC2 DEST SPEED");
+      int n = (int)number(w[1]) - 1;
+      if (n < 0 || n > 1) fail("mix 1 or 2");
+      for (int j = 0; j < 4; j++) mix[n][j] = (int)number(w[2 + j]);
+    } else if (k == "waveform") {
+      if (w.size() < 3) fail("waveform N KIND [AMPLITUDE]");
+      int n = (int)number(w[1]);
+      if (n < 1 || n > 15) fail("waveform number 1..15");
+      waveforms[n] = generate(w[2], 32, w.size() > 3 ? (int)number(w[3]) : 100, 32);
+    } else if (k == "wavelist") {
+      int n = (int)number(w.at(1));
+      std::vector<int> v;
+      for (size_t j = 2; j < w.size(); j++) v.push_back((int)number(w[j]));
+      if (v.size() > 16) fail("a wave list holds 16 values");
+      wavelists[n] = v;
+    } else if (k == "sample") {
+      if (w.size() != 5) fail("sample NAME LENGTH LOOPSTART KIND");
+      Sample s;
+      s.name = w[1];
+      s.length = (int)number(w[2]);
+      s.loop = (int)number(w[3]);
+      s.data = generate(w[4], s.length, 110, 32);
+      samples.push_back(s);
+    } else if (k == "instrument") {
+      if (w.size() != 4) fail("instrument NAME wave W | sample S");
+      Instrument i;
+      i.name = w[1];
+      if (w[2] == "wave") i.wave = (uint32_t)number(w[3]);
+      else if (w[2] == "sample") i.wave = (uint32_t)number(w[3]);
+      else fail("wave or sample");
+      instruments.push_back(i);
+      open_instrument = &instruments.back();
+    } else if (k == "pattern") {
+      pattern_names.push_back(w.at(1));
+      patterns.emplace_back();
+      open_pattern = (int)patterns.size() - 1;
+    } else if (k == "track") {
+      if (w.size() != 4) fail("track VOICE PATTERN TRANSPOSE");
+      int v = (int)number(w[1]);
+      if (v < 0 || v > 3) fail("voice 0..3");
+      int p = -1;
+      for (size_t j = 0; j < pattern_names.size(); j++)
+        if (pattern_names[j] == w[2]) p = (int)j;
+      if (p < 0) fail("unknown pattern '" + w[2] + "'");
+      tracks[v].push_back({p, (int)number(w[3])});
+    } else {
+      fail("unknown statement '" + k + "'");
+    }
+  }
+  // Instrument numbers: the module's from 1, then the built-in drums.
+  auto instrument_number = [&](const std::string& name) {
+    if (name == "-") return 0;
+    for (size_t j = 0; j < instruments.size(); j++)
+      if (instruments[j].name == name) return (int)j + 1;
+    static const char* DRUMS[3] = {"kick", "hat", "snare"};
+    for (int j = 0; builtin && j < 3; j++)
+      if (name == DRUMS[j]) return (int)instruments.size() + 1 + j;
+    fail("unknown instrument '" + name + "'");
+  };
+  for (size_t r = 0; r < pending_rows.size(); r++) {
+    line_no = pending_line[r];
+    const auto& w = pending_rows[r];
+    int pattern = std::stoi(w[0]);
+    Row row;
+    row.note = parse_note(w[1]);
+    row.instrument = instrument_number(w[2]);
+    row.lines = (int)number(w[3]);
+    if (row.lines < 1 || row.lines > 256) fail("a row lasts 1 to 256 lines");
+    if (w.size() == 6) row.effect = (int)number(w[4]), row.param = (int)number(w[5]);
+    patterns[(size_t)pattern].push_back(row);
+  }
+  line_no = 0;
+  if (patterns.empty()) fail("no pattern");
+  for (auto& t : tracks)
+    if (t.empty()) fail("every voice needs a track");
+  if (song_length < 0) song_length = (int)tracks[0].size() + 1;
+
+  // The song sections, relative to the base.
+  std::vector<uint8_t> song;
+  uint32_t off[11];
+  off[0] = 0;
+  for (int v = 0; v < 4; v++) {
+    off[v] = (uint32_t)song.size();
+    for (auto& t : tracks[v]) {
+      put32(song, (uint32_t)t.first);
+      song.push_back(0);
+      song.push_back((uint8_t)(int8_t)t.second);
+    }
+  }
+  off[4] = (uint32_t)song.size();
+  for (Instrument& i : instruments) {
+    put32(song, i.wave);
+    for (uint8_t a : i.arpeggio) song.push_back(a);
+    for (int x : {i.attack[0], i.attack[1], i.decay[0], i.decay[1], i.sustain, 0, i.release[0], i.release[1],
+                  i.phase[0], i.phase[1], i.finetune, i.pitchfall})
+      song.push_back((uint8_t)x);
+  }
+  off[5] = (uint32_t)song.size();
+  int waveform_count = waveforms.empty() ? 0 : waveforms.rbegin()->first;
+  for (int n = 1; n <= waveform_count; n++) {
+    std::vector<int8_t> wave = waveforms.count(n) ? waveforms[n] : std::vector<int8_t>(32);
+    for (int8_t s : wave) song.push_back((uint8_t)s);
+  }
+  off[6] = (uint32_t)song.size();
+  for (int m = 0; m < 2; m++) put32(song, (uint32_t)mix[m][0]);
+  for (int m = 0; m < 2; m++) put32(song, (uint32_t)mix[m][1]);
+  for (int m = 0; m < 2; m++) put32(song, (uint32_t)mix[m][2]);
+  put32(song, (uint32_t)pattern_length);
+  put32(song, (uint32_t)song_length);
+  put32(song, (uint32_t)speed);
+  put32(song, (uint32_t)mix[0][3]);
+  put32(song, (uint32_t)mix[1][3]);
+  off[7] = (uint32_t)song.size();
+  // Lists 1 .. the highest used, each 16 bytes; a list not given plays its
+  // own waveform: (n, 255), then a jump out of the list.
+  int lists = waveform_count;
+  if (!wavelists.empty() && wavelists.rbegin()->first > lists) lists = wavelists.rbegin()->first;
+  for (int n = 1; n <= lists; n++) {
+    std::vector<int> v = wavelists.count(n) ? wavelists[n] : std::vector<int>{n, 255, 255, 16};
+    v.resize(16, 0);
+    for (int x : v) song.push_back((uint8_t)x);
+  }
+  off[8] = (uint32_t)song.size();
+  std::vector<uint32_t> starts;
+  uint32_t row_index = 0;
+  for (auto& p : patterns) {
+    starts.push_back(row_index);
+    for (Row& r : p) {
+      song.push_back((uint8_t)r.note);
+      song.push_back((uint8_t)r.instrument);
+      song.push_back((uint8_t)r.effect);
+      song.push_back((uint8_t)r.param);
+      song.push_back((uint8_t)(r.lines - 1));
+      row_index++;
+    }
+    if (p.empty()) fail("an empty pattern");
+  }
+  off[9] = (uint32_t)song.size();
+  for (uint32_t s : starts) put32(song, s * 5);
+  put32(song, 0);  // the list's end
+  if (!samples.empty() && !builtin) {
+    off[10] = (uint32_t)song.size();
+    uint32_t header_size = (uint32_t)samples.size() * 32;
+    put32(song, header_size);
+    uint32_t at = 0;
+    for (Sample& s : samples) {
+      put32(song, at);
+      put32(song, s.loop ? at + (uint32_t)s.loop : 0);
+      put32(song, at + (uint32_t)s.length);
+      char name[20] = {};
+      strncpy(name, s.name.c_str(), sizeof name - 1);
+      for (char c : name) song.push_back((uint8_t)c);
+      at += (uint32_t)s.length;
+    }
+    for (Sample& s : samples)
+      for (int8_t x : s.data) song.push_back((uint8_t)x);
+  } else {
+    off[10] = 1;
+  }
+
+  // The replay code in front: NOPs with the locating pattern at 0x20 and, for
+  // the built-in drums, LEA d(PC),A6 at 1820 with the drums behind it.
+  std::vector<uint8_t> code;
+  const int PATTERN_AT = 0x20;
+  for (int i = 0; i < PATTERN_AT; i += 2) put16(code, 0x4E71);
+  put16(code, 0x41FA);
+  put16(code, 0);  // displacement, set below
+  put16(code, 0xD1E8);
+  put16(code, 0xFFD4);
+  put16(code, 0x4E75);
+  if (builtin) {
+    while (code.size() < 1820) put16(code, 0x4E71);
+    put16(code, 0x4DFA);
+    const int DRUM_AT = 1840;
+    put16(code, DRUM_AT - 1822);
+    while (code.size() < DRUM_AT) put16(code, 0x4E71);
+    static const int LENGTHS[3] = {1166, 408, 908};
+    static const char* KINDS[3] = {"kick", "hat", "snare"};
+    for (int j = 0; j < 3; j++) {
+      for (int8_t s : generate(KINDS[j], LENGTHS[j], 120, 32)) code.push_back((uint8_t)s);
+      code.insert(code.end(), (size_t)LENGTHS[j], 0);  // the replay skips as much again
+    }
+  }
+  long needed = (long)code.size() + 44 - (PATTERN_AT + 2);
+  if (displacement < 0) displacement = (needed + 1) & ~1L;
+  if (displacement < needed || displacement > 0xFFFF) fail("the displacement must leave room for the code block");
+  set16(code, PATTERN_AT + 2, (int)displacement);
+  const size_t base = PATTERN_AT + 2 + (size_t)displacement;
+  std::vector<uint8_t> out = code;
+  while (out.size() < base - 44) put16(out, 0x4E71);
+  out.resize(base - 44);
+  for (uint32_t o : off) put32(out, o);
+  out.insert(out.end(), song.begin(), song.end());
+  (void)set32;
+
+  FILE* f = fopen(argv[2], "wb");
+  if (!f || fwrite(out.data(), 1, out.size(), f) != out.size() || fclose(f) != 0) fail("cannot write the module");
+  return 0;
+}
