@@ -50,6 +50,7 @@ typedef struct tWAVEFORMATEX {
 typedef const WAVEFORMATEX* LPCWAVEFORMATEX;
 static_assert(sizeof(WAVEFORMATEX) == 18, "WAVEFORMATEX is 18 bytes");
 
+#pragma pack(push, 1)
 // The 16-byte form without the extra-size field.
 typedef struct waveformat_tag {
   WORD wFormatTag;
@@ -62,6 +63,8 @@ typedef struct pcmwaveformat_tag {
   WAVEFORMAT wf;
   WORD wBitsPerSample;
 } PCMWAVEFORMAT;
+#pragma pack(pop)
+static_assert(sizeof(WAVEFORMAT) == 14 && sizeof(PCMWAVEFORMAT) == 16, "the wave format records are packed");
 
 typedef struct wavehdr_tag {
   LPSTR lpData;
