@@ -68,3 +68,32 @@ function(remake_gtest name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
   endif()
 endfunction()
+
+# remake_fuzzer(NAME SOURCES... [DEPS targets...] [INCLUDES dirs...] [CORPUS folder]):
+# a libFuzzer target (fuzz build only, clang), registered as a test that runs
+# it for 20 s on the seed corpus kept beside it (default folder "corpus");
+# new inputs go to the build folder, the seeds in the repository stay as they are.
+function(remake_fuzzer name)
+  if(NOT REMAKE_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;DEPS;INCLUDES" ${ARGN})
+  set(corpus corpus)
+  if(F_CORPUS)
+    set(corpus ${F_CORPUS})
+  endif()
+  add_executable(${name} ${F_SOURCES} ${F_UNPARSED_ARGUMENTS})
+  target_compile_options(${name} PRIVATE ${REMAKE_WARNINGS} -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  if(F_DEPS)
+    target_link_libraries(${name} PRIVATE ${F_DEPS})
+  endif()
+  if(F_INCLUDES)
+    target_include_directories(${name} PRIVATE ${F_INCLUDES})
+  endif()
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${corpus})
+  add_test(NAME ${name}
+    COMMAND ${name} -max_total_time=20 -rss_limit_mb=1024 -timeout=30
+      ${CMAKE_CURRENT_BINARY_DIR}/${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/${corpus})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+endfunction()
