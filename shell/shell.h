@@ -203,6 +203,14 @@ struct ShellTitle {
   unsigned window_flags = 0;                  // ShellWindowFlags
   ShellDialogVariant dialog_variant = SHELL_DIALOG_PLAIN;
   ShellDialogProc dialog_proc = nullptr;      // another start-up dialog; null = shell_startup_dialog_proc
+  // Picture dialogs (shell_retro_dialog_proc, shell_water_dialog_proc): the
+  // jingle played while the dialog is open (null: none), the bitmap resource
+  // of the picture (0: 0x67), and the title's music flag that "Retro!" clears
+  // (null: none).
+  const unsigned char* dialog_jingle = nullptr;
+  int dialog_jingle_size = 0;
+  int dialog_picture = 0;
+  int* dialog_music_flag = nullptr;
 
   const ShellTextureSet* textures = nullptr;  // null: the scene creates its own
   unsigned char* texture_buffers[4] = {};     // RgbaBuffer of each texture that starts from one
@@ -297,3 +305,50 @@ void shell_free_scene();
 void scene_noop();
 
 INT_PTR CALLBACK shell_startup_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+
+// ---------------------------------------------------------------- picture dialogs
+// (library shell_picture_dialogs)
+
+// The retro dialog: the title's picture, "VSync" and "FullScreen" check boxes,
+// "Retro!" and "or Die!", the title's jingle while it is open.
+INT_PTR CALLBACK shell_retro_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// The same with "Remake!" and the picture rippling like water under the mouse.
+INT_PTR CALLBACK shell_water_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// The plain dialog's options with "Remix", "Original" and "Cancel".
+INT_PTR CALLBACK shell_remix_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+
+extern int play_original_tune;  // remix dialog: 0 = the XM remix, 1 = the original tune
+
+// The water of the water dialog: two height maps over the picture, the scaled
+// picture and the output frame as 32-bit bottom-up DIB sections (0x00RRGGBB).
+struct ShellWater {
+  int width, height;       // the picture control's client size
+  int* maps[2];            // width x height heights each
+  int current;             // the map written next
+  int water_on;            // 0 while the right button is held
+  int damping_shift;       // each update keeps v - (v >> damping_shift)
+  HWND control;
+  HDC control_dc;
+  HDC frame_dc, picture_dc, source_dc;
+  HBITMAP frame_bitmap, picture_bitmap, source_bitmap;
+  HGDIOBJ frame_old, picture_old, source_old;
+  DWORD* frame;            // the output frame's pixels
+  DWORD* source;           // the scaled picture's pixels
+  UINT_PTR timer;
+  int running;
+};
+extern ShellWater shell_water;
+
+// Starts the water on a picture control (nothing when it already runs):
+// returns 0 when a step failed (everything made is released again).
+int shell_water_start(HWND picture);
+// The frame, picture and maps of width x height without a window (the part of
+// shell_water_start that needs none); 0 on failure.
+int shell_water_make_buffers(int width, int height);
+void CALLBACK shell_water_timer_proc(HWND window, UINT message, UINT_PTR id, DWORD time);
+void shell_water_step();
+void shell_water_drop(int x, int y, int radius, int strength);
+void shell_water_free();
+// The water dialog's mouse rules for one dialog message (client point in
+// lparam); returns the dialog procedure's result.
+INT_PTR shell_water_mouse(HWND dialog, UINT message, LPARAM lparam);

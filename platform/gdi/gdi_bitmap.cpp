@@ -1,5 +1,7 @@
 // DIB sections and memory device contexts held in memory.
 #include "gdi32.h"
+#include "gdi_internal.h"
+#include "../window/window_internal.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -201,4 +203,21 @@ int GetObjectA(HGDIOBJ object, int size, LPVOID out) {
   info.bmBits = b->bits;
   std::memcpy(out, &info, sizeof info);
   return (int)sizeof(BITMAP);
+}
+
+bool gdi_dc_surface(HDC hdc, GdiSurface* out) {
+  if (GdiDC* dc = as_dc(hdc)) {
+    GdiBitmap* b = dc->bitmap;
+    *out = GdiSurface{b->bits, b->width, b->height, b->stride, b->bits_pixel, b->top_down, b->colours};
+    return true;
+  }
+  uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
+  if (!win_dc_pixels(hdc, &pixels, &width, &height)) return false;
+  *out = GdiSurface{reinterpret_cast<unsigned char*>(pixels), width, height, width * 4, 32, 1, nullptr};
+  return true;
+}
+
+void gdi_dc_changed(HDC hdc) {
+  if (!as_dc(hdc)) win_dc_pixels_changed(hdc);
 }

@@ -7,6 +7,7 @@
 #define DIB_RGB_COLORS 0
 #define CLR_INVALID 0xFFFFFFFFu
 #define OBJ_BITMAP 7
+#define SRCCOPY 0x00CC0020u
 
 typedef struct tagBITMAPINFOHEADER {
   DWORD biSize;
@@ -66,3 +67,16 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour);  // colour set, or CL
 BOOL DeleteObject(HGDIOBJ object);  // a bitmap still selected goes when its DC goes
 BOOL DeleteDC(HDC hdc);
 int GetObjectA(HGDIOBJ object, int size, LPVOID out);  // BITMAP of a bitmap
+
+// Copies between device contexts: memory DCs, and the DC of a window (GetDC),
+// whose pixels the window's dialog shows in place of the control's own face.
+// Only SRCCOPY; sizes are scaled by nearest pixel; a negative size mirrors.
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y,
+                int src_width, int src_height, DWORD rop);
+// A rectangle of a DIB (24 or 32 bits) onto the DC at (x, y): (src_x, src_y)
+// is the rectangle's lower-left corner in a bottom-up DIB, its upper-left in a
+// top-down one. `bits` holds the rows start_scan .. start_scan + lines - 1
+// (counted as the DIB stores them); rows outside them are left alone.
+// Returns the number of rows given, 0 on failure.
+int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_x, int src_y,
+                      UINT start_scan, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);

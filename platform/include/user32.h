@@ -117,6 +117,13 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 DWORD WINAPI SetClassLongA(HWND window, int index, LONG value);
 
+// Images from the program's resources: IMAGE_BITMAP only, at the resource's
+// own size (width and height 0); the bitmap is always a DIB section, so
+// LR_CREATEDIBSECTION changes nothing. Null when the resource is missing.
+#define LR_DEFAULTCOLOR 0x0000u
+#define LR_CREATEDIBSECTION 0x2000u
+HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
+
 // ---- window styles -------------------------------------------------------------
 #define WS_OVERLAPPED 0x00000000u
 #define WS_POPUP 0x80000000u

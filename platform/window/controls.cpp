@@ -113,6 +113,7 @@ LRESULT CALLBACK win_static_proc(HWND h, UINT message, WPARAM wparam, LPARAM lpa
       if (wparam != IMAGE_BITMAP) return 0;
       HBITMAP old = w->image;
       w->image = reinterpret_cast<HBITMAP>(lparam);
+      w->painted.clear();  // the control shows its new picture
       win_dialog_invalidate(w);
       return (LRESULT)old;
     }

@@ -14,6 +14,8 @@ namespace {
 const char* const DIALOG_CLASS = "#32770";
 // Dialog base units of the system font: 8 x 16 pixels per 4 x 8 dialog units.
 constexpr int BASE_X = 8, BASE_Y = 16;
+// Virtual time between two scripted dialog steps in automation mode.
+constexpr uint64_t DIALOG_STEP_NS = 250000000u;
 
 // Reads a NUL-terminated UTF-16 string (or an 0xFFFF ordinal) and returns it
 // as UTF-8; *p moves past it.
@@ -250,6 +252,10 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl,
 
   bool automation = automation_enabled();
   bool closing = false;
+  // In automation mode each scripted step comes a pause of virtual time after
+  // the previous one, as a user's clicks would: the dialog's timers run and
+  // whatever it plays is heard (and captured) meanwhile.
+  uint64_t step_at = platform_clock_ns() + DIALOG_STEP_NS;
   MSG m;
   while (!d->dialog_ended && win_from_handle(h)) {
     bool any = false;
@@ -268,7 +274,13 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl,
     if (d->dialog_ended) break;
     if (d->dirty) win_dialog_draw(d);
     if (automation) {
+      uint64_t now = platform_clock_ns();
+      if (now < step_at) {
+        platform_wait_until(std::min(step_at, std::max(now + 1, win_next_timer_due())));
+        continue;
+      }
       run_automation_step(d, &closing);
+      step_at = platform_clock_ns() + DIALOG_STEP_NS;
       continue;
     }
     if (!any) {

@@ -269,10 +269,20 @@ void draw_bitmap(WinWindow* c, int x, int y) {
   DeleteDC(dc);
 }
 
+// What GDI drew on the control's device context, over its client area.
+void draw_painted(WinWindow* c, int x, int y) {
+  for (int j = 0; j < c->painted_height; ++j)
+    for (int i = 0; i < c->painted_width; ++i)
+      canvas.put(x + i, y + j, 0xFF000000u | c->painted[(size_t)j * c->painted_width + i]);
+}
+
 void draw_static(WinWindow* c, int x, int y) {
   UINT type = c->style & SS_TYPEMASK;
   if (type == SS_BITMAP) {
-    draw_bitmap(c, x, y);
+    if (c->painted.empty())
+      draw_bitmap(c, x, y);
+    else
+      draw_painted(c, x, y);
     if (c->style & SS_SUNKEN) {
       canvas.hline(x, y, c->width - 1, SHADOW);
       canvas.vline(x, y, c->height - 1, SHADOW);

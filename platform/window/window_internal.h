@@ -50,6 +50,11 @@ struct WinWindow {
   int check;        // BST_CHECKED or BST_UNCHECKED
   bool pressed;     // drawn pushed in
   HBITMAP image;    // STM_SETIMAGE
+  // What GDI drew on the window's device context: the client area as 32-bit
+  // pixels 0x00RRGGBB, rows top-down; empty until something is drawn. A dialog
+  // shows it in place of the control's own face.
+  std::vector<uint32_t> painted;
+  int painted_width, painted_height;
   // Dialogs.
   DLGPROC dialog_proc;
   bool dialog_ended;
@@ -83,6 +88,13 @@ LRESULT CALLBACK win_static_proc(HWND, UINT, WPARAM, LPARAM);
 // injected input move it; real mouse events too).
 void win_set_cursor_screen(int x, int y);
 POINT win_cursor_screen();  // the last known position, without asking the display
+
+// ---- window device contexts (window_dc.cpp) ----
+// The pixels behind a window's DC, made at the client size on first use
+// (filled with the dialog face colour); false for anything but a window DC.
+bool win_dc_pixels(HDC dc, uint32_t** pixels, int* width, int* height);
+// GDI drew on the DC: its dialog is drawn again.
+void win_dc_pixels_changed(HDC dc);
 
 // ---- message queue (messages.cpp) ----
 // Posted messages are returned by PeekMessageA/GetMessageA; sent ones are
