@@ -1,0 +1,174 @@
+// Runs a title program headless in automation mode and reads what it left:
+// the exit code and stderr, PNG screenshots as RGBA, the WAV of everything it
+// played; and the small measurements the title tests make on them.
+//
+// Link the test with libpng (PkgConfig::...) and define TITLES_TMP, the
+// folder the runs write into.
+#pragma once
+
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace title_run {
+
+struct Run {
+  int exit_code = -1;  // -1 when the program did not exit normally
+  std::string err;
+};
+
+inline std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline std::string tmp_path(const std::string& name) { return std::string(TITLES_TMP) + "/" + name; }
+
+inline bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
+
+// Runs `program` with REMAKE_AUTOMATION=automation; `tag` names its stderr file.
+// Files the automation names are removed before the run by the caller (remove_files).
+inline Run run(const std::string& program, const std::string& automation, const std::string& tag) {
+  std::string err = tmp_path(tag + ".err");
+  std::string command = "mkdir -p '" + std::string(TITLES_TMP) + "' && REMAKE_AUTOMATION='" + automation + "' '" +
+                        program + "' >/dev/null 2>'" + err + "'";
+  int status = std::system(command.c_str());
+  Run r;
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = read_text(err);
+  return r;
+}
+
+inline void remove_files(const std::vector<std::string>& paths) {
+  for (const std::string& p : paths) std::remove(p.c_str());
+}
+
+// ---------------------------------------------------------------- pictures
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+
+  bool load(const std::string& path) {
+    png_image image;
+    memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    width = (int)image.width;
+    height = (int)image.height;
+    rgba.assign(PNG_IMAGE_SIZE(image), 0);
+    return png_image_finish_read(&image, NULL, rgba.data(), 0, NULL) != 0;
+  }
+  const unsigned char* at(int x, int y) const { return &rgba[4 * ((size_t)x + (size_t)y * width)]; }
+  // 0xRRGGBB; 0 outside the picture.
+  unsigned pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    const unsigned char* p = at(x, y);
+    return (unsigned)p[0] << 16 | (unsigned)p[1] << 8 | p[2];
+  }
+};
+
+// A rectangle x0 <= x < x1, y0 <= y < y1; empty when x1 <= x0.
+struct Box {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// Pixels in the rectangle (clipped to the picture) that are not black.
+inline int lit_pixels(const Picture& p, Box r) {
+  int n = 0;
+  for (int y = r.y0 < 0 ? 0 : r.y0; y < r.y1 && y < p.height; y++)
+    for (int x = r.x0 < 0 ? 0 : r.x0; x < r.x1 && x < p.width; x++)
+      if (p.pixel(x, y)) n++;
+  return n;
+}
+
+inline bool rect_empty(const Picture& p, Box r) { return lit_pixels(p, r) == 0; }
+
+// The GL viewport has the window's requested size and sits at the bottom left
+// of the drawable; when the drawable is smaller (the frame of a window made
+// without adjusting its rectangle), the scene's top rows lie above the
+// picture. Scene row y is picture row y + scene_dy.
+inline int scene_dy(const Picture& p, int window_height) { return p.height - window_height; }
+inline Box shifted(Box b, int dy) { return Box{b.x0, b.y0 + dy, b.x1, b.y1 + dy}; }
+
+// Bounding box of the non-black pixels inside the rectangle (the whole picture
+// when none is given).
+inline Box lit_box(const Picture& p, Box r = Box{0, 0, 1 << 30, 1 << 30}) {
+  Box b{1 << 30, 1 << 30, -1, -1};
+  for (int y = r.y0 < 0 ? 0 : r.y0; y < r.y1 && y < p.height; y++)
+    for (int x = r.x0 < 0 ? 0 : r.x0; x < r.x1 && x < p.width; x++)
+      if (p.pixel(x, y)) {
+        if (x < b.x0) b.x0 = x;
+        if (y < b.y0) b.y0 = y;
+        if (x + 1 > b.x1) b.x1 = x + 1;
+        if (y + 1 > b.y1) b.y1 = y + 1;
+      }
+  if (b.x1 < 0) return Box{};
+  return b;
+}
+
+// ---------------------------------------------------------------- sound
+
+struct Wav {
+  int channels = 0, rate = 0;
+  std::vector<int16_t> samples;  // interleaved
+
+  bool load(const std::string& path) {
+    std::string d = read_text(path);
+    if (d.size() < 12 || d.compare(0, 4, "RIFF") != 0 || d.compare(8, 4, "WAVE") != 0) return false;
+    size_t at = 12;
+    bool have_format = false;
+    while (at + 8 <= d.size()) {
+      uint32_t size;
+      memcpy(&size, &d[at + 4], 4);
+      std::string id = d.substr(at, 4);
+      const char* body = &d[at + 8];
+      if (id == "fmt " && size >= 16) {
+        uint16_t ch, bits;
+        uint32_t hz;
+        memcpy(&ch, body + 2, 2);
+        memcpy(&hz, body + 4, 4);
+        memcpy(&bits, body + 14, 2);
+        if (bits != 16) return false;
+        channels = ch;
+        rate = (int)hz;
+        have_format = true;
+      } else if (id == "data") {
+        size_t n = size;
+        if (at + 8 + n > d.size()) n = d.size() - at - 8;
+        samples.resize(n / 2);
+        memcpy(samples.data(), body, samples.size() * 2);
+      }
+      at += 8 + size + (size & 1);
+    }
+    return have_format && channels > 0;
+  }
+  size_t frames() const { return channels ? samples.size() / channels : 0; }
+  // RMS over all channels of frames [first, last), in sample units.
+  double rms(size_t first, size_t last) const {
+    if (last > frames()) last = frames();
+    if (first >= last) return 0.0;
+    double sum = 0.0;
+    for (size_t i = first * channels; i < last * channels; i++) sum += (double)samples[i] * samples[i];
+    return std::sqrt(sum / (double)((last - first) * channels));
+  }
+  // RMS of the span of `seconds` starting at `from` seconds.
+  double rms_at(double from, double seconds) const {
+    return rms((size_t)(from * rate), (size_t)((from + seconds) * rate));
+  }
+};
+
+}  // namespace title_run
