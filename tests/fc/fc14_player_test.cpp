@@ -237,20 +237,22 @@ TEST_F(Fc14Player, ToneFixtureHasItsPitchesOnBothSides) {
   EXPECT_GT(rms_of(right), 1000);
 }
 
-TEST_F(Fc14Player, SongFixtureLoopsAndDoesNotClip) {
-  load("fc14-song.fc");
-  const int ticks = 4 * 32 * 3;
-  std::vector<int> state[3];
-  for (int t = 0; t < 3 * ticks; t++) {
-    std::vector<int16_t> pcm = render(1);
-    for (int16_t s : pcm) ASSERT_LT(abs(s), 32767);
-    for (const Fc14Voice& v : fc14_state.voices) {
-      state[t / ticks].push_back(v.volume);
-      state[t / ticks].push_back(v.note);
+TEST_F(Fc14Player, SongAndTitleTuneLoopAndDoNotClip) {
+  for (const char* name : {"fc14-song.fc", "title-fc14.fc"}) {
+    load(name);
+    const int ticks = (int)fc14_state.line_count * 32 * 3;
+    std::vector<int> state[3];
+    for (int t = 0; t < 3 * ticks; t++) {
+      std::vector<int16_t> pcm = render(1);
+      for (int16_t s : pcm) ASSERT_LT(abs(s), 32767);
+      for (const Fc14Voice& v : fc14_state.voices) {
+        state[t / ticks].push_back(v.volume);
+        state[t / ticks].push_back(v.note);
+      }
+      for (const Fc14Channel& c : fc14_channels) state[t / ticks].push_back((int)c.frequency);
     }
-    for (const Fc14Channel& c : fc14_channels) state[t / ticks].push_back((int)c.frequency);
+    EXPECT_EQ(state[1], state[2]) << name;
   }
-  EXPECT_EQ(state[1], state[2]);
   load("fc14-song.fc");
   std::vector<int16_t> pcm = render(50 * 6);
   for (int s = 0; s < 6; s++) {

@@ -465,12 +465,12 @@ TEST(FcRender, ToneFixtureHasItsPitchAndLevel) {
   fc_unload();
 }
 
-TEST(FcRender, SongFixtureSoundsLoopsAndDoesNotClip) {
-  for (const char* name : {"fc-song.fc", "fc14-song.fc"}) {
+TEST(FcRender, SongsAndTitleTunesSoundLoopAndDoNotClip) {
+  for (const char* name : {"fc-song.fc", "fc14-song.fc", "title-fc.fc", "title-fc14.fc"}) {
     std::vector<uint8_t> module = read_fixture(name);
     ASSERT_EQ(fc_load(module.data(), (int)module.size(), 0), 1) << name;
     fc_reset_channels();
-    const int ticks = 4 * 32 * 3;  // 4 lines of 32 rows at speed 3
+    const int ticks = (int)(fc_player.seq_length / 13) * 32 * 3;  // lines of 32 rows at speed 3
     const int loop = ticks * FC_SAMPLES_PER_TICK;
     std::vector<int8_t> mix(3 * loop);
     std::vector<int> state[3];

@@ -482,6 +482,28 @@ TEST(ThxRender, SongFixtureSoundsWithoutClipping) {
   }
 }
 
+TEST(ThxRender, TitleTuneLoopsAndDoesNotClip) {
+  SongPtr song = make_song(read_fixture("title-thx.thx"));
+  ASSERT_TRUE(thx_song_select_subsong(song.get(), 0));
+  ThxOutput out;
+  out.init(44100, 16, 2, 1.0f, 50);
+  out.play(song.get());
+  const int frames = 8 * 16 * 6;  // 8 positions of 16 rows at tempo 6: 384 buffers of 2 frames
+  std::vector<int> state[3];
+  std::vector<int16_t> pcm(out.mix_length());
+  for (int b = 0; b < 3 * frames / 2; b++) {
+    out.render();
+    out.convert(pcm.data());
+    for (int16_t v : pcm) ASSERT_LT(abs(v), 32767);
+    for (const ThxVoice& v : song->voices) {
+      state[2 * b / frames].push_back(v.voice_period);
+      state[2 * b / frames].push_back(v.note_max_volume);
+    }
+    state[2 * b / frames].push_back(song->position * 100 + song->row);
+  }
+  EXPECT_EQ(state[1], state[2]);
+}
+
 TEST(ThxLoader, DamagedModulesAreRefusedOrPlayedSafely) {
   for (const char* name : {"thx-song.thx", "thx-tone.thx"}) {
     std::vector<uint8_t> module = read_fixture(name);

@@ -3,7 +3,7 @@
 //
 //   fc-writer IN.txt OUT.fc
 //
-// Text form (one statement a line, '#' starts a comment):
+// Text form (one statement a line, '#' after a blank starts a comment):
 //   format SMOD|FC14
 //   sample N SHAPE WORDS [amp A] [loop START_BYTES LENGTH_WORDS | oneshot]
 //   sample N data B B B ... [loop START_BYTES LENGTH_WORDS | oneshot]
@@ -13,7 +13,8 @@
 //                                            sequence, vibrato speed, depth, delay, values
 //   freq N B B B ...                         frequency sequence N
 //   pattern N                                then up to 32 rows "NOTE INFO", closed by "end";
-//                                            a row "stop" (FC14) ends the pattern early
+//                                            a row "stop" (FC14) ends the pattern early;
+//                                            "@R NOTE INFO" writes row R (rows between stay empty)
 //   seq P T S  P T S  P T S  P T S  SPEED     one sequence line (4 voices, speed byte)
 // SHAPE: sine, square, saw, triangle, noise, silence. Byte tokens: numbers
 // (decimal, -n, 0xNN, $NN), note names (C-0 = 0 ... B-9), and the commands
@@ -151,15 +152,23 @@ int main(int argc, char** argv) {
   int open_pattern = -1, pattern_row = 0;
   while (std::getline(file, line)) {
     line_no++;
-    size_t hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
+    // '#' after a blank (or at the start) begins a comment; in "G#2" it is a sharp
+    for (size_t hash = line.find('#'); hash != std::string::npos; hash = line.find('#', hash + 1))
+      if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') {
+        line.erase(hash);
+        break;
+      }
     std::istringstream in(line);
     std::string key;
     if (!(in >> key)) continue;
     if (open_pattern >= 0) {
       std::vector<uint8_t>& p = patterns[open_pattern];
       if (key == "end") { open_pattern = -1; continue; }
-      if (pattern_row >= 32) fail("more than 32 rows");
+      if (key[0] == '@') {  // "@ROW NOTE INFO": continue at that row
+        pattern_row = (int)strtol(key.c_str() + 1, nullptr, 10);
+        if (!(in >> key)) fail("missing note after " + key);
+      }
+      if (pattern_row < 0 || pattern_row >= 32) fail("more than 32 rows");
       int note = 0, info = 0;
       if (key == "stop") note = 0x49;
       else if (key != "---") note = byte_value(key);

@@ -2,7 +2,7 @@
 //
 //   thx-writer IN.txt OUT.thx
 //
-// Text form (one statement a line, '#' starts a comment):
+// Text form (one statement a line, '#' after a blank starts a comment):
 //   name TEXT                    song name (the rest of the line)
 //   revision 0|1
 //   speed 1..4                   speed multiplier
@@ -13,7 +13,8 @@
 //   position T X T X T X T X     per voice: track, transpose (one position a line)
 //   track N                      then rows "NOTE INSTRUMENT EFFECT PARAM", closed by "end";
 //                                NOTE C-1 = 1 ... B-5 = 60, a number or "---";
-//                                EFFECT a hex digit, PARAM a hex byte
+//                                EFFECT a hex digit, PARAM a hex byte; "@R NOTE ..." writes
+//                                row R (rows skipped stay empty)
 //   instrument N NAME            then these lines, closed by "end":
 //     volume V   wavelength L (0..5)
 //     attack FRAMES VOLUME   decay FRAMES VOLUME   sustain FRAMES   release FRAMES VOLUME
@@ -108,8 +109,12 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(file, line)) {
     line_no++;
-    size_t hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
+    // '#' after a blank (or at the start) begins a comment; in "G#2" it is a sharp
+    for (size_t hash = line.find('#'); hash != std::string::npos; hash = line.find('#', hash + 1))
+      if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') {
+        line.erase(hash);
+        break;
+      }
     std::istringstream in(line);
     std::string key;
     if (!(in >> key)) continue;
@@ -118,14 +123,20 @@ int main(int argc, char** argv) {
         open_track = -1;
         continue;
       }
+      std::vector<Row>& rows = tracks[open_track];
+      if (key[0] == '@') {  // "@ROW NOTE ...": continue at that row
+        int at = (int)parse(key.substr(1), 10, "row");
+        if (at < (int)rows.size() || at >= 64) fail("rows go forward, up to 63");
+        rows.resize(at);
+        if (!(in >> key)) fail("missing note");
+      }
       Row r;
       r.note = note_of(key);
       r.instrument = get(in, 0, 63, "instrument");
       r.effect = get(in, 0, 15, "effect", 16);
       r.param = get(in, 0, 255, "parameter", 16);
-      std::vector<Row>& t = tracks[open_track];
-      if ((int)t.size() >= 64) fail("a track holds 64 rows");
-      t.push_back(r);
+      if ((int)rows.size() >= 64) fail("a track holds 64 rows");
+      rows.push_back(r);
       continue;
     }
     if (open_instrument >= 0) {
