@@ -41,6 +41,21 @@ TEST(Fc14Tables, PeriodTableRepeatsFrom72) {
   for (int i = 72; i < 128; i++) EXPECT_EQ(FC14_PERIODS[i], FC14_PERIODS[i - 72]) << i;
 }
 
+TEST_F(Fc14Player, TablesAndSoundLayout) {
+  load("fc14-song.fc");
+  EXPECT_EQ(fc14_state.line_count, 4u);
+  EXPECT_EQ(fc14_state.seq_size, 64u);
+  EXPECT_EQ(fc14_state.vol_seqs[255 * 64], 0xE1);
+  EXPECT_EQ(fc14_state.freq_seqs[255 * 64], 0xE1);
+  EXPECT_EQ(fc14_state.lines[16 + 1], (uint8_t)-3) << "line 1 in its 16-byte slot";
+  EXPECT_EQ(fc14_state.sounds[0].offset, 0u);
+  EXPECT_EQ(fc14_state.sounds[1].offset, 34u) << "2 L + 2 bytes a sample";
+  EXPECT_EQ(fc14_state.sounds[3].offset, 102u);
+  EXPECT_EQ(fc14_state.sounds[10].offset, 102u + 514) << "waveforms follow the samples";
+  EXPECT_EQ(fc14_state.sounds[10].repeat_length, 16u);
+  EXPECT_EQ(memcmp(fc14_state.samples, module.data() + fc14_state.sample_data, 102 + 514 + 32), 0);
+}
+
 TEST_F(Fc14Player, FirstTickAdvancesToLineZeroAndPlaysRowZeroAtOnce) {
   load("fc14-tone.fc");
   EXPECT_EQ(fc14_state.seq_pos, fc14_state.seq_size);

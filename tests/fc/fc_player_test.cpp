@@ -508,6 +508,30 @@ TEST(FcLoader, RefusesUnknownTagsAndTooShortModules) {
   fc_unload();
 }
 
+TEST(FcLoader, SoundTableLayout) {
+  // "SMOD": samples back to back, then the built-in waveforms behind the copy
+  std::vector<uint8_t> m = read_fixture("fc-song.fc");
+  ASSERT_EQ(fc_load(m.data(), (int)m.size(), 0), 1);
+  EXPECT_EQ(fc_player.sound_count, 57u);
+  EXPECT_EQ(fc_player.sounds[1].start, fc_player.sounds[0].start + 32);
+  EXPECT_EQ(fc_player.sounds[3].start, fc_player.sounds[0].start + 96);
+  EXPECT_EQ(fc_player.sounds[3].length, 256u);
+  EXPECT_EQ(fc_player.sounds[10].start, m.size() + FC_ROOM);
+  EXPECT_EQ(fc_player.sounds[10 + 46].length, 24u);
+  EXPECT_EQ(fc_player.data[fc_player.silent + 7], 0xE1) << "the silent sequence behind the module";
+  // "FC14": two bytes behind each non-empty sample, then the module's waveforms
+  m = read_fixture("fc14-song.fc");
+  ASSERT_EQ(fc_load(m.data(), (int)m.size(), 0), 1);
+  EXPECT_EQ(fc_player.sound_count, 90u);
+  EXPECT_EQ(fc_player.sounds[1].start, fc_player.sounds[0].start + 34);
+  EXPECT_EQ(fc_player.sounds[3].start, fc_player.sounds[0].start + 102);
+  EXPECT_EQ(fc_player.sounds[10].start, fc_player.wave_data);
+  EXPECT_EQ(fc_player.sounds[10].length, 16u);
+  EXPECT_EQ(fc_player.sounds[10].repeat_length, 16u);
+  EXPECT_EQ(fc_player.sounds[11].length, 0u);
+  fc_unload();
+}
+
 TEST(FcLoader, OneShotSamplesGetASilentLoop) {
   std::vector<uint8_t> m = read_fixture("fc-song.fc");
   ASSERT_EQ(fc_load(m.data(), (int)m.size(), 0), 1);
