@@ -60,7 +60,8 @@ static int xm_run_block(float* fout, int64_t* iout) {
     }
     uint32_t chunk = XM_BLOCK_FRAMES - done;
     if (g->samples_left < chunk) chunk = g->samples_left;
-    xm_mix_voices(fout + 2 * done, iout + 2 * done, (int)chunk);
+    // One of the two mix buffers is null, by layout: no offset on a null pointer.
+    xm_mix_voices(fout ? fout + 2 * done : nullptr, iout ? iout + 2 * done : nullptr, (int)chunk);
     g->milliseconds += chunk * 20 / frames_per_20ms;
     g->samples_left -= chunk;
     done += chunk;
