@@ -87,7 +87,7 @@ struct TrackerMixer {
 };
 
 // Blocks a song owns besides its record (lists of the loaded module).
-constexpr int SIDMON_SONG_BLOCKS = 16;
+constexpr int SIDMON_SONG_BLOCKS = 32;
 
 struct TrackerSong {
   int loaded;

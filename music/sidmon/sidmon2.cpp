@@ -1,3 +1,520 @@
+// SidMon 2 driver: loader of the header, tracks, instruments, tables, sample
+// headers and packed patterns, and the replay with its wave, arpeggio and
+// vibrato lists, envelope, bends and sample negation.
+#include <cstring>
+
 #include "sidmon.h"
-TrackerSong* sidmon2_create_song(const uint8_t*, int) { TrackerSong* s = sidmon_song_alloc(sizeof(TrackerSong)); if (!s) return nullptr; sidmon_song_finish(s); return s; }
-void sidmon2_tick(TrackerSong*) {}
+
+namespace {
+
+const char SIGNATURE[] = "SIDMON II - THE MIDI VERSION";
+
+const int PERIODS[73] = {0,    5760, 5424, 5120, 4832, 4560, 4304, 4064, 3840, 3616, 3424, 3232, 3048, 2880, 2712,
+                         2560, 2416, 2280, 2152, 2032, 1920, 1808, 1712, 1616, 1524, 1440, 1356, 1280, 1208, 1140,
+                         1076, 1016, 960,  904,  856,  808,  762,  720,  678,  640,  604,  570,  538,  508,  480,
+                         453,  428,  404,  381,  360,  339,  320,  302,  285,  269,  254,  240,  226,  214,  202,
+                         190,  180,  170,  160,  151,  143,  135,  127,  120,  113,  107,  101,  95};
+
+// A lookup outside the table takes its nearest end.
+int period_at(int index) { return PERIODS[index < 1 ? 1 : index > 72 ? 72 : index]; }
+
+struct List {
+  int start, length, speed, delay;
+};
+
+struct Instrument {
+  List wave, arpeggio, vibrato;
+  int bend_speed, bend_delay;
+  int attack_max, attack_speed, decay_min, decay_speed, sustain, release_min, release_speed;
+};
+
+struct Sample {
+  int pointer, length, loop_pointer, loop_length;
+  int negation_start, negation_length, negation_speed, negation_direction, negation_step;
+  int negation_position, negation_counter;
+  int touched;  // negated already this tick
+};
+
+struct Row {
+  int note, sample, effect, param, wait;
+};
+
+struct Voice {
+  MixerVoice* mixer;
+  int pattern, transpose, instrument_transpose;
+  int row;  // next row to read
+  const Row* current;
+  int instrument_number;
+  Sample* wave_sample;
+  int note_flag, note, period, volume, current_note, envelope, sustain_counter;
+  int bend_value, bend_delay_counter, portamento_target, portamento_step;
+  int counter[3], index[3];  // wave, arpeggio, vibrato lists
+  int row_wait;
+};
+
+struct Sm2Song {
+  TrackerSong base;
+  int song_length, position, row_counter, pattern_length, arpeggio_step;
+  int track_length;  // entries per voice
+  uint8_t* track_patterns;
+  int8_t* track_transposes;
+  int8_t* track_instrument_transposes;
+  Instrument* instruments;  // [0] empty
+  int instrument_count;
+  uint8_t* wave_table;
+  int wave_table_size;
+  int8_t* arpeggio_table;
+  int arpeggio_size;
+  int8_t* vibrato_table;
+  int vibrato_size;
+  Sample* samples;
+  int sample_count;
+  int* pattern_rows;  // first row of each pattern
+  int pattern_count;
+  Row* rows;
+  int row_count;
+  Voice voices[4];
+};
+
+const Row EMPTY_ROW = {0, 0, 0, 0, 0};
+
+template <typename T>
+T* block(Sm2Song* song, int64_t n) {
+  return static_cast<T*>(sidmon_song_block(&song->base, n, sizeof(T)));
+}
+
+int wave_at(const Sm2Song* s, int i) { return i >= 0 && i < s->wave_table_size ? s->wave_table[i] : 0; }
+int arpeggio_at(const Sm2Song* s, int i) { return i >= 0 && i < s->arpeggio_size ? s->arpeggio_table[i] : 0; }
+int vibrato_at(const Sm2Song* s, int i) { return i >= 0 && i < s->vibrato_size ? s->vibrato_table[i] : 0; }
+Sample* sample_at(Sm2Song* s, int i) { return i >= 0 && i < s->sample_count ? &s->samples[i] : nullptr; }
+
+const Instrument& instrument_of(const Sm2Song* s, const Voice& v) {
+  int n = v.instrument_number >= 0 && v.instrument_number <= s->instrument_count ? v.instrument_number : 0;
+  return s->instruments[n];
+}
+
+void read_list(ModuleStream* st, List* l) {
+  l->start = sidmon_stream_read_u8(st) * 16;
+  l->length = sidmon_stream_read_u8(st);
+  l->speed = sidmon_stream_read_u8(st);
+  l->delay = sidmon_stream_read_u8(st);
+}
+
+// Decodes the packed rows; `starts` gets, for each byte offset, the first
+// row decoded at or after it.
+bool decode_rows(Sm2Song* song, const uint8_t* data, int size, int* starts) {
+  song->rows = block<Row>(song, size + 1);
+  if (!song->rows) return false;
+  int p = 0, n = 0, marked = 0;
+  while (p < size) {
+    while (marked <= p) starts[marked++] = n;
+    Row r = EMPTY_ROW;
+    auto next = [&](int& into) { into = p < size ? data[p++] : 0; };
+    int b0;
+    next(b0);
+    if (b0 == 0) {
+      next(r.effect), next(r.param);
+    } else if (b0 >= 0x80) {
+      r.wait = (uint8_t)~b0;
+    } else if (b0 >= 0x70) {
+      r.effect = b0, next(r.param);
+    } else {
+      r.note = b0;
+      int b1;
+      next(b1);
+      if (b1 >= 0x80) {
+        r.wait = (uint8_t)~b1;
+      } else if (b1 >= 0x70) {
+        r.effect = b1, next(r.param);
+      } else {
+        r.sample = b1;
+        int b2;
+        next(b2);
+        if (b2 >= 0x80)
+          r.wait = (uint8_t)~b2;
+        else
+          r.effect = b2, next(r.param);
+      }
+    }
+    song->rows[n++] = r;
+  }
+  while (marked <= size) starts[marked++] = n;
+  song->row_count = n;
+  return true;
+}
+
+bool load(Sm2Song* song, ModuleStream* st) {
+  if (!sidmon_stream_has(st, 58, 28) || std::memcmp(st->data + 58, SIGNATURE, 28) != 0) return false;
+  st->position = 2;
+  song->song_length = sidmon_stream_read_u8(st) + 1;
+  song->base.speed = sidmon_stream_read_u8(st);
+  song->sample_count = sidmon_stream_read_u16(st) >> 6;
+  st->position = 14;
+  uint32_t entries = sidmon_stream_read_u32(st);
+  st->position = 26;
+  uint32_t instrument_size = sidmon_stream_read_u32(st), wave_size = sidmon_stream_read_u32(st);
+  uint32_t arpeggio_size = sidmon_stream_read_u32(st), vibrato_size = sidmon_stream_read_u32(st);
+  st->position = 50;
+  uint32_t pattern_size = sidmon_stream_read_u32(st);
+  const uint32_t limit = (uint32_t)st->length;
+  if (entries > limit || instrument_size > limit || wave_size > limit || arpeggio_size > limit ||
+      vibrato_size > limit || pattern_size > limit)
+    return false;
+  // The track list of each voice holds one entry per position.
+  song->track_length = song->song_length;
+  if ((int64_t)song->track_length * 4 > entries) return false;
+  st->position = 90;
+  if (!sidmon_stream_has(st, 90, (int64_t)entries * 3)) return false;
+  song->track_patterns = block<uint8_t>(song, entries);
+  song->track_transposes = block<int8_t>(song, entries);
+  song->track_instrument_transposes = block<int8_t>(song, entries);
+  if (!song->track_patterns || !song->track_transposes || !song->track_instrument_transposes) return false;
+  int highest = 0;
+  for (uint32_t i = 0; i < entries; i++) {
+    song->track_patterns[i] = (uint8_t)sidmon_stream_read_u8(st);
+    if (song->track_patterns[i] > highest) highest = song->track_patterns[i];
+  }
+  for (uint32_t i = 0; i < entries; i++) song->track_transposes[i] = (int8_t)sidmon_stream_read_s8(st);
+  for (uint32_t i = 0; i < entries; i++) song->track_instrument_transposes[i] = (int8_t)sidmon_stream_read_s8(st);
+
+  song->instrument_count = (int)(instrument_size / 32);
+  song->instruments = block<Instrument>(song, song->instrument_count + 1);
+  if (!song->instruments) return false;
+  for (int i = 1; i <= song->instrument_count; i++) {
+    Instrument& in = song->instruments[i];
+    int at = st->position;
+    read_list(st, &in.wave);
+    read_list(st, &in.arpeggio);
+    read_list(st, &in.vibrato);
+    in.bend_speed = sidmon_stream_read_s8(st);
+    in.bend_delay = sidmon_stream_read_u8(st);
+    sidmon_stream_skip(st, 2);
+    in.attack_max = sidmon_stream_read_u8(st);
+    in.attack_speed = sidmon_stream_read_u8(st);
+    in.decay_min = sidmon_stream_read_u8(st);
+    in.decay_speed = sidmon_stream_read_u8(st);
+    in.sustain = sidmon_stream_read_u8(st);
+    in.release_min = sidmon_stream_read_u8(st);
+    in.release_speed = sidmon_stream_read_u8(st);
+    st->position = at + 32;
+  }
+  st->position = 90 + (int)entries * 3 + (int)instrument_size;
+  song->wave_table_size = (int)wave_size;
+  song->arpeggio_size = (int)arpeggio_size;
+  song->vibrato_size = (int)vibrato_size;
+  song->wave_table = block<uint8_t>(song, wave_size);
+  song->arpeggio_table = block<int8_t>(song, arpeggio_size);
+  song->vibrato_table = block<int8_t>(song, vibrato_size);
+  if (!song->wave_table || !song->arpeggio_table || !song->vibrato_table) return false;
+  sidmon_stream_read_bytes(st, song->wave_table, (int)wave_size);
+  sidmon_stream_read_bytes(st, reinterpret_cast<uint8_t*>(song->arpeggio_table), (int)arpeggio_size);
+  sidmon_stream_read_bytes(st, reinterpret_cast<uint8_t*>(song->vibrato_table), (int)vibrato_size);
+
+  song->samples = block<Sample>(song, song->sample_count);
+  if (!song->samples) return false;
+  int64_t total = 0;
+  for (int i = 0; i < song->sample_count; i++) {
+    Sample& s = song->samples[i];
+    sidmon_stream_skip(st, 4);
+    s.length = sidmon_stream_read_u16(st) * 2;
+    int loop_start = sidmon_stream_read_u16(st) * 2;
+    s.loop_length = sidmon_stream_read_u16(st) * 2;
+    s.negation_start = sidmon_stream_read_u16(st) * 2;
+    s.negation_length = sidmon_stream_read_u16(st) * 2;
+    s.negation_speed = sidmon_stream_read_u16(st);
+    s.negation_direction = sidmon_stream_read_u16(st);
+    s.negation_step = sidmon_stream_read_s16(st);
+    s.negation_position = (int)(sidmon_stream_read_u32(st) & 0xFFFFF);
+    s.negation_counter = sidmon_stream_read_u16(st);
+    sidmon_stream_skip(st, 6 + 32);
+    s.pointer = (int)total;
+    s.loop_pointer = s.pointer + loop_start;
+    total += s.length;
+    if (total > SIDMON_MEMORY_SAMPLES) return false;
+  }
+  if (st->overrun) return false;
+
+  song->pattern_count = highest + 1;
+  song->pattern_rows = block<int>(song, song->pattern_count);
+  int* offsets = block<int>(song, song->pattern_count);
+  if (!song->pattern_rows || !offsets) return false;
+  for (int i = 0; i < song->pattern_count; i++) offsets[i] = sidmon_stream_read_u16(st);
+  const int data_at = st->position;
+  if (st->overrun || !sidmon_stream_has(st, data_at, pattern_size)) return false;
+  int* starts = block<int>(song, (int64_t)pattern_size + 1);
+  if (!starts) return false;
+  if (!decode_rows(song, st->data + data_at, (int)pattern_size, starts)) return false;
+  for (int i = 0; i < song->pattern_count; i++) {
+    if (offsets[i] > (int)pattern_size) return false;
+    song->pattern_rows[i] = starts[offsets[i]];
+  }
+  int sample_data = data_at + (int)pattern_size;
+  if (sample_data & 1) sample_data++;
+  if (!sidmon_stream_has(st, sample_data, 0)) return false;
+  TrackerMixer* m = song->base.mixer;
+  sidmon_mixer_store(m, st, (int)total, sample_data);
+  if (m->full) return false;
+  // Negation ranges stay inside their samples.
+  for (int i = 0; i < song->sample_count; i++) {
+    Sample& s = song->samples[i];
+    if (s.negation_start + s.negation_length > s.length) s.negation_length = 0;
+    if (s.negation_length == 0) s.negation_direction = 0;
+  }
+  return true;
+}
+
+void init(Sm2Song* song) {
+  int speed = song->base.speed;
+  sidmon_song_reset(&song->base);
+  song->base.speed = speed;
+  song->base.tick_counter = speed;
+  song->position = 0;
+  song->row_counter = 0;
+  song->pattern_length = 64;
+  for (int i = 0; i < 4; i++) {
+    MixerVoice* mixer = song->voices[i].mixer;
+    song->voices[i] = Voice{};
+    song->voices[i].mixer = mixer;
+    song->voices[i].current = &EMPTY_ROW;
+    song->voices[i].instrument_number = song->instrument_count >= 1 ? 1 : 0;
+  }
+}
+
+void take_sample(MixerVoice* mv, const Sample* s) {
+  if (!s) return;
+  mv->sample_pointer = s->pointer;
+  mv->sample_length = s->length;
+}
+
+void read_row(Sm2Song* song, Voice& v, int voice_number) {
+  MixerVoice* mv = v.mixer;
+  if (song->row_counter == 0) {
+    int entry = voice_number * song->track_length + song->position;
+    int pattern = song->track_patterns[entry];
+    v.pattern = pattern;
+    v.transpose = song->track_transposes[entry];
+    v.instrument_transpose = song->track_instrument_transposes[entry];
+    v.row = pattern < song->pattern_count ? song->pattern_rows[pattern] : song->row_count;
+    v.row_wait = 0;
+  }
+  v.note_flag = 0;
+  v.row_wait--;
+  if (v.row_wait >= 0) return;
+  const Row* row = v.row >= 0 && v.row < song->row_count ? &song->rows[v.row++] : &EMPTY_ROW;
+  v.current = row;
+  v.row_wait = row->wait;
+  if (row->note) {
+    v.note = row->note + v.transpose;
+    v.note_flag = 1;
+    sidmon_voice_set_enabled(mv, 0);
+  }
+  if (row->note) {
+    for (int k = 0; k < 3; k++) v.counter[k] = v.index[k] = 0;
+    v.portamento_step = 0;
+    v.bend_delay_counter = 0;
+    v.envelope = 4;
+    v.volume = 0;
+    v.sustain_counter = 0;
+  }
+  if (row->sample) {
+    v.instrument_number = row->sample + v.instrument_transpose;
+    const Instrument& in = instrument_of(song, v);
+    Sample* s = sample_at(song, wave_at(song, in.wave.start));
+    if (s) v.wave_sample = s;
+  }
+  if (row->note) {
+    const Instrument& in = instrument_of(song, v);
+    v.current_note = v.note + arpeggio_at(song, in.arpeggio.start);
+    v.period = period_at(v.current_note);
+    sidmon_voice_set_period(mv, v.period);
+    take_sample(mv, v.wave_sample);
+    if (v.note_flag) sidmon_voice_set_enabled(mv, 1);
+    if (v.wave_sample) mv->sample_pointer = v.wave_sample->loop_pointer, mv->sample_length = v.wave_sample->loop_length;
+  }
+  // A portamento row: its effect byte is a note.
+  if (row->effect >= 1 && row->effect < 0x70 && row->param) {
+    v.portamento_target = period_at(row->effect + v.transpose);
+    v.portamento_step = row->param;
+  }
+}
+
+void negate(TrackerMixer* m, Sample* s) {
+  if (s->touched) return;
+  s->touched = 1;
+  if (s->negation_counter) {
+    s->negation_counter = (s->negation_counter - 1) & 31;
+    return;
+  }
+  s->negation_counter = s->negation_speed;
+  if (!s->negation_direction) return;
+  int at = s->pointer + s->negation_start + s->negation_position;
+  if (at >= 0 && at < SIDMON_MEMORY_SAMPLES) m->memory[at] = (int8_t)~m->memory[at];
+  int next = s->negation_position + s->negation_step;
+  if (next < 0) {
+    if (s->negation_direction == 2)
+      next = s->negation_length - 1;
+    else
+      s->negation_step = -s->negation_step, next = s->negation_position;
+  } else if (next > s->negation_length - 1) {
+    if (s->negation_direction == 1)
+      next = 0;
+    else
+      s->negation_step = -s->negation_step, next = s->negation_position;
+  }
+  s->negation_position = next;
+}
+
+// Counts a list; true when its index stepped.
+bool step_list(Voice& v, int k, const List& l) {
+  if (!l.length) return false;
+  if (++v.counter[k] < l.delay) return false;
+  v.counter[k] = l.delay - l.speed;
+  v.index[k] = v.index[k] + 1 > l.length ? 0 : v.index[k] + 1;
+  return true;
+}
+
+void run_voice(Sm2Song* song, Voice& v, bool row_tick) {
+  MixerVoice* mv = v.mixer;
+  Instrument& in = song->instruments[v.instrument_number >= 0 && v.instrument_number <= song->instrument_count
+                                         ? v.instrument_number
+                                         : 0];
+  switch (v.envelope) {
+    case 4:
+      v.volume += in.attack_speed;
+      if (v.volume >= in.attack_max) v.volume = in.attack_max, v.envelope = 3;
+      break;
+    case 3:
+      if (in.decay_speed) {
+        v.volume -= in.decay_speed;
+        if (v.volume <= in.decay_min) v.volume = in.decay_min, v.envelope = 2;
+      } else {
+        v.envelope = 2;
+      }
+      break;
+    case 2:
+      if (++v.sustain_counter >= in.sustain) v.envelope = 1;
+      break;
+    case 1:
+      v.volume -= in.release_speed;
+      if (v.volume <= in.release_min) v.volume = in.release_min, v.envelope = 0;
+      break;
+    default:
+      break;
+  }
+  if (step_list(v, 0, in.wave)) {
+    Sample* s = sample_at(song, wave_at(song, in.wave.start + v.index[0]));
+    if (s) v.wave_sample = s, take_sample(mv, s);
+  }
+  if (step_list(v, 1, in.arpeggio))
+    v.period = period_at(v.current_note + arpeggio_at(song, in.arpeggio.start + v.index[1]));
+  const Row* row = v.current;
+  const int param = row->param;
+  if (!row_tick) {
+    switch (row->effect) {
+      case 0x70: {
+        const int offsets[4] = {param >> 4, 0, param & 15, 0};
+        v.period = period_at(v.current_note + offsets[song->arpeggio_step]);
+        break;
+      }
+      case 0x71:
+        v.bend_value = -param;
+        break;
+      case 0x72:
+        v.bend_value = param;
+        break;
+      case 0x73:
+      case 0x74:
+        if (v.envelope == 0) {
+          int from = v.instrument_number ? in.attack_max : v.volume;
+          int to = row->effect == 0x73 ? from + 4 * param : from - 4 * param;
+          v.volume = to > 255 ? 255 : to < 0 ? 0 : to;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  int volume = v.volume >> 2;
+  switch (row->effect) {
+    case 0x75:
+      in.attack_max = in.attack_speed = param;
+      break;
+    case 0x76:
+      song->pattern_length = param;
+      break;
+    case 0x7C:
+      volume = param;
+      v.volume = 4 * param >= 255 ? 255 : 4 * param;
+      break;
+    case 0x7F:
+      if (param & 15) song->base.speed = param & 15;
+      break;
+    default:
+      break;
+  }
+  sidmon_voice_set_volume(mv, volume);
+  if (step_list(v, 2, in.vibrato)) v.period += vibrato_at(song, in.vibrato.start + v.index[2]);
+  if (in.bend_speed) {
+    if (v.bend_delay_counter < in.bend_delay)
+      v.bend_delay_counter++;
+    else
+      v.bend_value += in.bend_speed;
+  }
+  if (v.portamento_step) {
+    int target = v.portamento_target;
+    if (v.period < target) {
+      v.period += v.portamento_step;
+      if (v.period >= target) v.period = target, v.portamento_step = 0;
+    } else {
+      v.period -= v.portamento_step;
+      if (v.period <= target) v.period = target, v.portamento_step = 0;
+    }
+  }
+  int period = v.period + v.bend_value;
+  v.period = period < 95 ? 95 : period > 5760 ? 5760 : period;
+  sidmon_voice_set_period(mv, v.period);
+}
+
+}  // namespace
+
+void sidmon2_tick(TrackerSong* base) {
+  Sm2Song* song = reinterpret_cast<Sm2Song*>(base);
+  if (!base->loaded) return;
+  song->arpeggio_step = (song->arpeggio_step + 1) & 3;
+  bool row_tick = false;
+  if (++base->tick_counter >= base->speed) {
+    base->tick_counter = 0;
+    row_tick = true;
+    for (Voice& v : song->voices) v.bend_value = 0;
+    for (int i = 0; i < 4; i++) read_row(song, song->voices[i], i);
+    if (++song->row_counter >= song->pattern_length) {
+      song->row_counter = 0;
+      if (++song->position >= song->song_length) song->position = 0;
+    }
+  }
+  for (int i = 0; i < song->sample_count; i++) song->samples[i].touched = 0;
+  for (Voice& v : song->voices)
+    if (v.wave_sample) negate(base->mixer, v.wave_sample);
+  for (Voice& v : song->voices) run_voice(song, v, row_tick);
+}
+
+TrackerSong* sidmon2_create_song(const uint8_t* module, int size) {
+  TrackerSong* base = sidmon_song_alloc(sizeof(Sm2Song));
+  if (!base) return nullptr;
+  Sm2Song* song = reinterpret_cast<Sm2Song*>(base);
+  for (int i = 0; i < 4; i++) song->voices[i].mixer = &base->mixer->voices[i];
+  ModuleStream s;
+  sidmon_stream_open(&s, module, size);
+  const bool loaded = load(song, &s);
+  if (loaded) {
+    base->loaded = 2;
+    init(song);
+  }
+  sidmon_song_finish(base);
+  if (loaded) base->tick_counter = base->speed;
+  if (!base->buffer) {
+    sidmon_song_free(base);
+    return nullptr;
+  }
+  return base;
+}

@@ -332,7 +332,7 @@ int main(int argc, char** argv) {
   off[9] = (uint32_t)song.size();
   for (uint32_t s : starts) put32(song, s * 5);
   put32(song, 0);  // the list's end
-  if (!samples.empty() && !builtin) {
+  if (!builtin) {  // the sample block, empty when the module has no samples
     off[10] = (uint32_t)song.size();
     uint32_t header_size = (uint32_t)samples.size() * 32;
     put32(song, header_size);

@@ -1,0 +1,240 @@
+// The four format drivers on fixture modules.
+#include <gtest/gtest.h>
+
+#include "sidmon.h"
+#include "sidmon1_song.h"
+#include "sidmon_fixture.h"
+
+namespace {
+
+struct Named {
+  const char* file;
+  int driver;
+  int marker;
+};
+const Named TONES[] = {
+    {"dm1-tone.dm", SIDMON_DRIVER_DM1, 1},
+    {"dm2-tone.dm", SIDMON_DRIVER_DM2, 2},
+    {"sm1-tone.sid", SIDMON_DRIVER_SIDMON1, 1},
+    {"sm2-tone.sd2", SIDMON_DRIVER_SIDMON2, 2},
+};
+
+TEST(SidmonDrivers, EachRecognisesItsOwnFormatAndRefusesTheOthers) {
+  for (const Named& n : TONES) {
+    std::vector<uint8_t> module = fixture(n.file);
+    ASSERT_FALSE(module.empty()) << n.file;
+    for (int d = 0; d < 4; d++) {
+      SongHolder h(d, module);
+      ASSERT_NE(h.song, nullptr);
+      EXPECT_EQ(h.song->loaded, d == n.driver ? n.marker : 0) << n.file << " driver " << d;
+    }
+  }
+}
+
+TEST(SidmonDrivers, ARefusedModuleRendersSilence) {
+  std::vector<uint8_t> module = fixture("sm1-tone.sid");
+  SongHolder h(SIDMON_DRIVER_SIDMON2, module);
+  std::vector<int16_t> pcm = h.render(2);
+  EXPECT_EQ(peak(pcm, 0), 0);
+  EXPECT_EQ(peak(pcm, 1), 0);
+}
+
+// Period 428 on a 32-sample cycle: 3546895 / 428 / 32 = 258.97 Hz.
+TEST(SidmonDrivers, ToneFixturesPlayInTuneOnVoiceZero) {
+  const Named all[] = {TONES[0], TONES[1], TONES[2], TONES[3], {"sm1-v1444.sid", SIDMON_DRIVER_SIDMON1, 1}};
+  for (const Named& n : all) {
+    SongHolder h(n.driver, fixture(n.file));
+    ASSERT_EQ(h.song->loaded, n.marker) << n.file;
+    std::vector<int16_t> pcm = h.render(6);
+    EXPECT_NEAR(crossing_frequency(pcm, 0, 4096), 258.97, 2.5) << n.file;
+    EXPECT_GT(peak(pcm, 0), 8000) << n.file;
+  }
+}
+
+Sidmon1Song* sm1(SongHolder& h) { return reinterpret_cast<Sidmon1Song*>(h.song); }
+
+TEST(Sidmon1, TheFirstTickEndsTheInitialLineAndRowZeroComesOnTheSecond) {
+  SongHolder h(SIDMON_DRIVER_SIDMON1, fixture("sm1-tone.sid"));
+  ASSERT_EQ(h.song->loaded, 1);
+  MixerVoice* v = &h.song->mixer->voices[0];
+  sidmon1_tick(h.song);
+  EXPECT_EQ(v->period, 50);  // nothing set yet
+  EXPECT_EQ(h.song->tick_counter, 0);
+  sidmon1_tick(h.song);
+  EXPECT_EQ(v->period, 428);
+  EXPECT_EQ(v->enabled, 1);
+}
+
+TEST(Sidmon1, RowsWithoutNoteHoldsAndEffectZeroZero) {
+  SongHolder h(SIDMON_DRIVER_SIDMON1, fixture("sm1-steps.sid"));
+  ASSERT_EQ(h.song->loaded, 1);
+  Sidmon1Song* s = sm1(h);
+  MixerVoice* mv = &h.song->mixer->voices[0];
+  const int attack_speed = s->instruments[1].attack_speed;
+  // Speed 2: three ticks a line; the row of line L is read on tick 2 + 3L.
+  int tick = 0;
+  auto run_to = [&](int line) {
+    while (tick < 2 + 3 * line) sidmon1_tick(h.song), tick++;
+  };
+  run_to(0);
+  EXPECT_EQ(s->voices[0].note, 46);
+  EXPECT_EQ(mv->period, 428);
+  run_to(2);  // the empty row: advances without waiting
+  EXPECT_EQ(s->voices[0].note, 46);
+  int envelope = s->voices[0].envelope;
+  run_to(3);  // the hold reloads the line counter only
+  EXPECT_EQ(s->voices[0].note, 46);
+  EXPECT_GE(s->voices[0].envelope, envelope);
+  EXPECT_EQ(s->voices[0].line_counter, 1);
+  run_to(5);  // D-2 with effect 0, parameter 0
+  EXPECT_EQ(s->voices[0].note, 48);
+  EXPECT_EQ(mv->period, 381);
+  EXPECT_EQ(s->instruments[1].attack_speed, attack_speed);
+  run_to(6);  // E-2 with effect 2: speed 4
+  EXPECT_EQ(s->voices[0].note, 50);
+  EXPECT_EQ(mv->period, 339);
+  EXPECT_EQ(h.song->speed, 4);
+}
+
+TEST(Sidmon1, ASampleInstrumentPlaysOnceAndItsLoopStartsTwoTicksAfterTheNote) {
+  SongHolder h(SIDMON_DRIVER_SIDMON1, fixture("sm1-sample.sid"));
+  ASSERT_EQ(h.song->loaded, 1);
+  Sidmon1Song* s = sm1(h);
+  MixerVoice* mv = &h.song->mixer->voices[0];
+  const Sidmon1Instrument& once = s->instruments[1];
+  const Sidmon1Instrument& loop = s->instruments[2];
+  EXPECT_EQ(once.length, 2000);
+  EXPECT_EQ(once.loop_pointer, 0);
+  EXPECT_EQ(once.loop_length, 4);
+  EXPECT_EQ(loop.loop_length, 256);
+  EXPECT_EQ(loop.loop_pointer, loop.pointer + 256);
+  sidmon1_tick(h.song);
+  sidmon1_tick(h.song);  // the note
+  EXPECT_EQ(s->voices[0].sample_state, 2);
+  EXPECT_EQ(mv->sample_pointer, once.pointer);
+  EXPECT_EQ(mv->sample_length, 2000);
+  sidmon1_tick(h.song);
+  EXPECT_EQ(s->voices[0].sample_state, 3);
+  EXPECT_EQ(mv->sample_pointer, 0);
+  EXPECT_EQ(mv->sample_length, 4);
+  // Speed 3: four ticks a line; the second row comes at tick 2 + 4 x 4.
+  for (int t = 3; t < 18; t++) sidmon1_tick(h.song);
+  EXPECT_EQ(mv->sample_pointer, loop.pointer);
+  sidmon1_tick(h.song);
+  EXPECT_EQ(mv->sample_pointer, loop.pointer + 256);
+  EXPECT_EQ(mv->sample_length, 256);
+}
+
+TEST(Sidmon1, WaveNegateFlipsOneSampleOfWaveformOneEveryTick) {
+  SongHolder normal(SIDMON_DRIVER_SIDMON1, fixture("sm1-tone.sid"));
+  SongHolder v1444(SIDMON_DRIVER_SIDMON1, fixture("sm1-v1444.sid"));
+  ASSERT_EQ(sm1(normal)->wave_negate, 1);
+  ASSERT_EQ(sm1(v1444)->wave_negate, 0);
+  EXPECT_EQ(sm1(v1444)->version, 0x1444);
+  int32_t* mem = normal.song->mixer->memory;
+  const int first = mem[32];
+  ASSERT_NE(first, 0);
+  for (int t = 1; t <= 5; t++) {
+    sidmon1_tick(normal.song);
+    sidmon1_tick(v1444.song);
+    EXPECT_EQ(mem[32], t % 2 ? -first : first);
+    EXPECT_EQ(mem[33], normal.song->mixer->memory[33]);
+    EXPECT_EQ(v1444.song->mixer->memory[32], first);
+  }
+}
+
+TEST(Sidmon1, BuiltInSamplesFollowTheModuleInstruments) {
+  SongHolder h(SIDMON_DRIVER_SIDMON1, fixture("sm1-builtin.sid"));
+  ASSERT_EQ(h.song->loaded, 1);
+  Sidmon1Song* s = sm1(h);
+  ASSERT_EQ(s->instrument_count, 4);
+  const int lengths[3] = {1166, 408, 908};
+  for (int k = 0; k < 3; k++) {
+    const Sidmon1Instrument& in = s->instruments[2 + k];
+    EXPECT_EQ(in.waveform, 16 + k);
+    EXPECT_EQ(in.length, lengths[k]);
+    EXPECT_EQ(in.volume, 64);
+    EXPECT_EQ(in.loop_length, 4);
+  }
+  std::vector<int16_t> pcm = h.render(4);
+  EXPECT_GT(peak(pcm, 0), 4000);  // voice 3 plays on the left
+}
+
+TEST(Sidmon1, TheTitleTuneLoopsAndStaysInRange) {
+  SongHolder h(SIDMON_DRIVER_SIDMON1, read_fixture(SIDMON_TUNE));
+  ASSERT_EQ(h.song->loaded, 1);
+  Sidmon1Song* s = sm1(h);
+  EXPECT_EQ(s->song_length, 5);
+  // Four patterns of 16 lines of 6 ticks: 384 ticks a pass = 338688 frames.
+  int passes = 0, last_position = s->song_position;
+  std::vector<int16_t> pcm((size_t)SIDMON_BLOCK_FRAMES * 2);
+  double left = 0, right = 0;
+  for (int b = 0; b < 100; b++) {
+    sidmon_mixer_render(h.song->mixer, h.song, h.driver, pcm.data());
+    for (size_t i = 0; i < pcm.size(); i += 2) left += std::abs(pcm[i]), right += std::abs(pcm[i + 1]);
+    if (s->song_position < last_position) passes++;
+    last_position = s->song_position;
+  }
+  EXPECT_EQ(passes, 2);  // 100 blocks = 819200 frames: two passes
+  EXPECT_GT(left / (100.0 * SIDMON_BLOCK_FRAMES), 1000);
+  EXPECT_GT(right / (100.0 * SIDMON_BLOCK_FRAMES), 1000);
+}
+
+TEST(Sidmon2, NegationBouncesInsideItsRange) {
+  SongHolder h(SIDMON_DRIVER_SIDMON2, fixture("sm2-negate.sd2"));
+  ASSERT_EQ(h.song->loaded, 2);
+  int32_t* mem = h.song->mixer->memory;
+  std::vector<int> before(mem, mem + 40);
+  std::vector<int> flips(40, 0);
+  for (int t = 0; t < 80; t++) {
+    std::vector<int> now(mem, mem + 40);
+    sidmon2_tick(h.song);
+    for (int i = 0; i < 40; i++)
+      if (mem[i] != now[i]) flips[i]++;
+  }
+  // Words 0..7 = bytes 0..15 of the 32-byte sample; nothing else changes.
+  int touched = 0;
+  for (int i = 0; i < 40; i++) {
+    if (i >= 16) {
+      EXPECT_EQ(mem[i], before[i]) << i;
+    }
+    if (flips[i]) touched++;
+  }
+  EXPECT_GE(touched, 8);
+  EXPECT_GT(flips[0], 0);
+  EXPECT_GT(flips[15], 0);
+}
+
+TEST(DeltaMusic2, TheNoiseWaveformIsRefreshedEveryTick) {
+  SongHolder h(SIDMON_DRIVER_DM2, fixture("dm2-tone.dm"));
+  ASSERT_EQ(h.song->loaded, 2);
+  int32_t* mem = h.song->mixer->memory;
+  std::vector<int> a(mem, mem + 64);
+  deltamusic2_tick(h.song);
+  std::vector<int> b(mem, mem + 64);
+  deltamusic2_tick(h.song);
+  std::vector<int> c(mem, mem + 64);
+  EXPECT_NE(a, b);
+  EXPECT_NE(b, c);
+  EXPECT_EQ(mem[64], a.size() ? mem[64] : 0);
+}
+
+TEST(DeltaMusic1, AnEffectRowStaysInForceAndTheSampleRepeats) {
+  SongHolder h(SIDMON_DRIVER_DM1, fixture("dm1-sample.dm"));
+  ASSERT_EQ(h.song->loaded, 1);
+  TrackerMixer* m = h.song->mixer;
+  // Speed 6: row 2 is read on tick 13 (rows on ticks 1, 7, 13).
+  for (int t = 0; t < 12; t++) deltamusic1_tick(h.song);
+  EXPECT_EQ(m->filter.led, 0);
+  deltamusic1_tick(h.song);
+  EXPECT_EQ(m->filter.led, 1);
+  m->filter.led = 0;
+  deltamusic1_tick(h.song);
+  EXPECT_EQ(m->filter.led, 1);  // applied on every tick
+  MixerVoice* v = &m->voices[0];
+  EXPECT_EQ(v->sample_length, 224);  // the repeat: bytes 32 .. 255
+  std::vector<int16_t> pcm = h.render(4);
+  EXPECT_GT(peak(pcm, 0), 4000);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// deltamusic-writer: builds a small Delta Music 1.0 or 2.0 module: one
+// instrument, one 16-row block per voice, each voice's track list looping
+// over its block.
+//
+//   deltamusic-writer IN.txt OUT
+//
+// Text form ('#' starts a comment):
+//   format dm1|dm2
+//   sampled 0|1                  a sampled instrument (looping sample) or a
+//                                synthesised one (a waveform segment)
+//   wave square|saw|sine         one cycle of 32 samples
+//   set FIELD VALUE              an instrument field (below)
+//   row VOICE INDEX NOTE [EFFECT PARAM]   NOTE a table index or C-2 (period 428);
+//                                rows name the instrument
+//   dm1 fields: attackstep attackdelay decaystep decaydelay sustain releasestep
+//     releasedelay volume vibratowait vibratostep vibratolength bendrate
+//     portamento tabledelay
+//   dm2 fields: volspeed vollevel volsustain (all five volume triples),
+//     vibspeed vibdelay vibsustain (all five vibrato triples), pitchbend,
+//     wavespeed
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int line_no = 0;
+
+[[noreturn]] void fail(const std::string& what) {
+  fprintf(stderr, "deltamusic-writer: line %d: %s\n", line_no, what.c_str());
+  exit(1);
+}
+
+int number(const std::string& t) {
+  char* end = nullptr;
+  long v = strtol(t.c_str(), &end, 0);
+  if (t.empty() || *end) fail("bad number '" + t + "'");
+  return (int)v;
+}
+
+void put16(std::vector<uint8_t>& b, int v) {
+  b.push_back((uint8_t)(v >> 8));
+  b.push_back((uint8_t)v);
+}
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+  put16(b, (int)(v >> 16));
+  put16(b, (int)(v & 0xFFFF));
+}
+
+struct Row {
+  int note = 0, effect = 0, param = 0;
+};
+
+std::vector<uint8_t> cycle(const std::string& kind, int length) {
+  std::vector<uint8_t> out;
+  for (int i = 0; i < length; i++) {
+    double ph = (double)(i % 32) / 32, v = 0;
+    if (kind == "square") v = ph < 0.5 ? 1 : -1;
+    else if (kind == "saw") v = 2 * ph - 1;
+    else if (kind == "sine") v = std::sin(2 * M_PI * ph);
+    else fail("wave square, saw or sine");
+    out.push_back((uint8_t)(int8_t)std::lround(v * 100));
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fprintf(stderr, "usage: deltamusic-writer IN.txt OUT\n");
+    return 2;
+  }
+  std::ifstream in(argv[1]);
+  if (!in) fail(std::string("cannot read ") + argv[1]);
+  std::string format = "dm1", wave = "square";
+  int sampled = 0;
+  std::map<std::string, int> f;
+  Row rows[4][16];
+  std::string text;
+  while (std::getline(in, text)) {
+    line_no++;
+    if (text.find('#') != std::string::npos) text.resize(text.find('#'));
+    std::istringstream s(text);
+    std::vector<std::string> w;
+    for (std::string t; s >> t;) w.push_back(t);
+    if (w.empty()) continue;
+    if (w[0] == "format") format = w.at(1);
+    else if (w[0] == "sampled") sampled = number(w.at(1));
+    else if (w[0] == "wave") wave = w.at(1);
+    else if (w[0] == "set" && w.size() == 3) f[w[1]] = number(w[2]);
+    else if (w[0] == "row" && (w.size() == 4 || w.size() == 6)) {
+      int v = number(w[1]), i = number(w[2]);
+      if (v < 0 || v > 3 || i < 0 || i > 15) fail("voice 0..3, row 0..15");
+      Row& r = rows[v][i];
+      // Period 428 sits at index 48 of the 1.0 table and 49 of the 2.0 one.
+      r.note = w[3] == "C-2" ? (format == "dm1" ? 48 : 49) : number(w[3]);
+      if (w.size() == 6) r.effect = number(w[4]), r.param = number(w[5]);
+    } else fail("unknown statement '" + w[0] + "'");
+  }
+  if (format != "dm1" && format != "dm2") fail("format dm1 or dm2");
+  auto field = [&](const char* name, int fallback) { return f.count(name) ? f[name] : fallback; };
+  std::vector<uint8_t> out;
+  if (format == "dm1") {
+    std::vector<uint8_t> tracks[4], blocks, instrument;
+    for (int v = 0; v < 4; v++) {
+      tracks[v] = {(uint8_t)v, 0, 0xFF, 0xFF, 0, 0};  // block v, then loop to entry 0
+      for (Row& r : rows[v]) {
+        blocks.push_back(0);
+        blocks.push_back((uint8_t)r.note);
+        blocks.push_back((uint8_t)r.effect);
+        blocks.push_back((uint8_t)r.param);
+      }
+    }
+    for (int x : {field("attackstep", 64), field("attackdelay", 0), field("decaystep", 0), field("decaydelay", 0)})
+      instrument.push_back((uint8_t)x);
+    put16(instrument, field("sustain", 1000));
+    for (int x : {field("releasestep", 0), field("releasedelay", 0), field("volume", 64), field("vibratowait", 0),
+                  field("vibratostep", 0), field("vibratolength", 0), field("bendrate", 0), field("portamento", 0),
+                  sampled, field("tabledelay", 0)})
+      instrument.push_back((uint8_t)x);
+    instrument.insert(instrument.end(), 8, 0);  // arpeggio
+    const int length = sampled ? 256 : 32;
+    put16(instrument, length);
+    put16(instrument, 0);
+    put16(instrument, length / 2);
+    if (sampled) {
+      // A sample that loops from its second cycle on.
+      instrument[26] = 0, instrument[27] = 32;  // repeat start 32
+      instrument[28] = 0, instrument[29] = (uint8_t)((length - 32) / 2);
+      std::vector<uint8_t> data = cycle(wave, length);
+      instrument.insert(instrument.end(), data.begin(), data.end());
+    } else {
+      std::vector<uint8_t> table(48, 0);  // segment 0 throughout
+      instrument.insert(instrument.end(), table.begin(), table.end());
+      std::vector<uint8_t> data = cycle(wave, 32);
+      instrument.insert(instrument.end(), data.begin(), data.end());
+    }
+    out = {'A', 'L', 'L', ' '};
+    for (auto& t : tracks) put32(out, (uint32_t)t.size());
+    put32(out, (uint32_t)blocks.size());
+    put32(out, (uint32_t)instrument.size());
+    for (int i = 1; i < 20; i++) put32(out, 0);
+    for (auto& t : tracks) out.insert(out.end(), t.begin(), t.end());
+    out.insert(out.end(), blocks.begin(), blocks.end());
+    out.insert(out.end(), instrument.begin(), instrument.end());
+  } else {
+    out.assign(3014, 0);
+    out.push_back('.'), out.push_back('F'), out.push_back('N'), out.push_back('L');
+    std::vector<uint8_t> arpeggios(1024, 0);
+    for (int t = 0; t < 64; t++) arpeggios[(size_t)t * 16 + 1] = 0x80;  // offset 0, then restart
+    out.insert(out.end(), arpeggios.begin(), arpeggios.end());
+    for (int v = 0; v < 4; v++) put16(out, 0), put16(out, 2);  // loop 0, one entry
+    for (int v = 0; v < 4; v++) out.push_back((uint8_t)v), out.push_back(0);
+    put32(out, 4 * 16 * 4);
+    for (int v = 0; v < 4; v++)
+      for (Row& r : rows[v]) {
+        out.push_back((uint8_t)r.note);
+        out.push_back(0);
+        out.push_back((uint8_t)(r.note || r.effect || r.param ? r.effect + 1 : 0));
+        out.push_back((uint8_t)r.param);
+      }
+    const int INSTRUMENT_BYTES = 88;
+    for (int i = 1; i < 128; i++) put16(out, INSTRUMENT_BYTES);  // no further instruments
+    put16(out, INSTRUMENT_BYTES);                                // the end mark
+    const int length = sampled ? 256 : 32;
+    put16(out, length / 2);
+    put16(out, sampled ? 32 : 0);
+    put16(out, sampled ? (length - 32) / 2 : length / 2);
+    for (int t = 0; t < 5; t++) {
+      out.push_back((uint8_t)field("volspeed", 64));
+      out.push_back((uint8_t)field("vollevel", 252));
+      out.push_back((uint8_t)field("volsustain", 0));
+    }
+    for (int t = 0; t < 5; t++) {
+      out.push_back((uint8_t)field("vibspeed", 0));
+      out.push_back((uint8_t)field("vibdelay", 0));
+      out.push_back((uint8_t)field("vibsustain", 0));
+    }
+    put16(out, field("pitchbend", 0));
+    out.push_back(sampled ? 0xFF : 0);
+    out.push_back((uint8_t)(sampled ? 0 : field("wavespeed", 0)));
+    for (int i = 0; i < 48; i++) out.push_back(1);  // segment 1 throughout
+    // Waveforms: segment 0 (the noise) and segment 1.
+    put32(out, 512);
+    out.insert(out.end(), 256, 0);
+    std::vector<uint8_t> seg = cycle(wave, 256);
+    out.insert(out.end(), seg.begin(), seg.end());
+    out.insert(out.end(), 64, 0);
+    for (int i = 0; i < 8; i++) put32(out, 0);
+    std::vector<uint8_t> sample = cycle(wave, length);
+    out.insert(out.end(), sample.begin(), sample.end());
+  }
+  FILE* fo = fopen(argv[2], "wb");
+  if (!fo || fwrite(out.data(), 1, out.size(), fo) != out.size() || fclose(fo) != 0) fail("cannot write");
+  return 0;
+}

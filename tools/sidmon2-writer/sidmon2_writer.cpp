@@ -1,0 +1,216 @@
+// sidmon2-writer: builds a small SidMon 2 module (one position, one
+// instrument, one looping sample, one pattern per voice).
+//
+//   sidmon2-writer IN.txt OUT.sd2
+//
+// Text form ('#' starts a comment):
+//   speed N                      ticks per row
+//   sample square|saw|sine WORDS one cycle of WORDS x 2 bytes, looping whole
+//   negate START LENGTH SPEED DIRECTION STEP     (in words; the sample's negation)
+//   envelope ATTACKMAX ATTACKSPEED DECAYMIN DECAYSPEED SUSTAIN RELEASEMIN RELEASESPEED
+//   arpeggio SPEED DELAY V V ...   the instrument's arpeggio list (offsets)
+//   vibrato SPEED DELAY V V ...    the instrument's vibrato list (period steps)
+//   bend SPEED DELAY
+//   row VOICE NOTE INSTRUMENT LINES [EFFECT PARAM]   NOTE C-2 (= 46) or a number
+//                                or "---"; INSTRUMENT 1 or 0; a voice's rows fill
+//                                its 64-line pattern (the rest waits)
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int line_no = 0;
+
+[[noreturn]] void fail(const std::string& what) {
+  fprintf(stderr, "sidmon2-writer: line %d: %s\n", line_no, what.c_str());
+  exit(1);
+}
+
+int number(const std::string& t) {
+  char* end = nullptr;
+  long v = strtol(t.c_str(), &end, 0);
+  if (t.empty() || *end) fail("bad number '" + t + "'");
+  return (int)v;
+}
+
+int note_of(const std::string& t) {
+  if (t == "---") return 0;
+  static const char* NAMES[12] = {"C-", "C#", "D-", "D#", "E-", "F-", "F#", "G-", "G#", "A-", "A#", "B-"};
+  if (t.size() == 3 && t[2] >= '0' && t[2] <= '9')
+    for (int i = 0; i < 12; i++)
+      if (t.compare(0, 2, NAMES[i]) == 0) return 46 + (t[2] - '2') * 12 + i;
+  return number(t);
+}
+
+void put16(std::vector<uint8_t>& b, int v) {
+  b.push_back((uint8_t)(v >> 8));
+  b.push_back((uint8_t)v);
+}
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+  put16(b, (int)(v >> 16));
+  put16(b, (int)(v & 0xFFFF));
+}
+void set32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; i++) b[at + (size_t)i] = (uint8_t)(v >> (24 - 8 * i));
+}
+
+struct Row {
+  int note, instrument, lines, effect, param;
+};
+
+// One row in the packed form, then wait rows for the lines it lasts.
+void pack(std::vector<uint8_t>& out, const Row& r) {
+  int lines = r.lines;
+  if (r.note) {
+    out.push_back((uint8_t)r.note);
+    if (r.effect || r.instrument) {
+      out.push_back((uint8_t)r.instrument);
+      if (r.effect) {
+        out.push_back((uint8_t)r.effect);
+        out.push_back((uint8_t)r.param);
+        lines -= 1;
+      } else {
+        out.push_back((uint8_t)~(lines - 1));
+        lines = 0;
+      }
+    } else {
+      out.push_back((uint8_t)~(lines - 1));
+      lines = 0;
+    }
+  } else if (r.effect) {
+    if (r.effect >= 0x70) {
+      out.push_back((uint8_t)r.effect);
+    } else {
+      out.push_back(0);
+      out.push_back((uint8_t)r.effect);
+    }
+    out.push_back((uint8_t)r.param);
+    lines -= 1;
+  }
+  while (lines > 0) {
+    int w = lines > 128 ? 128 : lines;
+    out.push_back((uint8_t)~(w - 1));
+    lines -= w;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fprintf(stderr, "usage: sidmon2-writer IN.txt OUT.sd2\n");
+    return 2;
+  }
+  std::ifstream in(argv[1]);
+  if (!in) fail(std::string("cannot read ") + argv[1]);
+  int speed = 6, words = 16;
+  std::string kind = "square";
+  int negate[5] = {0, 0, 0, 0, 0};
+  int envelope[7] = {255, 255, 255, 0, 0, 0, 0};
+  int arp_speed = 0, arp_delay = 0, vib_speed = 0, vib_delay = 0, bend[2] = {0, 0};
+  std::vector<int> arp, vib;
+  std::vector<Row> rows[4];
+  std::string text;
+  while (std::getline(in, text)) {
+    line_no++;
+    if (text.find('#') != std::string::npos) text.resize(text.find('#'));
+    std::istringstream s(text);
+    std::vector<std::string> w;
+    for (std::string t; s >> t;) w.push_back(t);
+    if (w.empty()) continue;
+    const std::string& k = w[0];
+    auto at = [&](size_t i) { return i < w.size() ? number(w[i]) : (fail("missing value"), 0); };
+    if (k == "speed") speed = at(1);
+    else if (k == "sample") kind = w.at(1), words = at(2);
+    else if (k == "negate") for (int i = 0; i < 5; i++) negate[i] = at((size_t)i + 1);
+    else if (k == "envelope") for (int i = 0; i < 7; i++) envelope[i] = at((size_t)i + 1);
+    else if (k == "arpeggio" || k == "vibrato") {
+      std::vector<int>& list = k == "arpeggio" ? arp : vib;
+      (k == "arpeggio" ? arp_speed : vib_speed) = at(1);
+      (k == "arpeggio" ? arp_delay : vib_delay) = at(2);
+      for (size_t i = 3; i < w.size(); i++) list.push_back(number(w[i]));
+      if (list.size() > 16) fail("a list holds 16 entries");
+    } else if (k == "bend") bend[0] = at(1), bend[1] = at(2);
+    else if (k == "row") {
+      if (w.size() != 5 && w.size() != 7) fail("row VOICE NOTE INSTRUMENT LINES [EFFECT PARAM]");
+      int v = at(1);
+      if (v < 0 || v > 3) fail("voice 0..3");
+      Row r{note_of(w[2]), at(3), at(4), w.size() == 7 ? at(5) : 0, w.size() == 7 ? at(6) : 0};
+      if (r.lines < 1) fail("a row lasts a line or more");
+      rows[v].push_back(r);
+    } else fail("unknown statement '" + k + "'");
+  }
+  if (words < 1 || words > 32767) fail("sample words 1..32767");
+
+  std::vector<uint8_t> out(90, 0);
+  out[2] = 0;  // one position
+  out[3] = (uint8_t)speed;
+  out[4] = (uint8_t)((1 << 6) >> 8);
+  out[5] = (uint8_t)(1 << 6);
+  set32(out, 14, 4);
+  set32(out, 26, 32);
+  set32(out, 30, 16);
+  set32(out, 34, 16);
+  set32(out, 38, 16);
+  const char* sig = "SIDMON II - THE MIDI VERSION";
+  for (int i = 0; i < 28; i++) out[58 + (size_t)i] = (uint8_t)sig[i];
+  for (int v = 0; v < 4; v++) out.push_back((uint8_t)v);  // pattern numbers
+  for (int v = 0; v < 4; v++) out.push_back(0);           // transposes
+  for (int v = 0; v < 4; v++) out.push_back(0);           // instrument transposes
+  // The instrument: wave list 0 (one entry), arpeggio and vibrato lists 0.
+  int arp_len = arp.empty() ? 0 : (int)arp.size() - 1, vib_len = vib.empty() ? 0 : (int)vib.size() - 1;
+  for (int x : {0, 0, 0, 0, 0, arp_len, arp_speed, arp_delay, 0, vib_len, vib_speed, vib_delay}) out.push_back((uint8_t)x);
+  out.push_back((uint8_t)(int8_t)bend[0]);
+  out.push_back((uint8_t)bend[1]);
+  out.push_back(0), out.push_back(0);
+  for (int x : envelope) out.push_back((uint8_t)x);
+  out.insert(out.end(), 9, 0);
+  std::vector<uint8_t> wave(16, 0), arps(16, 0), vibs(16, 0);
+  for (size_t i = 0; i < arp.size(); i++) arps[i] = (uint8_t)(int8_t)arp[i];
+  for (size_t i = 0; i < vib.size(); i++) vibs[i] = (uint8_t)(int8_t)vib[i];
+  out.insert(out.end(), wave.begin(), wave.end());
+  out.insert(out.end(), arps.begin(), arps.end());
+  out.insert(out.end(), vibs.begin(), vibs.end());
+  // The sample header.
+  out.insert(out.end(), 4, 0);
+  put16(out, words);
+  put16(out, 0);
+  put16(out, words);
+  for (int i = 0; i < 4; i++) put16(out, negate[i]);
+  put16(out, negate[4]);
+  put32(out, 0);
+  put16(out, 0);
+  out.insert(out.end(), 6 + 32, 0);
+  // Pattern offsets, then the packed rows.
+  std::vector<uint8_t> packed;
+  std::vector<int> offsets;
+  for (int v = 0; v < 4; v++) {
+    offsets.push_back((int)packed.size());
+    int lines = 0;
+    for (const Row& r : rows[v]) pack(packed, r), lines += r.lines;
+    if (lines > 64) fail("a voice's rows last more than 64 lines");
+    if (lines < 64) pack(packed, Row{0, 0, 64 - lines, 0, 0});
+  }
+  for (int o : offsets) put16(out, o);
+  set32(out, 50, (uint32_t)packed.size());
+  out.insert(out.end(), packed.begin(), packed.end());
+  if (out.size() & 1) out.push_back(0);
+  const int bytes = 2 * words;
+  for (int i = 0; i < bytes; i++) {
+    double ph = (double)i / bytes, v = 0;
+    if (kind == "square") v = ph < 0.5 ? 1 : -1;
+    else if (kind == "saw") v = 2 * ph - 1;
+    else if (kind == "sine") v = std::sin(2 * M_PI * ph);
+    else fail("sample kind square, saw or sine");
+    out.push_back((uint8_t)(int8_t)std::lround(v * 100));
+  }
+  FILE* f = fopen(argv[2], "wb");
+  if (!f || fwrite(out.data(), 1, out.size(), f) != out.size() || fclose(f) != 0) fail("cannot write");
+  return 0;
+}
