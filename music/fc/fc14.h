@@ -18,3 +18,7 @@ void fc14_stop_and_clear();
 // Music exit hook of the titles that always play this tune: the combined stop
 // while the title's music flag (music_started) is set.
 void fc14_stop_at_exit();
+// Music exit hook of the titles whose dialog offers the XM remix or this tune
+// (library fc_remix): stops the XM player when play_original_tune is 0, else
+// the combined stop.
+void music_stop_at_exit();
