@@ -8,6 +8,10 @@ static int16_t xm_vib_sine_table[64];   // |256 sin(p pi / 32)| for p = -32..31
 static int8_t xm_half_sine_table[32];   // 127 sin(pi k / 32)
 static int8_t xm_auto_sine_table[256];  // 64 sin(pi q / 128)
 static int32_t xm_amiga_table[260];     // 13.375 x 2^((132 - k) / 12), k = -1..258
+// The second player's tables truncate toward zero where the first rounds.
+static int16_t xm2_vib_sine_table[64];  // trunc |256 sin(p pi / 32)|
+static int8_t xm2_auto_sine_table[256]; // trunc 64 sin(pi q / 128)
+static int32_t xm2_amiga_table[260];    // trunc 13.375 x 2^((132 - k) / 12)
 static int xm_tables_ready = 0;
 
 static void xm_make_tables() {
@@ -17,6 +21,9 @@ static void xm_make_tables() {
   for (int k = 0; k < 32; k++) xm_half_sine_table[k] = (int8_t)std::lrint(127.0 * std::sin(pi * k / 32));
   for (int q = 0; q < 256; q++) xm_auto_sine_table[q] = (int8_t)std::lrint(64.0 * std::sin(q * pi / 128));
   for (int k = -1; k < 259; k++) xm_amiga_table[k + 1] = (int32_t)std::lrint(13.375 * std::pow(2.0, (132 - k) / 12.0));
+  for (int p = -32; p < 32; p++) xm2_vib_sine_table[p + 32] = (int16_t)std::fabs(256.0 * std::sin(p * pi / 32));
+  for (int q = 0; q < 256; q++) xm2_auto_sine_table[q] = (int8_t)(64.0 * std::sin(q * pi / 128));
+  for (int k = -1; k < 259; k++) xm2_amiga_table[k + 1] = (int32_t)(13.375 * std::pow(2.0, (132 - k) / 12.0));
   xm_tables_ready = 1;
 }
 
@@ -35,7 +42,7 @@ void xm_trigger_instrument(XmChannel* ch, const XmSample* s) {
   ch->key_off = 0;
   if (!xm_layout->second) ch->tremor_counter = 0;
   if (!(ch->wave_control & 0x0C)) ch->vib_pos = 0;
-  if (!(ch->wave_control & 0xC0)) ch->trem_pos = 0;
+  if (!(ch->wave_control & (xm_layout->player2 ? 0x40 : 0xC0))) ch->trem_pos = 0;
   ch->flags |= XM_UPD_VOLUME | XM_UPD_PANNING;
 }
 
@@ -133,9 +140,17 @@ void xm_vibrato(XmChannel* ch) {
   int p = ch->vib_pos;
   if (p < -32 || p > 31) p = 0;
   int m;
+  const int p2 = xm_layout->player2;
   switch (ch->wave_control & 3) {
-    case 0: m = xm_vib_sine_table[p + 32]; break;
-    case 1: m = (p < 0 ? -p : p) * 8; if (m > 255) m = 255; break;
+    case 0: m = (p2 ? xm2_vib_sine_table : xm_vib_sine_table)[p + 32]; break;
+    case 1:
+      if (p2) {
+        m = p >= 0 ? (8 * p) & 255 : 255 - ((8 * p) & 255);
+      } else {
+        m = (p < 0 ? -p : p) * 8;
+        if (m > 255) m = 255;
+      }
+      break;
     default: m = 255; break;
   }
   int offset = ((ch->vib_depth * m) >> 5) & ~3;
@@ -150,8 +165,37 @@ void xm_vibrato_advance(XmChannel* ch) {
   ch->vib_pos = (int8_t)p;
 }
 
+// The second player's tremolo: sine, ramp or square of 0..255, offset
+// (depth x value) >> 6, signed by the position and kept within 0..64.
+static void xm2_tremolo(XmChannel* ch) {
+  int p = ch->trem_pos;
+  if (p < -32 || p > 31) p = 0;
+  int value;
+  switch ((ch->wave_control >> 4) & 3) {
+    case 1: value = p >= 0 ? (8 * p) & 255 : (-8 * p - 1) & 255; break;
+    case 2: value = 255; break;
+    default: value = xm2_vib_sine_table[p + 32]; break;
+  }
+  int offset = (ch->trem_depth * value) >> 6;
+  if (p < 0) {
+    offset = -offset;
+    if (offset < -ch->volume) offset = -ch->volume;
+  } else if (offset > 64 - ch->volume) {
+    offset = 64 - ch->volume;
+  }
+  ch->volume_offset = offset;
+  p += ch->trem_speed;
+  if (p >= 32) p -= 64;
+  ch->trem_pos = (int8_t)p;
+  ch->flags |= XM_UPD_VOLUME;
+}
+
 void xm_tremolo(XmChannel* ch) {
   xm_make_tables();
+  if (xm_layout->player2) {
+    xm2_tremolo(ch);
+    return;
+  }
   int v = xm_wave_step(&ch->trem_pos, ch->trem_speed, ch->trem_depth, ch->wave_control >> 4);
   if (!xm_layout->second) {
     if (ch->volume + v < 0) v = -ch->volume;
@@ -189,9 +233,20 @@ static int32_t xm_amiga_base(int k) {
   return xm_amiga_table[k + 1];
 }
 
+static int32_t xm2_amiga_base(int k) {
+  if (k < -1) k = -1;
+  if (k > 258) k = 258;
+  return xm2_amiga_table[k + 1];
+}
+
 int32_t xm_amiga_period(int n, const XmSample* s) {
   xm_make_tables();
   int f = s->finetune;
+  if (xm_layout->player2) {
+    int32_t base = xm2_amiga_base(n);
+    if (f >= 0 || n == 0) return base - f * (base - xm2_amiga_base(n + 1)) / 128;
+    return base + -f * (xm2_amiga_base(n - 1) - base) / 128;
+  }
   int32_t base = xm_amiga_base(n);
   int32_t neighbour = xm_amiga_base(f >= 0 ? n + 1 : n - 1);
   int32_t a = f < 0 ? -f : f;
@@ -201,7 +256,7 @@ int32_t xm_amiga_period(int n, const XmSample* s) {
 
 static int xm_auto_wave(int type, int q) {
   switch (type) {
-    case 0: return xm_auto_sine_table[q & 255];
+    case 0: return (xm_layout->player2 ? xm2_auto_sine_table : xm_auto_sine_table)[q & 255];
     case 1: return q < 128 ? 64 : -64;
     case 2: return (128 - ((q - 128) & 255)) >> 1;
     default: return (128 - ((-128 - q) & 255)) >> 1;
@@ -262,13 +317,17 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
     v->start_offset = 0;
     if (v->position > s->length) v->position = 0;
   }
-  // 3. The channel volume stays within 0..64.
+  // 3. The channel volume stays within 0..64; the second player lets it go
+  // louder, up to the 255 a C parameter can set, and never below 0.
   if (ch->volume < 0) ch->volume = 0;
-  if (ch->volume > 64) ch->volume = 64;
+  if (ch->volume > (L->player2 ? 255 : 64)) ch->volume = L->player2 ? 255 : 64;
   // 4. Volume after envelope, fadeout and global volume.
   if (ch->flags & XM_UPD_VOLUME) {
     int32_t vol = ch->volume + ch->volume_offset;
-    if (L->second) {
+    if (L->player2) {
+      int64_t x = (int64_t)(vol < 0 ? 0 : vol) * ch->vol_env_value * ch->fadeout_volume * xm_song.global_volume * 255;
+      v->total_volume = (int32_t)(x >> 35);
+    } else if (L->second) {
       int64_t x = (int64_t)vol * 255 * xm_song.global_volume;
       if (x < 0) x = 0;
       if (x > 1044480) x = 1044480;
@@ -311,6 +370,11 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
       freq = 40;
     } else if (q == 0) {
       return;
+    } else if (linear && L->player2) {
+      // The period offset raises the pitch here; 1/768 in single precision.
+      double e = (double)(4608 - ch->period + ch->period_offset) * (double)0.0013020834f;
+      if (e > 17.0) e = 17.0;
+      freq = std::trunc(8363.0 * std::pow(2.0, e));
     } else if (linear) {
       double e = (4608.0 - q) / 768.0;
       if (e > 17.0) e = 17.0;

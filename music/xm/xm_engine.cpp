@@ -8,6 +8,7 @@ static const XmPattern xm_no_pattern = {0, 0, nullptr};
 static int xm_jump_seen;  // a B or D came earlier in this row
 
 void xm_set_bpm(int bpm) {
+  xm_song.bpm = bpm;
   xm_song.samples_per_tick = bpm > 0 ? xm_layout->tick_numerator / (uint32_t)bpm : xm_layout->tick_numerator;
 }
 
@@ -191,7 +192,9 @@ static void xm_effect_first(XmChannel* ch, XmSample* s, const XmInstrument* ins)
       if (par) ch->offset_memory = par * 256;
       uint32_t loop_end = s->loop_start + s->loop_length;
       if ((uint32_t)ch->offset_memory >= loop_end) {
-        if (second) {
+        if (xm_layout->player2) {
+          ch->voice->start_offset = 0;  // the note starts from the beginning
+        } else if (second) {
           ch->voice->position = 0;
           ch->voice->fraction = 0;
         } else {
@@ -212,6 +215,7 @@ static void xm_effect_first(XmChannel* ch, XmSample* s, const XmInstrument* ins)
     case 12: ch->volume = par; break;
     case 13:
       g->pending_row = 10 * x + y;
+      if (xm_layout->player2 && g->pending_row > 63) g->pending_row = 0;
       if (!xm_jump_seen) g->pending_order = g->order + 1 >= g->song_length ? 0 : g->order + 1;
       xm_jump_seen = 1;
       break;
@@ -231,8 +235,21 @@ static void xm_effect_first(XmChannel* ch, XmSample* s, const XmInstrument* ins)
           break;
         case 7: ch->wave_control = (uint8_t)((ch->wave_control & 0x0F) | (y << 4)); break;
         case 8: ch->panning = y * 16; ch->flags |= XM_UPD_PANNING; break;
-        case 10: if (y) ch->fine_vol_mem = (int8_t)-y; ch->volume -= ch->fine_vol_mem; break;
-        case 11: if (y) ch->fine_vol_mem = (int8_t)y; ch->volume -= ch->fine_vol_mem; break;
+        case 10:
+          if (xm_layout->player2) {
+            if (y) ch->fine_vol_mem = (int8_t)y;
+            ch->volume += ch->fine_vol_mem;
+            if (ch->volume > 64) ch->volume = 64;
+          } else {
+            if (y) ch->fine_vol_mem = (int8_t)-y;
+            ch->volume -= ch->fine_vol_mem;
+          }
+          break;
+        case 11:
+          if (y) ch->fine_vol_mem = (int8_t)y;
+          ch->volume -= ch->fine_vol_mem;
+          if (xm_layout->player2 && ch->volume < 0) ch->volume = 0;
+          break;
         case 13:
           ch->volume = ch->kept_volume;
           ch->period = ch->kept_period;
@@ -262,7 +279,7 @@ static void xm_effect_first(XmChannel* ch, XmSample* s, const XmInstrument* ins)
 }
 
 static int32_t xm_semitone_offset(XmChannel* ch, const XmSample* s, int semitones) {
-  if (xm_song.flags & 1) return -64 * semitones;
+  if (xm_song.flags & 1) return xm_layout->player2 ? 64 * semitones : -64 * semitones;
   return xm_amiga_period(ch->real_note + semitones, s) - xm_amiga_period(ch->real_note, s);
 }
 
@@ -355,10 +372,15 @@ static void xm_process_row(const XmPattern* pat) {
     ch->cell_volume = cell[2];
     ch->cell_effect = cell[3];
     ch->cell_param = cell[4];
-    int porta = ch->cell_effect == 3 || ch->cell_effect == 5 || ch->cell_volume >= 0xF0;
+    // The second player: only 3 and 5 make a tone-portamento row, key-off is
+    // the stored 255 and every other note value plays.
+    const int p2 = xm_layout->player2;
+    int porta = ch->cell_effect == 3 || ch->cell_effect == 5 || (!p2 && ch->cell_volume >= 0xF0);
+    int plays = p2 ? note >= 1 && note != 255 : note >= 1 && note <= 96;
+    int keys_off = p2 ? note == 255 : note >= 97;
     if (!porta) {
       if (inst) ch->instrument_index = (uint8_t)(inst - 1);
-      if (note >= 1 && note <= 96) ch->note_index = (uint8_t)(note - 1);
+      if (plays) ch->note_index = (uint8_t)(note - 1);
     }
     const XmInstrument* ins = xm_channel_instrument(ch);
     XmSample* s = const_cast<XmSample*>(xm_channel_sample(ch, ins));
@@ -370,7 +392,7 @@ static void xm_process_row(const XmPattern* pat) {
     ch->volume_offset = 0;
     ch->period_offset = 0;
     ch->flags = XM_UPD_PERIOD | XM_UPD_VOLUME;
-    if (note >= 1 && note <= 96) {
+    if (plays) {
       ch->real_note = (uint8_t)(note + s->relative_note - 1);
       ch->note_period = linear ? 7680 - 64 * ch->real_note - s->finetune / 2 : xm_amiga_period(ch->real_note, s);
       if (!porta) ch->period = ch->note_period;
@@ -378,7 +400,7 @@ static void xm_process_row(const XmPattern* pat) {
     }
     if (inst) xm_trigger_instrument(ch, s);
     xm_volume_column_first(ch);
-    if (note >= 97 || ch->cell_effect == 20) ch->key_off = 1;
+    if (keys_off || ch->cell_effect == 20) ch->key_off = 1;
     xm_envelopes(ch, ins, 1);
     xm_effect_first(ch, s, ins);
     xm_update_voice(ch, s, ins);
@@ -405,6 +427,17 @@ static void xm_process_tick() {
 static void xm_plan_next_row(const XmPattern* pat) {
   XmSong* g = &xm_song;
   int next_order = g->order + 1;
+  if (xm_layout->player2) {
+    // A row set by an effect is taken as it stands.
+    if (g->pending_row != -1) return;
+    if (g->row + 1 < pat->rows) {
+      g->pending_row = g->row + 1;
+      return;
+    }
+    g->pending_row = 0;
+    g->pending_order = next_order >= g->song_length ? g->restart : next_order;
+    return;
+  }
   if (xm_layout->second) {
     if (g->pending_row != -1) return;
     if (g->row + 1 < pat->rows) {

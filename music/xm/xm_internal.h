@@ -40,6 +40,7 @@ struct XmLayout {
   const uint16_t* volume_table;  // second layout: multiplier per level
   int volume_levels;             // entries of that table
   int second;                    // the second layout's rules
+  int player2;                   // the rules of the second XM player (music/xm2)
 };
 
 struct XmSample {
@@ -98,6 +99,7 @@ struct XmSong {
   int channel_count;
   uint8_t global_slide_memory;
   uint32_t samples_per_tick;
+  int bpm;                       // as last set by xm_set_bpm
   int ended;                     // a play-once song reached its end
   // Header fields kept from the module.
   uint16_t song_length;
@@ -213,6 +215,8 @@ extern const XmSample xm_empty_sample;
 extern const XmInstrument xm_empty_instrument;
 
 const XmLayout* xm_layout_get(int number);
+// The second XM player's rules: the first layout with its listed differences.
+const XmLayout* xm_layout_player2();
 void* xm_alloc(size_t bytes);
 
 // ---- sources (xm_source.cpp) ----

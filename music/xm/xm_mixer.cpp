@@ -93,6 +93,9 @@ static void xm_mix_int(const int16_t* d, uint64_t* pos, int64_t step, int frames
 
 static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
   const XmLayout* L = xm_layout;
+  // The second player keeps the current volumes with 8 fractional bits.
+  const int shift = L->player2 ? 8 : 0;
+  const float unit = (float)(1 << shift);
   int done = 0;
   while (n > 0 && v->sample) {
     const XmSample* s = v->sample;
@@ -146,6 +149,12 @@ static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
         v->iramp_right = (128 * v->target_right - v->current_right) >> 7;
         v->iramp_left = (128 * v->target_left - v->current_left) >> 7;
         if (v->iramp_right || v->iramp_left) v->ramp_frames = XM_RAMP_FRAMES;
+      } else if (shift) {
+        if (v->target_right << shift != v->current_right || v->target_left << shift != v->current_left) {
+          v->ramp_inc_right = ((v->target_right << shift) - v->current_right) * XM_RAMP_SCALE / unit;
+          v->ramp_inc_left = ((v->target_left << shift) - v->current_left) * XM_RAMP_SCALE / unit;
+          v->ramp_frames = XM_RAMP_FRAMES;
+        }
       } else if (v->target_right != v->current_right || v->target_left != v->current_left) {
         v->ramp_inc_right = (v->target_right - v->current_right) * XM_RAMP_SCALE;
         v->ramp_inc_left = (v->target_left - v->current_left) * XM_RAMP_SCALE;
@@ -168,6 +177,13 @@ static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
       } else {
         xm_mix_int(s->data, &p, signed_step, pass, iout + 2 * done, &v->current_left, &v->current_right, 0, 0);
       }
+    } else if (ramping && shift) {
+      float gl = v->current_left * XM_GAIN / unit, gr = v->current_right * XM_GAIN / unit;
+      xm_mix_float(s->data, &p, signed_step, pass, fout + 2 * done, gl, gr, v->ramp_inc_left, v->ramp_inc_right, 1);
+      gl += v->ramp_inc_left * pass;
+      gr += v->ramp_inc_right * pass;
+      v->current_left = (int32_t)std::lrint(gl * 255.0f * unit);
+      v->current_right = (int32_t)std::lrint(gr * 255.0f * unit);
     } else if (ramping) {
       float gl = v->current_left * XM_GAIN, gr = v->current_right * XM_GAIN;
       xm_mix_float(s->data, &p, signed_step, pass, fout + 2 * done, gl, gr, v->ramp_inc_left, v->ramp_inc_right, 1);
@@ -190,13 +206,13 @@ static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
           v->iramp_right = v->iramp_left = 0;
         } else {
           v->ramp_inc_right = v->ramp_inc_left = 0;
-          v->current_right = v->target_right;
-          v->current_left = v->target_left;
+          v->current_right = v->target_right << shift;
+          v->current_left = v->target_left << shift;
         }
       }
     } else if (!L->second) {
-      v->current_right = v->target_right;
-      v->current_left = v->target_left;
+      v->current_right = v->target_right << shift;
+      v->current_left = v->target_left << shift;
     }
     // 6. Loop ends.
     if (at_boundary && !xm_voice_boundary(v, s)) return;

@@ -13,10 +13,12 @@ static const uint16_t XM_VOLUME_TABLE_26[26] = {
     2068, 2603, 3277, 4125, 5193, 6538, 8231, 10362, 13045, 16423, 20675, 26029, 32768};
 
 static const XmLayout XM_LAYOUTS[3] = {
-    {1, 44100, 32, 110250, 14317056u, 100, nullptr, 0, 0},
-    {2, 48000, 64, 120000, 14317456u, 0, XM_VOLUME_TABLE_65, 65, 1},
-    {3, 48000, 64, 120000, 14317456u, 0, XM_VOLUME_TABLE_26, 26, 1},
+    {1, 44100, 32, 110250, 14317056u, 100, nullptr, 0, 0, 0},
+    {2, 48000, 64, 120000, 14317456u, 0, XM_VOLUME_TABLE_65, 65, 1, 0},
+    {3, 48000, 64, 120000, 14317456u, 0, XM_VOLUME_TABLE_26, 26, 1, 0},
 };
+
+static const XmLayout XM_LAYOUT_PLAYER2 = {4, 44100, 32, 110250, 14317056u, 100, nullptr, 0, 0, 1};
 
 const XmLayout* xm_layout = &XM_LAYOUTS[0];
 XmSong xm_song;
@@ -39,6 +41,8 @@ const XmLayout* xm_layout_get(int number) {
   if (number < 1 || number > 3) return nullptr;
   return &XM_LAYOUTS[number - 1];
 }
+
+const XmLayout* xm_layout_player2() { return &XM_LAYOUT_PLAYER2; }
 
 void* xm_alloc(size_t bytes) {
   if (!xm_heap) return nullptr;
