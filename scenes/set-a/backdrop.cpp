@@ -104,7 +104,9 @@ void scene_backdrop_layout() {
   page_top = logo_screen_height / 2 + 12 + 24;
   scroller_top = scene_backdrop_scale(page_top - 4);
   scroller_height = scene_backdrop_scale(192);
-  if (fullscreen) {
+  // The start-up option as chosen (the dialog's copy), also when the display
+  // could not switch and the window opened at the full-screen size.
+  if (fullscreen_copy) {
     centre_x = (800 - 750) / 2;
     scene_left = centre_x;
     scene_right = scene_left + 750;

@@ -22,7 +22,7 @@ function(backdrop_title)
     ARGS --text ${B_LOGO_TEXT} --cell 26x40 --style ${B_LOGO_STYLE} --bevel --outline 000000
          --size 320x54 --format indexed --max-colours 16)
   remake_logo(OUTPUT backdrop.idx FONT brimel16 PALETTE backdrop.pal
-    ARGS --text ${B_BACKDROP_TEXT} --cell 60x120 --style ice --outline 102040 --copper ${B_COPPER}
+    ARGS --text ${B_BACKDROP_TEXT} --cell 36x124 --at 8,128 --style ice --outline 102040 --copper ${B_COPPER}
          --copper-bars 6 --copper-height 18 --background 000010 --size 384x255 --format indexed --max-colours 200)
   set(pillar)
   foreach(line ${B_PILLAR_TEXT})
