@@ -28,7 +28,12 @@ int version_of(int d) { return d == 0x0FEC ? 0x0FFA : d == 0x1466 ? 0x1444 : d; 
 bool read_settings(Sidmon1Song* song, ModuleStream* s, int at) {
   s->position = at;
   int v[11];
-  for (int& x : v) x = (int)(sidmon_stream_read_u32(s) & 0x7FFFFFFF);
+  // Counts and speeds beyond 16 bits are no real module's: they are capped
+  // so that the tick's counters cannot overflow.
+  for (int& x : v) {
+    uint32_t value = sidmon_stream_read_u32(s);
+    x = value > 0xFFFF ? 0xFFFF : (int)value;
+  }
   if (s->overrun) return false;
   const int wf = song->waveform_count;
   for (int m = 0; m < 2; m++) {

@@ -99,6 +99,9 @@ void sidmon_stop(SidmonPlayer* p) {
   }
   if (playing == p) playing = nullptr;
   if (sidmon_player == p) sidmon_player = nullptr;
+  // Nothing else holds the song once its player is gone: free it with the
+  // player rather than lose its 4 MiB of sample memory.
+  sidmon_song_free(p->song);
   std::free(p);
 }
 
