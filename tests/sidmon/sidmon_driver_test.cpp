@@ -143,6 +143,30 @@ TEST(Sidmon1, WaveNegateFlipsOneSampleOfWaveformOneEveryTick) {
   }
 }
 
+TEST(Sidmon1, VersionQuirks) {
+  SongHolder v0ffa(SIDMON_DRIVER_SIDMON1, fixture("sm1-v0ffa.sid"));
+  SongHolder v1170(SIDMON_DRIVER_SIDMON1, fixture("sm1-v1170.sid"));
+  SongHolder plain(SIDMON_DRIVER_SIDMON1, fixture("sm1-sample.sid"));
+  ASSERT_EQ(v0ffa.song->loaded, 1);
+  ASSERT_EQ(v1170.song->loaded, 1);
+  ASSERT_EQ(plain.song->loaded, 1);
+  EXPECT_EQ(sm1(v0ffa)->version, 0x0FFA);
+  EXPECT_EQ(sm1(v0ffa)->instruments[1].loop_length, 2);  // no loop: 2 bytes, others 4
+  EXPECT_EQ(sm1(plain)->instruments[1].loop_length, 4);
+  EXPECT_EQ(sm1(v0ffa)->wave_negate, 1);
+  EXPECT_EQ(sm1(v0ffa)->line_reset, 1);
+  Sidmon1Song* s = sm1(v1170);
+  EXPECT_EQ(s->version, 0x1170);
+  EXPECT_EQ(s->mix[0].speed, 0);
+  EXPECT_EQ(s->mix[1].speed, 0);
+  EXPECT_EQ(s->wave_negate, 0);
+  EXPECT_EQ(s->line_reset, 0);
+  // The mixes stay off: waveform 2 keeps its samples.
+  std::vector<int> before(v1170.song->mixer->memory + 64, v1170.song->mixer->memory + 96);
+  for (int t = 0; t < 20; t++) sidmon1_tick(v1170.song);
+  EXPECT_EQ(std::vector<int>(v1170.song->mixer->memory + 64, v1170.song->mixer->memory + 96), before);
+}
+
 TEST(Sidmon1, BuiltInSamplesFollowTheModuleInstruments) {
   SongHolder h(SIDMON_DRIVER_SIDMON1, fixture("sm1-builtin.sid"));
   ASSERT_EQ(h.song->loaded, 1);
@@ -205,18 +229,31 @@ TEST(Sidmon2, NegationBouncesInsideItsRange) {
   EXPECT_GT(flips[15], 0);
 }
 
+TEST(Sidmon2, AWaitByteOfFFMeansNoExtraRows) {
+  SongHolder h(SIDMON_DRIVER_SIDMON2, fixture("sm2-steps.sd2"));
+  ASSERT_EQ(h.song->loaded, 2);
+  MixerVoice* v = &h.song->mixer->voices[0];
+  // Speed 2: rows on ticks 1, 3, 5, 7.
+  const int periods[] = {428, 428, 339, 339, 381, 381, 381, 381};
+  for (int t = 0; t < 8; t++) {
+    sidmon2_tick(h.song);
+    EXPECT_EQ(v->period, periods[t]) << "tick " << t + 1;
+  }
+}
+
 TEST(DeltaMusic2, TheNoiseWaveformIsRefreshedEveryTick) {
   SongHolder h(SIDMON_DRIVER_DM2, fixture("dm2-tone.dm"));
   ASSERT_EQ(h.song->loaded, 2);
   int32_t* mem = h.song->mixer->memory;
   std::vector<int> a(mem, mem + 64);
+  std::vector<int> rest(mem + 64, mem + 512);
   deltamusic2_tick(h.song);
   std::vector<int> b(mem, mem + 64);
   deltamusic2_tick(h.song);
   std::vector<int> c(mem, mem + 64);
   EXPECT_NE(a, b);
   EXPECT_NE(b, c);
-  EXPECT_EQ(mem[64], a.size() ? mem[64] : 0);
+  EXPECT_EQ(std::vector<int>(mem + 64, mem + 512), rest);  // only the first 64 samples
 }
 
 TEST(DeltaMusic1, AnEffectRowStaysInForceAndTheSampleRepeats) {
