@@ -47,7 +47,6 @@ TEST_F(CopperRun, FadeBandsClickAndEnd) {
   ASSERT_TRUE(opening.load(files[2]));
   ASSERT_TRUE(closing.load(files[3]));
   const int dy = scene_dy(shown, 600);
-  EXPECT_EQ(shown.width, 800 - (800 - shown.width));
 
   // Frame 50: the page is still fading in (half its brightness over the
   // panel) and no bands are drawn; the click at frame 20 changed nothing.
