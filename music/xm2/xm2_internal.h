@@ -40,6 +40,8 @@ extern HWAVEOUT xm2_device;
 
 void xm2_mix_channels(float* range, int frames);
 void xm2_mix_block();
+// The block's floats to its 16-bit frames: nearest (ties to even), limited.
+void xm2_convert_block(int block);
 // Allocates the ring, the floats and the position records and prepares the
 // song and the engine for its first tick; 0 when memory runs out.
 int xm2_mixer_setup(Xm2Song* song);

@@ -18,6 +18,15 @@ Xm2Song* xm2_current_song = nullptr;
 
 void xm2_mix_channels(float* range, int frames) { xm_mix_voices(range, nullptr, frames); }
 
+void xm2_convert_block(int block) {
+  const float* f = xm2_mix_floats + (size_t)block * XM2_BLOCK_FRAMES * 2;
+  int16_t* out = xm2_ring + (size_t)block * XM2_BLOCK_FRAMES * 2;
+  for (int i = 0; i < XM2_BLOCK_FRAMES * 2; i++) {
+    long v = std::lrint(f[i]);  // nearest, ties to even
+    out[i] = (int16_t)(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+  }
+}
+
 void xm2_mix_block() {
   Xm2Song* song = xm2_current_song;
   const int b = xm2_write_block;
@@ -37,11 +46,7 @@ void xm2_mix_block() {
   }
   xm2_positions[b].order = (uint8_t)song->order;
   xm2_positions[b].row = (uint8_t)song->row;
-  int16_t* out = xm2_ring + (size_t)b * XM2_BLOCK_FRAMES * 2;
-  for (int i = 0; i < XM2_BLOCK_FRAMES * 2; i++) {
-    long v = std::lrint(f[i]);  // nearest, ties to even
-    out[i] = (int16_t)(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
-  }
+  xm2_convert_block(b);
   xm2_write_block = b + 1 == XM2_BLOCKS ? 0 : b + 1;
 }
 

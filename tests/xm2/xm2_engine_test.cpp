@@ -1,0 +1,214 @@
+// The engine with the second player's rules: tick length, row planning and
+// breaks, tremolo, arpeggio, tone portamento rows, key-off, volumes, sample
+// offsets and the Amiga periods.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "xm2_test_util.h"
+
+namespace {
+
+TEST(Xm2Engine, SamplesPerTickFollowTheBpm) {
+  Xm2Song s = {};
+  xm2_set_bpm(&s, 125);
+  EXPECT_EQ(s.samples_per_tick, 882);
+  EXPECT_EQ(s.bpm, 125);
+  xm2_set_bpm(&s, 32);
+  EXPECT_EQ(s.samples_per_tick, 3445);
+  xm2_set_bpm(&s, 255);
+  EXPECT_EQ(s.samples_per_tick, 432);
+  for (int bpm = 1; bpm < 256; bpm++) {
+    xm2_set_bpm(&s, bpm);
+    double ms = 1000.0 / (bpm * 0.4);
+    EXPECT_EQ(s.samples_per_tick, (int)(ms * 44.1 + 1e-9)) << bpm;
+  }
+}
+
+TEST(Xm2Engine, FirstTickPlaysRowZeroOfOrderZero) {
+  Xm2Opened o = xm2t_open_fixture("demo");
+  ASSERT_NE(o.song, nullptr);
+  EXPECT_EQ(o.song->pending_order, -1);
+  EXPECT_EQ(o.song->pending_row, -1);
+  EXPECT_EQ(o.song->speed, 6);
+  EXPECT_EQ(o.song->samples_per_tick, 882);
+  xm2t_tick(o.song);
+  EXPECT_EQ(o.song->order, 0);
+  EXPECT_EQ(o.song->row, 0);
+  EXPECT_EQ(o.song->pending_row, 1);
+  xm2_render_close();
+}
+
+TEST(Xm2Engine, BreakAboveRow63GoesToRowZeroOfTheNextOrder) {
+  Xm2Opened o = xm2t_open_fixture("break70");
+  ASSERT_NE(o.song, nullptr);
+  xm2t_tick(o.song);
+  EXPECT_EQ(o.song->pending_row, 0);
+  EXPECT_EQ(o.song->pending_order, 1);
+  xm2t_finish_row(o.song);
+  xm2t_tick(o.song);
+  EXPECT_EQ(o.song->order, 1);
+  EXPECT_EQ(o.song->row, 0);
+  xm2_render_close();
+}
+
+TEST(Xm2Engine, BreakBeyondAShorterPatternStartsItAtRowZero) {
+  Xm2Opened o = xm2t_open_fixture("short_break");
+  ASSERT_NE(o.song, nullptr);
+  xm2t_tick(o.song);
+  EXPECT_EQ(o.song->pending_row, 40);  // taken as it stands
+  xm2t_finish_row(o.song);
+  xm2t_tick(o.song);
+  EXPECT_EQ(o.song->order, 1);
+  EXPECT_EQ(o.song->row, 0);
+  EXPECT_EQ(xm_channels[0].note_index, 52);  // row 0 of the short pattern: E-4
+  // The rest of the 8 rows, then back to order 0.
+  for (int r = 1; r < 8; r++) {
+    xm2t_finish_row(o.song);
+    xm2t_tick(o.song);
+    EXPECT_EQ(o.song->row, r);
+  }
+  xm2t_finish_row(o.song);
+  xm2t_tick(o.song);
+  EXPECT_EQ(o.song->order, 2);
+  EXPECT_EQ(o.song->row, 0);
+  xm2_render_close();
+}
+
+TEST(Xm2Engine, TremoloOffsetsFromTheSineAndLimits) {
+  Xm2Opened o = xm2t_open_fixture("tremolo");
+  ASSERT_NE(o.song, nullptr);
+  xm2t_tick(o.song);  // first tick: speed 8, depth 15
+  EXPECT_EQ(xm_channels[0].trem_speed, 8);
+  EXPECT_EQ(xm_channels[0].trem_depth, 15);
+  xm2t_tick(o.song);  // position 0: value 0
+  EXPECT_EQ(xm_channels[0].volume_offset, 0);
+  EXPECT_EQ(xm_channels[0].trem_pos, 8);
+  xm2t_tick(o.song);  // position 8: (15 x 181) >> 6 = 42
+  EXPECT_EQ(xm_channels[0].volume, 10);
+  EXPECT_EQ(xm_channels[0].volume_offset, 42);
+  EXPECT_EQ(xm_channels[1].volume, 40);
+  EXPECT_EQ(xm_channels[1].volume_offset, 24);  // limited to 64 - volume
+  xm2t_tick(o.song, 2);  // positions 16, 24, then -32 (negative half)
+  EXPECT_EQ(xm_channels[0].trem_pos, -32);
+  xm2t_tick(o.song);  // position -32: sine 0
+  EXPECT_EQ(xm_channels[0].volume_offset, 0);
+  xm2t_tick(o.song);  // row 1 (no tremolo) takes the offset over: none left
+  EXPECT_EQ(o.song->row, 1);
+  xm2_render_close();
+}
+
+TEST(Xm2Engine, ArpeggioOnTheLinearTableAddsToThePeriodOffset) {
+  Xm2Opened o = xm2t_open_fixture("arpeggio");
+  ASSERT_NE(o.song, nullptr);
+  xm2t_tick(o.song);
+  EXPECT_EQ(xm_channels[0].period_offset, 0);
+  const int expect[5] = {256, 448, 0, 256, 448};
+  for (int t = 0; t < 5; t++) {
+    xm2t_tick(o.song);
+    EXPECT_EQ(xm_channels[0].period_offset, expect[t]) << "tick " << t + 1;
+  }
+  xm2_render_close();
+}
+
+TEST(Xm2Engine, VolumeColumnPortamentoTakesTheNoteAndInstrument) {
+  Xm2Opened o = xm2t_open_fixture("porta");
+  ASSERT_NE(o.song, nullptr);
+  xm2t_tick(o.song);
+  xm2t_finish_row(o.song);
+  const XmVoice* before = xm_channels[0].voice;
+  xm2t_tick(o.song);  // E-4 02 F5
+  const XmChannel& ch = xm_channels[0];
+  EXPECT_EQ(ch.note_index, 52);
+  EXPECT_EQ(ch.instrument_index, 1);
+  EXPECT_EQ(ch.period, ch.note_period);  // the period moves at once
+  EXPECT_EQ(ch.voice, before);           // but the note does not start again
+  EXPECT_EQ(ch.volume, 32);              // the new instrument's volume
+  int period = ch.period;
+  xm2t_finish_row(o.song);
+  xm2t_tick(o.song);  // G-4 01 .. 305: neither note nor period
+  EXPECT_EQ(ch.note_index, 52);
+  EXPECT_EQ(ch.period, period);
+  EXPECT_EQ(ch.porta_target, ch.note_period);
+  xm2_render_close();
+}
+
+TEST(Xm2Engine, KeyOffIsTheStoredNote255Only) {
+  Xm2Raw m;
+  m.header(2, {0}, 1, 1);
+  m.pattern(2, {0x83, 1, 1, 0x83, 1, 1, 0x81, 97, 0x81, 98});
+  m.instrument(64, 0, 64, 1, std::vector<uint8_t>(64, 1));
+  Xm2Opened o = xm2t_open(m.b);
+  ASSERT_NE(o.song, nullptr);
+  xm2t_tick(o.song);
+  xm2t_finish_row(o.song);
+  xm2t_tick(o.song);
+  EXPECT_EQ(xm_channels[0].key_off, 1);
+  EXPECT_EQ(xm_channels[1].key_off, 0);
+  EXPECT_EQ(xm_channels[1].note_index, 97);  // note 98 plays
+  xm2_render_close();
+}
+
+TEST(Xm2Engine, SetVolumeAbove64PlaysLouderAndFineSlidesShareMemory) {
+  Xm2Opened o = xm2t_open_fixture("volume");
+  ASSERT_NE(o.song, nullptr);
+  xm2t_tick(o.song);
+  EXPECT_EQ(xm_channels[0].volume, 128);
+  EXPECT_EQ(xm_channels[0].voice->total_volume, 255);
+  EXPECT_EQ(xm_channels[1].voice->total_volume, 127);
+  const int expect[7] = {20, 23, 20, 15, 20, 62, 64};
+  for (int r = 0; r < 7; r++) {
+    xm2t_finish_row(o.song);
+    xm2t_tick(o.song);
+    EXPECT_EQ(xm_channels[0].volume, expect[r]) << "row " << r + 1;
+  }
+  xm2_render_close();
+}
+
+TEST(Xm2Engine, SampleOffsetPastTheSampleStartsTheNoteAtZero) {
+  Xm2Opened o = xm2t_open_fixture("offset");
+  ASSERT_NE(o.song, nullptr);
+  xm2t_tick(o.song);
+  ASSERT_NE(xm_channels[0].voice->sample, nullptr);
+  EXPECT_EQ(xm_channels[0].voice->position, 512u);
+  ASSERT_NE(xm_channels[1].voice->sample, nullptr);
+  EXPECT_EQ(xm_channels[1].voice->position, 0u);
+  xm2_render_close();
+}
+
+TEST(Xm2Engine, AmigaPeriodsTruncate) {
+  const XmLayout* keep = xm_layout;
+  xm_layout = xm_layout_player2();
+  XmSample s = {};
+  EXPECT_EQ(xm_amiga_period(48, &s), 1712);
+  auto P = [](int k) { return (int)(13.375 * std::pow(2.0, (132 - k) / 12.0)); };
+  for (int f : {-128, -77, -1, 1, 50, 127}) {
+    s.finetune = (int8_t)f;
+    int n = 60;
+    int expect = f >= 0 ? P(n) - f * (P(n) - P(n + 1)) / 128 : P(n) + -f * (P(n - 1) - P(n)) / 128;
+    EXPECT_EQ(xm_amiga_period(n, &s), expect) << f;
+  }
+  s.finetune = -64;
+  EXPECT_EQ(xm_amiga_period(0, &s), P(0) + 64 * (P(0) - P(1)) / 128);  // note 0: the upward form
+  xm_layout = keep;
+}
+
+TEST(Xm2Engine, VibratoRampMagnitude) {
+  const XmLayout* keep = xm_layout;
+  xm_layout = xm_layout_player2();
+  XmChannel ch = {};
+  ch.wave_control = 1;
+  ch.vib_depth = 15;
+  struct Case { int pos, offset; };
+  // magnitude (8p) mod 256 for p >= 0, 255 - ((8p) mod 256) below; offset
+  // (depth x m) >> 5 without its two low bits, negative for p >= 0.
+  const Case cases[] = {{0, 0}, {8, -28}, {31, -116}, {-1, 0}, {-31, 112}, {-32, 116}};
+  for (const Case& c : cases) {
+    ch.vib_pos = (int8_t)c.pos;
+    xm_vibrato(&ch);
+    EXPECT_EQ(ch.period_offset, c.offset) << c.pos;
+  }
+  xm_layout = keep;
+}
+
+}  // namespace
