@@ -54,10 +54,7 @@ bool load(Dm2Song* song, ModuleStream* st) {
   if (!song->instruments) return false;
   for (int i = 0; i <= song->last_instrument; i++) {
     Instrument& in = song->instruments[i];
-    if (offsets[i] == end_mark && i > 0) {
-      in = song->empty;
-      continue;
-    }
+    if (offsets[i] == end_mark && i > 0) continue;  // not an instrument: made empty below
     if (offsets[i] + 88 > end_mark || !sidmon_stream_has(st, instruments_at + offsets[i], 88)) return false;
     st->position = (int)(instruments_at + offsets[i]);
     in.length = sidmon_stream_read_u16(st) * 2;
@@ -76,9 +73,8 @@ bool load(Dm2Song* song, ModuleStream* st) {
   TrackerMixer* m = song->base.mixer;
   if (st->overrun || !sidmon_stream_has(st, st->position, wave_size)) return false;
   // At least the 64 noise samples sit at the start of the memory.
-  int waves = sidmon_mixer_store(m, st, (int)wave_size, st->position);
+  sidmon_mixer_store(m, st, (int)wave_size, st->position);
   if (m->fill < 64) m->fill = 64;
-  const int waveform_samples = m->fill - waves;
   const int64_t table_at = (int64_t)st->position + wave_size + 64;
   if (!sidmon_stream_has(st, table_at, 32)) return false;
   st->position = (int)table_at;
@@ -88,9 +84,15 @@ bool load(Dm2Song* song, ModuleStream* st) {
   const int sample_bytes = st->length - samples_at;
   const int samples = sidmon_mixer_store(m, st, sample_bytes, samples_at);
   if (m->full) return false;
+  song->empty.length = 2;
+  song->empty.repeat_length = 2;
+  song->empty.sampled = 1;
+  song->empty.pointer = song->empty.repeat_pointer = m->fill;
   for (int i = 0; i <= song->last_instrument; i++) {
     Instrument& in = song->instruments[i];
-    if (in.sampled) {
+    if (i > 0 && offsets[i] == end_mark) {
+      in = song->empty;
+    } else if (in.sampled) {
       uint32_t o = sample_offsets[in.number & 7];
       if (o > (uint32_t)sample_bytes) o = 0;
       in.pointer = samples + (int)o;
@@ -100,14 +102,8 @@ bool load(Dm2Song* song, ModuleStream* st) {
     } else {
       in.pointer = 0;
       if (in.length > 256) in.length = 256;
-      for (int& w : in.wave_table)
-        if (w != 0xFF && 256 * w + in.length > waveform_samples) w = 0;
     }
   }
-  song->empty.length = 2;
-  song->empty.repeat_length = 2;
-  song->empty.sampled = 1;
-  song->empty.pointer = song->empty.repeat_pointer = m->fill;
   return true;
 }
 

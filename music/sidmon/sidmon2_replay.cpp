@@ -39,6 +39,8 @@ void init(Sm2Song* song) {
     song->voices[i].mixer = mixer;
     song->voices[i].current = &EMPTY_ROW;
     song->voices[i].instrument_number = song->instrument_count >= 1 ? 1 : 0;
+    const Instrument& first = instrument_of(song, song->voices[i]);
+    song->voices[i].wave_sample = sample_at(song, wave_at(song, first.wave.start));
   }
 }
 
