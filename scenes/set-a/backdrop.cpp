@@ -284,8 +284,8 @@ void scene_init() {
     sc68host_resume();
   }
   scene_backdrop_init_colours();
-  scene_backdrop_convert_pictures();
   create_textures();
+  scene_backdrop_convert_pictures();  // uploaded by the first frame's draws
   scene_backdrop_init_scroller();
   scene_backdrop_layout();
 }
