@@ -53,8 +53,6 @@ int info_changed = 1;
 int info_text_x = 0, info_logo_x = 0, info_y = 0, info_logo_row = 0, info_start_row = 0;
 int info_bar_rows[3];
 
-static const unsigned char* info_font = nullptr;
-
 static void info_set(unsigned char* p, const unsigned char* colour) {
   p[0] = colour[0];
   p[1] = colour[1];
@@ -85,7 +83,7 @@ static void info_shade_edge(unsigned char* p, int line) {
 void scene_put_glyph(int code, int x, int y, int line, InfoShade shade) {
   int glyph = code - 32;
   if (glyph < 0 || glyph >= info_data->font_glyphs) return;  // no glyph: nothing drawn
-  const unsigned char* g = info_font + 64 * glyph;
+  const unsigned char* g = info_data->font + 64 * glyph;
   int max_x = window_width - 1 < INFO_TEXT_WIDTH - 1 ? window_width - 1 : INFO_TEXT_WIDTH - 1;
   int max_y = window_height / 2 - 1 < 1023 ? window_height / 2 - 1 : 1023;
   for (int row = 0; row < 8; row++) {
@@ -140,7 +138,6 @@ void scene_init() {
   sc68host_load_tune();
   sc68host_open_output();
   sc68host_resume();
-  info_font = info_data->font;
   shell_create_textures();
   scene_info_copy_logo();
   scene_info_apply_layout(fullscreen);

@@ -48,7 +48,7 @@ TEST_F(PageflipRun, StartsBlackThenLogoThenMovingPage) {
     automation += (f == frames[0] ? "" : ",") + std::to_string(f) + ":" + shots.back();
   }
   remove_files(shots);
-  Run r = run(PROGRAM, automation, "039-run");
+  title_run::Run r = run(PROGRAM, automation, "039-run");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   Picture p[5];
   for (int i = 0; i < 5; i++) ASSERT_TRUE(p[i].load(shots[i])) << shots[i];
@@ -111,7 +111,7 @@ TEST_F(PageflipRun, EndsOnEscapeAndOnALeftClick) {
   for (const Ending& e : endings) {
     std::string late = tmp_path(std::string("039-") + e.tag + "-late.png");
     remove_files({late});
-    Run r = run(PROGRAM, std::string("frames=200;") + e.input + ";shot=40:" + late, std::string("039-") + e.tag);
+    title_run::Run r = run(PROGRAM, std::string("frames=200;") + e.input + ";shot=40:" + late, std::string("039-") + e.tag);
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
     EXPECT_FALSE(file_exists(late)) << e.tag;
   }

@@ -10,6 +10,10 @@
 
 extern const pageflip::PageflipData pageflip_remake_039;
 
+// The scene links the host, which reads the title's tune: none here.
+const unsigned char* sc68host_title_tune = nullptr;
+int sc68host_title_tune_size = 0;
+
 using namespace pageflip;
 
 namespace {

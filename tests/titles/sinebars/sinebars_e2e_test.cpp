@@ -1,0 +1,130 @@
+// remake-041 and remake-054 run headless in their 720 x 576 window: raster
+// lines of 16-pixel segments round the dark blue box, the logo's gradients,
+// a page rising one picture row a frame in step at 60 and 600 frames a
+// second, the tune from the first frame; they end on closing, Escape and a click.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "title_run.h"
+
+using namespace title_run;
+
+namespace {
+
+const char* const TITLES[] = {"remake-041", "remake-054"};
+const int CX = 40, CY = 48;  // scene offset, windowed
+
+std::string program(const std::string& name) { return std::string(TITLES_BIN) + "/" + name; }
+
+// Top picture row of white (text) pixels inside the scene's quad, -1 when none.
+int white_top(const Picture& p) {
+  for (int y = CY + 26; y < CY + 506 && y < p.height; y++)
+    for (int x = CX; x < CX + 640; x++)
+      if (p.pixel(x, y) == 0xFFFFFFu) return y;
+  return -1;
+}
+
+class SinebarsRun : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  }
+};
+
+TEST_P(SinebarsRun, SegmentsBoxLogoAndRisingPage) {
+  const std::string name = GetParam();
+  std::string a = tmp_path(name + "-10.png"), b = tmp_path(name + "-60.png"), c = tmp_path(name + "-100.png");
+  std::string wav = tmp_path(name + ".wav");
+  remove_files({a, b, c, wav});
+  title_run::Run r = run(program(name), "frames=100;wav=" + wav + ";shot=10:" + a + ",60:" + b + ",100:" + c, name + "-run");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture p10, p60, p100;
+  ASSERT_TRUE(p10.load(a));
+  ASSERT_TRUE(p60.load(b));
+  ASSERT_TRUE(p100.load(c));
+  ASSERT_EQ(p10.width, 720);  // the client area is the requested size
+  ASSERT_EQ(p10.height, 576);
+
+  // The raster lines: rows 204-205 and 372-373 across the window in 16-pixel
+  // segments (segments 0 and 1 share entry 8), the box (0, 0, 51) between them.
+  std::set<unsigned> colours;
+  for (int n = 0; n < 45; n++) {
+    unsigned up = p10.pixel(16 * n + 8, CY + 156);
+    EXPECT_EQ(p10.pixel(16 * n, CY + 157), up) << n;
+    EXPECT_EQ(p10.pixel(16 * n + 15, CY + 156), up) << n;
+    EXPECT_EQ(p10.pixel(16 * n + 8, CY + 324), up) << n;  // same table entry below
+    colours.insert(up);
+  }
+  EXPECT_EQ(p10.pixel(8, CY + 156), p10.pixel(24, CY + 156));
+  EXPECT_GT(colours.size(), 20u);
+  EXPECT_EQ(p10.pixel(700, CY + 155), 0u);
+  EXPECT_EQ(p10.pixel(700, CY + 158), 0x000033u);
+  EXPECT_EQ(p10.pixel(10, CY + 323), 0x000033u);
+  EXPECT_EQ(p10.pixel(700, CY + 326), 0u);
+
+  // The logo (buffer rows 82-125) is filled with gradients: many colours, not
+  // only its plain magenta.
+  std::set<unsigned> logo;
+  for (int y = CY + 26 + 164; y < CY + 26 + 252; y += 2)
+    for (int x = CX; x < CX + 640; x++) logo.insert(p10.pixel(x, y));
+  EXPECT_GT(logo.size(), 20u);
+
+  // The page rises one buffer row (two window rows) a frame from row 134: its
+  // first ink row is bitmap row 8 (the first line is empty).
+  auto expected_top = [](int frame) { return CY + 26 + 2 * (134 - (frame - 1) + 8); };
+  EXPECT_NEAR(white_top(p10), expected_top(10), 4);
+  EXPECT_NEAR(white_top(p60), expected_top(60), 4);
+  // Frame 100: held at row 64 (reached after 70 frames).
+  EXPECT_NEAR(white_top(p100), CY + 26 + 2 * (64 + 8), 4);
+
+  Wav w;
+  ASSERT_TRUE(w.load(wav));
+  EXPECT_GT(w.rms_at(0.02, 0.3), 100.0);
+  EXPECT_GT(w.rms_at(1.0, 0.6), 100.0);
+}
+
+// At 600 frames a second with vertical sync off the page rises by the speed
+// factor: after one second it stands where the 60 fps run has it.
+TEST_P(SinebarsRun, RiseKeepsTimeAtSixHundredFramesASecond) {
+  const std::string name = GetParam();
+  std::string slow = tmp_path(name + "-slow.png"), fast = tmp_path(name + "-fast.png");
+  remove_files({slow, fast});
+  title_run::Run r1 = run(program(name), "frames=60;shot=60:" + slow, name + "-slow");
+  title_run::Run r2 = run(program(name), "fps=600;dialog=503,500;frames=600;shot=600:" + fast, name + "-fast");
+  ASSERT_EQ(r1.exit_code, 0) << r1.err;
+  ASSERT_EQ(r2.exit_code, 0) << r2.err;
+  Picture a, b;
+  ASSERT_TRUE(a.load(slow));
+  ASSERT_TRUE(b.load(fast));
+  int ta = white_top(a), tb = white_top(b);
+  ASSERT_GT(ta, 0);
+  EXPECT_NEAR(tb, ta, 4);  // within a buffer row of the rounding down
+}
+
+TEST_P(SinebarsRun, EndsOnEscapeAndOnALeftClickButNotOnMoves) {
+  const std::string name = GetParam();
+  struct {
+    const char* tag;
+    const char* input;
+    int exit_code;
+  } endings[] = {{"escape", "input=5:move:100:100,10:key:27:down", 27},
+                 {"click", "input=5:move:100:100,10:lclick:300:300", 1},
+                 {"moves", "input=5:move:100:100,6:move:200:200", 0}};
+  for (auto& e : endings) {
+    std::string late = tmp_path(name + "-" + e.tag + ".png");
+    remove_files({late});
+    title_run::Run r = run(program(name), std::string("frames=40;") + e.input + ";shot=30:" + late, name + "-" + e.tag);
+    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
+    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, SinebarsRun, ::testing::ValuesIn(TITLES),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           std::string n = i.param;
+                           return n.substr(n.size() - 3);
+                         });
+
+}  // namespace
