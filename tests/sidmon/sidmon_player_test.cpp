@@ -62,3 +62,17 @@ TEST(SidmonPlayer, PlaysTheTunePausedUntilResumedAndStopsCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SidmonPlayer, StopWithoutResumeDrainsThePausedQueue) {
+  std::vector<uint8_t> tune = read_fixture(SIDMON_TUNE);
+  SidmonPlayer* p = sidmon_start(&sidmon_drivers[SIDMON_DRIVER_SIDMON1], tune.data(), (int)tune.size());
+  ASSERT_NE(p, nullptr);
+  frames(3);
+  sidmon_stop(p);  // returns once the four buffers have come back
+  sidmon_stop(nullptr);
+  sidmon_resume(nullptr);
+}
+
+}  // namespace
