@@ -188,20 +188,42 @@ TEST(Sidmon1, TheTitleTuneLoopsAndStaysInRange) {
   SongHolder h(SIDMON_DRIVER_SIDMON1, read_fixture(SIDMON_TUNE));
   ASSERT_EQ(h.song->loaded, 1);
   Sidmon1Song* s = sm1(h);
-  EXPECT_EQ(s->song_length, 5);
-  // Four patterns of 16 lines of 6 ticks: 384 ticks a pass = 338688 frames.
+  EXPECT_EQ(s->song_length, 9);
+  // Eight patterns of 16 lines of 6 ticks: 768 ticks a pass = 677376 frames.
   int passes = 0, last_position = s->song_position;
   std::vector<int16_t> pcm((size_t)SIDMON_BLOCK_FRAMES * 2);
   double left = 0, right = 0;
-  for (int b = 0; b < 100; b++) {
+  for (int b = 0; b < 170; b++) {
     sidmon_mixer_render(h.song->mixer, h.song, h.driver, pcm.data());
     for (size_t i = 0; i < pcm.size(); i += 2) left += std::abs(pcm[i]), right += std::abs(pcm[i + 1]);
     if (s->song_position < last_position) passes++;
     last_position = s->song_position;
   }
-  EXPECT_EQ(passes, 2);  // 100 blocks = 819200 frames: two passes
-  EXPECT_GT(left / (100.0 * SIDMON_BLOCK_FRAMES), 1000);
-  EXPECT_GT(right / (100.0 * SIDMON_BLOCK_FRAMES), 1000);
+  EXPECT_EQ(passes, 2);  // 170 blocks = 1392640 frames: two passes
+  EXPECT_GT(left / (170.0 * SIDMON_BLOCK_FRAMES), 1000);
+  EXPECT_GT(right / (170.0 * SIDMON_BLOCK_FRAMES), 1000);
+}
+
+// The tune's replay with voices 1 to 3 muted after every tick.
+void bass_only_tick(TrackerSong* song) {
+  sidmon1_tick(song);
+  for (int i = 1; i < 4; i++) song->mixer->voices[i].volume = 0;
+}
+
+TEST(Sidmon1, TheTitleTuneBassIsInTune) {
+  SongHolder h(SIDMON_DRIVER_SIDMON1, read_fixture(SIDMON_TUNE));
+  ASSERT_EQ(h.song->loaded, 1);
+  const SidmonDriver bass_only = {nullptr, sidmon_song_release, bass_only_tick, sidmon_get_mixer};
+  std::vector<int16_t> pcm((size_t)5 * SIDMON_BLOCK_FRAMES * 2);
+  for (int b = 0; b < 5; b++)
+    sidmon_mixer_render(h.song->mixer, h.song, &bass_only, pcm.data() + (size_t)b * SIDMON_BLOCK_FRAMES * 2);
+  // A-0 for four lines from tick 2: period 1016 on a 32-sample triangle,
+  // 3546895 / 1016 / 32 = 109.1 Hz (A at 110 Hz in the Amiga's tuning).
+  std::vector<int16_t> first(pcm.begin(), pcm.begin() + 2 * 20000);
+  EXPECT_NEAR(crossing_frequency(first, 0, 2000), 109.1, 1.5);
+  // Then A-1 for two lines: an octave up.
+  std::vector<int16_t> second(pcm.begin(), pcm.begin() + 2 * 31000);
+  EXPECT_NEAR(crossing_frequency(second, 0, 22500), 218.2, 3.0);
 }
 
 TEST(Sidmon2, NegationBouncesInsideItsRange) {
