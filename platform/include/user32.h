@@ -462,6 +462,9 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 // dialog procedure gets WM_INITDIALOG, then WM_COMMAND from its controls and
 // WM_CLOSE from the close box; Escape sends WM_COMMAND IDCANCEL, Return IDOK (or
 // the focused push button). Returns the EndDialog result, -1 on a bad template.
+// In automation mode the scripted clicks come a quarter of a second of virtual
+// time apart (the first a quarter of a second after the dialog opens), so the
+// dialog's timers run and its sound plays meanwhile.
 INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialog_template,
                                        HWND owner, DLGPROC dialog_proc, LPARAM init_param);
 BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
