@@ -6,17 +6,6 @@
 #              LOGO_TEXT "..." LOGO_STYLE style)
 # Sources in data/titles/remake-NNN/: text.txt (LINES lines of COLUMNS
 # characters); titles/remake-NNN/ holds data.cpp (the title's record) and main.cpp.
-if(NOT TARGET scene_info)
-  add_subdirectory(${CMAKE_CURRENT_LIST_DIR} ${CMAKE_BINARY_DIR}/scenes/set-a/info)
-endif()
-
-# The family's tests (tests/titles/info), added once.
-get_property(info_tests_added GLOBAL PROPERTY info_tests_added)
-if(NOT info_tests_added)
-  set_property(GLOBAL PROPERTY info_tests_added 1)
-  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/titles/info ${CMAKE_BINARY_DIR}/tests/titles/info-from-titles)
-endif()
-
 function(info_title)
   cmake_parse_arguments(S "" "NUMBER;LAYOUT;TUNE_SIZE;LINES;COLUMNS;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
   set(name remake-${S_NUMBER})

@@ -7,17 +7,6 @@
 # Sources in data/titles/remake-NNN/: pages.txt (5 pages of 10 lines of 40
 # characters); titles/remake-NNN/ holds data.cpp (sine table, page table and
 # the title's record) and main.cpp.
-if(NOT TARGET scene_sinebars)
-  add_subdirectory(${CMAKE_CURRENT_LIST_DIR} ${CMAKE_BINARY_DIR}/scenes/set-a/sinebars)
-endif()
-
-# The family's tests (tests/titles/sinebars), added once.
-get_property(sinebars_tests_added GLOBAL PROPERTY sinebars_tests_added)
-if(NOT sinebars_tests_added)
-  set_property(GLOBAL PROPERTY sinebars_tests_added 1)
-  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/titles/sinebars ${CMAKE_BINARY_DIR}/tests/titles/sinebars-from-titles)
-endif()
-
 function(sinebars_title)
   cmake_parse_arguments(S "" "NUMBER;TUNE_SIZE;LOGO_TEXT;SEGMENT_STOPS;BAR_A_STOPS;BAR_B_STOPS" "" ${ARGN})
   set(name remake-${S_NUMBER})
