@@ -1,7 +1,9 @@
 // Automation mode: when REMAKE_AUTOMATION is set the program runs unattended and
 // deterministically. Its value is a list of key=value items separated by ';':
 //   fps=N            virtual clock rate (default 60)
-//   dialog=ID,...    start-up dialog controls clicked in order (default 500)
+//   dialog=ID,...    start-up dialog controls clicked in order (default 500), a
+//                    quarter second of virtual time before each click and before
+//                    the close box is pressed when the list runs out
 //   msgbox=yes|no|ok|cancel   answer to every message box (default: its first button)
 //   frames=N         WM_CLOSE after the N-th SwapBuffers
 //   shot=K:FILE.png,...       client area saved after the K-th SwapBuffers

@@ -3,7 +3,8 @@
 //                    [--speed N] [--load ADDR] [--marker TAG MODE OFFSET STRIDE]
 //                    [--size N] [--song-byte-at N | --start-value-at N] -o OUT.score
 //   tunekit build SCORE --replay ROUTINE.bin -o OUT.sc68
-//   tunekit jingle --seed S --title T [--size N] --replay JINGLE.bin -o OUT.sc68
+//   tunekit jingle --seed S --title T [--chip paula|ym] [--variations N] [--size N]
+//                  --replay JINGLE.bin -o OUT.sc68
 #include "generate.h"
 #include "jingle.h"
 #include "sc68_file.h"
@@ -24,7 +25,8 @@ int usage() {
                "                        [--load ADDR] [--marker TAG MODE OFFSET STRIDE] [--size N]\n"
                "                        [--song-byte-at N] -o OUT.score\n"
                "       tunekit build SCORE --replay ROUTINE.bin -o OUT.sc68\n"
-               "       tunekit jingle --seed S --title T [--size N] --replay JINGLE.bin -o OUT.sc68\n");
+               "       tunekit jingle --seed S --title T [--chip paula|ym] [--variations N] [--size N]\n"
+               "                      --replay JINGLE.bin -o OUT.sc68\n");
   return 2;
 }
 
@@ -155,26 +157,29 @@ int build(int argc, char** argv) {
 }
 
 int jingle(int argc, char** argv) {
-  std::string seed, title = "Jingle", replay_path, out;
-  int size = 0;
+  std::string seed, title = "Jingle", replay_path, out, chip = "paula";
+  int size = 0, variations = 1;
   for (int i = 2; i + 1 < argc; i += 2) {
     std::string a = argv[i], v = argv[i + 1];
     if (a == "--seed") seed = v;
     else if (a == "--title") title = v;
     else if (a == "--size") size = std::atoi(v.c_str());
+    else if (a == "--chip") chip = v;
+    else if (a == "--variations") variations = std::atoi(v.c_str());
     else if (a == "--replay") replay_path = v;
     else if (a == "-o") out = v;
     else return usage();
   }
   std::string routine;
-  if (seed.empty() || out.empty() || !read_file(replay_path, &routine)) return usage();
+  if (seed.empty() || out.empty() || (chip != "paula" && chip != "ym") || !read_file(replay_path, &routine))
+    return usage();
   Sc68Track t;
   t.disk_name = title;
   t.author = "";
-  t.hardware = 4;
+  t.hardware = chip == "ym" ? 1 : 4;
   t.data.assign(routine.begin(), routine.end());
   if (t.data.size() & 1) t.data.push_back(0);
-  std::vector<uint8_t> song = jingle_song(seed);
+  std::vector<uint8_t> song = jingle_song(seed, chip == "ym", variations);
   t.data.insert(t.data.end(), song.begin(), song.end());
   t.file_size = size;
   std::vector<uint8_t> file;
