@@ -10,9 +10,16 @@ SidmonPlayer* sidmon_player = nullptr;
 
 namespace {
 
-// The player whose buffers the callbacks refill (one tune plays at a time;
-// the slot number travels as the header's value).
-SidmonPlayer* playing = nullptr;
+// The players whose buffers the callbacks refill. A header's value is the
+// player's place here times 4 plus the slot number (the value is an int).
+constexpr int MAX_PLAYERS = 4;
+SidmonPlayer* playing[MAX_PLAYERS] = {};
+
+int place_of(SidmonPlayer* p) {
+  for (int i = 0; i < MAX_PLAYERS; i++)
+    if (playing[i] == p) return i;
+  return -1;
+}
 
 void render_slot(SidmonPlayer* p, SidmonSlot* slot) {
   sidmon_mixer_render(p->driver.get_mixer(p->song), p->song, &p->driver, slot->pcm);
@@ -22,7 +29,8 @@ void render_slot(SidmonPlayer* p, SidmonSlot* slot) {
 
 SidmonPlayer* sidmon_start(const SidmonDriver* driver, const uint8_t* module, int size) {
   waveout_device_count();
-  if (!driver) return nullptr;
+  const int place = place_of(nullptr);
+  if (!driver || place < 0) return nullptr;
   SidmonPlayer* p = static_cast<SidmonPlayer*>(std::calloc(1, sizeof(SidmonPlayer)));
   if (!p) return nullptr;
   p->driver = *driver;
@@ -37,7 +45,7 @@ SidmonPlayer* sidmon_start(const SidmonDriver* driver, const uint8_t* module, in
   waveout_open(nullptr, &p->format, &p->device);
   waveout_pause(p->device);
   waveout_set_volume(p->device, 1.0f);
-  playing = p;
+  playing[place] = p;
   for (int i = 0; i < 4; i++) {
     SidmonSlot* slot = &p->slots[i];
     slot->owner = p;
@@ -49,15 +57,15 @@ SidmonPlayer* sidmon_start(const SidmonDriver* driver, const uint8_t* module, in
       continue;
     }
     waveout_prepare(p->device, slot->header, slot->pcm, SIDMON_BLOCK_BYTES);
-    waveout_write(p->device, slot->header, sidmon_buffer_done, i);
+    waveout_write(p->device, slot->header, sidmon_buffer_done, place * 4 + i);
   }
   return p;
 }
 
-int sidmon_buffer_done(HWAVEOUT device, WaveBufferHeader* header, int slot_number) {
-  SidmonPlayer* p = playing;
-  if (!p || slot_number < 0 || slot_number > 3) return 0;
-  SidmonSlot* slot = &p->slots[slot_number];
+int sidmon_buffer_done(HWAVEOUT device, WaveBufferHeader* header, int value) {
+  SidmonPlayer* p = value >= 0 && value < MAX_PLAYERS * 4 ? playing[value / 4] : nullptr;
+  if (!p) return 0;
+  SidmonSlot* slot = &p->slots[value % 4];
   waveout_unprepare(device, header);
   if (p->stopping) {
     slot->done = 1;
@@ -65,7 +73,7 @@ int sidmon_buffer_done(HWAVEOUT device, WaveBufferHeader* header, int slot_numbe
   }
   render_slot(p, slot);
   waveout_prepare(device, header, slot->pcm, SIDMON_BLOCK_BYTES);
-  waveout_write(device, header, sidmon_buffer_done, slot_number);
+  waveout_write(device, header, sidmon_buffer_done, value);
   return 0;
 }
 
@@ -97,7 +105,8 @@ void sidmon_stop(SidmonPlayer* p) {
     waveout_free_buffer(slot.header);
     slot.header = nullptr;
   }
-  if (playing == p) playing = nullptr;
+  const int place = place_of(p);
+  if (place >= 0) playing[place] = nullptr;
   if (sidmon_player == p) sidmon_player = nullptr;
   // Nothing else holds the song once its player is gone: free it with the
   // player rather than lose its 4 MiB of sample memory.

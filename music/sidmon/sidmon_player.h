@@ -31,5 +31,6 @@ extern SidmonPlayer* sidmon_player;
 SidmonPlayer* sidmon_start(const SidmonDriver* driver, const uint8_t* module, int size);
 void sidmon_resume(SidmonPlayer* player);
 void sidmon_stop(SidmonPlayer* player);
-int sidmon_buffer_done(HWAVEOUT device, WaveBufferHeader* header, int slot);
+// `value`: the player's place among the running players x 4 + the slot.
+int sidmon_buffer_done(HWAVEOUT device, WaveBufferHeader* header, int value);
 void sidmon_stop_at_exit();

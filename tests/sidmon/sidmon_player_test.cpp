@@ -76,3 +76,22 @@ TEST(SidmonPlayer, StopWithoutResumeDrainsThePausedQueue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SidmonPlayer, TwoPlayersRefillTheirOwnBuffers) {
+  std::vector<uint8_t> tune = read_fixture(SIDMON_TUNE);
+  SidmonPlayer* a = sidmon_start(&sidmon_drivers[SIDMON_DRIVER_SIDMON1], tune.data(), (int)tune.size());
+  SidmonPlayer* b = sidmon_start(&sidmon_drivers[SIDMON_DRIVER_SIDMON1], tune.data(), (int)tune.size());
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  sidmon_resume(a);
+  sidmon_resume(b);
+  frames(90);  // 1.5 s: each has rendered blocks beyond its first four
+  // Both songs advanced alike: the same tune from the same start.
+  EXPECT_EQ(a->song->buffer->samples_left, b->song->buffer->samples_left);
+  sidmon_stop(a);
+  sidmon_stop(b);
+}
+
+}  // namespace
