@@ -211,4 +211,66 @@ TEST(Xm2Engine, VibratoRampMagnitude) {
   xm_layout = keep;
 }
 
+TEST(Xm2Engine, SongEndGoesToTheRestartPositionWithoutFurtherTest) {
+  for (int restart : {1, 5}) {
+    Xm2Raw m;
+    m.header(1, {0, 1, 2}, 3, 0);
+    m.b[66] = (uint8_t)restart;
+    for (int p = 0; p < 3; p++) m.pattern(1, {});
+    Xm2Opened o = xm2t_open(m.b);
+    ASSERT_NE(o.song, nullptr);
+    std::vector<int> orders;
+    for (int r = 0; r < 6; r++) {
+      xm2t_tick(o.song);
+      orders.push_back(o.song->order);
+      EXPECT_EQ(o.song->row, 0);
+      xm2t_finish_row(o.song);
+    }
+    if (restart == 1) EXPECT_EQ(orders, (std::vector<int>{0, 1, 2, 1, 2, 1}));
+    else EXPECT_EQ(orders, (std::vector<int>{0, 1, 2, 5, 5, 5}));  // beyond the song: stays there
+    xm2_render_close();
+  }
+}
+
+TEST(Xm2Engine, LoopBackIntoAShorterPatternStartsAtItsFirstRow) {
+  // Channel 0 sets a loop start at row 6 of a 8-row pattern; the loop end sits
+  // in the 2-row pattern that follows, so the loop row lies beyond it.
+  Xm2Raw m;
+  m.header(1, {0, 1}, 2, 0, 1, 1);
+  std::vector<uint8_t> p0;
+  for (int r = 0; r < 8; r++) {
+    if (r == 6) p0.insert(p0.end(), {0x98, 14, 0x60});  // E60
+    else p0.push_back(0x80);
+  }
+  m.pattern(8, p0);
+  m.pattern(2, {0x98, 14, 0x61, 0x80});  // E61 on row 0
+  Xm2Opened o = xm2t_open(m.b);
+  ASSERT_NE(o.song, nullptr);
+  for (int t = 0; t < 8; t++) xm2t_tick(o.song);  // rows 0..7 of pattern 0
+  xm2t_tick(o.song);                              // order 1 row 0: loop back to row 6
+  EXPECT_EQ(o.song->order, 1);
+  EXPECT_EQ(o.song->pending_row, 6);
+  xm2t_tick(o.song);
+  EXPECT_EQ(o.song->order, 1);
+  EXPECT_EQ(o.song->row, 0);  // never row 6 of a 2-row pattern
+  xm2_render_close();
+}
+
+TEST(Xm2Engine, FrequenciesOfTheTwoTables) {
+  for (int linear : {1, 0}) {
+    Xm2Raw m;
+    m.header(1, {0}, 1, 1, linear);
+    m.pattern(1, {0x83, 49, 1});  // C-4
+    m.instrument(64, 0, 64, 1, std::vector<uint8_t>(64, 1));
+    Xm2Opened o = xm2t_open(m.b);
+    ASSERT_NE(o.song, nullptr);
+    xm2t_tick(o.song);
+    const XmVoice* v = xm_channels[0].voice;
+    uint64_t freq = linear ? 8363 : 14317056 / 1712;  // 8363 Hz and 8362 Hz
+    uint64_t step = ((uint64_t)v->step_integer << 32) | v->step_fraction;
+    EXPECT_EQ(step, ((freq / 44100) << 32) | (((freq % 44100) << 32) / 44100)) << linear;
+    xm2_render_close();
+  }
+}
+
 }  // namespace

@@ -72,4 +72,22 @@ TEST(Xm2Mixer, RenderedFramesAreTheRingBlocks) {
   xm2_render_close();
 }
 
+TEST(Xm2Mixer, CurrentVolumesKeepEightFractionalBits) {
+  Xm2Opened o = xm2t_open_fixture("rows");
+  ASSERT_NE(o.song, nullptr);
+  o.song->tick_function(o.song);
+  XmVoice* v = xm_channels[0].voice;
+  ASSERT_NE(v->sample, nullptr);
+  ASSERT_GT(v->target_left, 0);
+  std::vector<float> buf(2 * 128);
+  xm2_mix_channels(buf.data(), 64);  // half the ramp
+  EXPECT_EQ(v->current_left, v->target_left * 128);
+  EXPECT_EQ(v->current_right, v->target_right * 128);
+  EXPECT_EQ(v->ramp_frames, 64);
+  xm2_mix_channels(buf.data() + 128, 64);
+  EXPECT_EQ(v->current_left, v->target_left * 256);
+  EXPECT_EQ(v->ramp_frames, 0);
+  xm2_render_close();
+}
+
 }  // namespace
