@@ -17,6 +17,7 @@
 #include "fc_core.h"
 #include "fc14_core.h"
 #include "thx_output.h"
+#include "wav_file.h"
 
 namespace {
 
@@ -25,30 +26,8 @@ struct Pcm {
   std::vector<int16_t> samples;
 };
 
-void put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; i++) out.push_back((uint8_t)(v >> (8 * i)));
-}
-
 bool write_wav(const char* path, const Pcm& pcm) {
-  std::vector<uint8_t> h;
-  uint32_t data = (uint32_t)(pcm.samples.size() * 2);
-  h.insert(h.end(), {'R', 'I', 'F', 'F'});
-  put(h, 36 + data, 4);
-  h.insert(h.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  put(h, 16, 4);
-  put(h, 1, 2);
-  put(h, (uint32_t)pcm.channels, 2);
-  put(h, (uint32_t)pcm.rate, 4);
-  put(h, (uint32_t)(pcm.rate * pcm.channels * 2), 4);
-  put(h, (uint32_t)(pcm.channels * 2), 2);
-  put(h, 16, 2);
-  h.insert(h.end(), {'d', 'a', 't', 'a'});
-  put(h, data, 4);
-  FILE* f = fopen(path, "wb");
-  if (!f) return false;
-  bool ok = fwrite(h.data(), 1, h.size(), f) == h.size() &&
-            fwrite(pcm.samples.data(), 2, pcm.samples.size(), f) == pcm.samples.size();
-  return fclose(f) == 0 && ok;
+  return wav_file_write(path, pcm.rate, pcm.channels, pcm.samples.data(), pcm.samples.size());
 }
 
 bool render_fc(const std::vector<uint8_t>& m, double seconds, Pcm* pcm) {

@@ -1,14 +1,13 @@
 // render-sc68 FILE.sc68 OUT.wav [--track N] [--seconds S]
 // Renders a tune through the library into a 44100 Hz 16-bit stereo WAV file.
 #include "api68.h"
+#include "wav_file.h"
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <vector>
 
-static void put32(uint8_t* p, uint32_t v) { for (int i = 0; i < 4; i++) p[i] = (uint8_t)(v >> (8 * i)); }
-static void put16(uint8_t* p, uint16_t v) { p[0] = (uint8_t)v; p[1] = (uint8_t)(v >> 8); }
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -47,26 +46,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   uint32_t frames = (uint32_t)(seconds * init.sampling_rate);
-  std::vector<uint8_t> wav(44 + (size_t)frames * 4);
-  memcpy(&wav[0], "RIFF", 4); put32(&wav[4], (uint32_t)wav.size() - 8);
-  memcpy(&wav[8], "WAVEfmt ", 8); put32(&wav[16], 16); put16(&wav[20], 1); put16(&wav[22], 2);
-  put32(&wav[24], init.sampling_rate); put32(&wav[28], init.sampling_rate * 4);
-  put16(&wav[32], 4); put16(&wav[34], 16);
-  memcpy(&wav[36], "data", 4); put32(&wav[40], frames * 4);
   std::vector<int16_t> pcm((size_t)frames * 2);
   for (uint32_t done = 0; done < frames;) {
     uint32_t step = frames - done < 11025 ? frames - done : 11025;
     api68_process(api, &pcm[(size_t)done * 2], (int)step);
     done += step;
   }
-  for (size_t i = 0; i < pcm.size(); i++) put16(&wav[44 + i * 2], (uint16_t)pcm[i]);
   api68_shutdown(api);
-  FILE* o = fopen(argv[2], "wb");
-  if (!o || fwrite(wav.data(), 1, wav.size(), o) != wav.size()) {
+  if (!wav_file_write(argv[2], (int)init.sampling_rate, 2, pcm.data(), pcm.size())) {
     fprintf(stderr, "render-sc68: cannot write %s\n", argv[2]);
-    if (o) fclose(o);
     return 1;
   }
-  fclose(o);
   return 0;
 }

@@ -2,24 +2,12 @@
 // Without --format, each driver of the table tries the module in turn and the
 // first that accepts it plays it.
 #include "sidmon.h"
+#include "wav_file.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-namespace {
-
-void put32(FILE* f, uint32_t v) {
-  uint8_t b[4] = {(uint8_t)v, (uint8_t)(v >> 8), (uint8_t)(v >> 16), (uint8_t)(v >> 24)};
-  fwrite(b, 1, 4, f);
-}
-void put16(FILE* f, uint16_t v) {
-  uint8_t b[2] = {(uint8_t)v, (uint8_t)(v >> 8)};
-  fwrite(b, 1, 2, f);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -77,32 +65,18 @@ int main(int argc, char** argv) {
   }
   const SidmonDriver* driver = &sidmon_drivers[chosen];
   const long frames = (long)(seconds * 44100.0);
-  FILE* out = fopen(argv[2], "wb");
-  if (!out) {
-    fprintf(stderr, "render-sidmon: cannot write %s\n", argv[2]);
-    return 1;
-  }
-  const uint32_t bytes = (uint32_t)frames * 4;
-  fwrite("RIFF", 1, 4, out);
-  put32(out, 36 + bytes);
-  fwrite("WAVEfmt ", 1, 8, out);
-  put32(out, 16);
-  put16(out, 1);
-  put16(out, 2);
-  put32(out, 44100);
-  put32(out, 176400);
-  put16(out, 4);
-  put16(out, 16);
-  fwrite("data", 1, 4, out);
-  put32(out, bytes);
+  std::vector<int16_t> wav((size_t)frames * 2);
   static int16_t pcm[SIDMON_BLOCK_FRAMES * 2];
   for (long done = 0; done < frames;) {
     sidmon_mixer_render(driver->get_mixer(song), song, driver, pcm);
     long n = frames - done < SIDMON_BLOCK_FRAMES ? frames - done : SIDMON_BLOCK_FRAMES;
-    for (long i = 0; i < n * 2; i++) put16(out, (uint16_t)pcm[i]);
+    memcpy(&wav[(size_t)done * 2], pcm, (size_t)n * 4);
     done += n;
   }
-  if (fclose(out) != 0) return 1;
+  if (!wav_file_write(argv[2], 44100, 2, wav.data(), wav.size())) {
+    fprintf(stderr, "render-sidmon: cannot write %s\n", argv[2]);
+    return 1;
+  }
   printf("%s: %s, %.1f s\n", argv[2], NAMES[chosen], seconds);
   sidmon_song_free(song);
   return 0;

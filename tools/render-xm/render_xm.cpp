@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "wav_file.h"
 #include "xm2_render.h"
 #include "xm_render.h"
 
@@ -14,14 +15,6 @@
 #define RENDER_XM_PLAYER 1
 #endif
 
-static void put32(FILE* f, uint32_t v) {
-  uint8_t b[4] = {(uint8_t)v, (uint8_t)(v >> 8), (uint8_t)(v >> 16), (uint8_t)(v >> 24)};
-  std::fwrite(b, 1, 4, f);
-}
-static void put16(FILE* f, uint32_t v) {
-  uint8_t b[2] = {(uint8_t)v, (uint8_t)(v >> 8)};
-  std::fwrite(b, 1, 2, f);
-}
 
 int main(int argc, char** argv) {
   const char* in_path = nullptr;
@@ -74,24 +67,9 @@ int main(int argc, char** argv) {
     got = (uint32_t)xm_render_frames(pcm.data(), (int)frames);
     xm_render_close();
   }
-  FILE* o = std::fopen(out_path, "wb");
-  if (!o) {
+  if (!wav_file_write(out_path, (int)rate, 2, pcm.data(), (size_t)got * 2)) {
     std::fprintf(stderr, "render-xm: cannot write %s\n", out_path);
     return 1;
   }
-  std::fwrite("RIFF", 1, 4, o);
-  put32(o, 36 + got * 4);
-  std::fwrite("WAVEfmt ", 1, 8, o);
-  put32(o, 16);
-  put16(o, 1);
-  put16(o, 2);
-  put32(o, rate);
-  put32(o, rate * 4);
-  put16(o, 4);
-  put16(o, 16);
-  std::fwrite("data", 1, 4, o);
-  put32(o, got * 4);
-  for (uint32_t i = 0; i < got * 2; i++) put16(o, (uint16_t)pcm[i]);
-  std::fclose(o);
   return 0;
 }
