@@ -121,12 +121,12 @@ enum ShellProcVariant {
   SHELL_PROC_MOUSE_MOVEMENT,                // cursor position and movement; right_button_down
   SHELL_PROC_DELAY_1280,                    // 1280 ms start delay (ready from the start when windowed)
   SHELL_PROC_LEFT_CLICK_STARTS_ENDING,      // left press to the title; other mouse swallowed
-  SHELL_PROC_DELAY_1100_RIGHT_TUNE,         // 1100 ms start delay; right press held, right release to the title
+  SHELL_PROC_DELAY_1100_RIGHT_TUNE,         // 1100 ms start delay; right press held; right release to the title, then cleared
   SHELL_PROC_DELAY_1100_LEFT_FADE,          // 1100 ms start delay; left press exit_requested + title
   SHELL_PROC_LEFT_CLICK_SWALLOWED,          // left press swallowed
   SHELL_PROC_RIGHT_PAGE_CHANGE,             // right press to the title
   SHELL_PROC_LEFT_CLICK_ENDS_ONCE,          // left press to the title; right button swallowed
-  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_RIGHT,  // all but the right release swallowed
+  SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_RIGHT,  // create, timer, moves, left and right press swallowed
   SHELL_PROC_RIGHT_HELD_3,                  // right_button_down only
   SHELL_PROC_OPTION_MENU,                   // cursor position; buttons to the title; left up swallowed
   SHELL_PROC_OPTION_MENU_2,                 // cursor position; left and right press to the title
@@ -284,6 +284,7 @@ enum ShellMsgAction {
   SHELL_MSG_CURSOR_DELTA, // cursor position and movement since the last move
   SHELL_MSG_CURSOR_POS,   // cursor position only
   SHELL_MSG_TITLE,        // the title's message_hook, return 0
+  SHELL_MSG_TITLE_RIGHT_UP,  // the title's message_hook (right_button_down as it was), then right_button_down = 0
 };
 enum ShellMsgSlot {
   SHELL_SLOT_CREATE, SHELL_SLOT_TIMER, SHELL_SLOT_MOUSEMOVE, SHELL_SLOT_LBUTTONDOWN,

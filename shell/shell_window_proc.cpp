@@ -16,6 +16,7 @@
 #define CD SHELL_MSG_CURSOR_DELTA
 #define CP SHELL_MSG_CURSOR_POS
 #define T SHELL_MSG_TITLE
+#define TR SHELL_MSG_TITLE_RIGHT_UP
 
 // Slots: WM_CREATE, WM_TIMER, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP,
 // WM_RBUTTONDOWN, WM_RBUTTONUP; then which slots also call the title's hook.
@@ -33,7 +34,7 @@ const ShellProcVariantDef shell_proc_variants[SHELL_PROC_VARIANT_COUNT] = {
     /* MOUSE_MOVEMENT */ {{S, S, CD, S, S, RD, RU}, {0}, 0, 0},
     /* DELAY_1280 */ {{DCF, DTR, D, S, D, RD, RU}, {0}, 1280, 1},
     /* LEFT_CLICK_STARTS_ENDING */ {{S, S, S, T, S, S, S}, {0}, 0, 0},
-    /* DELAY_1100_RIGHT_TUNE */ {{DC, DT, S, D, S, RD, T}, {0}, 1100, 0},
+    /* DELAY_1100_RIGHT_TUNE */ {{DC, DT, S, D, S, RD, TR}, {0}, 1100, 0},
     /* DELAY_1100_LEFT_FADE */ {{DC, DT, S, EX, S, RD, RU}, {0, 0, 0, 1, 0, 0, 0}, 1100, 0},
     /* LEFT_CLICK_SWALLOWED */ {{D, D, D, S, D, D, D}, {0}, 0, 0},
     /* RIGHT_PAGE_CHANGE */ {{D, D, D, D, D, T, D}, {0}, 0, 0},
@@ -59,6 +60,7 @@ const ShellProcVariantDef shell_proc_variants[SHELL_PROC_VARIANT_COUNT] = {
 #undef CD
 #undef CP
 #undef T
+#undef TR
 
 static int shell_msg_slot(UINT message) {
   switch (message) {
@@ -140,6 +142,10 @@ static int shell_variant_message(HWND window, UINT message, WPARAM wparam, LPARA
     }
     case SHELL_MSG_TITLE:
       shell_title_message(message, wparam, lparam);
+      return 1;
+    case SHELL_MSG_TITLE_RIGHT_UP:  // the title acts on a release of a held button
+      shell_title_message(message, wparam, lparam);
+      right_button_down = 0;
       return 1;
   }
   if (def.title_after[slot]) shell_title_message(message, wparam, lparam);
