@@ -29,9 +29,10 @@ std::string read_text(const std::string& path) {
 }
 
 FixtureRun run_fixture(const std::string& name, const std::string& automation, const std::string& form = "A",
-               const std::string& fullscreen_size = "", const std::string& adjust = "0") {
+               const std::string& fullscreen_size = "", const std::string& adjust = "0",
+               const std::string& proc = "") {
   std::string out = tmp_dir + "/" + name + ".out", err = tmp_dir + "/" + name + ".err";
-  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " FIXTURE_SHELL_ADJUST=" + adjust + " REMAKE_AUTOMATION='" + automation + "' '" +
+  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " FIXTURE_SHELL_ADJUST=" + adjust + " FIXTURE_SHELL_PROC=" + proc + " REMAKE_AUTOMATION='" + automation + "' '" +
                         FIXTURE_SHELL_PATH + "' >'" + out + "' 2>'" + err + "'";
   int status = std::system(command.c_str());
   FixtureRun run;
@@ -295,6 +296,78 @@ TEST_F(FixtureShell, LeftClickInEachForm) {
     } else {
       EXPECT_EQ(drawn, c.frames) << c.form << run.out;
     }
+  }
+}
+
+// What the scene sees at set-up and on its first frame, and what still holds
+// when its music stops: the swap interval is set after scene_init and reset
+// before the music exit; refresh rate, counters and start delay come after
+// scene_init; the context and the textures are still there at the music exit.
+TEST_F(FixtureShell, StartUpAndShutdownOrder) {
+  struct Case {
+    const char* name;
+    const char* dialog;
+    const char* size;
+    const char* init;   // the scene_init line
+    const char* first;  // the first frame line
+  } cases[] = {
+      {"order-window", "500", "", "vsync=1 fullscreen=0 window=720x576 refresh=0 interval=0 perf=0 waiting=0 wait_state=0",
+       "first frame interval=1 refresh=60 perf=1 waiting=1 wait_state=1"},
+      {"order-vsync-off", "503,500", "", "vsync=0 fullscreen=0 window=720x576 refresh=0 interval=0 perf=0 waiting=0",
+       "first frame interval=0 refresh=60 perf=1 waiting=1 wait_state=1"},
+      // Full screen with vertical sync asks for 60 Hz and says so before scene_init.
+      {"order-full", "505,500", "1024x768", "vsync=1 fullscreen=1 window=1024x768 refresh=60 interval=0 perf=0 waiting=0",
+       "first frame interval=1 refresh=60"},
+      {"order-full-vsync-off", "503,505,500", "1024x768", "vsync=0 fullscreen=1 window=1024x768 refresh=0 interval=0",
+       "first frame interval=0 refresh=60"},
+  };
+  for (const Case& c : cases) {
+    FixtureRun run = run_fixture(c.name, std::string("dialog=") + c.dialog + ";frames=5", "A", c.size);
+    EXPECT_EQ(run.exit_code, 0) << c.name << run.err;
+    EXPECT_NE(run.out.find(std::string("scene_init ") + c.init), std::string::npos)
+        << c.name << "\n" << run.out;
+    EXPECT_NE(run.out.find(c.first), std::string::npos) << c.name << "\n" << run.out;
+    EXPECT_NE(run.out.find("music exit after 5 frames interval=0 context=1 textures=1"), std::string::npos)
+        << c.name << "\n" << run.out;
+    EXPECT_LT(run.out.find("scene_init"), run.out.find("first frame")) << c.name;
+  }
+}
+
+// The window procedures with a start delay, in a real window: windowed titles
+// are ready at once (or from the start), full-screen ones when timer 1 fires
+// 1100 or 1280 ms after the window was made (66 or 77 frames of 1/60 s); the
+// loop draws only once the title is ready.
+int out_value(const std::string& out, const std::string& key) {
+  size_t at = out.find(key);
+  return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + key.size());
+}
+
+TEST_F(FixtureShell, StartDelayOfTheWindowProcedure) {
+  struct Case {
+    const char* name;
+    const char* proc;
+    const char* dialog;
+    int ready_min, ready_max;  // the first frame step with the delay passed
+    int drawn;                 // frames drawn of 120; -1: ready_frame decides
+    int pending;               // display_pending at the end
+  } cases[] = {
+      {"delay-1100-window", "delay1100", "500", 1, 1, 120, 0},
+      {"delay-1100-full", "delay1100", "505,500", 66, 68, -1, 0},
+      {"delay-1280-window", "delay1280", "500", 1, 1, 120, 0},       // ready from the program data on
+      {"delay-1280-full", "delay1280", "505,500", 1, 1, 120, 0},
+      {"pending-window", "pending", "500", 0, 0, 120, 64},        // windowed: the timer never runs
+      {"pending-full", "pending", "505,500", 77, 79, 120, 0},
+  };
+  for (const Case& c : cases) {
+    std::string name = c.name;
+    FixtureRun run = run_fixture(name, std::string("dialog=") + c.dialog + ";frames=120", "A", "1024x768", "0", c.proc);
+    EXPECT_EQ(run.exit_code, 0) << name << run.err;
+    int ready = out_value(run.out, "ready_frame=");
+    EXPECT_GE(ready, c.ready_min) << name << "\n" << run.out;
+    EXPECT_LE(ready, c.ready_max) << name << "\n" << run.out;
+    int drawn = frames_drawn(run);
+    EXPECT_EQ(drawn, c.drawn < 0 ? 120 - ready + 1 : c.drawn) << name << "\n" << run.out;
+    EXPECT_EQ(out_value(run.out, "pending="), c.pending) << name << "\n" << run.out;
   }
 }
 
