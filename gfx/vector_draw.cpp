@@ -126,7 +126,7 @@ void fill(int r, int g, int b, unsigned char target) {
   int last = row_limit(gfx_y_bottom);  // not filled
   if (first < 0) first = 0;
   if (last > span_rows()) last = span_rows();
-  if (last > gfx_form.clip_height) last = gfx_form.clip_height;
+  if (gfx_form.fill_clip_rows && last > gfx_form.clip_height) last = gfx_form.clip_height;
   for (int y = first; y < last; ++y) {
     int from = gfx_span_table[y].min_x;
     int to = gfx_span_table[y].max_x;

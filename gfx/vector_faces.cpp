@@ -111,16 +111,22 @@ void gfx_face_visibility() {
   }
 }
 
+// The light index is the truncated |N . L| / (|L| |N|), clamped to 0..1: 1 for
+// a normal exactly parallel (or opposite) to the light, 0 for every other one
+// and for a zero or non-finite vector. Computed as that ratio in floats, the
+// rounding of the two roots drops many parallel normals to 0 and lifts some
+// nearly parallel ones to 1, so the parallel case is tested exactly instead:
+// N x L is zero. Each product of two floats is exact in double.
 void gfx_face_light() {
-  float lx = gfx_light[0], ly = gfx_light[1], lz = gfx_light[2];
-  float light_length = std::sqrt(lx * lx + ly * ly + lz * lz);
+  double lx = gfx_light[0], ly = gfx_light[1], lz = gfx_light[2];
+  int light_ok = std::isfinite(lx) && std::isfinite(ly) && std::isfinite(lz) &&
+                 (lx != 0.0 || ly != 0.0 || lz != 0.0);
   for (int n = 0; n < face_count(); ++n) {
     FaceRecord& f = gfx_faces[n];
-    float dot = f.rnx * lx + f.rny * ly + f.rnz * lz;
-    float normal_length = std::sqrt(f.rnx * f.rnx + f.rny * f.rny + f.rnz * f.rnz);
-    float v = std::fabs(dot) / (light_length * normal_length);
-    if (std::isnan(v) || v < 0.0f) v = 0.0f;
-    if (v > 1.0f) v = 1.0f;
-    f.light = (int)v;
+    double nx = f.rnx, ny = f.rny, nz = f.rnz;
+    int normal_ok = std::isfinite(nx) && std::isfinite(ny) && std::isfinite(nz) &&
+                    (nx != 0.0 || ny != 0.0 || nz != 0.0);
+    f.light = light_ok && normal_ok && ny * lz == nz * ly && nz * lx == nx * lz &&
+              nx * ly == ny * lx;
   }
 }

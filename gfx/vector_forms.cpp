@@ -20,6 +20,7 @@ const GfxVectorForm GFX_FORM_KIT = {
     0,              // second_shade
     1,              // second_shade_divisor
     0,              // reverse_set_winding
+    1,              // fill_clip_rows
     nullptr,        // plot_hook
 };
 
@@ -43,6 +44,11 @@ enum FormRow {
   ROW_TWO_SHADES,
   ROW_LINE_PLAIN,
   ROW_LINE_DESCENDING,
+  ROW_FILL_401,
+  ROW_EXTENT_BOTTOM_256,
+  ROW_EXTENT_BOTTOM_282,
+  ROW_EXTENT_BOTTOM_200,
+  ROW_EXTENT_BOTTOM_64,
 };
 
 struct TitleRow {
@@ -70,7 +76,13 @@ const TitleRow TITLE_ROWS[] = {
     {ROW_PLOT_320_256_CLIPPED, "095"},
     {ROW_TWO_SHADES, "062, 067, 075, 076, 078"},
     {ROW_LINE_PLAIN, "086, 101, 103, 109, 115, 148, 161, 164, 182"},
-    {ROW_LINE_DESCENDING, "095"},
+    {ROW_LINE_DESCENDING, "095, 132, 141"},
+    {ROW_FILL_401, "028"},
+    // the last row of the clamping extent where the title's scene is shorter
+    {ROW_EXTENT_BOTTOM_256, "095, 104, 111, 127, 149, 167, 176"},
+    {ROW_EXTENT_BOTTOM_282, "074, 077"},
+    {ROW_EXTENT_BOTTOM_200, "168"},
+    {ROW_EXTENT_BOTTOM_64, "105, 114, 181"},
 };
 
 int title_listed(const char* list, int number) {
@@ -125,6 +137,11 @@ void apply_row(GfxVectorForm& f, FormRow row) {
       break;
     case ROW_LINE_PLAIN: f.line_order = GFX_LINE_PLAIN; break;
     case ROW_LINE_DESCENDING: f.line_order = GFX_LINE_DESCENDING; break;
+    case ROW_FILL_401: f.fill_clip_rows = 0; break;  // x 0..400 from the plot row
+    case ROW_EXTENT_BOTTOM_256: f.extent_bottom = 256; break;
+    case ROW_EXTENT_BOTTOM_282: f.extent_bottom = 282; break;
+    case ROW_EXTENT_BOTTOM_200: f.extent_bottom = 200; break;
+    case ROW_EXTENT_BOTTOM_64: f.extent_bottom = 64; break;
   }
 }
 

@@ -59,13 +59,14 @@ struct GfxVectorForm {
   int span_rows;         // rows of the span table in use; rows outside it are ignored
   int line_order;        // GfxLineOrder
   int extent_clamp;      // 1: y_top raised to 0 and y_bottom lowered to extent_bottom
-  int extent_bottom;     // 288 or 256
+  int extent_bottom;     // the title's last row: 288, 282, 256, 200 or 64
   int clear_form;        // GfxClearForm
   int shade_divisor;     // |c| / shade_divisor
   int shade_max;         // shade limit (267, or 50 in the two-shade form)
   int second_shade;      // 1: gfx_face_shade2 from part 3 on
   int second_shade_divisor;
   int reverse_set_winding;  // 1: with the winding flag set a face is visible when c > 0
+  int fill_clip_rows;    // 1: filled rows also stay inside clip_height; 0: only the span table's
   GfxPlotHook plot_hook; // the title's own plot routine, or null for the kit's
 };
 

@@ -47,8 +47,10 @@ struct VectorKit : ::testing::Test {
 };
 
 Points hook_points;
+std::vector<std::pair<int, int>> hook_path;  // the points in the order plotted
 void record_point(int x, int y, int, int, int, int) {
   hook_points.insert({x, y});
+  hook_path.push_back({x, y});
 }
 
 TEST_F(VectorKit, LineWithEqualEndsOrFlatDrawsNothing) {
@@ -96,6 +98,89 @@ TEST_F(VectorKit, LineFormsOfTheTitles) {
     gfx_form.line_order = c.order;
     gfx_draw_line_spans(c.x0, c.y0, c.x1, c.y1, 1, 2, 3, 0);
     EXPECT_EQ(hook_points, c.expected) << "order " << c.order << " from " << c.x0 << "," << c.y0;
+  }
+}
+
+TEST_F(VectorKit, LineFormByTitle) {
+  typedef std::vector<std::pair<int, int>> Path;
+  const Path down = {{0, 0}, {1, 1}, {1, 2}, {2, 3}};  // (0, 0) to (2, 3)
+  const Path up = {{2, 3}, {1, 2}, {1, 1}, {0, 0}};
+  const Path flat = {{3, 4}, {2, 4}, {1, 4}, {0, 4}};  // (3, 4) to (0, 4)
+  struct Case {
+    int title;
+    int x0, y0, x1, y1;
+    Path expected;
+  } cases[] = {
+      {9, 2, 3, 0, 0, down},   {9, 3, 4, 0, 4, {}},     {28, 2, 3, 0, 0, down},
+      {95, 0, 0, 2, 3, up},    {95, 3, 4, 0, 4, flat},  {132, 0, 0, 2, 3, up},
+      {132, 3, 4, 0, 4, flat}, {141, 0, 0, 2, 3, up},   {141, 2, 3, 0, 0, up},
+      {103, 0, 0, 2, 3, down}, {103, 2, 3, 0, 0, up},   {103, 3, 4, 0, 4, flat},
+      {86, 2, 3, 0, 0, up},    {182, 3, 4, 0, 4, flat}, {161, 0, 0, 2, 3, down},
+  };
+  for (const Case& c : cases) {
+    gfx_vector_use_title(c.title);
+    gfx_form.plot_hook = record_point;
+    hook_path.clear();
+    gfx_draw_line_spans(c.x0, c.y0, c.x1, c.y1, 1, 2, 3, 1);
+    EXPECT_EQ(hook_path, c.expected) << "remake-" << c.title << " from " << c.x0 << "," << c.y0;
+  }
+}
+
+TEST_F(VectorKit, FillRowsByTitle) {
+  // every span row holds columns 0..1; the extent covers rows 250..299
+  struct Case {
+    int title;
+    int first_row, rows;  // rows filled
+    int width;            // last filled column + 1 on a wide span
+  } cases[] = {
+      {9, 250, 6, 320},    // rows below the 256-row clip area are skipped
+      {80, 250, 7, 321},   // 0 <= y <= 256
+      {182, 250, 0, 321},  // 0 <= y <= 240
+      {28, 250, 38, 401},  // every row of the span table, columns 0..400
+  };
+  for (const Case& c : cases) {
+    gfx_vector_use_title(c.title);
+    std::fill(a.begin(), a.end(), 0);
+    for (int y = 0; y < GFX_SPAN_ROWS_MAX; ++y) gfx_span_table[y] = {0, 1};
+    gfx_span_table[250] = {-10, 1000};
+    gfx_y_top = 250.0f;
+    gfx_y_bottom = 300.0f;
+    gfx_fill_spans(1, 2, 3);
+    Points p = lit(a);
+    int rows = 0, width = 0;
+    for (int y = 0; y < gfx_form.buffer_rows; ++y) {
+      if (p.count({0, y})) {
+        EXPECT_GE(y, c.first_row) << "remake-" << c.title;
+        ++rows;
+      }
+    }
+    for (int x = 0; x < gfx_form.buffer_width; ++x) {
+      if (p.count({x, 250})) width = x + 1;
+    }
+    EXPECT_EQ(rows, c.rows) << "remake-" << c.title;
+    if (c.rows > 0) {
+      EXPECT_EQ(width, c.width) << "remake-" << c.title;
+    }
+  }
+}
+
+TEST_F(VectorKit, YExtentBottomByTitle) {
+  static ProjectedPoint pts[2] = {{0, -400.0f}, {0, 400.0f}};
+  gfx_projected = pts;
+  gfx_projected_count = 2;
+  struct Case {
+    int title;
+    float top, bottom;
+  } cases[] = {
+      {9, 0, 288},   {62, 0, 288},   {95, 0, 256},  {127, 0, 256}, {104, 0, 256},
+      {176, 0, 256}, {74, 0, 282},   {77, 0, 282},  {168, 0, 200}, {114, 0, 64},
+      {105, 0, 64},  {181, 0, 64},   {28, -400, 400}, {145, -400, 400}, {2, 0, 288},
+  };
+  for (const Case& c : cases) {
+    gfx_vector_use_title(c.title);
+    gfx_polygon_y_extent(2);
+    EXPECT_FLOAT_EQ(gfx_y_top, c.top) << "remake-" << c.title;
+    EXPECT_FLOAT_EQ(gfx_y_bottom, c.bottom) << "remake-" << c.title;
   }
 }
 
@@ -315,20 +400,35 @@ TEST_F(Faces, ShadeIsAreaOverDivisorClamped) {
 }
 
 TEST_F(Faces, LightIsOneOnlyForAParallelNormal) {
-  gfx_light[0] = 0;
-  gfx_light[1] = 0;
-  gfx_light[2] = 1;
   struct Case {
+    float lx, ly, lz;
     float nx, ny, nz;
     int light;
-  } cases[] = {{0, 0, 5, 1}, {0, 0, -3, 1}, {0, 0.01f, 5, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}};
+  } cases[] = {
+      {0, 0, 1, 0, 0, 5, 1},         {0, 0, 1, 0, 0, -3, 1},
+      {0, 0, 1, 0, 0.01f, 5, 0},     {0, 0, 1, 1, 0, 0, 0},
+      {0, 0, 1, 0, 0, 0, 0},         {0, 0, 0, 0, 0, 1, 0},
+      {0, 0, 1, 0, 0.0001f, 1, 0},   // nearly parallel: |N| rounds to 1 in floats
+      {1, 1, 1, 2.5f, 2.5f, 2.5f, 1},  // parallel off the axes
+      {1, 1, 1, -1.5f, -1.5f, -1.5f, 1}, {1, 2, 2, 3, 6, 6, 1},
+      {-3, 1, 2, -1.5f, 0.5f, 1, 1}, {0.3f, 0.7f, 0.1f, 3, 7, 1, 0},  // 0.3f x 10 is not 3
+      {1, 1, 1, 1, 1, 1.000001f, 0}, {0, 0, 1, NAN, 0, 1, 0},
+      {1, 0, 0, INFINITY, 0, 0, 0},
+  };
   for (const Case& c : cases) {
+    gfx_light[0] = c.lx;
+    gfx_light[1] = c.ly;
+    gfx_light[2] = c.lz;
     face.rnx = c.nx;
     face.rny = c.ny;
     face.rnz = c.nz;
     gfx_face_light();
-    EXPECT_EQ(face.light, c.light) << c.nx << "," << c.ny << "," << c.nz;
+    EXPECT_EQ(face.light, c.light) << "light " << c.lx << "," << c.ly << "," << c.lz
+                                   << " normal " << c.nx << "," << c.ny << "," << c.nz;
   }
+  gfx_light[0] = 0;
+  gfx_light[1] = 0;
+  gfx_light[2] = 1;
 }
 
 TEST_F(Faces, NormalsAreCrossProductsOfTheUnrotatedEdges) {
