@@ -30,9 +30,9 @@ std::string read_text(const std::string& path) {
 
 FixtureRun run_fixture(const std::string& name, const std::string& automation, const std::string& form = "A",
                const std::string& fullscreen_size = "", const std::string& adjust = "0",
-               const std::string& proc = "") {
+               const std::string& proc = "", const std::string& lose_window = "0") {
   std::string out = tmp_dir + "/" + name + ".out", err = tmp_dir + "/" + name + ".err";
-  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " FIXTURE_SHELL_ADJUST=" + adjust + " FIXTURE_SHELL_PROC=" + proc + " REMAKE_AUTOMATION='" + automation + "' '" +
+  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " FIXTURE_SHELL_ADJUST=" + adjust + " FIXTURE_SHELL_PROC=" + proc + " FIXTURE_SHELL_LOSE_WINDOW=" + lose_window + " REMAKE_AUTOMATION='" + automation + "' '" +
                         FIXTURE_SHELL_PATH + "' >'" + out + "' 2>'" + err + "'";
   int status = std::system(command.c_str());
   FixtureRun run;
@@ -369,6 +369,29 @@ TEST_F(FixtureShell, StartDelayOfTheWindowProcedure) {
     EXPECT_EQ(drawn, c.drawn < 0 ? 120 - ready + 1 : c.drawn) << name << "\n" << run.out;
     EXPECT_EQ(out_value(run.out, "pending="), c.pending) << name << "\n" << run.out;
   }
+}
+
+// A release that fails at shutdown is reported in its box and the shutdown
+// goes on: with a window handle that names no window, the device context and
+// the window cannot be released, and the class, still in use by the real
+// window, cannot be unregistered; the context is released before them.
+TEST_F(FixtureShell, ShutdownReportsEachFailedReleaseAndGoesOn) {
+  FixtureRun run = run_fixture("lost-window", "frames=3", "A", "", "0", "", "1");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const char* boxes[] = {"messagebox: SHUTDOWN ERROR: Release Device Context Failed.\n",
+                         "messagebox: SHUTDOWN ERROR: Could Not Release hWnd.\n",
+                         "messagebox: SHUTDOWN ERROR: Could Not Unregister Class.\n"};
+  size_t at = 0;
+  for (const char* box : boxes) {
+    size_t found = run.err.find(box, at);
+    EXPECT_NE(found, std::string::npos) << box << run.err;
+    if (found != std::string::npos) at = found;
+  }
+  EXPECT_EQ(run.err.find("Release Of DC And RC Failed."), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Release Rendering Context Failed."), std::string::npos) << run.err;
+
+  FixtureRun clean = run_fixture("clean-shutdown", "frames=3");
+  EXPECT_EQ(clean.err.find("messagebox:"), std::string::npos) << clean.err;
 }
 
 }  // namespace
