@@ -20,12 +20,13 @@ double radians(float degrees) {
   return (double)degrees * (1.0 / 180.0) * PI;
 }
 
-// A projected coordinate as an int (toward zero); NaN and values beyond the int
-// range are held at the range instead of overflowing.
+// A projected coordinate as an int (toward zero); NaN gives 0 and values are held
+// within +-1e9, so that differences stay within 2e9 and the two products of the
+// cross product and their difference within the 64-bit range.
 long long coordinate(float v) {
   if (std::isnan(v)) return 0;
-  if (v > 2.0e9f) return 2000000000;
-  if (v < -2.0e9f) return -2000000000;
+  if (v > 1.0e9f) return 1000000000;
+  if (v < -1.0e9f) return -1000000000;
   return (long long)v;
 }
 

@@ -383,6 +383,17 @@ TEST_F(Faces, ShadeIsAreaOverDivisorClamped) {
   gfx_face_visibility();
   EXPECT_EQ(face.shade, 267);
   EXPECT_EQ(face.visible, 1);
+  pts[0] = {-3.0e9f, -3.0e9f};  // corners far outside the int range on both sides
+  pts[1] = {3.0e9f, -3.0e9f};
+  pts[2] = {-3.0e9f, 3.0e9f};
+  gfx_face_visibility();
+  EXPECT_EQ(face.shade, 267);
+  EXPECT_EQ(face.visible, 1);
+  pts[1] = {-3.0e9f, 3.0e9f};
+  pts[2] = {3.0e9f, -3.0e9f};
+  gfx_face_visibility();
+  EXPECT_EQ(face.shade, 267);
+  EXPECT_EQ(face.visible, 0);
 
   gfx_vector_use_title(62);
   gfx_form.second_shade_divisor = 4;
