@@ -8,7 +8,8 @@
 extern const unsigned char* const logobar_remake_046;
 
 const unsigned char* sc68host_title_tune = r046_tune;
-int sc68host_title_tune_size = (int)R046_TUNE_SIZE;
+int sc68host_title_tune_size = 1861;
+static_assert(R046_TUNE_SIZE == 1861, "remake-046 loads its tune as 1861 bytes");
 
 static const ShellTitle remake_046 = {
     .window_caption = "Darid Iverorad Edered",

@@ -1,4 +1,5 @@
-// remake-049: the info screen; starts through the start-up dialog.
+// remake-049: the info screen; starts through the start-up dialog and hides the
+// pointer only in full screen.
 #include "info.h"
 #include "r049_tune.h"
 #include "sc68host.h"
@@ -24,6 +25,7 @@ static const ShellTitle remake_049 = {
     .scene_init = info::scene_init,
     .scene_draw = info::scene_draw,
     .music_exit = sc68host_stop_at_exit,
+    .after_scene_init = info::scene_info_pointer_for_mode,
 };
 
 int main() {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "sc68host.h"
+#include "win32.h"
 #include "wgl.h"
 
 namespace info {
@@ -143,6 +144,10 @@ void scene_init() {
   scene_info_apply_layout(fullscreen);
   scene_info_render_text();
   info_changed = 1;
+}
+
+void scene_info_pointer_for_mode() {
+  if (!fullscreen) ShowCursor(TRUE);
 }
 
 static void info_band(int top, int bottom, const unsigned char* colour) {

@@ -65,6 +65,11 @@ void scene_info_apply_layout(int full_screen);  // layout state from the member 
 typedef void (*InfoShade)(unsigned char* pixel, int line);
 void scene_put_glyph(int code, int x, int y, int line, InfoShade shade);
 
+// remake-049's window hides the pointer only in full screen: the shell's window
+// hid it in both modes, so a windowed run shows it again (once, after the
+// window exists).
+void scene_info_pointer_for_mode();
+
 // The entry of the members that ask "Start FullScreen ?" instead of the
 // start-up dialog. Returns the exit code.
 int info_run_question_title(const ShellTitle* title);

@@ -16,8 +16,10 @@ function(sinebars_title)
 
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --width 40 --lines 10 --charset-range 32-126 --end none)
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout glyphs)
+  # Narrow lettering: it stays inside the columns that every wobbling gradient
+  # row reaches (about 40 to 265), so no logo pixel is ever left unfilled.
   remake_logo(OUTPUT logo.idx FONT brimel16
-    ARGS --text ${S_LOGO_TEXT} --scale 2x2 --fill FFFFFF --size 320x44 --format indexed)
+    ARGS --text ${S_LOGO_TEXT} --scale 1x2 --bold --gap 2 --fill FFFFFF --size 320x44 --format indexed)
   remake_colours(OUTPUT segments.rgb ARGS --stops ${S_SEGMENT_STOPS} --count 59 --format rgb)
   remake_colours(OUTPUT bars_a.rgb ARGS --stops ${S_BAR_A_STOPS} --count 54 --format rgb)
   remake_colours(OUTPUT bars_b.rgb ARGS --stops ${S_BAR_B_STOPS} --count 54 --format rgb)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "info.h"
+#include "win32.h"
 
 extern const info::InfoData info_remake_045, info_remake_047, info_remake_049, info_remake_050, info_remake_057;
 
@@ -168,6 +169,23 @@ TEST(InfoLogo, WordsBecomeOpaqueRgb) {
   EXPECT_EQ(q[0], 0xFE);
   EXPECT_EQ(q[3], 255);
   EXPECT_EQ(info_logo_buffer[4 * 320 + 3], 0);
+}
+
+// remake-049 shows the pointer again after the window hid it, but only when
+// windowed; in full screen it stays hidden.
+TEST(InfoPointer, ShownAgainOnlyWhenWindowed) {
+  const struct {
+    int full_screen, shown_more;
+  } cases[] = {{0, 1}, {1, 0}};
+  for (const auto& c : cases) {
+    fullscreen = c.full_screen;
+    int before = ShowCursor(FALSE);  // the window's hide
+    scene_info_pointer_for_mode();
+    int after = ShowCursor(TRUE);    // undo the test's own hide, read the counter
+    EXPECT_EQ(after - 1 - before, c.shown_more) << c.full_screen;
+    if (c.shown_more) ShowCursor(FALSE);
+  }
+  fullscreen = 0;
 }
 
 TEST(InfoTitles, TextsNameTheirTitleInPrintableLines) {

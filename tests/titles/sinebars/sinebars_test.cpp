@@ -209,6 +209,42 @@ TEST_P(SinebarsTest, PagesAreFivePagesOfPrintableTextNamingTheTitle) {
   EXPECT_EQ(sinebars_data->font_glyphs, 95);
 }
 
+// The wobble table: two periods of 128 steps of the bounce curve, 62 at the
+// start, 0 at step 40, 75 at step 104; three lookups never pass 255, so the
+// sum's wrap never makes a row jump.
+TEST_P(SinebarsTest, SineTableIsTheBounceCurve) {
+  const unsigned char* sine = sinebars_data->sine_table;
+  EXPECT_EQ(sine[0], 62);
+  EXPECT_EQ(sine[40], 0);
+  EXPECT_EQ(sine[104], 75);
+  int top = 0;
+  for (int i = 0; i < SINEBARS_SINE_LENGTH; i++) top = sine[i] > top ? sine[i] : top;
+  EXPECT_EQ(top, 75);
+  EXPECT_LT(3 * top, 256);
+  for (int i = 0; i + 128 < SINEBARS_SINE_LENGTH; i++) EXPECT_EQ(sine[i], sine[i + 128]) << i;
+}
+
+// Through a whole cycle of the phases, at the full-screen and the windowed
+// width, every set pixel of the logo takes a gradient colour: none stays magenta.
+TEST_P(SinebarsTest, GradientsReachEveryLogoPixel) {
+  for (int width : {640, 720}) {
+    window_width = width;
+    scene_sinebars_reset();
+    int magenta = 0;
+    for (int f = 0; f < SINEBARS_SINE_LENGTH + 1; f++) {
+      scene_sinebars_clear_box();
+      scene_draw_bitmap_1bit(sinebars_data->logo, 0, 82, SINEBARS_LOGO_WIDTH, SINEBARS_LOGO_HEIGHT);
+      scene_sinebars_step(1.0f);
+      for (int y = 82; y < 82 + SINEBARS_LOGO_HEIGHT; y++)
+        for (int x = 0; x < SINEBARS_LOGO_WIDTH; x++) {
+          const unsigned char* p = pixel(x, y);
+          magenta += p[0] == 255 && p[1] == 0 && p[2] == 255;
+        }
+    }
+    EXPECT_EQ(magenta, 0) << width;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Titles, SinebarsTest, ::testing::Values(&sinebars_remake_041, &sinebars_remake_054));
 
 }  // namespace
