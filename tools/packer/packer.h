@@ -8,7 +8,7 @@
 
 struct PackerOptions {
   char tag[4];       // the title's tag
-  int widths[4];     // offset widths in bits of match kinds 0 to 3 (7 to 15)
+  int widths[4];     // offset widths in bits of match kinds 0 to 3 (1 to 24)
   int chain_limit;   // match candidates looked at per position
 };
 
