@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,9 +31,9 @@ std::string read_text(const std::string& path) {
 
 FixtureRun run_fixture(const std::string& name, const std::string& automation, const std::string& form = "A",
                const std::string& fullscreen_size = "", const std::string& adjust = "0",
-               const std::string& proc = "", const std::string& lose_window = "0") {
+               const std::string& proc = "", const std::string& lose_window = "0", const std::string& probe = "0") {
   std::string out = tmp_dir + "/" + name + ".out", err = tmp_dir + "/" + name + ".err";
-  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " FIXTURE_SHELL_ADJUST=" + adjust + " FIXTURE_SHELL_PROC=" + proc + " FIXTURE_SHELL_LOSE_WINDOW=" + lose_window + " REMAKE_AUTOMATION='" + automation + "' '" +
+  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " FIXTURE_SHELL_ADJUST=" + adjust + " FIXTURE_SHELL_PROC=" + proc + " FIXTURE_SHELL_LOSE_WINDOW=" + lose_window + " FIXTURE_SHELL_DIALOG_PROBE=" + probe + " REMAKE_AUTOMATION='" + automation + "' '" +
                         FIXTURE_SHELL_PATH + "' >'" + out + "' 2>'" + err + "'";
   int status = std::system(command.c_str());
   FixtureRun run;
@@ -392,6 +393,29 @@ TEST_F(FixtureShell, ShutdownReportsEachFailedReleaseAndGoesOn) {
 
   FixtureRun clean = run_fixture("clean-shutdown", "frames=3");
   EXPECT_EQ(clean.err.find("messagebox:"), std::string::npos) << clean.err;
+}
+
+// The start-up dialog's controls where its procedure puts them, checked from
+// the options, and the two radio groups: each click moves the mark within its
+// own group only.
+TEST_F(FixtureShell, StartupDialogControlsAndGroups) {
+  FixtureRun run = run_fixture("dialog-probe", "dialog=503,505,502,504,500;frames=2", "A", "", "0", "", "0", "1");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const char* expected =
+      "fixture-shell: control 500 at 54,80 size 80x30\n"
+      "fixture-shell: control 501 at 234,80 size 80x30\n"
+      "fixture-shell: control 502 at 54,20 size 150x15\n"
+      "fixture-shell: control 503 at 54,50 size 150x15\n"
+      "fixture-shell: control 504 at 234,20 size 150x15\n"
+      "fixture-shell: control 505 at 234,50 size 150x15\n"
+      "fixture-shell: checks 502=1 503=0 504=1 505=0\n"   // vertical sync on, windowed
+      "fixture-shell: checks 502=0 503=1 504=1 505=0\n"   // VSyncOff
+      "fixture-shell: checks 502=0 503=1 504=0 505=1\n"   // FullScreen
+      "fixture-shell: checks 502=1 503=0 504=0 505=1\n"   // VSync On
+      "fixture-shell: checks 502=1 503=0 504=1 505=0\n"   // Windowed
+      "fixture-shell: checks 502=1 503=0 504=1 505=0\n"   // Start
+      "fixture-shell: scene_init vsync=1 fullscreen=0 ";
+  EXPECT_EQ(run.out.compare(0, strlen(expected), expected), 0) << run.out;
 }
 
 }  // namespace
