@@ -198,6 +198,7 @@ TEST(InfoTitles, TextsNameTheirTitleInPrintableLines) {
     std::string text(t.data->text, t.data->layout->lines * t.data->layout->columns);
     for (char c : text) EXPECT_TRUE(c >= 32 && c < 127) << t.name;
     EXPECT_NE(text.find(t.name), std::string::npos) << t.name;
+    EXPECT_NE(text.find("DARID IVERORAD EDERED"), std::string::npos) << t.name;  // the window caption
     EXPECT_EQ(t.data->font_glyphs, 95);
     // Lines whose glyph rows would reach the bar under the box stay empty
     // (the box ends at texel row bar / 2; the edged form draws one row lower).

@@ -172,6 +172,7 @@ TEST(PageflipTitle, Remake039Data) {
   std::string page(d.pages[0], PAGEFLIP_PAGE_LINES * PAGEFLIP_PAGE_COLUMNS);
   for (char c : page) EXPECT_TRUE(c >= 32 && c < 127);
   EXPECT_NE(page.find("REMAKE-039"), std::string::npos);
+  EXPECT_NE(page.find("DARID IVERORAD EDERED"), std::string::npos);  // the window caption
   EXPECT_EQ(d.colours[0] | d.colours[1] | d.colours[2], 0);
   for (int n = 0; n < PAGEFLIP_COLOURS; n++) EXPECT_NE(d.colours[3 * n + 2], 255) << n;
   pageflip_data = &d;

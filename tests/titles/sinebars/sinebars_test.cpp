@@ -196,9 +196,10 @@ TEST_P(SinebarsTest, TextAndPixelsAreClipped) {
 
 TEST_P(SinebarsTest, PagesAreFivePagesOfPrintableTextNamingTheTitle) {
   int n = 0;
-  bool named = false;
+  bool named = false, captioned = false;
   for (; sinebars_data->pages[n]; n++) {
     std::string page(sinebars_data->pages[n], 400);
+    captioned = captioned || page.find("DARID IVERORAD EDERED") != std::string::npos;  // the window caption
     for (char ch : page) EXPECT_TRUE(ch >= 32 && ch < 127);
     // The first line stays empty: its rows would reach the rows the frame never clears.
     EXPECT_EQ(page.substr(0, 40), std::string(40, ' ')) << n;
@@ -206,6 +207,7 @@ TEST_P(SinebarsTest, PagesAreFivePagesOfPrintableTextNamingTheTitle) {
   }
   EXPECT_EQ(n, 5);
   EXPECT_TRUE(named);
+  EXPECT_TRUE(captioned);
   EXPECT_EQ(sinebars_data->font_glyphs, 95);
 }
 
