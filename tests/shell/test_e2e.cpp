@@ -31,9 +31,9 @@ std::string read_text(const std::string& path) {
 
 FixtureRun run_fixture(const std::string& name, const std::string& automation, const std::string& form = "A",
                const std::string& fullscreen_size = "", const std::string& adjust = "0",
-               const std::string& proc = "", const std::string& lose_window = "0", const std::string& probe = "0") {
+               const std::string& proc = "", const std::string& lose_window = "0", const std::string& probe = "0", const std::string& count_moves = "0") {
   std::string out = tmp_dir + "/" + name + ".out", err = tmp_dir + "/" + name + ".err";
-  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " FIXTURE_SHELL_ADJUST=" + adjust + " FIXTURE_SHELL_PROC=" + proc + " FIXTURE_SHELL_LOSE_WINDOW=" + lose_window + " FIXTURE_SHELL_DIALOG_PROBE=" + probe + " REMAKE_AUTOMATION='" + automation + "' '" +
+  std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " FIXTURE_SHELL_ADJUST=" + adjust + " FIXTURE_SHELL_PROC=" + proc + " FIXTURE_SHELL_LOSE_WINDOW=" + lose_window + " FIXTURE_SHELL_DIALOG_PROBE=" + probe + " FIXTURE_SHELL_COUNT_MOVES=" + count_moves + " REMAKE_AUTOMATION='" + automation + "' '" +
                         FIXTURE_SHELL_PATH + "' >'" + out + "' 2>'" + err + "'";
   int status = std::system(command.c_str());
   FixtureRun run;
@@ -416,6 +416,20 @@ TEST_F(FixtureShell, StartupDialogControlsAndGroups) {
       "fixture-shell: checks 502=1 503=0 504=1 505=0\n"   // Start
       "fixture-shell: scene_init vsync=1 fullscreen=0 ";
   EXPECT_EQ(run.out.compare(0, strlen(expected), expected), 0) << run.out;
+}
+
+// Form D takes mouse moves off the queue without dispatching them; the other
+// forms hand them to the window procedure. A click then ends A and D at once.
+TEST_F(FixtureShell, MouseMovesReachTheWindowExceptInFormD) {
+  const std::string script = "frames=20;input=5:move:100:100,6:move:120:110,7:move:130:140,9:lclick:100:100";
+  struct Case {
+    const char* form;
+    int moves;
+  } cases[] = {{"A", 3}, {"B", 3}, {"C", 3}, {"D", 0}};
+  for (const Case& c : cases) {
+    FixtureRun run = run_fixture(std::string("moves-") + c.form, script, c.form, "", "0", "", "0", "0", "1");
+    EXPECT_EQ(out_value(run.out, "mouse moves dispatched "), c.moves) << c.form << "\n" << run.out;
+  }
 }
 
 }  // namespace
