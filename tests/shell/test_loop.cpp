@@ -164,4 +164,51 @@ TEST_F(LoopForms, DrawOnlyWhileDisplayReady) {
   EXPECT_EQ(draws, 5);
 }
 
+// A clock that moves only when the test says so.
+LONGLONG still_count = 0;
+BOOL still_frequency(LARGE_INTEGER* f) {
+  f->QuadPart = 1000;
+  return TRUE;
+}
+BOOL still_counter(LARGE_INTEGER* c) {
+  c->QuadPart = still_count;
+  return TRUE;
+}
+UINT_PTR restore_timer = 0;
+double frame_times[4];
+// While minimised, 5 s pass; then the window comes back.
+void CALLBACK restore_window(HWND, UINT, UINT_PTR, DWORD) {
+  KillTimer(NULL, restore_timer);
+  still_count += 5000;
+  window_active = 1;
+}
+void minimise_after_first_frame() {
+  run_script();
+  if (frames <= 4) frame_times[frames - 1] = frame_time;
+  if (frames == 1) {
+    window_active = 0;
+    restore_timer = SetTimer(NULL, 0, 10, restore_window);
+  } else {
+    still_count += 20;  // 20 ms a frame
+  }
+}
+
+TEST_F(LoopForms, FirstFrameAfterAMinimisedSpellTakesTheWholeTime) {
+  ShellClock saved = shell_clock;
+  shell_clock = {still_frequency, still_counter, saved.tick_count};
+  still_count = 1000;
+  shell_loop_reset();
+  still_count += 250;  // between the count before the loop and the first frame
+  loop_title.before_draw = minimise_after_first_frame;
+  loop_title.end_test = end_test;
+  end_at_frame = 3;
+  run(SHELL_LOOP_A);
+  shell_clock = saved;
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(draws, 3);
+  EXPECT_DOUBLE_EQ(frame_times[0], 0.25);
+  EXPECT_DOUBLE_EQ(frame_times[1], 5.0);  // nothing was timed while minimised
+  EXPECT_DOUBLE_EQ(frame_times[2], 0.02);
+}
+
 }  // namespace
