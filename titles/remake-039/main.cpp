@@ -15,6 +15,7 @@ static const ShellTitle remake_039 = {
     .windowed_width = 640, .windowed_height = 480,
     .fullscreen_width = 640, .fullscreen_height = 480,
     .loop_form = SHELL_LOOP_A,
+    .loop_flags = SHELL_LOOP_START_DELAY,
     .proc_variant = SHELL_PROC_BASE,
     .window_flags = SHELL_WINDOW_NO_ORTHO,
     .dialog_variant = SHELL_DIALOG_OPTION_COPIES,

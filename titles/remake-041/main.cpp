@@ -15,6 +15,7 @@ static const ShellTitle remake_041 = {
     .windowed_width = 720, .windowed_height = 576,
     .fullscreen_width = 640, .fullscreen_height = 480,
     .loop_form = SHELL_LOOP_D,
+    .loop_flags = SHELL_LOOP_START_DELAY,
     .proc_variant = SHELL_PROC_MOUSEMOVE_SWALLOWED,
     .window_flags = SHELL_WINDOW_ADJUST_RECT | SHELL_WINDOW_NO_ORTHO,
     .dialog_variant = SHELL_DIALOG_OPTION_COPIES,
