@@ -146,6 +146,7 @@ enum ShellWindowFlags {
   SHELL_WINDOW_ADJUST_RECT = 1 << 0,   // window sized so that the client area is the requested size
   SHELL_WINDOW_ARROW_CURSOR = 1 << 1,  // system arrow instead of the cursor resource
   SHELL_WINDOW_NO_ORTHO = 1 << 2,      // shell_init_gl leaves the 2D space to the scene's frame
+  SHELL_WINDOW_NO_BORDER = 1 << 3,     // a popup without border in both modes
 };
 
 // One texture of a set: size, and whether it starts from the title's buffer.

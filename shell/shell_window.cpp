@@ -110,12 +110,12 @@ int shell_create_window(const char* title, int width, int height, int bits, int 
   int x, y;
   if (fullscreen) {
     ex_style = WS_EX_APPWINDOW;
-    style = WS_POPUP;
+    style = (flags & SHELL_WINDOW_NO_BORDER) ? WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN : WS_POPUP;
     x = 0;
     y = 0;
   } else {
     ex_style = WS_EX_APPWINDOW | WS_EX_WINDOWEDGE;
-    style = WS_POPUP | WS_BORDER;
+    style = (flags & SHELL_WINDOW_NO_BORDER) ? WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN : WS_POPUP | WS_BORDER;
     x = (screen_width - width) / 2;
     y = (screen_height - height) / 2;
   }

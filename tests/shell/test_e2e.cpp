@@ -221,16 +221,23 @@ TEST_F(FixtureShell, FullScreenTakesTheFullScreenSize) {
 }
 
 // The reference window is created at the plain size, so its client area is the
-// frame narrower; the adjusted form's client area is exactly the size asked for.
+// frame narrower; the adjusted form's client area is exactly the size asked
+// for, and so is the borderless popup's.
 TEST_F(FixtureShell, WindowCreationForms) {
-  std::string plain = tmp_dir + "/plain.png", adjusted = tmp_dir + "/adjusted.png";
+  std::string plain = tmp_dir + "/plain.png", adjusted = tmp_dir + "/adjusted.png",
+              borderless = tmp_dir + "/borderless.png";
   FixtureRun a = run_fixture("plain", "frames=1;shot=1:" + plain);
   FixtureRun b = run_fixture("adjusted", "frames=1;shot=1:" + adjusted, "A", "", "1");
+  FixtureRun c = run_fixture("borderless", "frames=1;shot=1:" + borderless, "A", "", "borderless");
   EXPECT_EQ(a.exit_code, 0) << a.err;
   EXPECT_EQ(b.exit_code, 0) << b.err;
-  Image ia, ib;
+  EXPECT_EQ(c.exit_code, 0) << c.err;
+  Image ia, ib, ic;
   ASSERT_TRUE(ia.load(plain));
   ASSERT_TRUE(ib.load(adjusted));
+  ASSERT_TRUE(ic.load(borderless));
+  EXPECT_EQ(ic.width, 720);
+  EXPECT_EQ(ic.height, 576);
   EXPECT_LT(ia.width, 720);
   EXPECT_LT(ia.height, 576);
   EXPECT_EQ(ib.width, 720);
