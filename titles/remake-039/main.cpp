@@ -9,6 +9,7 @@ extern const pageflip::PageflipData pageflip_remake_039;
 
 const unsigned char* sc68host_title_tune = r039_tune;
 int sc68host_title_tune_size = 30317;
+static_assert(R039_TUNE_SIZE == 30317, "remake-039 loads its tune as 30317 bytes");
 
 static const ShellTitle remake_039 = {
     .window_caption = "Darid Iverorad Edered",

@@ -9,6 +9,7 @@ extern const sinebars::SinebarsData sinebars_remake_041;
 
 const unsigned char* sc68host_title_tune = r041_tune;
 int sc68host_title_tune_size = 19179;
+static_assert(R041_TUNE_SIZE == 19179, "remake-041 loads its tune as 19179 bytes");
 
 static const ShellTitle remake_041 = {
     .window_caption = "Darid Iverorad Edered",

@@ -8,6 +8,7 @@ extern const info::InfoData info_remake_045;
 
 const unsigned char* sc68host_title_tune = r045_tune;
 int sc68host_title_tune_size = 29227;
+static_assert(R045_TUNE_SIZE == 29227, "remake-045 loads its tune as 29227 bytes");
 
 static const ShellTitle remake_045 = {
     .window_caption = "Darid Iverorad Edered",

@@ -8,6 +8,7 @@ extern const info::InfoData info_remake_047;
 
 const unsigned char* sc68host_title_tune = r047_tune;
 int sc68host_title_tune_size = 18193;
+static_assert(R047_TUNE_SIZE == 18193, "remake-047 loads its tune as 18193 bytes");
 
 static const ShellTitle remake_047 = {
     .window_caption = "Darid Iverorad Edered",

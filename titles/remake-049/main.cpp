@@ -9,6 +9,7 @@ extern const info::InfoData info_remake_049;
 
 const unsigned char* sc68host_title_tune = r049_tune;
 int sc68host_title_tune_size = 20515;
+static_assert(R049_TUNE_SIZE == 20515, "remake-049 loads its tune as 20515 bytes");
 
 static const ShellTitle remake_049 = {
     .window_caption = "Darid Iverorad Edered",

@@ -9,6 +9,7 @@ extern const sinebars::SinebarsData sinebars_remake_054;
 
 const unsigned char* sc68host_title_tune = r054_tune;
 int sc68host_title_tune_size = 26807;
+static_assert(R054_TUNE_SIZE == 26807, "remake-054 loads its tune as 26807 bytes");
 
 static const ShellTitle remake_054 = {
     .window_caption = "Darid Iverorad Edered",

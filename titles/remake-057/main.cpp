@@ -8,6 +8,7 @@ extern const info::InfoData info_remake_057;
 
 const unsigned char* sc68host_title_tune = r057_tune;
 int sc68host_title_tune_size = 18193;
+static_assert(R057_TUNE_SIZE == 18193, "remake-057 loads its tune as 18193 bytes");
 
 static const ShellTitle remake_057 = {
     .window_caption = "Darid Iverorad Edered",
