@@ -64,6 +64,21 @@ TEST_P(BackdropTitles, Data) {
   EXPECT_GT(t.data->colour_entries, 16);
 }
 
+// The scroll text names the title by its window caption and is written out
+// rather than padded with blanks up to its length.
+TEST_P(BackdropTitles, ScrollTextNamesTheCaption) {
+  const TitleCase& t = GetParam();
+  const std::string scroll = t.data->scroll_text;
+  EXPECT_NE(scroll.find("DARID IVERORAD EDERED"), std::string::npos) << scroll;
+  size_t last = scroll.find_last_not_of(' ');
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_LE(scroll.size() - 1 - last, 12u) << "trailing blanks";
+  for (const TitleCase& other : TITLES)
+    if (other.data != t.data) {
+      EXPECT_NE(scroll, std::string(other.data->scroll_text)) << other.name;
+    }
+}
+
 // The text restarts when the position reaches the length constant, and the
 // wobble phase goes back to 511.
 TEST_P(BackdropTitles, ScrollTextRestart) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "copper.h"
 #include "shell.h"
@@ -175,6 +176,42 @@ TEST(CopperPage, PagePrinting) {
       EXPECT_EQ(p[0], 0) << y;
     }
   EXPECT_LT(last, 108);
+}
+
+// The title's own page: 19 lines of codes 32 to 93 (with '~' and '^' only as
+// its control codes), naming the title and its window caption; printed, it
+// stays inside the 640 x 400 pixels the quad shows.
+TEST(CopperPage, TitlePageFitsTheShownArea) {
+  reset();
+  bool number = false, caption = false;
+  for (int i = 0; i < PAGE_LINES; i++) {
+    std::string line = copper_remake_005.text_pages[i];
+    ASSERT_FALSE(line.empty()) << i;
+    int width = 0;
+    for (size_t k = 0; k < line.size(); k++) {
+      char c = line[k];
+      if (c == '^') continue;
+      width++;
+      if (c == '~') EXPECT_EQ(k, 0u) << line;
+      else EXPECT_TRUE(c >= 32 && c <= 93) << line;
+    }
+    EXPECT_LE(width, 40) << line;
+    number = number || line.find("REMAKE-005") != std::string::npos;
+    caption = caption || line.find("DARID IVERORAD EDERED") != std::string::npos;
+  }
+  EXPECT_TRUE(number);
+  EXPECT_TRUE(caption);
+  memset(page_buffer, 0, sizeof page_buffer);
+  scene_copper_print_page();
+  int lit = 0;
+  for (int y = 0; y < 1024; y++)
+    for (int x = 0; x < 1024; x++)
+      if (page_buffer[4 * (x + y * 1024) + 3]) {
+        lit++;
+        ASSERT_LT(x, 640) << y;
+        ASSERT_LT(y, 400) << x;
+      }
+  EXPECT_GT(lit, 1000);
 }
 
 // Characters outside the font print nothing.

@@ -110,6 +110,27 @@ TEST_P(SlidePageTitles, DataFollowsTheFamilyTable) {
   EXPECT_EQ(t.data->palette_entries > 1, true);
 }
 
+// Every title's own texts name it by its window caption too, and its scroll
+// text is written out rather than padded with blanks up to its length.
+TEST_P(SlidePageTitles, TextsNameTheCaption) {
+  const TitleCase& t = GetParam();
+  const std::string caption = "darid iverorad edered";
+  const std::string scroll = t.data->scroll_text;
+  EXPECT_NE(scroll.find(caption), std::string::npos) << scroll;
+  bool named = false;
+  for (int p = 0; p < t.pages; p++)
+    named = named || std::string(t.data->text_pages[p], slidepage::LINE_LENGTH).find(caption) != std::string::npos;
+  EXPECT_TRUE(named) << "a page names the caption";
+  size_t last = scroll.find_last_not_of(' ');
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_LE(scroll.size() - 1 - last, 12u) << "trailing blanks";
+  EXPECT_EQ(scroll.find("             "), std::string::npos) << "a long run of blanks";
+  for (const TitleCase& other : TITLES)
+    if (other.data != t.data) {
+      EXPECT_NE(scroll, std::string(other.data->scroll_text)) << other.name;
+    }
+}
+
 // Two full cycles of the slide machine: in from the left, hold, out to the
 // right, hold (next page), in from the right, hold, out to the left, hold
 // (next page). Each hold starts on the frame the rounded sum reaches its mark
