@@ -1,5 +1,6 @@
-// remake-046: the logo bar; every mouse message but the loop's left click is
-// swallowed by the window procedure.
+// remake-046: the logo bar in a popup window without border in both modes;
+// every mouse message but the loop's left click is swallowed by the window
+// procedure.
 #include "logobar.h"
 #include "r046_tune.h"
 #include "sc68host.h"
@@ -19,6 +20,7 @@ static const ShellTitle remake_046 = {
     .loop_form = SHELL_LOOP_A,
     .loop_flags = SHELL_LOOP_NO_SPEED,
     .proc_variant = SHELL_PROC_ALL_MOUSE_SWALLOWED,
+    .window_flags = SHELL_WINDOW_NO_BORDER,
     .dialog_variant = SHELL_DIALOG_PLAIN,
     .textures = &SHELL_TEXTURES_1X512,
     .texture_buffers = {logobar::logobar_buffer},

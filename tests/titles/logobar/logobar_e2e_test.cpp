@@ -28,6 +28,9 @@ TEST_F(LogobarRun, BandBarsAndLogoLine) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   Picture p;
   ASSERT_TRUE(p.load(shot));
+  // A popup without border: the client area is the whole 640 x 512 window.
+  EXPECT_EQ(p.width, 640);
+  EXPECT_EQ(p.height, 512);
   const int dy = scene_dy(p, 512);
   // Bars at rows 218-219 and 288-289, the box between them, black outside.
   for (int x : {0, 320, 630}) {
