@@ -266,6 +266,7 @@ static void create_textures() {
                {1024, foreground_buffer}};
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glShadeModel(GL_FLAT);
+  glEnable(GL_DEPTH_TEST);
   for (int i = 0; i < 5; i++) {
     glGenTextures(1, &backdrop_textures[i]);
     glBindTexture(GL_TEXTURE_2D, backdrop_textures[i]);

@@ -8,6 +8,7 @@ extern const slidepage::SlideTitle slidepage_remake_002;
 
 const unsigned char* sc68host_title_tune = r002_tune;
 int sc68host_title_tune_size = 27249;
+static_assert(R002_TUNE_SIZE == 27249, "remake-002 loads its tune as 27249 bytes");
 
 static const ShellTitle remake_002 = {
     .window_caption = "Darid Iverorad Edered",

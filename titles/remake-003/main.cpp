@@ -8,6 +8,7 @@ extern const slidepage::SlideTitle slidepage_remake_003;
 
 const unsigned char* sc68host_title_tune = r003_tune;
 int sc68host_title_tune_size = 27249;
+static_assert(R003_TUNE_SIZE == 27249, "remake-003 loads its tune as 27249 bytes");
 
 static const ShellTitle remake_003 = {
     .window_caption = "Darid Iverorad Edered",

@@ -8,6 +8,7 @@ extern const slidepage::SlideTitle slidepage_remake_004;
 
 const unsigned char* sc68host_title_tune = r004_tune;
 int sc68host_title_tune_size = 27249;
+static_assert(R004_TUNE_SIZE == 27249, "remake-004 loads its tune as 27249 bytes");
 
 static const ShellTitle remake_004 = {
     .window_caption = "Darid Iverorad Edered",

@@ -8,6 +8,7 @@ extern const copper::CopperTitle copper_remake_005;
 
 const unsigned char* sc68host_title_tune = r005_tune;
 int sc68host_title_tune_size = 11231;
+static_assert(R005_TUNE_SIZE == 11231, "remake-005 loads its tune as 11231 bytes");
 
 static const ShellTitle remake_005 = {
     .window_caption = "Darid Iverorad Edered",

@@ -10,6 +10,7 @@ extern const backdrop::BackdropTitle backdrop_remake_008;
 
 const unsigned char* sc68host_title_tune = r008_tune;
 int sc68host_title_tune_size = 29427;
+static_assert(R008_TUNE_SIZE == 29427, "remake-008 loads its tune as 29427 bytes");
 
 static const ShellTitle remake_008 = {
     .window_caption = "Darid Iverorad Edered",
