@@ -110,6 +110,31 @@ TEST_P(SlidePageTitles, DataFollowsTheFamilyTable) {
   EXPECT_EQ(t.data->palette_entries > 1, true);
 }
 
+// The fonts follow their charsets: the blank places (the page charset's
+// space, the scroll charset's gaps at 36-40 and 57-59) are empty glyphs, every
+// other glyph draws something.
+TEST_P(SlidePageTitles, FontsFollowTheirCharsets) {
+  const TitleCase& t = GetParam();
+  auto lit = [](const unsigned char* glyph, int bytes) {
+    int n = 0;
+    for (int i = 0; i < bytes; i++) n += glyph[i] != 0;
+    return n;
+  };
+  for (int g = 0; g < slidepage::PAGE_GLYPHS; g++) {
+    int n = lit(t.data->page_font + 64 * g, 64);
+    if (slidepage::page_charset[g] == ' ') EXPECT_EQ(n, 0) << "page glyph " << g;
+    else EXPECT_GT(n, 0) << "page glyph " << g;
+  }
+  EXPECT_EQ(slidepage::page_charset[49], ' ');
+  for (int g = 0; g < slidepage::SCROLL_GLYPHS; g++) {
+    int n = lit(t.data->scroll_font + 16 * 12 * g, 16 * 12);
+    bool blank = (g >= 36 && g <= 40) || g >= 57;
+    EXPECT_EQ(slidepage::scroll_charset[g] == ' ', blank) << g;
+    if (blank) EXPECT_EQ(n, 0) << "scroll glyph " << g;
+    else EXPECT_GT(n, 0) << "scroll glyph " << g;
+  }
+}
+
 // Every title's own texts name it by its window caption too, and its scroll
 // text is written out rather than padded with blanks up to its length.
 TEST_P(SlidePageTitles, TextsNameTheCaption) {
