@@ -73,5 +73,7 @@ void scene_info_pointer_for_mode();
 // The entry of the members that ask "Start FullScreen ?" instead of the
 // start-up dialog. Returns the exit code.
 int info_run_question_title(const ShellTitle* title);
+// The whole program of a member: its shell table by layout, then its entry.
+int info_title_main(const InfoData* data);
 
 }  // namespace info

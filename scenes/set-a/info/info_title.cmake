@@ -5,7 +5,9 @@
 #   info_title(NUMBER 045 LAYOUT 045|047|049 TUNE_SIZE bytes LINES n COLUMNS n
 #              LOGO_TEXT "..." LOGO_STYLE style)
 # Sources in data/titles/remake-NNN/: text.txt (LINES lines of COLUMNS
-# characters); titles/remake-NNN/ holds data.cpp (the title's record) and main.cpp.
+# characters). The title's record and its program are made from the family's
+# templates beside this file.
+set(INFO_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(info_title)
   cmake_parse_arguments(S "" "NUMBER;LAYOUT;TUNE_SIZE;LINES;COLUMNS;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
   set(name remake-${S_NUMBER})
@@ -21,12 +23,19 @@ function(info_title)
          --shadow 000000 --shadow-offset 3,3 --background 000000 --size 320x70 --format rgba)
   remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
 
-  add_library(${name}-data STATIC ${CMAKE_CURRENT_SOURCE_DIR}/data.cpp)
+  set(N ${S_NUMBER})
+  set(LAYOUT ${S_LAYOUT})
+  set(TUNE_SIZE ${S_TUNE_SIZE})
+  set(LINES ${S_LINES})
+  set(COLUMNS ${S_COLUMNS})
+  configure_file(${INFO_TEMPLATES}/info_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${INFO_TEMPLATES}/info_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_info)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_text ${gen}/text.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.rgba)
 
-  remake_executable(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp DEPS ${name}-data scene_info)
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_info)
   remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
 endfunction()
