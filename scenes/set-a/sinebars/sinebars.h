@@ -66,4 +66,9 @@ int scene_sinebars_segment_entry(int n);
 // Back to the start values (tests).
 void scene_sinebars_reset();
 
+// The bounce curve every sine-bar title reads (255 entries, read mod 255).
+extern const unsigned char SINEBARS_SINE_TABLE[255];
+// The whole program of a sine-bar title: its shell table, then the shell.
+int sinebars_title_main(const SinebarsData* data);
+
 }  // namespace sinebars

@@ -5,8 +5,9 @@
 #   sinebars_title(NUMBER 041 TUNE_SIZE bytes LOGO_TEXT "..."
 #                  SEGMENT_STOPS C,C,... BAR_A_STOPS C,C,... BAR_B_STOPS C,C,...)
 # Sources in data/titles/remake-NNN/: pages.txt (5 pages of 10 lines of 40
-# characters); titles/remake-NNN/ holds data.cpp (sine table, page table and
-# the title's record) and main.cpp.
+# characters). The title's record and its program are made from the family's
+# templates beside this file.
+set(SINEBARS_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(sinebars_title)
   cmake_parse_arguments(S "" "NUMBER;TUNE_SIZE;LOGO_TEXT;SEGMENT_STOPS;BAR_A_STOPS;BAR_B_STOPS" "" ${ARGN})
   set(name remake-${S_NUMBER})
@@ -25,13 +26,17 @@ function(sinebars_title)
   remake_colours(OUTPUT bars_b.rgb ARGS --stops ${S_BAR_B_STOPS} --count 54 --format rgb)
   remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
 
-  add_library(${name}-data STATIC ${CMAKE_CURRENT_SOURCE_DIR}/data.cpp)
+  set(N ${S_NUMBER})
+  set(TUNE_SIZE ${S_TUNE_SIZE})
+  configure_file(${SINEBARS_TEMPLATES}/sinebars_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${SINEBARS_TEMPLATES}/sinebars_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_sinebars)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx
          ${p}_segments ${gen}/segments.rgb ${p}_bars_a ${gen}/bars_a.rgb ${p}_bars_b ${gen}/bars_b.rgb)
 
-  remake_executable(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp DEPS ${name}-data scene_sinebars)
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_sinebars)
   remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
 endfunction()
