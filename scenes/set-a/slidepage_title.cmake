@@ -1,24 +1,21 @@
-# The build of one slide-page title: its checked texts, its fonts and logo
-# drawn from the glyph art, its tune composed from its own seed, a data
-# library (so the scene tests can load every title's data) and the program.
+# The build of one slide-page title: its checked texts, the family's fonts and
+# logo drawn from the glyph art (every title of the family shows the same logo
+# and palette), its tune composed from its own seed, a data library (so the
+# scene tests can load every title's data) and the program.
 #
-#   slidepage_title(NUMBER 001 SCROLL_LENGTH 103 LOGO_TEXT "..." LOGO_STYLE style
-#                   [LOGO_OUTLINE colour])
+#   slidepage_title(NUMBER 001 SCROLL_LENGTH 103)
 # Sources in data/titles/remake-NNN/: pages.txt (lines of 30 characters) and
 # scroll.txt (one line of SCROLL_LENGTH - 1 characters); titles/remake-NNN/
 # holds data.cpp (the page table and the title's record) and main.cpp.
 set(SLIDEPAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(slidepage_title)
-  cmake_parse_arguments(S "" "NUMBER;SCROLL_LENGTH;LOGO_TEXT;LOGO_STYLE;LOGO_OUTLINE" "" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;SCROLL_LENGTH" "" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
   math(EXPR scroll_chars "${S_SCROLL_LENGTH} - 1")
-  if(NOT S_LOGO_OUTLINE)
-    set(S_LOGO_OUTLINE 000000)
-  endif()
 
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt
     ARGS --width 30 --charset-file ${SLIDEPAGE_DIR}/slidepage_page_charset.txt --end none)
@@ -29,7 +26,7 @@ function(slidepage_title)
   remake_font(OUTPUT scroll_font.bin FONT brimel8
     ARGS --charset-file ${SLIDEPAGE_DIR}/slidepage_scroll_charset.txt --bold --cell 16x12 --layout glyphs)
   remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
-    ARGS --text ${S_LOGO_TEXT} --cell 26x40 --style ${S_LOGO_STYLE} --bevel --outline ${S_LOGO_OUTLINE}
+    ARGS --text IVERORAD --cell 26x40 --style chrome --bevel --outline 000000
          --shadow 000000 --shadow-offset 3,3 --size 320x56 --format indexed --max-colours 32)
   remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE 27249)
 

@@ -135,6 +135,18 @@ TEST_P(SlidePageTitles, FontsFollowTheirCharsets) {
   }
 }
 
+// The titles differ in their texts only: the logo, its palette and both fonts
+// are the family's, byte for byte the reference title's.
+TEST_P(SlidePageTitles, SharesTheFamilysLogoAndFonts) {
+  const slidepage::SlideTitle& t = *GetParam().data;
+  const slidepage::SlideTitle& r = slidepage_remake_001;
+  ASSERT_EQ(t.palette_entries, r.palette_entries);
+  EXPECT_EQ(memcmp(t.logo_palette, r.logo_palette, 3 * (size_t)r.palette_entries), 0);
+  EXPECT_EQ(memcmp(t.logo, r.logo, slidepage::LOGO_WIDTH * slidepage::LOGO_HEIGHT), 0);
+  EXPECT_EQ(memcmp(t.page_font, r.page_font, 64 * slidepage::PAGE_GLYPHS), 0);
+  EXPECT_EQ(memcmp(t.scroll_font, r.scroll_font, 16 * 12 * slidepage::SCROLL_GLYPHS), 0);
+}
+
 // Every title's own texts name it by its window caption too, and its scroll
 // text is written out rather than padded with blanks up to its length.
 TEST_P(SlidePageTitles, TextsNameTheCaption) {
