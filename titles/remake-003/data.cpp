@@ -11,6 +11,11 @@ const char* const text_pages[9] = {line(0), line(1), line(2), line(3), line(4), 
 
 }  // namespace
 
+// The checked texts hold exactly the pages and the scroll text (with its NUL)
+// the record names.
+static_assert(R003_PAGES_SIZE == slidepage::LINE_LENGTH * 9, "remake-003 has 9 lines of 30 characters");
+static_assert(R003_SCROLL_SIZE == 121, "remake-003's scroll text has its length constant with the NUL");
+
 extern const slidepage::SlideTitle slidepage_remake_003;
 const slidepage::SlideTitle slidepage_remake_003 = {
     text_pages, 9, (const char*)r003_scroll, 121, 1,

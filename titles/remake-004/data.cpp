@@ -11,6 +11,11 @@ const char* const text_pages[7] = {line(0), line(1), line(2), line(3), line(4), 
 
 }  // namespace
 
+// The checked texts hold exactly the pages and the scroll text (with its NUL)
+// the record names.
+static_assert(R004_PAGES_SIZE == slidepage::LINE_LENGTH * 7, "remake-004 has 7 lines of 30 characters");
+static_assert(R004_SCROLL_SIZE == 121, "remake-004's scroll text has its length constant with the NUL");
+
 extern const slidepage::SlideTitle slidepage_remake_004;
 const slidepage::SlideTitle slidepage_remake_004 = {
     text_pages, 7, (const char*)r004_scroll, 121, 1,

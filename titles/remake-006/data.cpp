@@ -11,6 +11,11 @@ const char* const text_pages[7] = {line(0), line(1), line(2), line(3), line(4), 
 
 }  // namespace
 
+// The checked texts hold exactly the pages and the scroll text (with its NUL)
+// the record names.
+static_assert(R006_PAGES_SIZE == slidepage::LINE_LENGTH * 7, "remake-006 has 7 lines of 30 characters");
+static_assert(R006_SCROLL_SIZE == 190, "remake-006's scroll text has its length constant with the NUL");
+
 extern const slidepage::SlideTitle slidepage_remake_006;
 const slidepage::SlideTitle slidepage_remake_006 = {
     text_pages, 7, (const char*)r006_scroll, 190, 1,

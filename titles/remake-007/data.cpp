@@ -22,6 +22,11 @@ int make_colours() {
 
 }  // namespace
 
+// The checked texts hold exactly the page and the scroll text (plus its NUL)
+// the record names.
+static_assert(R007_PAGE_SIZE == backdrop::PAGE_LINES * backdrop::PAGE_COLUMNS, "remake-007 has 8 lines of 20");
+static_assert(R007_SCROLL_SIZE == 656 + 1, "remake-007's scroll text has its length constant");
+
 extern const backdrop::BackdropTitle backdrop_remake_007;
 const backdrop::BackdropTitle backdrop_remake_007 = {
     text_pages, (const char*)r007_scroll, 656,

@@ -22,6 +22,11 @@ int make_colours() {
 
 }  // namespace
 
+// The checked texts hold exactly the page and the scroll text (plus its NUL)
+// the record names.
+static_assert(R008_PAGE_SIZE == backdrop::PAGE_LINES * backdrop::PAGE_COLUMNS, "remake-008 has 8 lines of 20");
+static_assert(R008_SCROLL_SIZE == 549 + 1, "remake-008's scroll text has its length constant");
+
 extern const backdrop::BackdropTitle backdrop_remake_008;
 const backdrop::BackdropTitle backdrop_remake_008 = {
     text_pages, (const char*)r008_scroll, 549,

@@ -11,6 +11,11 @@ const char* const text_pages[8] = {line(0), line(1), line(2), line(3), line(4), 
 
 }  // namespace
 
+// The checked texts hold exactly the pages and the scroll text (with its NUL)
+// the record names.
+static_assert(R011_PAGES_SIZE == slidepage::LINE_LENGTH * 8, "remake-011 has 8 lines of 30 characters");
+static_assert(R011_SCROLL_SIZE == 103, "remake-011's scroll text has its length constant with the NUL");
+
 extern const slidepage::SlideTitle slidepage_remake_011;
 const slidepage::SlideTitle slidepage_remake_011 = {
     text_pages, 8, (const char*)r011_scroll, 103, 1,
