@@ -318,9 +318,16 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
     if (v->position > s->length) v->position = 0;
   }
   // 3. The channel volume stays within 0..64; the second player lets it go
-  // louder, up to the 255 a C parameter can set, and never below 0.
-  if (ch->volume < 0) ch->volume = 0;
-  if (ch->volume > (L->player2 ? 255 : 64)) ch->volume = L->player2 ? 255 : 64;
+  // louder, up to the 255 a C parameter can set, and never below 0. The second
+  // layout keeps it as the effects leave it (the total is limited instead),
+  // only far from overflow.
+  if (L->second) {
+    if (ch->volume < -65535) ch->volume = -65535;
+    if (ch->volume > 65535) ch->volume = 65535;
+  } else {
+    if (ch->volume < 0) ch->volume = 0;
+    if (ch->volume > (L->player2 ? 255 : 64)) ch->volume = L->player2 ? 255 : 64;
+  }
   // 4. Volume after envelope, fadeout and global volume.
   if (ch->flags & XM_UPD_VOLUME) {
     int32_t vol = ch->volume + ch->volume_offset;

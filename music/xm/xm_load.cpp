@@ -189,7 +189,9 @@ static int xm_load_instrument(XmInstrument* ins) {
   if (count > XM_MAX_SAMPLES) return 0;
   if (second && count > 0 && sample_head_size > 40) return 0;
   if (second && count == 0) {
-    if (head_size > 33) xm_source->seek((int32_t)(head_size - 33 > 0x7FFFFFFF ? 0x7FFFFFFF : head_size - 33), 1);
+    // The rest of the header from here; a short header (29 bytes) moves back.
+    int64_t rest = (int64_t)head_size - 33;
+    if (rest != 0) xm_source->seek((int32_t)(rest > 0x7FFFFFFF ? 0x7FFFFFFF : rest), 1);
     return 1;
   }
   uint8_t body[208] = {0};
@@ -255,7 +257,7 @@ int xm_load_module(const uint8_t* h) {
   std::memcpy(song->orders, h + 80, XM_MAX_ORDERS);
 
   // The tables hold 256 orders, 256 patterns and the layout's channels.
-  int channels = song->stored_channels;
+  int channels = song->stored_channels & 0xFF;  // low byte only
   if (channels > xm_layout->max_channels) return 0;
   if (song->song_length > XM_MAX_ORDERS || stored_patterns > 256) return 0;
   if (second && (song->song_length == 0 || stored_patterns == 0 || channels == 0)) return 0;

@@ -78,6 +78,7 @@ static uint32_t xm_file_seek(int32_t offset, int origin) {
   if (!xm_file) return 0;
   long here = std::ftell(xm_file);
   int64_t target = origin == 0 ? (int64_t)offset : (int64_t)here + offset;
+  if (xm_layout->second && (target < 0 || target > (int64_t)xm_file_size)) return (uint32_t)here;
   if (target < 0) target = 0;
   if (target > (int64_t)xm_file_size) target = xm_file_size;
   std::fseek(xm_file, (long)target, SEEK_SET);

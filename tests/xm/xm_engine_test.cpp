@@ -188,3 +188,28 @@ TEST_F(XmEngine, JumpIsIgnoredByTheFirstLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(XmEngine, SecondLayoutKeepsTheChannelVolumeAsSlid) {
+  struct Case {
+    int layout;
+    int after_up, after_down;  // channel volume after row 0 and row 1
+    int total_up;              // voice total after row 0
+  } cases[] = {
+      {1, 64, 64 - 20, 128},
+      {2, 64 + 20, 64, 127},  // the total is limited instead of the volume
+  };
+  for (const Case& c : cases) {
+    XmOpened m = xm_open_fixture("volume_slide", c.layout);
+    ASSERT_TRUE(m.ok);
+    xm_ticks_of_row();
+    EXPECT_EQ(xm_channels[0].volume, c.after_up) << c.layout;
+    EXPECT_EQ(xm_channels[0].voice->total_volume, c.total_up) << c.layout;
+    xm_ticks_of_row();
+    EXPECT_EQ(xm_channels[0].volume, c.after_down) << c.layout;
+    xm_render_close();
+  }
+}
+
+}  // namespace

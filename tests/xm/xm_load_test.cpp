@@ -191,4 +191,82 @@ TEST_F(XmLoad, EveryTruncationLoadsOrIsRefusedSafely) {
   }
 }
 
+TEST_F(XmLoad, ChannelCountIsTheFieldsLowByte) {
+  std::vector<uint8_t> b = xm_fixture("samples");
+  ASSERT_FALSE(b.empty());
+  const int channels = b[68];
+  b[69] = 1;  // a high byte that is not read
+  for (int layout = 1; layout <= 2; layout++) {
+    ASSERT_TRUE(open(b, layout)) << layout;
+    EXPECT_EQ(xm_song.channel_count, channels) << layout;
+    xm_render_close();
+  }
+}
+
+// An instrument without samples stored with the short 29-byte header, ahead
+// of one with samples: both layouts find the second instrument's samples.
+TEST_F(XmLoad, ShortHeaderOfAnInstrumentWithoutSamples) {
+  const std::vector<uint8_t> base = xm_fixture("samples");
+  ASSERT_FALSE(base.empty());
+  const size_t at = first_instrument(base);
+  std::vector<uint8_t> empty(29, 0);
+  empty[0] = 29;
+  std::vector<uint8_t> b = base;
+  b.insert(b.begin() + at, empty.begin(), empty.end());
+  b[72] += 1;
+  for (int layout = 1; layout <= 2; layout++) {
+    ASSERT_TRUE(open(base, layout));
+    std::vector<std::vector<int16_t>> expected;
+    for (uint32_t k = 0; k < xm_song.instruments[0].sample_count; k++) {
+      const XmSample* s = xm_song.instruments[0].samples[k];
+      expected.emplace_back(s->data, s->data + s->length);
+    }
+    xm_render_close();
+    ASSERT_TRUE(open(b, layout)) << layout;
+    ASSERT_EQ(xm_song.instrument_count, 2);
+    const XmInstrument& ins = xm_song.instruments[1];
+    ASSERT_EQ(ins.sample_count, expected.size()) << layout;
+    for (size_t k = 0; k < expected.size(); k++) {
+      const XmSample* s = ins.samples[k];
+      EXPECT_EQ(std::vector<int16_t>(s->data, s->data + s->length), expected[k]) << layout << " sample " << k;
+    }
+    xm_render_close();
+  }
+}
+
+// A seek outside the module leaves a file source where it is in the second
+// layout, as it does a memory source: both load the same samples.
+TEST_F(XmLoad, FileAndMemorySourcesAgreeOnSeeksOutsideTheModule) {
+  std::vector<uint8_t> b = xm_fixture("samples");
+  ASSERT_FALSE(b.empty());
+  // A header size that puts the first pattern far beyond the module; the
+  // position stays right after the header, where the patterns are.
+  const uint32_t lie = 0x7FFFFF00u;
+  for (int i = 0; i < 4; i++) b[60 + i] = (uint8_t)(lie >> (8 * i));
+  const std::string path = ::testing::TempDir() + "xm_seek_outside.xm";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_TRUE(f);
+  std::fwrite(b.data(), 1, b.size(), f);
+  std::fclose(f);
+
+  ASSERT_TRUE(open(b, 2));
+  std::vector<uint32_t> lengths;
+  for (uint32_t k = 0; k < xm_song.instruments[0].sample_count; k++)
+    lengths.push_back(xm_song.instruments[0].samples[k]->length);
+  xm_render_close();
+  ASSERT_FALSE(lengths.empty());
+
+  xm_layout = xm_layout_get(2);
+  xm_source = &xm_file_ops;
+  ASSERT_TRUE(xm_open_module(path.c_str()));
+  std::vector<uint32_t> from_file;
+  for (uint32_t k = 0; k < xm_song.instruments[0].sample_count; k++)
+    from_file.push_back(xm_song.instruments[0].samples[k]->length);
+  xm_release_module();
+  xm_source = &xm_memory_ops;
+  xm_layout = xm_layout_get(1);
+  std::remove(path.c_str());
+  EXPECT_EQ(from_file, lengths);
+}
+
 }  // namespace
