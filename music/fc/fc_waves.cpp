@@ -53,8 +53,8 @@ void fc_build_waveforms(int8_t out[FC_BUILTIN_WAVE_BYTES]) {
     memcpy(w, BASE_WAVE, 32);
     for (int i = 0; i < k; i++) w[16 + i] = DEEP_VALUES[i];
   }
-  // 16 to 31: pulses one byte wider each, -127 below, -128 for the last two
-  for (int k = 1; k <= 16; k++) pulse(out + 32 * (15 + k), 32, k, k <= 14 ? -127 : -128);
+  // 16 to 31: wave k starts with k low bytes (-127, -128 for the last two)
+  for (int k = 16; k < 32; k++) pulse(out + 32 * k, 32, k, k < 30 ? -127 : -128);
   static const int LOWS[8] = {8, 7, 6, 5, 4, 3, 2, 2};
   for (int i = 0; i < 8; i++) pulse(out + 1024 + 16 * i, 16, LOWS[i], -128);
   int8_t* w40 = out + 1152;

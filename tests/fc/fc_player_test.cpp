@@ -57,10 +57,13 @@ TEST(FcTables, BuiltInWaveformsFollowTheirFormulas) {
   for (int k = 0; k < 16; k++)
     for (int i = 0; i < 32; i++)
       EXPECT_EQ(w[32 * k + i], (i >= 16 && i < 16 + k) ? DEEP[i - 16] : BASE[i]) << "wave " << k << " byte " << i;
-  for (int k = 16; k < 32; k++) {
-    int low = k - 15;
-    for (int i = 0; i < 32; i++) EXPECT_EQ(w[32 * k + i], i < low ? (k < 30 ? -127 : -128) : 127) << k;
-  }
+  // wave k of 16 to 31: k low bytes, then 127 (wave 16 is an even square, 31 a one-byte spike)
+  for (int k = 16; k < 32; k++)
+    for (int i = 0; i < 32; i++) EXPECT_EQ(w[32 * k + i], i < k ? (k < 30 ? -127 : -128) : 127) << k;
+  EXPECT_EQ(w[32 * 16 + 15], -127);
+  EXPECT_EQ(w[32 * 16 + 16], 127);
+  EXPECT_EQ(w[32 * 31 + 30], -128);
+  EXPECT_EQ(w[32 * 31 + 31], 127);
   static const int LOWS[8] = {8, 7, 6, 5, 4, 3, 2, 2};
   for (int k = 0; k < 8; k++)
     for (int i = 0; i < 16; i++) EXPECT_EQ(w[1024 + 16 * k + i], i < LOWS[k] ? -128 : 127);
