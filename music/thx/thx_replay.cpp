@@ -133,12 +133,11 @@ static void row_step(ThxSong* s, int n) {
       if (param) v->period_slide_speed = param;
       if (note) {
         int target = period_of(note) - period_of(v->track_note);
-        if (v->period_slide_period - target != 0) {
-          v->period_slide_limit = target;
-          v->period_slide_on = 1;
-          v->period_slide_with_limit = 1;
-        }
+        if (v->period_slide_period - target != 0) v->period_slide_limit = target;
       }
+      // rows without a note keep sliding towards the last target
+      v->period_slide_on = 1;
+      v->period_slide_with_limit = 1;
       break;
     case 0x9:
       v->square_pos = param >> (5 - v->wave_length);

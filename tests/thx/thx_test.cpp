@@ -360,6 +360,27 @@ TEST_F(ThxReplay, PeriodSlidesAndTonePortamento) {
   EXPECT_EQ(v.audio_period, THX_PERIODS[44]);
 }
 
+TEST_F(ThxReplay, TonePortamentoGoesOnOverRowsWithoutANote) {
+  // E-4 towards G-4 (54 periods) at 4 a frame takes 14 frames: more than the
+  // row; the rows after it carry 300 (no note, the speed kept)
+  row(4, 4).effect = 0x3;
+  row(4, 4).parameter = 4;
+  for (int r = 5; r < 7; r++) row(4, r) = ThxRow{0, 0, 0x3, 0};
+  frames(4 * 6 + 6);
+  ThxVoice& v = song->voices[2];
+  EXPECT_EQ(v.period_slide_period, -24) << "one row of slide";
+  frames(6);
+  EXPECT_EQ(v.period_slide_period, -48) << "the next row, without a note, goes on";
+  frames(6);
+  EXPECT_EQ(v.period_slide_period, THX_PERIODS[44] - THX_PERIODS[41]);
+  EXPECT_EQ(v.audio_period - v.vibrato_period, THX_PERIODS[44]) << "on the target, with the lead's vibrato";
+  EXPECT_EQ(v.track_note, 41);
+  // row 7 has no slide effect: it stops the slide
+  v.period_slide_period = 0;
+  frames(6);
+  EXPECT_EQ(v.period_slide_period, 0);
+}
+
 TEST(ThxTables, PeriodsAndVibrato) {
   EXPECT_EQ(THX_PERIODS[0], 0);
   EXPECT_EQ(THX_PERIODS[1], 3424);
