@@ -85,4 +85,7 @@ void scene_slidepage_render_scroller(int x0, int y0);
 void scene_slidepage_step_logo();  // the squash and stretch of one frame
 void scene_slidepage_draw_logo();
 
+// The whole program of a slide-page title: its shell table, then the shell.
+int slidepage_title_main(const SlideTitle* data);
+
 }  // namespace slidepage

@@ -3,14 +3,14 @@
 # and palette), its tune composed from its own seed, a data library (so the
 # scene tests can load every title's data) and the program.
 #
-#   slidepage_title(NUMBER 001 SCROLL_LENGTH 103)
-# Sources in data/titles/remake-NNN/: pages.txt (lines of 30 characters) and
-# scroll.txt (one line of SCROLL_LENGTH - 1 characters); titles/remake-NNN/
-# holds data.cpp (the page table and the title's record) and main.cpp.
+#   slidepage_title(NUMBER 001 PAGES 8 SCROLL_LENGTH 103 WOBBLE_RESET 1)
+# Sources in data/titles/remake-NNN/: pages.txt (PAGES lines of 30 characters)
+# and scroll.txt (one line of SCROLL_LENGTH - 1 characters). The title's record
+# and its program are made from the family's templates beside this file.
 set(SLIDEPAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(slidepage_title)
-  cmake_parse_arguments(S "" "NUMBER;SCROLL_LENGTH" "" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;PAGES;SCROLL_LENGTH;WOBBLE_RESET" "" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -30,7 +30,21 @@ function(slidepage_title)
          --shadow 000000 --shadow-offset 3,3 --size 320x56 --format indexed --max-colours 32)
   remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE 27249)
 
-  add_library(${name}-data STATIC ${CMAKE_CURRENT_SOURCE_DIR}/data.cpp)
+  set(N ${S_NUMBER})
+  set(PAGES ${S_PAGES})
+  set(SCROLL_LENGTH ${S_SCROLL_LENGTH})
+  set(WOBBLE_RESET ${S_WOBBLE_RESET})
+  set(PAGE_LIST "")
+  math(EXPR last "${S_PAGES} - 1")
+  foreach(i RANGE ${last})
+    if(i GREATER 0)
+      string(APPEND PAGE_LIST ", ")
+    endif()
+    string(APPEND PAGE_LIST "line(${i})")
+  endforeach()
+  configure_file(${SLIDEPAGE_DIR}/slidepage_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${SLIDEPAGE_DIR}/slidepage_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_slidepage)
   remake_embed(${name}-data HEADER ${p}_data
@@ -38,6 +52,6 @@ function(slidepage_title)
          ${p}_page_font ${gen}/page_font.bin ${p}_scroll_font ${gen}/scroll_font.bin
          ${p}_logo ${gen}/logo.idx ${p}_logo_palette ${gen}/logo.pal)
 
-  remake_executable(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp DEPS ${name}-data scene_slidepage)
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_slidepage)
   remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
 endfunction()
