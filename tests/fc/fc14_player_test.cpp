@@ -89,6 +89,17 @@ TEST_F(Fc14Player, SoundNumbersAreTakenModulo64) {
   EXPECT_EQ(fc14_channels[0].cur_start, fc14_state.sounds[10].offset);
 }
 
+TEST_F(Fc14Player, StartingAnEmptySoundLeavesTheChannelOff) {
+  load("fc14-tone.fc");
+  fc14_state.sounds[5] = Fc14Sound{200, 0, 0, 0};
+  set_freq(0, {0xE2, 10, 0x00, 0xE2, 5, 0x00});
+  fc14_tick();
+  ASSERT_TRUE(fc14_channels[0].on);
+  fc14_tick();
+  EXPECT_FALSE(fc14_channels[0].on) << "not restarted with the length of the sound before";
+  EXPECT_EQ(voice(0).sound, 5);
+}
+
 TEST_F(Fc14Player, VolumeAndFrequencySequenceNumbersOutsideTheTables) {
   load("fc14-tone.fc");
   fc14_state.vol_seqs[1] = 200;  // frequency sequence 200 of 2: the last one
