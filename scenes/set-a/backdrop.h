@@ -71,4 +71,7 @@ void scene_backdrop_draw_backdrop();
 void scene_backdrop_draw_foreground();
 void scene_backdrop_draw_logo();
 
+// The whole program of a backdrop title: its shell table, then the shell.
+int backdrop_title_main(const BackdropTitle* data);
+
 }  // namespace backdrop

@@ -5,7 +5,9 @@
 #   backdrop_title(NUMBER 007 SCROLL_LENGTH 656 LOGO_TEXT "..." LOGO_STYLE s
 #                  BACKDROP_TEXT "..." COPPER c,c,... PILLAR_TEXT a b c)
 # Sources in data/titles/remake-NNN/: page.txt (8 lines of 20 characters) and
-# scroll.txt (one line of SCROLL_LENGTH characters).
+# scroll.txt (one line of SCROLL_LENGTH characters). The title's record and its
+# program are made from the family's templates beside this file.
+set(BACKDROP_DIR ${CMAKE_CURRENT_LIST_DIR})
 function(backdrop_title)
   cmake_parse_arguments(B "" "NUMBER;SCROLL_LENGTH;LOGO_TEXT;LOGO_STYLE;BACKDROP_TEXT;COPPER" "PILLAR_TEXT" ${ARGN})
   set(name remake-${B_NUMBER})
@@ -32,7 +34,12 @@ function(backdrop_title)
     ARGS ${pillar} --cell 24x36 --style gold --outline 301000 --background FFFF22 --size 30x160 --format rgba)
   remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE 29427)
 
-  add_library(${name}-data STATIC ${CMAKE_CURRENT_SOURCE_DIR}/data.cpp)
+  set(N ${B_NUMBER})
+  set(SCROLL_LENGTH ${B_SCROLL_LENGTH})
+  set(TUNE_SIZE 29427)
+  configure_file(${BACKDROP_DIR}/backdrop_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${BACKDROP_DIR}/backdrop_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_backdrop)
   remake_embed(${name}-data HEADER ${p}_data
@@ -42,6 +49,6 @@ function(backdrop_title)
          ${p}_backdrop ${gen}/backdrop.idx ${p}_backdrop_palette ${gen}/backdrop.pal
          ${p}_foreground ${gen}/foreground.rgba)
 
-  remake_executable(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp DEPS ${name}-data scene_backdrop)
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_backdrop)
   remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
 endfunction()
