@@ -212,7 +212,8 @@ static void voice_step(Fc14Voice* v) {
     }
   }
   int offset = v->vib_value - v->vib_depth;
-  for (int x = 2 * note + 160; x < 256; x += 24) offset *= 2;
+  // the note value as a byte: fixed notes (bit 7 set) are not scaled
+  for (int x = 2 * (value & 0xFF) + 160; x < 256; x += 24) offset *= 2;
   period += offset;
   v->vib_flags ^= 1;
 

@@ -100,6 +100,23 @@ TEST_F(Fc14Player, StartingAnEmptySoundLeavesTheChannelOff) {
   EXPECT_EQ(voice(0).sound, 5);
 }
 
+TEST_F(Fc14Player, VibratoIsScaledByTheNoteValue) {
+  // vibrato speed 8, depth 4: the first tick gives the offset -4, doubled
+  // twice for C-2 (note value 24) and not at all for the fixed note 0x85
+  struct Case {
+    uint8_t transpose;
+    int period;
+  } cases[] = {{0x00, 428 - 16}, {0x85, 1280 - 4}};
+  for (const Case& c : cases) {
+    load("fc14-tone.fc");
+    fc14_state.vol_seqs[2] = 8;
+    fc14_state.vol_seqs[3] = 4;
+    set_freq(0, {0xE2, 0, c.transpose});
+    fc14_tick();
+    EXPECT_EQ(fc14_channels[0].frequency, 3546895u / (uint32_t)c.period) << std::hex << (int)c.transpose;
+  }
+}
+
 TEST_F(Fc14Player, VolumeAndFrequencySequenceNumbersOutsideTheTables) {
   load("fc14-tone.fc");
   fc14_state.vol_seqs[1] = 200;  // frequency sequence 200 of 2: the last one
