@@ -184,8 +184,13 @@ static void xm_effect_first(XmChannel* ch, XmSample* s, const XmInstrument* ins)
       xm_vibrato(ch);
       break;
     case 7:
-      if (x) ch->trem_speed = (uint8_t)x;
-      if (y) ch->trem_depth = (uint8_t)y;
+      if (xm_layout->player2) {
+        if (x) ch->trem_speed = (uint8_t)x;
+        if (y) ch->trem_depth = (uint8_t)y;
+      } else if (par) {  // a nonzero parameter sets both, a zero nibble too
+        ch->trem_speed = (uint8_t)x;
+        ch->trem_depth = (uint8_t)y;
+      }
       break;
     case 8: ch->panning = par; ch->flags |= XM_UPD_PANNING; break;
     case 9: {

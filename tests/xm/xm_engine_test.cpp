@@ -212,4 +212,21 @@ TEST_F(XmEngine, SecondLayoutKeepsTheChannelVolumeAsSlid) {
   }
 }
 
+// Tremolo: unlike the vibrato, a nonzero parameter sets speed and depth
+// both, a zero nibble included; a zero parameter keeps them.
+TEST_F(XmEngine, TremoloParameterSetsSpeedAndDepthTogether) {
+  for (int layout = 1; layout <= 2; layout++) {
+    XmOpened m = xm_open_fixture("tremolo_memory", layout);
+    ASSERT_TRUE(m.ok);
+    const int expected[3][2] = {{4, 4}, {8, 0}, {8, 0}};
+    for (int row = 0; row < 3; row++) {
+      xm_ticks_of_row();
+      EXPECT_EQ(xm_channels[0].trem_speed, expected[row][0]) << layout << " row " << row;
+      EXPECT_EQ(xm_channels[0].trem_depth, expected[row][1]) << layout << " row " << row;
+    }
+    EXPECT_EQ(xm_channels[0].volume_offset, 0) << layout;  // depth 0: no tremolo
+    xm_render_close();
+  }
+}
+
 }  // namespace
