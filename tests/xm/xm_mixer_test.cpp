@@ -132,4 +132,33 @@ TEST_F(XmMixer, SecondLayoutMixesIn64thsAnd128ths) {
   EXPECT_EQ(v->current_left, 255 * 128);
 }
 
+// What a voice plays around a loop end that lies before the sample end, by
+// loop kind: the fourth kind stops there, a forward loop reads the data after
+// the loop end before it wraps, a ping-pong loop turns back.
+TEST_F(XmMixer, LoopEndBeforeTheSampleEndByKind) {
+  const std::vector<int16_t> d = {0, 100, 200, 300, 400, 500, 600, 700};
+  struct Case {
+    const char* what;
+    int kind;
+    float frame7, frame8, frame9;  // positions 3.5, then what follows 4
+    bool sounding;
+  } cases[] = {
+      {"ends at the loop end", 3, 350.0f, 0.0f, 0.0f, false},
+      {"forward", 1, 350.0f, 200.0f, 250.0f, true},
+      {"ping-pong", 2, 350.0f, 400.0f, 350.0f, true},
+  };
+  for (const Case& c : cases) {
+    TestSample t(d, c.kind, 2, 2, 0);
+    XmVoice* v = voice(&t.s, 0.5, 255);
+    v->direction = 0;
+    std::vector<float> out = mix(10);
+    EXPECT_NEAR(out[2 * 7], c.frame7, 0.01f) << c.what;
+    EXPECT_NEAR(out[2 * 8], c.frame8, 0.01f) << c.what;
+    EXPECT_NEAR(out[2 * 9], c.frame9, 0.01f) << c.what;
+    EXPECT_EQ(v->sample != nullptr, c.sounding) << c.what;
+    xm_engine_reset();
+    xm_engine_start();
+  }
+}
+
 }  // namespace
