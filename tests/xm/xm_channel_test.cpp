@@ -226,4 +226,40 @@ TEST_F(XmChannelTest, LevelsOfTheLastPremixedBlockLandInEntryZero) {
   EXPECT_EQ(xm_stats.entries[15].word, xm_song.milliseconds);
 }
 
+// Effect L: the volume envelope moved to a tick, between points or past the last.
+TEST_F(XmChannelTest, EnvelopePositionLandsBetweenPointsOrEndsTheEnvelope) {
+  XmInstrument ins = {};
+  ins.vol_points = 3;
+  ins.vol_type = 1;
+  ins.vol_env[0] = {0, 64};
+  ins.vol_env[1] = {10, 32};
+  ins.vol_env[2] = {20, 0};
+  const int32_t down = -(32 << 16) / 10;  // the slope of both segments
+  struct Case {
+    int p;
+    int index, value, done;
+    int32_t fixed;
+    int after_step;  // value after one more envelope step
+  } cases[] = {
+      {5, 1, 48, 0, (64 << 16) + 5 * down, 44},
+      {10, 1, 32, 0, (64 << 16) + 10 * down, 32},
+      {15, 2, 16, 0, (32 << 16) + 5 * down, 12},
+      {25, 0, 0, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    XmChannel ch = {};
+    ch.vol_env_done = 0;
+    xm_set_envelope_position(&ch, &ins, c.p);
+    EXPECT_EQ(ch.vol_env_done, c.done) << c.p;
+    EXPECT_EQ(ch.vol_env_value, c.value) << c.p;
+    if (!c.done) {
+      EXPECT_EQ(ch.vol_env_index, c.index) << c.p;
+      EXPECT_EQ(ch.vol_env_tick, c.p) << c.p;
+      EXPECT_EQ(ch.vol_env_fixed, c.fixed) << c.p;
+    }
+    xm_envelope_step(&ch, &ins, 0);
+    EXPECT_EQ(ch.vol_env_value, c.after_step) << c.p;
+  }
+}
+
 }  // namespace
