@@ -229,4 +229,70 @@ TEST_F(XmEngine, TremoloParameterSetsSpeedAndDepthTogether) {
   }
 }
 
+// The state each effect leaves after one row of six ticks, one channel per
+// effect on the same note; the same in both layouts.
+void xm_check_effects_row(int layout) {
+  XmOpened m = xm_open_fixture("effects_row", layout);
+  ASSERT_TRUE(m.ok);
+  xm_ticks_of_row();
+  enum Field { VOLUME, PANNING, PERIOD, PERIOD_OFFSET, VOICE, KEY_OFF, ENV_VALUE };
+  struct Case {
+    const char* what;
+    int channel;
+    Field field;
+    int value;
+  } cases[] = {
+      {"EC3 cuts on tick 3", 0, VOLUME, 0},
+      {"E93 starts again on tick 3: the partner voice", 1, VOICE, 1 + xm_layout->max_channels},
+      {"ED2 starts on tick 2", 2, VOICE, 2},
+      {"ED2 volume", 2, VOLUME, 32},
+      {"R92 adds 1 on ticks 2 and 4", 3, VOLUME, 34},
+      {"P20 slides right by 2 a tick", 4, PANNING, 128 + 10},
+      {"X12 extra fine up", 5, PERIOD, 4608 - 2},
+      {"X25 extra fine down", 6, PERIOD, 4608 + 5},
+      {"E13 fine up", 7, PERIOD, 4608 - 12},
+      {"E24 fine down", 8, PERIOD, 4608 + 16},
+      {"EA4 fine volume up", 9, VOLUME, 36},
+      {"EB4 fine volume down", 10, VOLUME, 28},
+      {"840 set panning", 11, PANNING, 0x40},
+      {"E8C coarse panning", 12, PANNING, 0xC0},
+      {"volume column 20", 13, VOLUME, 16},
+      {"volume column 65 slides on every tick", 14, VOLUME, 32 - 6 * 5},
+      {"volume column 74 slides on every tick", 15, VOLUME, 32 + 6 * 4},
+      {"volume column 83 fine, first tick", 16, VOLUME, 29},
+      {"volume column 93 fine, first tick", 17, VOLUME, 35},
+      {"volume column C4 panning", 18, PANNING, 64},
+      {"volume column D2 slides left", 19, PANNING, 128 - 6 * 2},
+      {"volume column E3 slides right", 20, PANNING, 128 + 6 * 3},
+      {"037 arpeggio: tick 5 adds 7 semitones", 21, PERIOD_OFFSET, -64 * 7},
+      {"K00 keys off", 24, KEY_OFF, 1},
+      {"K00 without volume envelope", 24, ENV_VALUE, 0},
+      {"C10 set volume", 25, VOLUME, 16},
+      {"120 portamento up", 26, PERIOD, 4608 - 4 * 0x20 * 5},
+      {"220 portamento down", 27, PERIOD, 4608 + 4 * 0x20 * 5},
+  };
+  for (const Case& c : cases) {
+    const XmChannel& ch = xm_channels[c.channel];
+    int got = 0;
+    switch (c.field) {
+      case VOLUME: got = ch.volume; break;
+      case PANNING: got = ch.panning; break;
+      case PERIOD: got = ch.period; break;
+      case PERIOD_OFFSET: got = ch.period_offset; break;
+      case VOICE: got = ch.voice->number; break;
+      case KEY_OFF: got = ch.key_off; break;
+      case ENV_VALUE: got = ch.vol_env_value; break;
+    }
+    EXPECT_EQ(got, c.value) << c.what << ", layout " << layout;
+  }
+  EXPECT_EQ(xm_song.global_volume, 64 - 2 * 5);  // H02
+  EXPECT_EQ(xm_channels[23].voice->position, 0x500u);  // 905, before any mixing
+  xm_render_close();
+}
+
+TEST_F(XmEngine, EffectsOfOneRow) {
+  xm_check_effects_row(1);
+  xm_check_effects_row(2);
+}
+
 }  // namespace
