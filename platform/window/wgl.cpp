@@ -45,9 +45,11 @@ BOOL WINAPI swap_interval_ext(int interval) {
 
 int WINAPI get_swap_interval_ext() { return current ? current->interval : 0; }
 
+// The one format every window gets: the 32-bit colour, 16-bit depth, no
+// stencil double-buffered format the programs ask for.
 const PIXELFORMATDESCRIPTOR THE_FORMAT = {
     sizeof(PIXELFORMATDESCRIPTOR), 1, PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER,
-    PFD_TYPE_RGBA, 32, 8, 16, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0, 0, 24, 8, 0, PFD_MAIN_PLANE, 0, 0, 0, 0};
+    PFD_TYPE_RGBA, 32, 8, 16, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, PFD_MAIN_PLANE, 0, 0, 0, 0};
 
 }  // namespace
 
