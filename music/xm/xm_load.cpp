@@ -184,7 +184,7 @@ static int xm_load_instrument(XmInstrument* ins) {
   uint8_t head[33] = {0};
   xm_source->read(head, 33);
   uint32_t head_size = xm_rd32(head);
-  uint32_t count = second ? xm_rd16(head + 27) : head[27];
+  uint32_t count = head[27];  // low byte of the sample count
   uint32_t sample_head_size = xm_rd32(head + 29);
   if (count > XM_MAX_SAMPLES) return 0;
   if (second && count > 0 && sample_head_size > 40) return 0;

@@ -142,6 +142,8 @@ TEST_F(XmLoad, RefusedAndAcceptedHeaders) {
       {"257 stored patterns", 70, 2, 257, 1, 0},
       {"17 samples", ins + 27, 1, 17, 1, 0},
       {"17 samples, second layout", ins + 27, 1, 17, 2, 0},
+      {"sample count 0x0108: its low byte", ins + 27, 2, 0x0108, 1, 1},
+      {"sample count 0x0108: its low byte, second layout", ins + 27, 2, 0x0108, 2, 1},
       {"sample header size 41", ins + 29, 4, 41, 2, 0},
       {"sample of 2^22 points", ins + 263, 4, 1u << 22, 2, 0},
       {"sample longer than the module", ins + 263, 4, 0x7FFFFFFF, 1, 1},
