@@ -1,0 +1,276 @@
+// remake-picgen: pictures drawn by code for the titles' backgrounds.
+//
+//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands
+//                 --size WxH --output FILE [--format rgba|indexed|bmp]
+//                 [--palette FILE] [--max-colours N] [--seed S] [--pitch PIXELS]
+//                 [--colours C,C,...] [--count N] [--horizon ROW] [--tile N]
+//
+// starfield:    --count stars in three layers of brightness on black.
+// checkerboard: a floor in perspective below --horizon, tiles of --tile pixels
+//               at the front, in the first two --colours.
+// plasma:       four summed sine waves through a palette cycling the --colours.
+// landscape:    a sky blending the first two --colours from the top to the
+//               horizon, then three ridges of mountains in the rest, darker
+//               to the front.
+// bands:        horizontal copper-like bands running through the --colours.
+// Colours are hexadecimal RRGGBB. rgba: 4 bytes a pixel in rows of --pitch
+// pixels (default the width); indexed: one byte a pixel and --palette FILE of
+// 3-byte colours (index 0 is black); bmp: a 24-bit Windows bitmap.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+struct Options {
+  std::string kind, output, format = "rgba", palette;
+  int width = 0, height = 0, pitch = 0, max_colours = 255, count = 150, horizon = -1, tile = 32;
+  uint32_t seed = 1;
+  std::vector<Rgb> colours;
+};
+
+int fail(const std::string& what) {
+  std::fprintf(stderr, "remake-picgen: %s\n", what.c_str());
+  return 1;
+}
+
+uint32_t next(uint32_t* s) {
+  *s ^= *s << 13;
+  *s ^= *s >> 17;
+  *s ^= *s << 5;
+  return *s;
+}
+
+Rgb mix(Rgb a, Rgb b, double t) {
+  return {(int)std::lround(a.r + (b.r - a.r) * t), (int)std::lround(a.g + (b.g - a.g) * t),
+          (int)std::lround(a.b + (b.b - a.b) * t)};
+}
+
+// A colour along the stops, t in 0..1.
+Rgb along(const std::vector<Rgb>& stops, double t) {
+  if (stops.size() == 1) return stops[0];
+  t = std::fmin(1.0, std::fmax(0.0, t)) * (double)(stops.size() - 1);
+  size_t i = (size_t)t;
+  if (i >= stops.size() - 1) return stops.back();
+  return mix(stops[i], stops[i + 1], t - (double)i);
+}
+
+void starfield(const Options& o, std::vector<Rgb>& px) {
+  uint32_t s = o.seed;
+  static const int levels[3] = {85, 170, 255};
+  for (int i = 0; i < o.count; i++) {
+    int x = (int)(next(&s) % (uint32_t)o.width), y = (int)(next(&s) % (uint32_t)o.height);
+    int v = levels[i % 3];
+    px[(size_t)y * o.width + x] = {v, v, v};
+  }
+}
+
+void checkerboard(const Options& o, std::vector<Rgb>& px) {
+  int horizon = o.horizon;
+  for (int y = horizon + 1; y < o.height; y++) {
+    // Depth from the eye falls as 1 / (distance below the horizon).
+    double z = (double)(o.height - horizon) / (double)(y - horizon);
+    double shade = 1.0 / std::fmax(1.0, z * 0.6);
+    for (int x = 0; x < o.width; x++) {
+      double wx = (x - o.width / 2.0) * z / o.tile, wz = z * 4.0;
+      bool light = (((int)std::floor(wx) + (int)std::floor(wz)) & 1) == 0;
+      Rgb c = light ? o.colours[0] : o.colours[1];
+      px[(size_t)y * o.width + x] = mix(Rgb{0, 0, 0}, c, shade);
+    }
+  }
+}
+
+void plasma(const Options& o, std::vector<Rgb>& px) {
+  double f = 6.283185307 / std::fmax(o.width, o.height);
+  double phase = (o.seed % 360) * 0.0174533;
+  std::vector<Rgb> cycle = o.colours;
+  cycle.push_back(o.colours[0]);
+  for (int y = 0; y < o.height; y++)
+    for (int x = 0; x < o.width; x++) {
+      double v = std::sin(x * f * 2 + phase) + std::sin(y * f * 3 - phase) + std::sin((x + y) * f * 1.5) +
+                 std::sin(std::sqrt((double)(x - o.width / 2) * (x - o.width / 2) +
+                                    (double)(y - o.height / 2) * (y - o.height / 2)) * f * 4);
+      px[(size_t)y * o.width + x] = along(cycle, (v + 4.0) / 8.0);
+    }
+}
+
+void landscape(const Options& o, std::vector<Rgb>& px) {
+  int horizon = o.horizon;
+  for (int y = 0; y < o.height; y++) {
+    Rgb sky = along({o.colours[0], o.colours[1]}, (double)y / std::fmax(1, horizon));
+    for (int x = 0; x < o.width; x++) px[(size_t)y * o.width + x] = sky;
+  }
+  Rgb ground = o.colours.size() > 2 ? o.colours[2] : Rgb{40, 80, 40};
+  uint32_t s = o.seed;
+  for (int ridge = 0; ridge < 3; ridge++) {
+    // Midpoint displacement over the width, lower and darker to the front.
+    int n = 1;
+    while (n < o.width) n <<= 1;
+    std::vector<double> h((size_t)n + 1, 0.0);
+    double rough = (o.height - horizon) * 0.6;
+    for (int step = n; step > 1; step >>= 1, rough *= 0.55)
+      for (int i = step / 2; i < n; i += step)
+        h[(size_t)i] = (h[(size_t)(i - step / 2)] + h[(size_t)(i + step / 2)]) / 2 +
+                       ((double)(next(&s) % 2001) / 1000.0 - 1.0) * rough;
+    double base = horizon + (o.height - horizon) * (0.25 + 0.25 * ridge);
+    Rgb colour = mix(ground, Rgb{0, 0, 0}, 0.2 * (2 - ridge));
+    colour = mix(colour, o.colours[1], 0.35 * (2 - ridge) / 2.0);
+    for (int x = 0; x < o.width; x++) {
+      int top = (int)std::lround(base - std::fabs(h[(size_t)x]) * (1.0 - 0.25 * ridge));
+      for (int y = std::max(0, top); y < o.height; y++) px[(size_t)y * o.width + x] = colour;
+    }
+  }
+}
+
+void bands(const Options& o, std::vector<Rgb>& px) {
+  for (int y = 0; y < o.height; y++) {
+    Rgb c = along(o.colours, (double)y / std::fmax(1, o.height - 1));
+    for (int x = 0; x < o.width; x++) px[(size_t)y * o.width + x] = c;
+  }
+}
+
+bool write_file(const std::string& path, const std::vector<uint8_t>& data) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+void put(std::vector<uint8_t>& d, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; i++) d.push_back((uint8_t)(v >> (8 * i)));
+}
+
+int write_picture(const Options& o, const std::vector<Rgb>& px) {
+  std::vector<uint8_t> out;
+  if (o.format == "rgba") {
+    int pitch = o.pitch ? o.pitch : o.width;
+    out.assign((size_t)pitch * o.height * 4, 0);
+    for (int y = 0; y < o.height; y++)
+      for (int x = 0; x < o.width; x++) {
+        const Rgb& c = px[(size_t)y * o.width + x];
+        uint8_t* p = &out[((size_t)y * pitch + x) * 4];
+        p[0] = (uint8_t)c.r, p[1] = (uint8_t)c.g, p[2] = (uint8_t)c.b, p[3] = 255;
+      }
+  } else if (o.format == "bmp") {
+    int row = (o.width * 3 + 3) & ~3;
+    out.insert(out.end(), {'B', 'M'});
+    put(out, (uint32_t)(54 + row * o.height), 4);
+    put(out, 0, 4);
+    put(out, 54, 4);
+    put(out, 40, 4);
+    put(out, (uint32_t)o.width, 4);
+    put(out, (uint32_t)o.height, 4);
+    put(out, 1, 2);
+    put(out, 24, 2);
+    put(out, 0, 4);
+    put(out, (uint32_t)(row * o.height), 4);
+    put(out, 2835, 4);
+    put(out, 2835, 4);
+    put(out, 0, 4);
+    put(out, 0, 4);
+    for (int y = o.height - 1; y >= 0; y--) {
+      for (int x = 0; x < o.width; x++) {
+        const Rgb& c = px[(size_t)y * o.width + x];
+        out.push_back((uint8_t)c.b), out.push_back((uint8_t)c.g), out.push_back((uint8_t)c.r);
+      }
+      for (int k = o.width * 3; k < row; k++) out.push_back(0);
+    }
+  } else {
+    // Indexed: index 0 is black, then the colours in order of first use; past
+    // the limit, colours are reduced to 3-3-2 bits until they fit.
+    for (int bits = 8; bits >= 2; bits--) {
+      std::map<uint32_t, int> index;
+      std::vector<Rgb> palette{{0, 0, 0}};
+      index[0] = 0;
+      out.clear();
+      int mask = (0xff << (8 - bits)) & 0xff;
+      bool full = false;
+      for (const Rgb& c : px) {
+        Rgb q{c.r & mask, c.g & mask, c.b & mask};
+        uint32_t key = (uint32_t)q.r << 16 | (uint32_t)q.g << 8 | (uint32_t)q.b;
+        auto it = index.find(key);
+        if (it == index.end()) {
+          if ((int)palette.size() > o.max_colours) {
+            full = true;
+            break;
+          }
+          it = index.emplace(key, (int)palette.size()).first;
+          palette.push_back(q);
+        }
+        out.push_back((uint8_t)it->second);
+      }
+      if (full) continue;
+      std::vector<uint8_t> pal;
+      for (const Rgb& c : palette) pal.push_back((uint8_t)c.r), pal.push_back((uint8_t)c.g), pal.push_back((uint8_t)c.b);
+      if (!o.palette.empty() && !write_file(o.palette, pal)) return fail("cannot write " + o.palette);
+      break;
+    }
+  }
+  return write_file(o.output, out) ? 0 : fail("cannot write " + o.output);
+}
+
+bool parse_colours(const std::string& text, std::vector<Rgb>* out) {
+  std::stringstream ss(text);
+  std::string item;
+  out->clear();
+  while (std::getline(ss, item, ',')) {
+    char* end = nullptr;
+    unsigned long v = std::strtoul(item.c_str(), &end, 16);
+    if (item.size() != 6 || *end) return false;
+    out->push_back({(int)(v >> 16) & 255, (int)(v >> 8) & 255, (int)v & 255});
+  }
+  return !out->empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; i++) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) return fail("missing value after " + a);
+    std::string v = argv[++i];
+    if (a == "--kind") o.kind = v;
+    else if (a == "--output") o.output = v;
+    else if (a == "--format") o.format = v;
+    else if (a == "--palette") o.palette = v;
+    else if (a == "--size") {
+      if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2) return fail("bad --size " + v);
+    } else if (a == "--pitch") o.pitch = std::atoi(v.c_str());
+    else if (a == "--max-colours") o.max_colours = std::atoi(v.c_str());
+    else if (a == "--seed") o.seed = (uint32_t)std::strtoul(v.c_str(), nullptr, 0);
+    else if (a == "--count") o.count = std::atoi(v.c_str());
+    else if (a == "--horizon") o.horizon = std::atoi(v.c_str());
+    else if (a == "--tile") o.tile = std::atoi(v.c_str());
+    else if (a == "--colours") {
+      if (!parse_colours(v, &o.colours)) return fail("bad --colours " + v);
+    } else return fail("unknown option " + a);
+  }
+  if (o.width <= 0 || o.height <= 0 || o.width > 4096 || o.height > 4096) return fail("--size WxH is needed (up to 4096)");
+  if (o.output.empty()) return fail("--output is needed");
+  if (o.format != "rgba" && o.format != "indexed" && o.format != "bmp") return fail("unknown format " + o.format);
+  if (o.pitch && o.pitch < o.width) return fail("--pitch is below the width");
+  if (o.max_colours < 2 || o.max_colours > 255) return fail("--max-colours runs from 2 to 255");
+  if (o.seed == 0) o.seed = 1;
+  if (o.colours.empty()) o.colours = {{0x20, 0x40, 0xc0}, {0xf0, 0xf0, 0xff}, {0x30, 0x70, 0x30}};
+  if (o.colours.size() < 2) o.colours.push_back({255, 255, 255});
+  if (o.horizon < 0 || o.horizon >= o.height) o.horizon = o.height / 2;
+  if (o.tile < 1) o.tile = 1;
+  std::vector<Rgb> px((size_t)o.width * o.height, Rgb{0, 0, 0});
+  if (o.kind == "starfield") starfield(o, px);
+  else if (o.kind == "checkerboard") checkerboard(o, px);
+  else if (o.kind == "plasma") plasma(o, px);
+  else if (o.kind == "landscape") landscape(o, px);
+  else if (o.kind == "bands") bands(o, px);
+  else return fail("unknown kind '" + o.kind + "'");
+  return write_picture(o, px);
+}
