@@ -226,6 +226,10 @@ void xm_memory_set(const void* data, uint32_t size);
 
 // ---- loader (xm_load.cpp) ----
 int xm_load_module(const uint8_t* header);
+// An instrument's note map, envelopes, auto-vibrato and fadeout from the bytes
+// that follow its sample count, with the envelopes' counts and indices kept
+// inside the points the engine holds (both players read instruments so).
+void xm_parse_instrument(XmInstrument* ins, const uint8_t* body);
 
 // ---- engine (xm_engine.cpp, xm_channel.cpp) ----
 void xm_engine_reset();

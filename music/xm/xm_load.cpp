@@ -77,7 +77,7 @@ static void xm_check_envelope(XmEnvPoint* pts, uint8_t* count, uint8_t* sustain,
     if (pts[i].y > 64) pts[i].y = 64;
 }
 
-static void xm_parse_instrument(XmInstrument* ins, const uint8_t* b) {
+void xm_parse_instrument(XmInstrument* ins, const uint8_t* b) {
   std::memcpy(ins->note_map, b, 96);
   for (int i = 0; i < XM_ENV_POINTS; i++) {
     ins->vol_env[i].x = xm_rd16(b + 96 + i * 4);

@@ -57,47 +57,6 @@ static int xm2_load_pattern(Xm2Pattern* p, int channels) {
   return 1;
 }
 
-// Keeps an envelope's counts and indices inside the points the engine holds.
-static void xm2_check_envelope(XmEnvPoint* pts, uint8_t* count, uint8_t sustain, uint8_t loop_start,
-                               uint8_t loop_end, uint8_t* type) {
-  if (*count > XM_ENV_POINTS) *count = XM_ENV_POINTS;
-  if (*count < 2) *type = 0;
-  if (sustain >= *count) *type &= (uint8_t)~2;
-  if (loop_start >= *count || loop_end >= *count || loop_start > loop_end) *type &= (uint8_t)~4;
-  for (int i = 0; i < XM_ENV_POINTS; i++)
-    if (pts[i].y > 64) pts[i].y = 64;
-}
-
-static void xm2_parse_envelopes(XmInstrument* ins, const uint8_t* b) {
-  std::memcpy(ins->note_map, b, 96);
-  for (int i = 0; i < XM_ENV_POINTS; i++) {
-    ins->vol_env[i].x = xm2_rd16(b + 96 + i * 4);
-    ins->vol_env[i].y = xm2_rd16(b + 98 + i * 4);
-    ins->pan_env[i].x = xm2_rd16(b + 144 + i * 4);
-    ins->pan_env[i].y = xm2_rd16(b + 146 + i * 4);
-  }
-  const uint8_t* t = b + 192;
-  ins->vol_points = t[0];
-  ins->pan_points = t[1];
-  ins->vol_sustain = t[2];
-  ins->vol_loop_start = t[3];
-  ins->vol_loop_end = t[4];
-  ins->pan_sustain = t[5];
-  ins->pan_loop_start = t[6];
-  ins->pan_loop_end = t[7];
-  ins->vol_type = t[8];
-  ins->pan_type = t[9];
-  ins->vib_type = t[10];
-  ins->vib_sweep = t[11];
-  ins->vib_depth = t[12];
-  ins->vib_rate = t[13];
-  ins->fadeout = 2u * xm2_rd16(t + 14);
-  xm2_check_envelope(ins->vol_env, &ins->vol_points, ins->vol_sustain, ins->vol_loop_start, ins->vol_loop_end,
-                     &ins->vol_type);
-  xm2_check_envelope(ins->pan_env, &ins->pan_points, ins->pan_sustain, ins->pan_loop_start, ins->pan_loop_end,
-                     &ins->pan_type);
-}
-
 static XmSample* xm2_empty() { return const_cast<XmSample*>(&xm_empty_sample); }
 
 static XmSample* xm2_read_sample_header(const Xm2Song* song) {
@@ -190,7 +149,7 @@ static int xm2_load_instrument(Xm2Song* song, int index) {
   }
   uint8_t body[4 + 208];
   xm2_read(body, sizeof body);  // sample header size (not used), map, envelopes, settings
-  xm2_parse_envelopes(ins, body + 4);
+  xm_parse_instrument(ins, body + 4);
   xm2_seek((long long)start + head_size, 0);
   ins->sample_count = count;
   for (uint32_t k = 0; k < count; k++) {
