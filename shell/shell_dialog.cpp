@@ -1,14 +1,8 @@
 // The plain start-up dialog: vertical sync on or off, windowed or full screen,
 // Start or Cancel. Its variants keep copies of the options for the title.
 #include "shell.h"
+#include "shell_dialog_controls.h"
 #include "win32.h"
-
-struct ShellDialogControl {
-  int id;
-  const char* text;
-  DWORD style;
-  int x, y, width, height;
-};
 
 static const ShellDialogControl shell_dialog_controls[] = {
     {502, "VSync On", BS_AUTORADIOBUTTON | WS_GROUP, 54, 20, 150, 15},
@@ -19,6 +13,22 @@ static const ShellDialogControl shell_dialog_controls[] = {
     {501, "Cancel", BS_PUSHBUTTON, 234, 80, 80, 30},
 };
 
+HWND shell_dialog_button(HWND dialog, const ShellDialogControl& c) {
+  return CreateWindowExA(0, "BUTTON", c.text, c.style | WS_CHILD | WS_VISIBLE, c.x, c.y, c.width, c.height, dialog,
+                         (HMENU)(INT_PTR)c.id, app_instance, NULL);
+}
+
+void shell_dialog_create_buttons(HWND dialog, const ShellDialogControl* controls, int count, HWND* created) {
+  for (int i = 0; i < count; i++) created[i] = shell_dialog_button(dialog, controls[i]);
+}
+
+void shell_dialog_check_options(HWND* radios) {
+  SendMessageA(radios[0], BM_SETCHECK, vsync != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageA(radios[1], BM_SETCHECK, vsync == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageA(radios[2], BM_SETCHECK, fullscreen == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageA(radios[3], BM_SETCHECK, fullscreen != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 static ShellDialogVariant shell_dialog_variant() {
   return shell_title ? shell_title->dialog_variant : SHELL_DIALOG_PLAIN;
 }
@@ -26,17 +36,10 @@ static ShellDialogVariant shell_dialog_variant() {
 static void shell_dialog_init(HWND dialog) {
   ShellDialogVariant variant = shell_dialog_variant();
   HWND controls[6];
-  for (int i = 0; i < 6; i++) {
-    const ShellDialogControl& c = shell_dialog_controls[i];
-    controls[i] = CreateWindowExA(0, "BUTTON", c.text, c.style | WS_CHILD | WS_VISIBLE, c.x, c.y, c.width,
-                                  c.height, dialog, (HMENU)(INT_PTR)c.id, app_instance, NULL);
-  }
+  shell_dialog_create_buttons(dialog, shell_dialog_controls, 6, controls);
   if (variant != SHELL_DIALOG_PLAIN) vsync_copy = 1;
   if (variant == SHELL_DIALOG_OPTION_COPIES || variant == SHELL_DIALOG_OPTION_COPIES_START) fullscreen_copy = 0;
-  SendMessageA(controls[0], BM_SETCHECK, vsync != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
-  SendMessageA(controls[1], BM_SETCHECK, vsync == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
-  SendMessageA(controls[2], BM_SETCHECK, fullscreen == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
-  SendMessageA(controls[3], BM_SETCHECK, fullscreen != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+  shell_dialog_check_options(controls);
 }
 
 static void shell_dialog_command(HWND dialog, int id) {

@@ -3,6 +3,7 @@
 // dialog, the same with "Remake!" and the water over the picture.
 #include "sc68host.h"
 #include "shell.h"
+#include "shell_dialog_controls.h"
 #include "win32.h"
 
 // What the two dialogs differ in.
@@ -20,8 +21,7 @@ static HBITMAP shell_dialog_picture = nullptr;  // the picture given to the cont
 
 static HWND shell_dialog_button(HWND dialog, int id, const char* text, DWORD style, int x, int y, int width,
                                 int height) {
-  return CreateWindowExA(0, "BUTTON", text, style | WS_CHILD | WS_VISIBLE, x, y, width, height, dialog,
-                         (HMENU)(INT_PTR)id, app_instance, NULL);
+  return shell_dialog_button(dialog, ShellDialogControl{id, text, style, x, y, width, height});
 }
 
 static void shell_picture_dialog_init(HWND dialog, const ShellPictureDialogForm& form) {

@@ -1,18 +1,12 @@
 // The remix dialog: the plain dialog's option buttons, and the start buttons
 // "Remix" and "Original" that choose the title's music.
 #include "shell.h"
+#include "shell_dialog_controls.h"
 #include "win32.h"
 
 int play_original_tune = 0;
 
-struct ShellRemixControl {
-  int id;
-  const char* text;
-  DWORD style;
-  int x, y, width, height;
-};
-
-static const ShellRemixControl shell_remix_controls[] = {
+static const ShellDialogControl shell_remix_controls[] = {
     {502, "VSync On", BS_AUTORADIOBUTTON | WS_GROUP, 54, 20, 150, 15},
     {503, "VSyncOff", BS_AUTORADIOBUTTON, 54, 50, 150, 15},
     {504, "Windowed", BS_AUTORADIOBUTTON | WS_GROUP, 234, 20, 150, 15},
@@ -24,15 +18,8 @@ static const ShellRemixControl shell_remix_controls[] = {
 
 static void shell_remix_init(HWND dialog) {
   HWND controls[7];
-  for (int i = 0; i < 7; i++) {
-    const ShellRemixControl& c = shell_remix_controls[i];
-    controls[i] = CreateWindowExA(0, "BUTTON", c.text, c.style | WS_CHILD | WS_VISIBLE, c.x, c.y, c.width,
-                                  c.height, dialog, (HMENU)(INT_PTR)c.id, app_instance, NULL);
-  }
-  SendMessageA(controls[0], BM_SETCHECK, vsync != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
-  SendMessageA(controls[1], BM_SETCHECK, vsync == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
-  SendMessageA(controls[2], BM_SETCHECK, fullscreen == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
-  SendMessageA(controls[3], BM_SETCHECK, fullscreen != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+  shell_dialog_create_buttons(dialog, shell_remix_controls, 7, controls);
+  shell_dialog_check_options(controls);
   vsync_copy = vsync;
   fullscreen_copy = fullscreen;
 }
