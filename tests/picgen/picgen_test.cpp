@@ -1,4 +1,6 @@
 // The picture generator: each kind in each format, sizes, determinism, limits.
+#include "../common/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,16 +9,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<unsigned char> read_file(const std::string& path) {
-  std::vector<unsigned char> d;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return d;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) d.push_back((unsigned char)c);
-  std::fclose(f);
-  return d;
-}
 
 int run(const std::string& args) {
   std::string command = std::string(PICGEN) + " " + args + " 2>/dev/null";
@@ -30,17 +22,17 @@ TEST(Picgen, EveryKindInEveryFormat) {
   for (const char* kind : kinds) {
     std::string base = std::string("--kind ") + kind + " --size 64x40 --seed 5 ";
     ASSERT_EQ(run(base + "--format rgba --pitch 128 --output " + tmp("p.rgba")), 0) << kind;
-    std::vector<unsigned char> rgba = read_file(tmp("p.rgba"));
+    std::vector<unsigned char> rgba = test_read_file(tmp("p.rgba"));
     EXPECT_EQ(rgba.size(), 128u * 40 * 4) << kind;
     EXPECT_EQ(rgba[3], 255) << "drawn pixels are opaque";
     EXPECT_EQ(rgba[64 * 4 + 3], 0) << "the rest of the row is left empty";
     ASSERT_EQ(run(base + "--format indexed --max-colours 16 --palette " + tmp("p.pal") + " --output " + tmp("p.idx")), 0);
-    std::vector<unsigned char> idx = read_file(tmp("p.idx")), pal = read_file(tmp("p.pal"));
+    std::vector<unsigned char> idx = test_read_file(tmp("p.idx")), pal = test_read_file(tmp("p.pal"));
     EXPECT_EQ(idx.size(), 64u * 40) << kind;
     EXPECT_LE(pal.size(), 17u * 3) << kind;
     for (unsigned char i : idx) ASSERT_LT((size_t)i * 3, pal.size()) << kind;
     ASSERT_EQ(run(base + "--format bmp --output " + tmp("p.bmp")), 0);
-    std::vector<unsigned char> bmp = read_file(tmp("p.bmp"));
+    std::vector<unsigned char> bmp = test_read_file(tmp("p.bmp"));
     ASSERT_GE(bmp.size(), 54u);
     EXPECT_EQ(bmp[0], 'B');
     EXPECT_EQ(bmp.size(), 54u + 64 * 3 * 40) << kind;  // rows of 192 bytes need no padding
@@ -53,22 +45,22 @@ TEST(Picgen, PicturesFollowTheirOptions) {
   ASSERT_EQ(run("--kind starfield --size 100x100 --count 30 --seed 9 --output " + tmp("a.rgba")), 0);
   ASSERT_EQ(run("--kind starfield --size 100x100 --count 30 --seed 9 --output " + tmp("b.rgba")), 0);
   ASSERT_EQ(run("--kind starfield --size 100x100 --count 30 --seed 10 --output " + tmp("c.rgba")), 0);
-  std::vector<unsigned char> a = read_file(tmp("a.rgba"));
+  std::vector<unsigned char> a = test_read_file(tmp("a.rgba"));
   int lit = 0;
   for (size_t i = 0; i < a.size(); i += 4) lit += a[i] != 0;
   EXPECT_GT(lit, 25);
   EXPECT_LE(lit, 30);
-  EXPECT_EQ(a, read_file(tmp("b.rgba")));
-  EXPECT_NE(a, read_file(tmp("c.rgba")));
+  EXPECT_EQ(a, test_read_file(tmp("b.rgba")));
+  EXPECT_NE(a, test_read_file(tmp("c.rgba")));
   // A checkerboard leaves everything above its horizon black.
   ASSERT_EQ(run("--kind checkerboard --size 80x60 --horizon 20 --colours FFFFFF,FF0000 --output " + tmp("d.rgba")), 0);
-  std::vector<unsigned char> d = read_file(tmp("d.rgba"));
+  std::vector<unsigned char> d = test_read_file(tmp("d.rgba"));
   for (int y = 0; y <= 20; y++)
     for (int x = 0; x < 80; x++) ASSERT_EQ(d[(size_t)(y * 80 + x) * 4], 0) << x << "," << y;
   EXPECT_NE(d[(size_t)(59 * 80 + 40) * 4], 0);
   // Bands run from the first colour at the top to the last at the bottom.
   ASSERT_EQ(run("--kind bands --size 4x11 --colours 000000,FF0000 --output " + tmp("e.rgba")), 0);
-  std::vector<unsigned char> e = read_file(tmp("e.rgba"));
+  std::vector<unsigned char> e = test_read_file(tmp("e.rgba"));
   EXPECT_EQ(e[0], 0);
   EXPECT_EQ(e[(size_t)(10 * 4) * 4], 255);
   EXPECT_NEAR(e[(size_t)(5 * 4) * 4], 128, 1);

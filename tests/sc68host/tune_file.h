@@ -1,6 +1,7 @@
 // Test helpers: the kit tunes built for these tests, and a reference render.
 #pragma once
 
+#include "../common/test_files.h"
 #include "api68.h"
 
 #include <cmath>
@@ -10,15 +11,7 @@
 #include <string>
 #include <vector>
 
-inline std::vector<unsigned char> read_tune(const char* path) {
-  std::vector<unsigned char> data;
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return data;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) data.push_back((unsigned char)c);
-  std::fclose(f);
-  return data;
-}
+inline std::vector<unsigned char> read_tune(const char* path) { return test_read_file(path); }
 
 // What the library renders for the tune's track 1, in calls of `chunk` frames.
 inline std::vector<short> reference_render(const std::vector<unsigned char>& tune, int frames, int chunk) {
@@ -35,13 +28,7 @@ inline std::vector<short> reference_render(const std::vector<unsigned char>& tun
   return out;
 }
 
-// The interleaved 16-bit stereo samples of the WAV the audio layer writes.
-inline std::vector<int16_t> read_wav(const std::string& path) {
-  std::vector<unsigned char> f = read_tune(path.c_str());
-  std::vector<int16_t> samples;
-  for (size_t i = 44; i + 1 < f.size(); i += 2) samples.push_back((int16_t)(f[i] | f[i + 1] << 8));
-  return samples;
-}
+inline std::vector<int16_t> read_wav(const std::string& path) { return test_read_wav(path); }
 
 inline std::vector<double> channel_of(const std::vector<int16_t>& stereo, int channel, size_t from = 0,
                                       size_t count = SIZE_MAX) {

@@ -7,19 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "../common/test_files.h"
 #include "xm2_internal.h"
 #include "xm2_render.h"
 
-inline std::vector<uint8_t> xm2t_read_file(const std::string& path) {
-  std::vector<uint8_t> data;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return data;
-  uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
-  std::fclose(f);
-  return data;
-}
+inline std::vector<uint8_t> xm2t_read_file(const std::string& path) { return test_read_file(path); }
 
 inline std::vector<uint8_t> xm2t_fixture(const char* name) {
   return xm2t_read_file(std::string(XM2_FIXTURE_DIR) + "/" + name + ".xm");
