@@ -70,7 +70,7 @@ void read_row(Dm2Song* song, Voice& v) {
     v.volume_sustain = 0;
   }
   switch (effect) {
-    case 0: if (param & 15) song->base.speed = param & 15; break;
+    case 0: song->base.speed = param & 15; break;  // 0: a row every tick
     case 1: song->base.mixer->filter.led = param; break;
     case 2: v.bend = -param; break;
     case 3: v.bend = param; break;

@@ -165,6 +165,9 @@ void run_voice(Sm2Song* song, Voice& v, bool row_tick) {
     default:
       break;
   }
+  // The envelope's volume goes to the mixer; a volume effect below shows on
+  // the next tick.
+  int volume = v.volume >> 2;
   if (step_list(v, 0, in.wave)) {
     Sample* s = sample_at(song, wave_at(song, in.wave.start + v.index[0]));
     if (s) v.wave_sample = s, take_sample(mv, s);
@@ -198,7 +201,6 @@ void run_voice(Sm2Song* song, Voice& v, bool row_tick) {
         break;
     }
   }
-  int volume = v.volume >> 2;
   switch (row->effect) {
     case 0x75:
       in.attack_max = in.attack_speed = param;

@@ -263,6 +263,31 @@ TEST(Sidmon2, AWaitByteOfFFMeansNoExtraRows) {
   }
 }
 
+TEST(Sidmon2, AVolumeEffectReachesTheMixerOnTheNextTick) {
+  SongHolder h(SIDMON_DRIVER_SIDMON2, fixture("sm2-volume.sd2"));
+  ASSERT_EQ(h.song->loaded, 2);
+  MixerVoice* v = &h.song->mixer->voices[0];
+  // The envelope holds 128 (mixer volume 32) and is done on tick 4, whose
+  // volume effect raises it to 128 + 4 x 8; the mixer gets 160 >> 2 on tick 5.
+  const int volumes[] = {32, 32, 32, 32, 40, 40};
+  for (int t = 0; t < 6; t++) {
+    sidmon2_tick(h.song);
+    EXPECT_EQ(v->volume, volumes[t]) << "tick " << t + 1;
+  }
+}
+
+TEST(DeltaMusic2, SpeedZeroReadsARowEveryTick) {
+  SongHolder h(SIDMON_DRIVER_DM2, fixture("dm2-speed.dm"));
+  ASSERT_EQ(h.song->loaded, 2);
+  MixerVoice* v = &h.song->mixer->voices[0];
+  // Row 0 sets speed 0; rows 1 and 2 follow on the next two ticks.
+  const int periods[] = {428, 339, 381};
+  for (int t = 0; t < 3; t++) {
+    deltamusic2_tick(h.song);
+    EXPECT_EQ(v->period, periods[t]) << "tick " << t + 1;
+  }
+}
+
 TEST(DeltaMusic2, TheNoiseWaveformIsRefreshedEveryTick) {
   SongHolder h(SIDMON_DRIVER_DM2, fixture("dm2-tone.dm"));
   ASSERT_EQ(h.song->loaded, 2);
