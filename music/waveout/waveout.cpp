@@ -143,7 +143,11 @@ int waveout_clear_header(WaveBufferHeader* header) {
       __atomic_store_n(&u->callback, (WaveBufferCallback) nullptr, __ATOMIC_SEQ_CST);
       u->value = 0;
     }
-    if (inside_proc || running_header.load() != header) break;
+    if (inside_proc) break;
+    // Done once the callback is seen not running and, after that, still
+    // cleared: a callback that wrote the header just before it returned has
+    // set its callback again, and the next round clears it.
+    if (running_header.load() != header && !__atomic_load_n(&u->callback, __ATOMIC_SEQ_CST)) break;
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   return 0;
