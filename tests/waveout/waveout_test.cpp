@@ -96,9 +96,18 @@ TEST(WaveoutModule, OpenMapsResultsAndAnUnlistedFailureLeavesTheHandleNull) {
   audio_test_fail_next_open(MMSYSERR_ERROR);
   EXPECT_EQ(waveout_open(nullptr, &STEREO_44K, &h), 0);
   EXPECT_EQ(h, nullptr);
-  audio_test_fail_next_open(MMSYSERR_ALLOCATED);
-  EXPECT_EQ(waveout_open(nullptr, &STEREO_44K, &h), 1);
-  EXPECT_EQ(h, nullptr);
+  // Every listed failure of the platform and its code here.
+  const struct {
+    MMRESULT platform;
+    int result;
+  } failures[] = {{MMSYSERR_BADDEVICEID, 2}, {MMSYSERR_ALLOCATED, 1}, {MMSYSERR_NODRIVER, 3},
+                  {MMSYSERR_NOMEM, 4},       {WAVERR_BADFORMAT, 5},   {WAVERR_SYNC, 6},
+                  {MMSYSERR_NOTENABLED, 0},  {MMSYSERR_INVALPARAM, 0}};
+  for (const auto& f : failures) {
+    audio_test_fail_next_open(f.platform);
+    EXPECT_EQ(waveout_open(nullptr, &STEREO_44K, &h), f.result) << f.platform;
+    EXPECT_EQ(h, nullptr) << f.platform;
+  }
 
   // The title runs on without sound: pause fails, prepare shows the box with
   // the platform's text for an invalid handle, write returns -2 without one.
