@@ -1,6 +1,7 @@
 // The MP3 stream in automation mode: a one-second 1 kHz tone encoded at
 // build time plays in a loop at volume 150 of 255; a missing file ends the
 // program with exit code 1.
+#include "audio_internal.h"
 #include "audio_test_util.h"
 #include "fmodstream.h"
 #include "platform_clock.h"
@@ -26,6 +27,20 @@ TEST(FmodStreamDeathTest, MissingFileEndsTheProgramWithCodeOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   fmodstream_file_name = "no-such-file.mp3";
   EXPECT_EXIT(fmodstream_start(), ::testing::ExitedWithCode(1), "");
+}
+
+// Without an output the library does not initialise: the program ends with
+// code 1 and shows nothing.
+TEST(FmodStreamDeathTest, FailedInitialisationEndsTheProgramSilentlyWithCodeOne) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  fmodstream_file_name = TONE_MP3;
+  EXPECT_EXIT(
+      {
+        audio_set_test_mode(true);
+        audio_test_set_no_device(true);
+        fmodstream_start();
+      },
+      ::testing::ExitedWithCode(1), "^$");
 }
 
 TEST(Fsound, OpeningAMissingOrUnreadableFileGivesTheZeroHandle) {
