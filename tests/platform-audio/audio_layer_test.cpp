@@ -190,6 +190,51 @@ TEST(WaveOut, FiniteLoopPlaysItsCountThenCompletes) {
   EXPECT_EQ(waveOutClose(h), (MMRESULT)MMSYSERR_NOERROR);
 }
 
+// A loop over several headers: BEGINLOOP on the first (with the count),
+// ENDLOOP on the last; its headers complete together when the loop ends,
+// and a reset inside the loop returns them from its first header on.
+TEST(WaveOut, LoopOverSeveralHeadersRepeatsThemAndCompletesThemInOrder) {
+  WAVEFORMATEX f = format_of(44100, 1, 16);
+  Completions c;
+  HWAVEOUT h = nullptr;
+  ASSERT_EQ(waveOutOpen(&h, WAVE_MAPPER, &f, (DWORD_PTR)record_done, (DWORD_PTR)&c, CALLBACK_FUNCTION),
+            (MMRESULT)MMSYSERR_NOERROR);
+  int16_t pcm[4][50];
+  WAVEHDR hdr[4] = {};
+  const DWORD flags[4] = {WHDR_BEGINLOOP, 0, WHDR_ENDLOOP, 0};
+  for (int k = 0; k < 4; k++) {
+    for (int i = 0; i < 50; i++) pcm[k][i] = (int16_t)(1000 * (k + 1) + i);
+    hdr[k].lpData = (LPSTR)pcm[k];
+    hdr[k].dwBufferLength = sizeof pcm[k];
+    hdr[k].dwFlags = flags[k];
+    hdr[k].dwLoops = k == 0 ? 2 : 0;
+    ASSERT_EQ(waveOutPrepareHeader(h, &hdr[k], sizeof hdr[k]), (MMRESULT)MMSYSERR_NOERROR);
+    ASSERT_EQ(waveOutWrite(h, &hdr[k], sizeof hdr[k]), (MMRESULT)MMSYSERR_NOERROR);
+  }
+  std::vector<int16_t> out = render(250);
+  EXPECT_TRUE(c.done.empty()) << "headers inside a running loop stay queued";
+  std::vector<int16_t> rest = render(150);
+  out.insert(out.end(), rest.begin(), rest.end());
+  const int order[7] = {0, 1, 2, 0, 1, 2, 3};
+  for (int n = 0; n < 350; n++) ASSERT_EQ(out[n * 2], pcm[order[n / 50]][n % 50]) << "frame " << n;
+  for (int n = 350; n < 400; n++) ASSERT_EQ(out[n * 2], 0);
+  ASSERT_EQ(c.done.size(), 4u);
+  for (int k = 0; k < 4; k++) {
+    EXPECT_EQ(c.done[k], &hdr[k]);
+    EXPECT_TRUE(hdr[k].dwFlags & WHDR_DONE);
+  }
+
+  // Again, reset halfway through the second header of the first round.
+  c.done.clear();
+  for (int k = 0; k < 4; k++) waveOutWrite(h, &hdr[k], sizeof hdr[k]);
+  render(75);
+  ASSERT_EQ(waveOutReset(h), (MMRESULT)MMSYSERR_NOERROR);
+  ASSERT_EQ(c.done.size(), 4u);
+  for (int k = 0; k < 4; k++) EXPECT_EQ(c.done[k], &hdr[k]);
+  for (WAVEHDR& x : hdr) waveOutUnprepareHeader(h, &x, sizeof x);
+  EXPECT_EQ(waveOutClose(h), (MMRESULT)MMSYSERR_NOERROR);
+}
+
 TEST(WaveOut, ResetReturnsEveryQueuedHeaderDoneInOrder) {
   WAVEFORMATEX f = format_of(22050, 2, 16);
   Completions c;
