@@ -353,7 +353,10 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
     int p = ch->panning;
     int dist = p - 128;
     if (dist < 0) dist = -dist;
-    int final = p + (ch->pan_env_value - 32) * ((128 - dist) >> 5);
+    // The second player divides (toward zero) where the first shifts; they
+    // differ for a panning slid beyond 0..255.
+    int span = L->player2 ? (128 - dist) / 32 : (128 - dist) >> 5;
+    int final = p + (ch->pan_env_value - 32) * span;
     if (final < 0) final = 0;
     if (final >= 255) final = 255;
     v->panning = final;

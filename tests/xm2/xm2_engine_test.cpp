@@ -211,6 +211,28 @@ TEST(Xm2Engine, VibratoRampMagnitude) {
   xm_layout = keep;
 }
 
+TEST(Xm2Engine, PanningEnvelopeSpanDividesTowardZero) {
+  const XmLayout* keep = xm_layout;
+  xm_layout = xm_layout_player2();
+  XmVoice v = {};
+  XmSample s = {};
+  XmInstrument ins = {};
+  struct Case { int panning, env, final; };
+  // span = (128 - |panning - 128|) / 32: 0 for a panning slid to -5 or 260,
+  // so the envelope adds nothing there and the result is only limited.
+  const Case cases[] = {{128, 0, 0}, {128, 64, 255}, {64, 40, 80}, {-5, 0, 0}, {260, 64, 255}, {-40, 0, 0}};
+  for (const Case& c : cases) {
+    XmChannel ch = {};
+    ch.voice = &v;
+    ch.panning = c.panning;
+    ch.pan_env_value = c.env;
+    ch.flags = XM_UPD_PANNING;
+    xm_update_voice(&ch, &s, &ins);
+    EXPECT_EQ(v.panning, c.final) << c.panning << " " << c.env;
+  }
+  xm_layout = keep;
+}
+
 TEST(Xm2Engine, SongEndGoesToTheRestartPositionWithoutFurtherTest) {
   for (int restart : {1, 5}) {
     Xm2Raw m;
