@@ -87,9 +87,8 @@ static void machine_clear_mix(Machine* m) {
 static void machine_call(Machine* m, uint32_t pc) {
   M68kCpu* c = &m->cpu;
   m68k_set_sr(c, 0x2300);
-  c->a[7] = STACK_TOP - 4;
-  m->ram[STACK_TOP - 4] = 0; m->ram[STACK_TOP - 3] = 0;
-  put16(m->ram, STACK_TOP - 2, (uint16_t)LOW_RETURN);
+  c->a[7] = STACK_TOP;                       // the return address is the top of the stack
+  put32(m->ram, STACK_TOP, LOW_RETURN);
   c->stopped = false;
   m->returned = 0;
   m68k_set_pc(c, pc);

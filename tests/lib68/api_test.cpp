@@ -230,3 +230,26 @@ TEST(Lib68Api, RunawayTunes) {
     }
   }
 }
+
+// What each track's init routine is given, as the tune kept it (longs from load address + 12):
+// d0 = its value, d1 = 0 on an STE and 1 on a plain ST, d2 = the data size, a0 = the load
+// address, a7 16 bytes below the top of memory, supervisor mode at level 3, an rte at 0.
+TEST(Lib68Api, InitRoutineRegistersAndLowMemory) {
+  struct Case { int track; uint32_t d0, d1; } cases[] = {{1, 0x1234, 1}, {2, 7, 0}};
+  for (const Case& c : cases) {
+    Player p("init_regs");
+    ASSERT_TRUE(p.start(c.track));
+    p.render(10);
+    int size = 0;
+    uint8_t* mem = (uint8_t*)sc68host_api_get_memory(p.api, &size);
+    const uint8_t* r = mem + 0x8000 + 12;
+    EXPECT_EQ(be32(r), c.d0) << c.track;
+    EXPECT_EQ(be32(r + 4), c.d1) << c.track;
+    EXPECT_EQ(be32(r + 8), 84u);              // the assembled init_regs binary
+    EXPECT_EQ(be32(r + 12), 0x8000u);
+    EXPECT_EQ(be32(r + 16), 524288u - 16) << c.track;
+    EXPECT_EQ(be32(r + 20) & 0xFF00, 0x2300u);
+    EXPECT_EQ(be32(r + 24) >> 16, 0x4E73u);   // rte at address 0
+    EXPECT_NE(be32(r + 28), 0u);              // trap #14 handler installed
+  }
+}
