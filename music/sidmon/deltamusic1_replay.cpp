@@ -230,21 +230,5 @@ void deltamusic1_tick(TrackerSong* base) {
 }
 
 TrackerSong* deltamusic1_create_song(const uint8_t* module, int size) {
-  TrackerSong* base = sidmon_song_alloc(sizeof(Dm1Song));
-  if (!base) return nullptr;
-  Dm1Song* song = reinterpret_cast<Dm1Song*>(base);
-  for (int i = 0; i < 4; i++) song->voices[i].mixer = &base->mixer->voices[i];
-  ModuleStream s;
-  sidmon_stream_open(&s, module, size);
-  const bool loaded = load(song, &s);
-  if (loaded) {
-    base->loaded = 1;
-    init(song);
-  }
-  sidmon_song_finish(base);
-  if (!base->buffer) {
-    sidmon_song_free(base);
-    return nullptr;
-  }
-  return base;
+  return sidmon_create_song<Dm1Song>(module, size, 1, load, init, nullptr);
 }

@@ -179,26 +179,11 @@ void deltamusic2_tick(TrackerSong* base) {
   for (Voice& v : song->voices) run_voice(song, v);
 }
 
+static void started(TrackerSong* base) {
+  base->tick_counter = 1;
+  sidmon_mixer_set_master(base->mixer, 64);
+}
+
 TrackerSong* deltamusic2_create_song(const uint8_t* module, int size) {
-  TrackerSong* base = sidmon_song_alloc(sizeof(Dm2Song));
-  if (!base) return nullptr;
-  Dm2Song* song = reinterpret_cast<Dm2Song*>(base);
-  for (int i = 0; i < 4; i++) song->voices[i].mixer = &base->mixer->voices[i];
-  ModuleStream s;
-  sidmon_stream_open(&s, module, size);
-  const bool loaded = load(song, &s);
-  if (loaded) {
-    base->loaded = 2;
-    init(song);
-  }
-  sidmon_song_finish(base);
-  if (loaded) {
-    base->tick_counter = 1;
-    sidmon_mixer_set_master(base->mixer, 64);
-  }
-  if (!base->buffer) {
-    sidmon_song_free(base);
-    return nullptr;
-  }
-  return base;
+  return sidmon_create_song<Dm2Song>(module, size, 2, load, init, started);
 }

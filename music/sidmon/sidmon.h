@@ -134,6 +134,34 @@ void sidmon_song_release(TrackerSong* song);  // driver operation 2: songs live 
 // titles keep their song to the end of the process).
 void sidmon_song_free(TrackerSong* song);
 
+// A driver's create operation: allocates its song record (which begins with
+// the TrackerSong and holds four voices wired to the mixer's), loads the
+// module and starts it (`loaded` is the value the song's loaded field takes),
+// attaches the buffer, then runs `started` on a loaded song. Null when the
+// buffer cannot be had.
+template <class Song>
+TrackerSong* sidmon_create_song(const uint8_t* module, int size, int loaded, bool (*load)(Song*, ModuleStream*),
+                                void (*init)(Song*), void (*started)(TrackerSong*)) {
+  TrackerSong* base = sidmon_song_alloc(sizeof(Song));
+  if (!base) return nullptr;
+  Song* song = reinterpret_cast<Song*>(base);
+  for (int i = 0; i < 4; i++) song->voices[i].mixer = &base->mixer->voices[i];
+  ModuleStream s;
+  sidmon_stream_open(&s, module, size);
+  const bool ok = load(song, &s);
+  if (ok) {
+    base->loaded = loaded;
+    init(song);
+  }
+  sidmon_song_finish(base);
+  if (ok && started) started(base);
+  if (!base->buffer) {
+    sidmon_song_free(base);
+    return nullptr;
+  }
+  return base;
+}
+
 // The drivers' own operations.
 TrackerSong* sidmon1_create_song(const uint8_t* module, int size);
 void sidmon1_tick(TrackerSong* song);

@@ -322,24 +322,11 @@ void sidmon1_tick(TrackerSong* base) {
   }
 }
 
-TrackerSong* sidmon1_create_song(const uint8_t* module, int size) {
-  TrackerSong* base = sidmon_song_alloc(sizeof(Sidmon1Song));
-  if (!base) return nullptr;
-  Sidmon1Song* song = reinterpret_cast<Sidmon1Song*>(base);
-  for (int i = 0; i < 4; i++) song->voices[i].mixer = &base->mixer->voices[i];
-  ModuleStream s;
-  sidmon_stream_open(&s, module, size);
-  const bool loaded = sidmon1_load(song, &s);
-  if (loaded) {
-    base->loaded = 1;
-    sidmon1_init(song);
-  }
-  sidmon_song_finish(base);
+static void started(TrackerSong* base) {
   // The first tick ends the initial line: the count starts at the speed.
-  if (loaded) base->tick_counter = base->speed;
-  if (!base->buffer) {
-    sidmon_song_free(base);
-    return nullptr;
-  }
-  return base;
+  base->tick_counter = base->speed;
+}
+
+TrackerSong* sidmon1_create_song(const uint8_t* module, int size) {
+  return sidmon_create_song<Sidmon1Song>(module, size, 1, sidmon1_load, sidmon1_init, started);
 }

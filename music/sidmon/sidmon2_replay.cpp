@@ -264,23 +264,10 @@ void sidmon2_tick(TrackerSong* base) {
   for (Voice& v : song->voices) run_voice(song, v, row_tick);
 }
 
+static void started(TrackerSong* base) {
+  base->tick_counter = base->speed;
+}
+
 TrackerSong* sidmon2_create_song(const uint8_t* module, int size) {
-  TrackerSong* base = sidmon_song_alloc(sizeof(Sm2Song));
-  if (!base) return nullptr;
-  Sm2Song* song = reinterpret_cast<Sm2Song*>(base);
-  for (int i = 0; i < 4; i++) song->voices[i].mixer = &base->mixer->voices[i];
-  ModuleStream s;
-  sidmon_stream_open(&s, module, size);
-  const bool loaded = load(song, &s);
-  if (loaded) {
-    base->loaded = 2;
-    init(song);
-  }
-  sidmon_song_finish(base);
-  if (loaded) base->tick_counter = base->speed;
-  if (!base->buffer) {
-    sidmon_song_free(base);
-    return nullptr;
-  }
-  return base;
+  return sidmon_create_song<Sm2Song>(module, size, 2, load, init, started);
 }
