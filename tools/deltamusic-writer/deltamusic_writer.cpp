@@ -28,30 +28,12 @@
 #include <string>
 #include <vector>
 
+#include "text_writer.h"
+
+using namespace text_writer;
+
 namespace {
 
-int line_no = 0;
-
-[[noreturn]] void fail(const std::string& what) {
-  fprintf(stderr, "deltamusic-writer: line %d: %s\n", line_no, what.c_str());
-  exit(1);
-}
-
-int number(const std::string& t) {
-  char* end = nullptr;
-  long v = strtol(t.c_str(), &end, 0);
-  if (t.empty() || *end) fail("bad number '" + t + "'");
-  return (int)v;
-}
-
-void put16(std::vector<uint8_t>& b, int v) {
-  b.push_back((uint8_t)(v >> 8));
-  b.push_back((uint8_t)v);
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-  put16(b, (int)(v >> 16));
-  put16(b, (int)(v & 0xFFFF));
-}
 
 struct Row {
   int note = 0, effect = 0, param = 0;
@@ -73,6 +55,7 @@ std::vector<uint8_t> cycle(const std::string& kind, int length) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  writer_program = "deltamusic-writer";
   if (argc != 3) {
     fprintf(stderr, "usage: deltamusic-writer IN.txt OUT\n");
     return 2;

@@ -36,21 +36,11 @@
 #include <string>
 #include <vector>
 
+#include "text_writer.h"
+
+using namespace text_writer;
+
 namespace {
-
-int line_no = 0;
-
-[[noreturn]] void fail(const std::string& what) {
-  fprintf(stderr, "sidmon-writer: line %d: %s\n", line_no, what.c_str());
-  exit(1);
-}
-
-long number(const std::string& t) {
-  char* end = nullptr;
-  long v = strtol(t.c_str(), &end, 0);
-  if (t.empty() || *end) fail("bad number '" + t + "'");
-  return v;
-}
 
 struct Instrument {
   std::string name;
@@ -71,15 +61,7 @@ struct Sample {
 };
 
 // Note names: C-2 is table index 46 (period 428); one semitone per index.
-int parse_note(const std::string& t) {
-  if (t == "---") return 0;
-  if (t == "===") return 255;
-  static const char* NAMES[12] = {"C-", "C#", "D-", "D#", "E-", "F-", "F#", "G-", "G#", "A-", "A#", "B-"};
-  if (t.size() == 3 && isdigit((unsigned char)t[2]))
-    for (int i = 0; i < 12; i++)
-      if (t.compare(0, 2, NAMES[i]) == 0) return 46 + (t[2] - '2') * 12 + i;
-  return (int)number(t);
-}
+int parse_note(const std::string& t) { return t == "===" ? 255 : (int)note_number(t); }
 
 std::vector<int8_t> generate(const std::string& kind, int length, int amplitude, int period) {
   std::vector<int8_t> out((size_t)length);
@@ -107,26 +89,11 @@ std::vector<int8_t> generate(const std::string& kind, int length, int amplitude,
   return out;
 }
 
-void put16(std::vector<uint8_t>& b, int v) {
-  b.push_back((uint8_t)(v >> 8));
-  b.push_back((uint8_t)v);
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-  put16(b, (int)(v >> 16));
-  put16(b, (int)(v & 0xFFFF));
-}
-void set16(std::vector<uint8_t>& b, size_t at, int v) {
-  b[at] = (uint8_t)(v >> 8);
-  b[at + 1] = (uint8_t)v;
-}
-void set32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-  set16(b, at, (int)(v >> 16));
-  set16(b, at + 2, (int)(v & 0xFFFF));
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  writer_program = "sidmon-writer";
   if (argc != 3) {
     fprintf(stderr, "usage: sidmon-writer IN.txt OUT.sid\n");
     return 2;

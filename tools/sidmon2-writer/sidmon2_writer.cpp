@@ -23,42 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "text_writer.h"
+
+using namespace text_writer;
+
 namespace {
 
-int line_no = 0;
+int note_of(const std::string& t) { return (int)note_number(t); }
 
-[[noreturn]] void fail(const std::string& what) {
-  fprintf(stderr, "sidmon2-writer: line %d: %s\n", line_no, what.c_str());
-  exit(1);
-}
-
-int number(const std::string& t) {
-  char* end = nullptr;
-  long v = strtol(t.c_str(), &end, 0);
-  if (t.empty() || *end) fail("bad number '" + t + "'");
-  return (int)v;
-}
-
-int note_of(const std::string& t) {
-  if (t == "---") return 0;
-  static const char* NAMES[12] = {"C-", "C#", "D-", "D#", "E-", "F-", "F#", "G-", "G#", "A-", "A#", "B-"};
-  if (t.size() == 3 && t[2] >= '0' && t[2] <= '9')
-    for (int i = 0; i < 12; i++)
-      if (t.compare(0, 2, NAMES[i]) == 0) return 46 + (t[2] - '2') * 12 + i;
-  return number(t);
-}
-
-void put16(std::vector<uint8_t>& b, int v) {
-  b.push_back((uint8_t)(v >> 8));
-  b.push_back((uint8_t)v);
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-  put16(b, (int)(v >> 16));
-  put16(b, (int)(v & 0xFFFF));
-}
-void set32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; i++) b[at + (size_t)i] = (uint8_t)(v >> (24 - 8 * i));
-}
 
 struct Row {
   int note, instrument, lines, effect, param;
@@ -103,6 +75,7 @@ void pack(std::vector<uint8_t>& out, const Row& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  writer_program = "sidmon2-writer";
   if (argc != 3) {
     fprintf(stderr, "usage: sidmon2-writer IN.txt OUT.sd2\n");
     return 2;
@@ -125,7 +98,7 @@ int main(int argc, char** argv) {
     for (std::string t; s >> t;) w.push_back(t);
     if (w.empty()) continue;
     const std::string& k = w[0];
-    auto at = [&](size_t i) { return i < w.size() ? number(w[i]) : (fail("missing value"), 0); };
+    auto at = [&](size_t i) { return i < w.size() ? (int)number(w[i]) : (fail("missing value"), 0); };
     if (k == "speed") speed = at(1);
     else if (k == "sample") kind = w.at(1), words = at(2);
     else if (k == "negate") for (int i = 0; i < 5; i++) negate[i] = at((size_t)i + 1);
