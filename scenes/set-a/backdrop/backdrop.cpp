@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "sc68host.h"
+#include "scene_frame.h"
 #include "shell.h"
 #include "wgl.h"
 
@@ -298,13 +299,7 @@ void scene_backdrop_exit() {
 }
 
 int scene_draw() {
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR);
 
   scene_backdrop_update_page();
   scene_backdrop_update_scroller();

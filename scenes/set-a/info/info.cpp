@@ -5,8 +5,9 @@
 #include <cstring>
 
 #include "sc68host.h"
-#include "win32.h"
+#include "scene_frame.h"
 #include "wgl.h"
+#include "win32.h"
 
 namespace info {
 
@@ -182,16 +183,7 @@ static void info_quad(int x0, int y0, int x1, int y1, float s, float t) {
 
 int scene_draw() {
   const InfoLayout* l = info_data->layout;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  shell_set_ortho_2d();
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES_ORTHO);
 
   scene_info_draw_bars();
 

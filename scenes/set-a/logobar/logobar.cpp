@@ -3,6 +3,7 @@
 #include "logobar.h"
 
 #include "sc68host.h"
+#include "scene_frame.h"
 #include "wgl.h"
 
 namespace logobar {
@@ -63,11 +64,7 @@ static void logobar_band(int top, int bottom, int r, int g, int b) {
 }
 
 int scene_draw() {
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
 
   glBegin(GL_QUADS);
   logobar_band(bar_row_1, bar_row_1 + 2, 204, 204, 255);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "sc68host.h"
+#include "scene_frame.h"
 #include "wgl.h"
 
 namespace sinebars {
@@ -265,16 +266,7 @@ void scene_sinebars_page_step(float step) {
 
 int scene_draw() {
   float step = fast_frame ? frame_speed : 1.0f;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  shell_set_ortho_2d();
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES_ORTHO);
 
   scene_draw_colour_segments();
   scene_sinebars_clear_box();

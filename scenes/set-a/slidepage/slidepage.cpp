@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "sc68host.h"
+#include "scene_frame.h"
 #include "shell.h"
 #include "wgl.h"
 
@@ -285,13 +286,7 @@ void scene_init() {
 }
 
 int scene_draw() {
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR);
 
   scene_slidepage_update_line();
   scene_slidepage_update_scroller();

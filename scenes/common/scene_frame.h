@@ -1,0 +1,20 @@
+// The GL state a scene frame starts from. Every family clears the screen and
+// turns texturing, the depth test and culling off before it draws; they differ
+// in the clear colour's alpha, in whether the clear comes first, and in whether
+// the frame sets the 2D drawing space again.
+#pragma once
+
+enum SceneFrameReset {
+  // Clear colour (0, 0, 0, 0) and depth 1.0; texturing, the depth test and
+  // culling off; depth function GL_LEQUAL; then colour and depth cleared.
+  SCENE_RESET_STATES_THEN_CLEAR,
+  // Clear colour (0, 0, 0, 1); colour and depth cleared; then texturing, the
+  // depth test and culling off.
+  SCENE_RESET_CLEAR_THEN_STATES,
+  // As SCENE_RESET_CLEAR_THEN_STATES, then identity modelview and projection
+  // matrices and the 2D drawing space over the window (shell_set_ortho_2d).
+  SCENE_RESET_CLEAR_THEN_STATES_ORTHO,
+};
+
+// The first step of scene_draw, in the order of the given form.
+void scene_reset_frame(SceneFrameReset form);
