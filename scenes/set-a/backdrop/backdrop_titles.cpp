@@ -7,21 +7,21 @@
 
 namespace backdrop {
 
+static const ShellTitle backdrop_shell_title = {
+    .window_caption = "Darid Iverorad Edered",
+    .windowed_width = 640, .windowed_height = 512,
+    .fullscreen_width = 800, .fullscreen_height = 600,
+    .loop_form = SHELL_LOOP_A,
+    .proc_variant = SHELL_PROC_BASE,
+    .dialog_variant = SHELL_DIALOG_OPTION_COPIES_START,
+    .scene_init = scene_init,
+    .scene_draw = scene_draw,
+    .music_exit = scene_backdrop_exit,
+};
+
 int backdrop_title_main(const BackdropTitle* data) {
   title = data;
-  static ShellTitle table = {};
-  table.window_caption = "Darid Iverorad Edered";
-  table.windowed_width = 640;
-  table.windowed_height = 512;
-  table.fullscreen_width = 800;
-  table.fullscreen_height = 600;
-  table.loop_form = SHELL_LOOP_A;
-  table.proc_variant = SHELL_PROC_BASE;
-  table.dialog_variant = SHELL_DIALOG_OPTION_COPIES_START;
-  table.scene_init = scene_init;
-  table.scene_draw = scene_draw;
-  table.music_exit = scene_backdrop_exit;
-  return shell_run_title(&table);
+  return shell_run_title(&backdrop_shell_title);
 }
 
 }  // namespace backdrop

@@ -9,9 +9,14 @@ namespace info {
 
 namespace {
 
-ShellTitle member_table(int windowed_width, int windowed_height, int fullscreen_width, int fullscreen_height) {
+// What the members share; they differ in their window sizes, the dialog
+// caption and the work after scene_init.
+constexpr ShellTitle info_shell_title(int windowed_width, int windowed_height, int fullscreen_width,
+                                      int fullscreen_height, const char* dialog_caption,
+                                      void (*after_scene_init)()) {
   ShellTitle t = {};
   t.window_caption = "Darid Iverorad Edered";
+  t.dialog_caption = dialog_caption;
   t.windowed_width = windowed_width;
   t.windowed_height = windowed_height;
   t.fullscreen_width = fullscreen_width;
@@ -27,23 +32,31 @@ ShellTitle member_table(int windowed_width, int windowed_height, int fullscreen_
   t.scene_init = scene_init;
   t.scene_draw = scene_draw;
   t.music_exit = sc68host_stop_at_exit;
+  t.after_scene_init = after_scene_init;
   return t;
 }
+
+struct InfoMember {
+  const InfoLayout* layout;
+  int asks_screen_mode;  // a yes/no message box instead of the start-up dialog
+  ShellTitle shell;
+};
+
+constexpr InfoMember INFO_MEMBERS[] = {
+    {&INFO_LAYOUT_045, 1, info_shell_title(720, 544, 800, 600, nullptr, nullptr)},
+    {&INFO_LAYOUT_047, 1, info_shell_title(640, 544, 800, 600, nullptr, nullptr)},
+    {&INFO_LAYOUT_049, 0, info_shell_title(640, 512, 640, 480, "Zored Izorezezu Vavarad", scene_info_pointer_for_mode)},
+};
 
 }  // namespace
 
 int info_title_main(const InfoData* data) {
   info_data = data;
-  static ShellTitle title;
-  if (data->layout == &INFO_LAYOUT_049) {
-    title = member_table(640, 512, 640, 480);
-    title.dialog_caption = "Zored Izorezezu Vavarad";
-    title.after_scene_init = scene_info_pointer_for_mode;
-    return shell_run_title(&title);
-  }
-  if (data->layout == &INFO_LAYOUT_047) title = member_table(640, 544, 800, 600);
-  else title = member_table(720, 544, 800, 600);
-  return info_run_question_title(&title);
+  const InfoMember* member = &INFO_MEMBERS[0];
+  for (const InfoMember& m : INFO_MEMBERS)
+    if (m.layout == data->layout) member = &m;
+  if (member->asks_screen_mode) return info_run_question_title(&member->shell);
+  return shell_run_title(&member->shell);
 }
 
 }  // namespace info

@@ -25,28 +25,28 @@ const unsigned char SINEBARS_SINE_TABLE[255] = {
     72, 71, 70, 69, 68, 68, 67, 66, 65, 65, 64, 63, 63, 62, 62,
 };
 
+// Mouse moves are removed from the queue; the loop runs the page-hold timer
+// before each frame.
+static const ShellTitle sinebars_shell_title = {
+    .window_caption = "Darid Iverorad Edered",
+    .windowed_width = 720, .windowed_height = 576,
+    .fullscreen_width = 640, .fullscreen_height = 480,
+    .loop_form = SHELL_LOOP_D,
+    .loop_flags = SHELL_LOOP_START_DELAY,
+    .proc_variant = SHELL_PROC_MOUSEMOVE_SWALLOWED,
+    .window_flags = SHELL_WINDOW_ADJUST_RECT | SHELL_WINDOW_NO_ORTHO,
+    .dialog_variant = SHELL_DIALOG_OPTION_COPIES,
+    .textures = &SHELL_TEXTURES_1X512,
+    .texture_buffers = {sinebars_buffer},
+    .scene_init = scene_init,
+    .scene_draw = scene_draw,
+    .music_exit = sc68host_stop_at_exit,
+    .before_draw = scene_sinebars_hold_timer,
+};
+
 int sinebars_title_main(const SinebarsData* data) {
   sinebars_data = data;
-  // Mouse moves are removed from the queue; the loop runs the page-hold timer
-  // before each frame.
-  static ShellTitle title = {};
-  title.window_caption = "Darid Iverorad Edered";
-  title.windowed_width = 720;
-  title.windowed_height = 576;
-  title.fullscreen_width = 640;
-  title.fullscreen_height = 480;
-  title.loop_form = SHELL_LOOP_D;
-  title.loop_flags = SHELL_LOOP_START_DELAY;
-  title.proc_variant = SHELL_PROC_MOUSEMOVE_SWALLOWED;
-  title.window_flags = SHELL_WINDOW_ADJUST_RECT | SHELL_WINDOW_NO_ORTHO;
-  title.dialog_variant = SHELL_DIALOG_OPTION_COPIES;
-  title.textures = &SHELL_TEXTURES_1X512;
-  title.texture_buffers[0] = sinebars_buffer;
-  title.scene_init = scene_init;
-  title.scene_draw = scene_draw;
-  title.music_exit = sc68host_stop_at_exit;
-  title.before_draw = scene_sinebars_hold_timer;
-  return shell_run_title(&title);
+  return shell_run_title(&sinebars_shell_title);
 }
 
 }  // namespace sinebars

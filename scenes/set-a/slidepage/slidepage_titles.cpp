@@ -5,26 +5,24 @@
 
 namespace slidepage {
 
+static const ShellTitle slidepage_shell_title = {
+    .window_caption = "Darid Iverorad Edered",
+    .windowed_width = 640, .windowed_height = 480,
+    .fullscreen_width = 640, .fullscreen_height = 480,
+    .loop_form = SHELL_LOOP_A,
+    .loop_flags = SHELL_LOOP_START_DELAY,
+    .proc_variant = SHELL_PROC_BASE,
+    .dialog_variant = SHELL_DIALOG_PLAIN,
+    .textures = &SHELL_TEXTURES_3X512,
+    .texture_buffers = {page_buffer, logo_buffer, scene_work_buffer},
+    .scene_init = scene_init,
+    .scene_draw = scene_draw,
+    .music_exit = sc68host_stop_at_exit,
+};
+
 int slidepage_title_main(const SlideTitle* data) {
   title = data;
-  static ShellTitle table = {};
-  table.window_caption = "Darid Iverorad Edered";
-  table.windowed_width = 640;
-  table.windowed_height = 480;
-  table.fullscreen_width = 640;
-  table.fullscreen_height = 480;
-  table.loop_form = SHELL_LOOP_A;
-  table.loop_flags = SHELL_LOOP_START_DELAY;
-  table.proc_variant = SHELL_PROC_BASE;
-  table.dialog_variant = SHELL_DIALOG_PLAIN;
-  table.textures = &SHELL_TEXTURES_3X512;
-  table.texture_buffers[0] = page_buffer;
-  table.texture_buffers[1] = logo_buffer;
-  table.texture_buffers[2] = scene_work_buffer;
-  table.scene_init = scene_init;
-  table.scene_draw = scene_draw;
-  table.music_exit = sc68host_stop_at_exit;
-  return shell_run_title(&table);
+  return shell_run_title(&slidepage_shell_title);
 }
 
 }  // namespace slidepage
