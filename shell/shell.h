@@ -1,5 +1,6 @@
-// The remake shell: program entry, start-up dialog, GL window and context, main
-// loop with frame timing, window procedure, scene textures.
+// The remake shell as a title sees it: program entry, start-up dialogs, GL
+// window, main loop with frame timing, window procedure, scene textures, and
+// the shell state that scenes read and write.
 //
 // A title is a const ShellTitle (below) plus its scene; its main() is
 //
@@ -7,7 +8,8 @@
 //
 // Everything a title changes about the shell (captions, sizes, loop form,
 // window-procedure variant, texture set, dialog variant, extra per-frame work)
-// is a field of that table.
+// is a field of that table. The shell's own workings (its state record, the
+// clock it reads, the window-procedure rows) are in shell_internal.h.
 #pragma once
 
 #include "win32_types.h"
@@ -29,8 +31,6 @@ extern float frame_rate;       // 1 / frame_time
 extern float frame_speed;      // speed factor for the scenes
 extern int fast_frame;         // scenes step by frame_speed while set
 extern int fast_frame_changed; // fast_frame flipped this frame
-extern LONGLONG perf_frequency;  // counts per second of the performance counter
-extern int use_perf_counter;     // 1 when the frequency query succeeded
 
 // Start delay: wait_state 1 = when wait_seconds have run out on the wait timer,
 // clear waiting and set scene_go; 2 = only clear waiting (titles that allow it).
@@ -39,11 +39,8 @@ extern int waiting;
 extern int scene_go;
 extern float wait_seconds;
 
-extern HWND window_handle;
-extern HDC device_context;
-extern HGLRC gl_context;
-extern HINSTANCE app_instance;
-extern int client_width, client_height;  // size last given to shell_resize_gl
+// The window's device context, for the SwapBuffers of a title's own loop.
+extern HDC& device_context;
 
 extern int centre_x, centre_y;  // top left of the 640x480 scene area, set by scene_init
 
@@ -62,36 +59,40 @@ extern unsigned int scene_textures[4];  // GL texture names of the title's set
 
 // ---------------------------------------------------------------- frame timer
 
-// A start count on the performance counter (use_perf_counter) or the tick count.
+// A start count on the performance counter (when its frequency query succeeded
+// at start) or the tick count.
 struct FrameTimer {
   LONGLONG start;
   LONGLONG now;
 };
-extern FrameTimer wait_timer;  // the main loop's start-delay timer
 
 void shell_timer_start();                 // the wait timer
 int shell_timer_elapsed(float seconds);   // strictly more than seconds since the start
 void shell_timer_start(FrameTimer& timer);  // any other instance, same code
 int shell_timer_elapsed(FrameTimer& timer, float seconds);
 
-// Where the shell reads time. The platform calls by default; tests put a fake
-// clock here.
-struct ShellClock {
-  BOOL (*query_frequency)(LARGE_INTEGER* frequency);
-  BOOL (*query_counter)(LARGE_INTEGER* count);
-  DWORD (*tick_count)();
-};
-extern ShellClock shell_clock;
-
 void shell_set_vsync(int interval);
 
 // ---------------------------------------------------------------- title table
 
+// How the main loop takes messages and frames. In every form a frame runs only
+// while the window is active, Escape (seen on a frame pass) ends the loop, and
+// the loop returns the wParam of the last message it removed.
 enum ShellLoopForm {
-  SHELL_LOOP_A,  // one message a pass; WM_QUIT or WM_LBUTTONDOWN leave
-  SHELL_LOOP_B,  // one message a pass; only WM_QUIT leaves; title end test after SwapBuffers
-  SHELL_LOOP_C,  // a message and a frame in the same pass; stop flag tested at the end
-  SHELL_LOOP_D,  // as A, and WM_MOUSEMOVE is removed without being dispatched
+  // One message a pass, dispatched, and a frame on a pass without one; WM_QUIT
+  // ends the loop, and so does WM_LBUTTONDOWN (while the title's
+  // click_exit_flag, when it has one, is set); a true end test after
+  // SwapBuffers ends it at once.
+  SHELL_LOOP_A,
+  // As A, but a left click is dispatched like any other message: only WM_QUIT,
+  // Escape or the end test end the loop.
+  SHELL_LOOP_B,
+  // A message (when one waits) and a frame in the same pass; WM_QUIT (and with
+  // SHELL_LOOP_CLICK_STOPS a left press) or a true end test only set the stop
+  // flag, which ends the loop at the end of the pass, after that pass's frame.
+  SHELL_LOOP_C,
+  // As A, and a WM_MOUSEMOVE is removed from the queue without being dispatched.
+  SHELL_LOOP_D,
 };
 
 enum ShellLoopFlags {
@@ -145,7 +146,7 @@ enum ShellDialogVariant {
 enum ShellWindowFlags {
   SHELL_WINDOW_ADJUST_RECT = 1 << 0,   // window sized so that the client area is the requested size
   SHELL_WINDOW_ARROW_CURSOR = 1 << 1,  // system arrow instead of the cursor resource
-  SHELL_WINDOW_NO_ORTHO = 1 << 2,      // shell_init_gl leaves the 2D space to the scene's frame
+  SHELL_WINDOW_NO_ORTHO = 1 << 2,      // the GL set-up leaves the 2D space to the scene's frame
   SHELL_WINDOW_NO_BORDER = 1 << 3,     // a popup without border in both modes
 };
 
@@ -215,7 +216,7 @@ struct ShellTitle {
 
   const ShellTextureSet* textures = nullptr;  // null: the scene creates its own
   unsigned char* texture_buffers[4] = {};     // RgbaBuffer of each texture that starts from one
-  const float* clear_colour = nullptr;        // shell_init_gl clear colour; null = (0, 0, 0, 0.5)
+  const float* clear_colour = nullptr;        // GL set-up clear colour; null = (0, 0, 0, 0.5)
 
   // Scene hooks (each title links its own).
   void (*scene_init)() = nullptr;
@@ -245,15 +246,7 @@ extern const ShellTitle* shell_title;  // the running title
 int shell_run_title(const ShellTitle* title);  // sets shell_title, calls shell_win_main
 int shell_win_main(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
 
-// The loop's own frame clock: previous count, frequency and slow-frame count.
-struct ShellLoopState {
-  LONGLONG previous;
-  LONGLONG frequency;
-  int slow_frames;
-  int use_ticks;  // the counter cannot be read: frame timing on the tick count
-};
-extern ShellLoopState shell_loop;
-
+// The pieces a title's own entry or loop is built from.
 WPARAM shell_run_loop();  // the title's loop form; returns the exit code
 void shell_loop_reset();  // frequency query, previous count, flags cleared
 void shell_frame_step();  // frame timing, speed factor, fast flag, start-delay step
@@ -264,93 +257,26 @@ void shell_read_display_refresh();
 int shell_create_window(const char* title, int width, int height, int bits, int fullscreen_flag);
 void shell_kill_window();
 void shell_resize_gl(int width, int height);
-int shell_init_gl();
 void shell_set_ortho_2d();
 
 LRESULT CALLBACK shell_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-int64_t scene_get_cursor_pos();
+int64_t scene_get_cursor_pos();  // client coordinates: y in the high half, x in the low
 
-// What a window-procedure variant does with one message.
-enum ShellMsgAction {
-  SHELL_MSG_DEFAULT,      // DefWindowProcA
-  SHELL_MSG_SWALLOW,      // return 0
-  SHELL_MSG_DELAY_CREATE, // full screen: SetTimer(1, delay); windowed: display_ready = 1 (1100 ms forms)
-  SHELL_MSG_DELAY_CREATE_FS_ONLY,  // full screen: SetTimer(1, delay); windowed: nothing
-  SHELL_MSG_DELAY_TIMER,  // full screen: KillTimer(1), display_ready = 1
-  SHELL_MSG_DELAY_TIMER_READY,  // full screen: KillTimer(1); then display_ready = 1
-  SHELL_MSG_DELAY_TIMER_PENDING,  // full screen, display_pending set: clear it, KillTimer(1)
-  SHELL_MSG_EXIT_REQUEST, // exit_requested = 1
-  SHELL_MSG_RIGHT_DOWN,   // right_button_down = 1
-  SHELL_MSG_RIGHT_UP,     // right_button_down = 0
-  SHELL_MSG_CURSOR_DELTA, // cursor position and movement since the last move
-  SHELL_MSG_CURSOR_POS,   // cursor position only
-  SHELL_MSG_TITLE,        // the title's message_hook, return 0
-  SHELL_MSG_TITLE_RIGHT_UP,  // the title's message_hook (right_button_down as it was), then right_button_down = 0
-};
-enum ShellMsgSlot {
-  SHELL_SLOT_CREATE, SHELL_SLOT_TIMER, SHELL_SLOT_MOUSEMOVE, SHELL_SLOT_LBUTTONDOWN,
-  SHELL_SLOT_LBUTTONUP, SHELL_SLOT_RBUTTONDOWN, SHELL_SLOT_RBUTTONUP, SHELL_SLOT_COUNT
-};
-struct ShellProcVariantDef {
-  unsigned char action[SHELL_SLOT_COUNT];  // ShellMsgAction per slot
-  unsigned char title_after[SHELL_SLOT_COUNT];  // 1: the title hook also runs after the action
-  UINT delay_ms;      // start-delay timer
-  int ready_at_start; // display_ready starts at 1
-};
-extern const ShellProcVariantDef shell_proc_variants[SHELL_PROC_VARIANT_COUNT];
-
-// ---------------------------------------------------------------- textures, dialog, scene slots
+// ---------------------------------------------------------------- textures, dialogs, scene slots
 
 void shell_create_textures();
-void shell_delete_textures();
 void shell_free_scene();
 void scene_noop();
 
 INT_PTR CALLBACK shell_startup_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
-// ---------------------------------------------------------------- picture dialogs
-// (library shell_picture_dialogs)
-
-// The retro dialog: the title's picture, "VSync" and "FullScreen" check boxes,
-// "Retro!" and "or Die!", the title's jingle while it is open.
+// Picture dialogs (library shell_picture_dialogs):
+// the retro dialog: the title's picture, "VSync" and "FullScreen" check boxes,
+// "Retro!" and "or Die!", the title's jingle while it is open;
 INT_PTR CALLBACK shell_retro_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
-// The same with "Remake!" and the picture rippling like water under the mouse.
+// the same with "Remake!" and the picture rippling like water under the mouse;
 INT_PTR CALLBACK shell_water_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
-// The plain dialog's options with "Remix", "Original" and "Cancel".
+// the plain dialog's options with "Remix", "Original" and "Cancel".
 INT_PTR CALLBACK shell_remix_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
 extern int play_original_tune;  // remix dialog: 0 = the XM remix, 1 = the original tune
-
-// The water of the water dialog: two height maps over the picture, the scaled
-// picture and the output frame as 32-bit bottom-up DIB sections (0x00RRGGBB).
-struct ShellWater {
-  int width, height;       // the picture control's client size
-  int* maps[2];            // width x height heights each
-  int current;             // the map written next
-  int water_on;            // 0 while the right button is held
-  int damping_shift;       // each update keeps v - (v >> damping_shift)
-  HWND control;
-  HDC control_dc;
-  HDC frame_dc, picture_dc, source_dc;
-  HBITMAP frame_bitmap, picture_bitmap, source_bitmap;
-  HGDIOBJ frame_old, picture_old, source_old;
-  DWORD* frame;            // the output frame's pixels
-  DWORD* source;           // the scaled picture's pixels
-  UINT_PTR timer;
-  int running;
-};
-extern ShellWater shell_water;
-
-// Starts the water on a picture control (nothing when it already runs):
-// returns 0 when a step failed (everything made is released again).
-int shell_water_start(HWND picture);
-// The frame, picture and maps of width x height without a window (the part of
-// shell_water_start that needs none); 0 on failure.
-int shell_water_make_buffers(int width, int height);
-void CALLBACK shell_water_timer_proc(HWND window, UINT message, UINT_PTR id, DWORD time);
-void shell_water_step();
-void shell_water_drop(int x, int y, int radius, int strength);
-void shell_water_free();
-// The water dialog's mouse rules for one dialog message (client point in
-// lparam); returns the dialog procedure's result.
-INT_PTR shell_water_mouse(HWND dialog, UINT message, LPARAM lparam);

@@ -1,6 +1,6 @@
 // The plain start-up dialog: vertical sync on or off, windowed or full screen,
 // Start or Cancel. Its variants keep copies of the options for the title.
-#include "shell.h"
+#include "shell_internal.h"
 #include "shell_dialog_controls.h"
 #include "win32.h"
 
@@ -15,7 +15,7 @@ static const ShellDialogControl shell_dialog_controls[] = {
 
 HWND shell_dialog_button(HWND dialog, const ShellDialogControl& c) {
   return CreateWindowExA(0, "BUTTON", c.text, c.style | WS_CHILD | WS_VISIBLE, c.x, c.y, c.width, c.height, dialog,
-                         (HMENU)(INT_PTR)c.id, app_instance, NULL);
+                         (HMENU)(INT_PTR)c.id, shell_state.app_instance, NULL);
 }
 
 void shell_dialog_create_buttons(HWND dialog, const ShellDialogControl* controls, int count, HWND* created) {

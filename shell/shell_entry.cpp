@@ -2,7 +2,7 @@
 // set-up, the main loop, and the shutdown in its fixed order.
 #include <cstring>
 
-#include "shell.h"
+#include "shell_internal.h"
 #include "win32.h"
 
 static const SIZE_T SHELL_TEMPLATE_BYTES = 512;

@@ -1,7 +1,7 @@
 // The polling main loop in its four forms. Each pass takes at most one window
 // message; a frame (timing, scene_draw, SwapBuffers) runs on passes without one
 // (forms A, B, D) or on every pass (form C), only while the window is active.
-#include "shell.h"
+#include "shell_internal.h"
 #include "win32.h"
 
 // One frame: 1 when the title's end test asks to leave.
@@ -9,7 +9,7 @@ static int shell_run_frame(const ShellTitle* t) {
   shell_frame_step();
   if (t->before_draw) t->before_draw();
   if (!(t->loop_flags & SHELL_LOOP_DRAW_WHEN_READY) || display_ready) t->scene_draw();
-  SwapBuffers(device_context);
+  SwapBuffers(shell_state.device_context);
   return t->end_test && t->end_test();
 }
 

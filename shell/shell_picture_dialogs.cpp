@@ -2,8 +2,9 @@
 // check boxes, "Retro!" and "or Die!", a jingle while it is open) and the water
 // dialog, the same with "Remake!" and the water over the picture.
 #include "sc68host.h"
-#include "shell.h"
 #include "shell_dialog_controls.h"
+#include "shell_internal.h"
+#include "shell_water.h"
 #include "win32.h"
 
 // What the two dialogs differ in.
@@ -37,14 +38,15 @@ static void shell_picture_dialog_init(HWND dialog, const ShellPictureDialogForm&
   const char* caption = shell_title ? shell_title->window_caption : "";
   HWND picture = CreateWindowExA(0, "STATIC", caption,
                                  WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_SUNKEN | SS_REALSIZEIMAGE | SS_CENTERIMAGE, 10,
-                                 5, form.picture_width, 110, dialog, (HMENU)(INT_PTR)505, app_instance, NULL);
+                                 5, form.picture_width, 110, dialog, (HMENU)(INT_PTR)505, shell_state.app_instance,
+                                 NULL);
   SetClassLongA(picture, GCL_STYLE, CS_HREDRAW | CS_VREDRAW);
   if (form.water) {
     shell_water_start(picture);
   } else {
     int id = shell_title && shell_title->dialog_picture ? shell_title->dialog_picture : SHELL_PICTURE_DEFAULT;
     shell_dialog_picture =
-        (HBITMAP)LoadImageA(app_instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+        (HBITMAP)LoadImageA(shell_state.app_instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
     SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)shell_dialog_picture);
   }
   if (shell_title && shell_title->dialog_jingle) {

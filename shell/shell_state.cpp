@@ -1,5 +1,7 @@
-// The shell state every scene reads, with its start values.
-#include "shell.h"
+// The shell state every scene reads, and the shell's own record, with their
+// start values.
+#include "kernel32.h"
+#include "shell_internal.h"
 
 int window_width = 640, window_height = 480;
 int fullscreen = 0;
@@ -16,19 +18,11 @@ float frame_rate = 0.0f;
 float frame_speed = 0.0f;
 int fast_frame = 0;
 int fast_frame_changed = 0;
-LONGLONG perf_frequency = 0;
-int use_perf_counter = 0;
 
 signed char wait_state = 0;
 int waiting = 0;
 int scene_go = 1;
 float wait_seconds = 3.0f;
-
-HWND window_handle = NULL;
-HDC device_context = NULL;
-HGLRC gl_context = NULL;
-HINSTANCE app_instance = NULL;
-int client_width = 0, client_height = 1;
 
 int centre_x = 0, centre_y = 0;
 
@@ -44,5 +38,12 @@ int music_started = 1;
 unsigned int scene_textures[4];
 
 const ShellTitle* shell_title = NULL;
+
+ShellState shell_state = {
+    NULL, NULL, NULL, NULL, 0, 1,
+    {QueryPerformanceFrequency, QueryPerformanceCounter, GetTickCount}, 0, 0, {0, 0}, {0, 0, 0, 0},
+    0, NULL,
+};
+HDC& device_context = shell_state.device_context;
 
 void scene_noop() {}

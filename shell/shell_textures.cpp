@@ -1,6 +1,6 @@
 // The title's texture set: created once from its RGBA buffers (or empty) by the
 // scene set-up, deleted at shutdown.
-#include "shell.h"
+#include "shell_internal.h"
 #include "wgl.h"
 
 const ShellTextureSet SHELL_TEXTURES_3X512 = {3, {{512, 512, 1}, {512, 512, 1}, {512, 512, 1}}};
@@ -19,8 +19,6 @@ const ShellTextureSet SHELL_TEXTURES_512_64 = {2, {{512, 512, 1}, {64, 64, 1}}};
 const ShellTextureSet SHELL_TEXTURES_512_256 = {2, {{512, 512, 1}, {256, 256, 1}}};
 const ShellTextureSet SHELL_TEXTURES_512_256X16 = {2, {{512, 512, 1}, {256, 16, 1}}};
 
-static int shell_texture_count = 0;  // how many of scene_textures exist
-
 void shell_create_textures() {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glShadeModel(GL_FLAT);
@@ -37,13 +35,13 @@ void shell_create_textures() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     const void* pixels = def.from_buffer ? shell_title->texture_buffers[i] : NULL;
     glTexImage2D(GL_TEXTURE_2D, 0, 4, def.width, def.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    shell_texture_count = i + 1;
+    shell_state.texture_count = i + 1;
   }
 }
 
 void shell_delete_textures() {
-  for (int i = 0; i < shell_texture_count; i++) glDeleteTextures(1, &scene_textures[i]);
-  shell_texture_count = 0;
+  for (int i = 0; i < shell_state.texture_count; i++) glDeleteTextures(1, &scene_textures[i]);
+  shell_state.texture_count = 0;
 }
 
 void shell_free_scene() { shell_delete_textures(); }

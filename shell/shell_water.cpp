@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "gdi32.h"
-#include "shell.h"
+#include "shell_internal.h"
+#include "shell_water.h"
 #include "win32.h"
 
 ShellWater shell_water = {0, 0, {nullptr, nullptr}, 0, 1, 5, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -90,7 +91,8 @@ int shell_water_start(HWND picture) {
   }
   // The title's picture, stretched over the whole control.
   int id = shell_title && shell_title->dialog_picture ? shell_title->dialog_picture : SHELL_WATER_PICTURE;
-  w.picture_bitmap = (HBITMAP)LoadImageA(app_instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+  w.picture_bitmap =
+      (HBITMAP)LoadImageA(shell_state.app_instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
   BITMAP size;
   w.picture_dc = w.picture_bitmap ? CreateCompatibleDC(w.control_dc) : nullptr;
   if (!w.picture_dc || GetObjectA(w.picture_bitmap, sizeof size, &size) != (int)sizeof size) {

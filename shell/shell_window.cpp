@@ -1,7 +1,7 @@
 // The title's one window with its OpenGL context: creation with the full-screen
 // mode switch and every failure box, release in a fixed order, GL set-up and the
 // 2D drawing space.
-#include "shell.h"
+#include "shell_internal.h"
 #include "win32.h"
 
 static const char SHELL_CLASS_NAME[] = "BrimelClass";
@@ -25,26 +25,27 @@ static void shell_shutdown_box(const char* text) {
 }
 
 void shell_kill_window() {
+  ShellState& w = shell_state;
   if (fullscreen) {
     ChangeDisplaySettingsA(NULL, 0);
     ShowCursor(TRUE);
   }
-  if (gl_context) {
+  if (w.gl_context) {
     if (!wglMakeCurrent(NULL, NULL)) shell_shutdown_box("Release Of DC And RC Failed.");
-    if (!wglDeleteContext(gl_context)) shell_shutdown_box("Release Rendering Context Failed.");
-    gl_context = NULL;
+    if (!wglDeleteContext(w.gl_context)) shell_shutdown_box("Release Rendering Context Failed.");
+    w.gl_context = NULL;
   }
-  if (device_context && !ReleaseDC(window_handle, device_context)) {
+  if (w.device_context && !ReleaseDC(w.window_handle, w.device_context)) {
     shell_shutdown_box("Release Device Context Failed.");
   }
-  device_context = NULL;
-  if (window_handle && !DestroyWindow(window_handle)) {
+  w.device_context = NULL;
+  if (w.window_handle && !DestroyWindow(w.window_handle)) {
     shell_shutdown_box("Could Not Release hWnd.");
   }
-  window_handle = NULL;
-  if (!UnregisterClassA(SHELL_CLASS_NAME, app_instance)) {
+  w.window_handle = NULL;
+  if (!UnregisterClassA(SHELL_CLASS_NAME, w.app_instance)) {
     shell_shutdown_box("Could Not Unregister Class.");
-    app_instance = NULL;
+    w.app_instance = NULL;
   }
 }
 
@@ -56,6 +57,7 @@ static int shell_create_failed(const char* text) {
 }
 
 int shell_create_window(const char* title, int width, int height, int bits, int fullscreen_flag) {
+  ShellState& w = shell_state;
   unsigned flags = shell_window_flags();
   int screen_width = GetSystemMetrics(SM_CXSCREEN);
   int screen_height = GetSystemMetrics(SM_CYSCREEN);
@@ -63,15 +65,15 @@ int shell_create_window(const char* title, int width, int height, int bits, int 
   if (screen_height == 0) screen_height = window_height;
 
   fullscreen = fullscreen_flag;
-  app_instance = GetModuleHandleA(NULL);
+  w.app_instance = GetModuleHandleA(NULL);
 
   WNDCLASSA wc = {};
   wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = shell_title && shell_title->window_proc ? shell_title->window_proc : shell_window_proc;
-  wc.hInstance = app_instance;
-  wc.hIcon = LoadIconA(app_instance, MAKEINTRESOURCEA(0x66));
+  wc.hInstance = w.app_instance;
+  wc.hIcon = LoadIconA(w.app_instance, MAKEINTRESOURCEA(0x66));
   wc.hCursor = (flags & SHELL_WINDOW_ARROW_CURSOR) ? LoadCursorA(NULL, IDC_ARROW)
-                                                   : LoadCursorA(app_instance, MAKEINTRESOURCEA(0x65));
+                                                   : LoadCursorA(w.app_instance, MAKEINTRESOURCEA(0x65));
   wc.lpszClassName = SHELL_CLASS_NAME;
   if (!RegisterClassA(&wc)) {
     MessageBoxA(NULL, "Failed To Register The Window Class.", SHELL_ERROR_CAPTION,
@@ -129,22 +131,23 @@ int shell_create_window(const char* title, int width, int height, int bits, int 
     create_height = rect.bottom - rect.top;
   }
 
-  window_handle = CreateWindowExA(ex_style, SHELL_CLASS_NAME, title, style | WS_VISIBLE, x, y, create_width,
-                                  create_height, NULL, NULL, app_instance, NULL);
-  if (!window_handle) return shell_create_failed("Window Creation Error.");
-  device_context = GetDC(window_handle);
-  if (!device_context) return shell_create_failed("Can't Create A GL Device Context.");
-  int format = ChoosePixelFormat(device_context, &pixel_format);
+  w.window_handle = CreateWindowExA(ex_style, SHELL_CLASS_NAME, title, style | WS_VISIBLE, x, y, create_width,
+                                    create_height, NULL, NULL, w.app_instance, NULL);
+  if (!w.window_handle) return shell_create_failed("Window Creation Error.");
+  w.device_context = GetDC(w.window_handle);
+  if (!w.device_context) return shell_create_failed("Can't Create A GL Device Context.");
+  int format = ChoosePixelFormat(w.device_context, &pixel_format);
   if (!format) return shell_create_failed("Can't Find A Suitable PixelFormat.");
-  if (!SetPixelFormat(device_context, format, &pixel_format)) return shell_create_failed("Can't Set The PixelFormat.");
-  gl_context = wglCreateContext(device_context);
-  if (!gl_context) return shell_create_failed("Can't Create A GL Rendering Context.");
-  if (!wglMakeCurrent(device_context, gl_context))
+  if (!SetPixelFormat(w.device_context, format, &pixel_format))
+    return shell_create_failed("Can't Set The PixelFormat.");
+  w.gl_context = wglCreateContext(w.device_context);
+  if (!w.gl_context) return shell_create_failed("Can't Create A GL Rendering Context.");
+  if (!wglMakeCurrent(w.device_context, w.gl_context))
     return shell_create_failed("Can't Activate The GL Rendering Context.");
 
-  ShowWindow(window_handle, SW_SHOW);
-  SetForegroundWindow(window_handle);
-  SetFocus(window_handle);
+  ShowWindow(w.window_handle, SW_SHOW);
+  SetForegroundWindow(w.window_handle);
+  SetFocus(w.window_handle);
   shell_resize_gl(width, height);
   if (!shell_init_gl()) return shell_create_failed("Initialization Failed.");
   return 1;
@@ -152,8 +155,8 @@ int shell_create_window(const char* title, int width, int height, int bits, int 
 
 void shell_resize_gl(int width, int height) {
   if (height == 0) height = 1;
-  client_width = width;
-  client_height = height;
+  shell_state.client_width = width;
+  shell_state.client_height = height;
   glViewport(0, 0, width, height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -183,5 +186,5 @@ void shell_set_ortho_2d() {
   gluLookAt(0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(0.0, (GLdouble)client_width, (GLdouble)client_height, 0.0, 0.1, 2.0);
+  glOrtho(0.0, (GLdouble)shell_state.client_width, (GLdouble)shell_state.client_height, 0.0, 0.1, 2.0);
 }

@@ -1,6 +1,6 @@
 // The window procedure of BrimelClass: key table, active flag, quit request,
 // screen-saver refusal, and the mouse and timer rows of the title's variant.
-#include "shell.h"
+#include "shell_internal.h"
 #include "win32.h"
 
 #define D SHELL_MSG_DEFAULT
@@ -179,6 +179,6 @@ LRESULT CALLBACK shell_window_proc(HWND window, UINT message, WPARAM wparam, LPA
 int64_t scene_get_cursor_pos() {
   POINT point = {0, 0};
   GetCursorPos(&point);
-  ScreenToClient(window_handle, &point);
+  ScreenToClient(shell_state.window_handle, &point);
   return (int64_t)(((uint64_t)(uint32_t)point.y << 32) | (uint64_t)(uint32_t)point.x);
 }

@@ -9,6 +9,7 @@
 #include "fixture_dialogs_data.h"
 #include "sc68host.h"
 #include "shell.h"
+#include "shell_water.h"
 #include "wgl.h"
 
 static int music_flag = 1;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "shell.h"
+#include "shell_water.h"
 #include "win32.h"
 
 namespace {

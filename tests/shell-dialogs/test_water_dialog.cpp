@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell.h"
+#include "shell_water.h"
 #include "water_dialog_data.h"
 #include "win32.h"
 #include "window_internal.h"

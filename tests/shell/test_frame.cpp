@@ -1,7 +1,7 @@
 // The loop's frame step on a fake clock: speed factor, fast-flag latch, start delay.
 #include <gtest/gtest.h>
 
-#include "shell.h"
+#include "shell_internal.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ ShellTitle test_title = {};
 class FrameStep : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell_clock = {fake_query_frequency, fake_query_counter, fake_tick_count};
+    shell_state.clock = {fake_query_frequency, fake_query_counter, fake_tick_count};
     fake_count = 5000;
     fake_ticks = 7000;
     counter_works = true;
-    use_perf_counter = 0;
-    perf_frequency = 0;
+    shell_state.use_perf_counter = 0;
+    shell_state.perf_frequency = 0;
     test_title = ShellTitle{};
     test_title.loop_flags = SHELL_LOOP_START_DELAY;
     shell_title = &test_title;
@@ -55,10 +55,10 @@ class FrameStep : public ::testing::Test {
 };
 
 TEST_F(FrameStep, ResetClearsFlagsAndUsesCounter) {
-  EXPECT_EQ(use_perf_counter, 1);
-  EXPECT_EQ(perf_frequency, fake_frequency);
-  EXPECT_EQ(shell_loop.use_ticks, 0);
-  EXPECT_EQ(shell_loop.previous, 5000);
+  EXPECT_EQ(shell_state.use_perf_counter, 1);
+  EXPECT_EQ(shell_state.perf_frequency, fake_frequency);
+  EXPECT_EQ(shell_state.loop.use_ticks, 0);
+  EXPECT_EQ(shell_state.loop.previous, 5000);
   EXPECT_EQ(fast_frame, 0);
   EXPECT_EQ(fast_frame_changed, 0);
 }
@@ -165,7 +165,7 @@ TEST_F(FrameStep, StartDelayEndsOnTheFirstFrameAfterOneSecond) {
     ASSERT_EQ(waiting, 1) << "frame " << i;
     ASSERT_EQ(scene_go, 0);
   }
-  ASSERT_EQ(fake_count - wait_timer.start, fake_frequency);
+  ASSERT_EQ(fake_count - shell_state.wait_timer.start, fake_frequency);
   frame(1.0 / 60);
   EXPECT_EQ(waiting, 0);
   EXPECT_EQ(scene_go, 1);
@@ -190,20 +190,20 @@ TEST_F(FrameStep, WaitStateTwoOnlyWhereTheTitleRunsIt) {
 
 TEST_F(FrameStep, UnreadableCounterFallsBackToTicks) {
   counter_works = false;
-  use_perf_counter = 0;
+  shell_state.use_perf_counter = 0;
   shell_loop_reset();
-  EXPECT_EQ(use_perf_counter, 0);
-  EXPECT_EQ(shell_loop.use_ticks, 1);
+  EXPECT_EQ(shell_state.use_perf_counter, 0);
+  EXPECT_EQ(shell_state.loop.use_ticks, 1);
   frame(0.5);
   EXPECT_NEAR(frame_time, 0.5, 1e-9);
   EXPECT_NEAR(frame_speed, 1.0f, 1e-6);
 }
 
 TEST(FrameTimer, ElapsedIsStrictAndDoesNotRestart) {
-  shell_clock = {fake_query_frequency, fake_query_counter, fake_tick_count};
+  shell_state.clock = {fake_query_frequency, fake_query_counter, fake_tick_count};
   counter_works = true;
-  use_perf_counter = 1;
-  perf_frequency = 1000;
+  shell_state.use_perf_counter = 1;
+  shell_state.perf_frequency = 1000;
   fake_frequency = 1000;
   fake_count = 0;
   FrameTimer t{};
@@ -218,8 +218,8 @@ TEST(FrameTimer, ElapsedIsStrictAndDoesNotRestart) {
 }
 
 TEST(FrameTimer, TickCountPath) {
-  shell_clock = {fake_query_frequency, fake_query_counter, fake_tick_count};
-  use_perf_counter = 0;
+  shell_state.clock = {fake_query_frequency, fake_query_counter, fake_tick_count};
+  shell_state.use_perf_counter = 0;
   fake_ticks = 100000;
   FrameTimer t{};
   shell_timer_start(t);

@@ -2,7 +2,7 @@
 // end each form, the exit code, Escape, the title's end test and draw gating.
 #include <gtest/gtest.h>
 
-#include "shell.h"
+#include "shell_internal.h"
 #include "win32.h"
 
 namespace {
@@ -194,8 +194,8 @@ void minimise_after_first_frame() {
 }
 
 TEST_F(LoopForms, FirstFrameAfterAMinimisedSpellTakesTheWholeTime) {
-  ShellClock saved = shell_clock;
-  shell_clock = {still_frequency, still_counter, saved.tick_count};
+  ShellClock saved = shell_state.clock;
+  shell_state.clock = {still_frequency, still_counter, saved.tick_count};
   still_count = 1000;
   shell_loop_reset();
   still_count += 250;  // between the count before the loop and the first frame
@@ -203,7 +203,7 @@ TEST_F(LoopForms, FirstFrameAfterAMinimisedSpellTakesTheWholeTime) {
   loop_title.end_test = end_test;
   end_at_frame = 3;
   run(SHELL_LOOP_A);
-  shell_clock = saved;
+  shell_state.clock = saved;
   EXPECT_EQ(frames, 3);
   EXPECT_EQ(draws, 3);
   EXPECT_DOUBLE_EQ(frame_times[0], 0.25);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell.h"
+#include "shell_internal.h"
 #include "win32.h"
 
 namespace {
@@ -103,7 +103,7 @@ class WindowProc : public ::testing::Test {
     shell_title = &proc_title;
     hook_calls = 0;
     fullscreen = 0;
-    window_handle = NULL;
+    shell_state.window_handle = NULL;
   }
   void TearDown() override { shell_title = NULL; }
 };

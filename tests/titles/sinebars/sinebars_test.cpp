@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "shell_internal.h"
 #include "sinebars.h"
 
 extern const sinebars::SinebarsData sinebars_remake_041;
@@ -43,10 +44,10 @@ class SinebarsTest : public ::testing::TestWithParam<const SinebarsData*> {
     window_height = 576;
     fast_frame = 0;
     frame_speed = 1.0f;
-    shell_clock.query_frequency = fake_frequency;
-    shell_clock.query_counter = fake_counter;
-    use_perf_counter = 1;
-    perf_frequency = 1000;
+    shell_state.clock.query_frequency = fake_frequency;
+    shell_state.clock.query_counter = fake_counter;
+    shell_state.use_perf_counter = 1;
+    shell_state.perf_frequency = 1000;
     fake_now = 0;
     scene_sinebars_reset();
   }

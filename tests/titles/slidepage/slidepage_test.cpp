@@ -7,7 +7,7 @@
 #include <string>
 
 #include "scene_common.h"
-#include "shell.h"
+#include "shell_internal.h"
 #include "slidepage.h"
 
 // The scene links the sc68 host; the scene state tests never start it.
@@ -68,9 +68,9 @@ void reset_scene(const slidepage::SlideTitle* title) {
   scene_slidepage_init_tables();
   scene_slidepage_init_scroller();
 
-  shell_clock.query_frequency = fake_frequency;
-  shell_clock.query_counter = fake_counter;
-  shell_clock.tick_count = fake_ticks;
+  shell_state.clock.query_frequency = fake_frequency;
+  shell_state.clock.query_counter = fake_counter;
+  shell_state.clock.tick_count = fake_ticks;
   fake_now = 0;
   display_refresh = 60;
   refresh_ratio = 1.0f;
