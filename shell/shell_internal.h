@@ -4,6 +4,7 @@
 // shell.h only.
 #pragma once
 
+#include "kernel32.h"
 #include "shell.h"
 #include "wgl.h"
 
@@ -23,24 +24,24 @@ struct ShellLoopState {
   int use_ticks;  // the counter cannot be read: frame timing on the tick count
 };
 
-// Everything the shell keeps for itself between its calls.
+// Everything the shell keeps for itself between its calls, with its start values.
 struct ShellState {
   // The window and its GL context (shell_create_window, shell_kill_window).
-  HWND window_handle;
-  HDC device_context;
-  HGLRC gl_context;
-  HINSTANCE app_instance;
-  int client_width, client_height;  // size last given to shell_resize_gl
+  HWND window_handle = nullptr;
+  HDC device_context = nullptr;
+  HGLRC gl_context = nullptr;
+  HINSTANCE app_instance = nullptr;
+  int client_width = 0, client_height = 1;  // size last given to shell_resize_gl
 
   // Time.
-  ShellClock clock;
-  LONGLONG perf_frequency;  // counts per second of the performance counter
-  int use_perf_counter;     // 1 when the frequency query succeeded
-  FrameTimer wait_timer;    // the main loop's start-delay timer
-  ShellLoopState loop;
+  ShellClock clock = {QueryPerformanceFrequency, QueryPerformanceCounter, GetTickCount};
+  LONGLONG perf_frequency = 0;  // counts per second of the performance counter
+  int use_perf_counter = 0;     // 1 when the frequency query succeeded
+  FrameTimer wait_timer = {};   // the main loop's start-delay timer
+  ShellLoopState loop = {};
 
-  int texture_count;  // how many of scene_textures exist
-  PFNWGLSWAPINTERVALEXTPROC swap_interval_fn;  // wglSwapIntervalEXT once found
+  int texture_count = 0;  // how many of scene_textures exist
+  PFNWGLSWAPINTERVALEXTPROC swap_interval_fn = nullptr;  // wglSwapIntervalEXT once found
 };
 extern ShellState shell_state;
 

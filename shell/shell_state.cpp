@@ -1,6 +1,5 @@
 // The shell state every scene reads, and the shell's own record, with their
 // start values.
-#include "kernel32.h"
 #include "shell_internal.h"
 
 int window_width = 640, window_height = 480;
@@ -39,11 +38,7 @@ unsigned int scene_textures[4];
 
 const ShellTitle* shell_title = NULL;
 
-ShellState shell_state = {
-    NULL, NULL, NULL, NULL, 0, 1,
-    {QueryPerformanceFrequency, QueryPerformanceCounter, GetTickCount}, 0, 0, {0, 0}, {0, 0, 0, 0},
-    0, NULL,
-};
+ShellState shell_state;
 HDC& device_context = shell_state.device_context;
 
 void scene_noop() {}
