@@ -26,6 +26,7 @@ struct api68_s {
   int pending;             // track to start at the next render, 0 = none
   uint32_t played;         // replay frames of the track so far
   int ended;               // the last frame ran; the track starts again at the next pass
+  int overran;             // the play routine overran a frame since the track started
   HighPass dc[2];
   float* scratch;          // float frames on their way to 16 bits
 };
@@ -171,8 +172,9 @@ static void api68_start_track(api68_t* api, int track) {
   api->track = track;
   api->played = 0;
   api->ended = 0;
+  api->overran = 0;
   if (machine_start(&api->machine, &api->disk->track[track - 1]) != 0)
-    api68_message(api, "api68: track %d: init routine did not return\n", track);
+    api68_message(api, "api68: track %d: init routine did not return within its budget\n", track);
 }
 
 // One replay frame: the track's next, or its first again after its end.
@@ -182,6 +184,10 @@ static int api68_pass(api68_t* api) {
   if (api->ended) api68_start_track(api, api->track);
   Machine* m = &api->machine;
   machine_frame(m, t->load_addr + 8, machine_frame_cycles(m, t->rate), api68_frame_hook, api);
+  if (!m->returned && !m->cpu.halted && !api->overran) {
+    api->overran = 1;
+    api68_message(api, "api68: track %d: play routine overran its frame\n", api->track);
+  }
   api->played++;
   if (t->frames && api->played >= t->frames) {
     status |= API68_LOOP_BIT;

@@ -9,82 +9,76 @@
 // modules through the THX output's mixer (44100 Hz 16-bit mono).
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
-#include "fc_core.h"
 #include "fc14_core.h"
+#include "fc_core.h"
+#include "render_io.h"
+#include "render_options.h"
 #include "thx_output.h"
-#include "wav_file.h"
 
 namespace {
 
-struct Pcm {
-  int rate = 44100, channels = 2;
-  std::vector<int16_t> samples;
-};
-
-bool write_wav(const char* path, const Pcm& pcm) {
-  return wav_file_write(path, pcm.rate, pcm.channels, pcm.samples.data(), pcm.samples.size());
+// Each fill renders one block of its replayer, of which the stream takes
+// `frames` (all but at the end).
+int fill_fc(void*, int16_t* out, int frames) {
+  static uint8_t buffer[FC_RENDER_BYTES];
+  fc_render_into(buffer);
+  std::memcpy(out, buffer, (size_t)frames * 4);
+  return frames;
 }
 
-bool render_fc(const std::vector<uint8_t>& m, double seconds, Pcm* pcm) {
+int fill_fc14(void*, int16_t* out, int frames) {
+  static int16_t block[FC14_FRAMES_PER_TICK * 2];
+  fc14_mix_tick(block);
+  std::memcpy(out, block, (size_t)frames * 4);
+  return frames;
+}
+
+struct ThxPlaying {
+  ThxOutput out;
+  std::vector<int16_t> buffer;
+};
+
+int fill_thx(void* user, int16_t* out, int frames) {
+  ThxPlaying* p = (ThxPlaying*)user;
+  p->out.render();
+  p->out.convert(p->buffer.data());
+  std::memcpy(out, p->buffer.data(), (size_t)frames * 2);
+  return frames;
+}
+
+bool render_fc(const std::vector<uint8_t>& m, double seconds, const char* path, bool* written) {
   if (!fc_load(m.data(), (int)m.size(), 0)) return false;
   fc_reset_channels();
-  pcm->rate = 22050;
-  pcm->channels = 2;
-  long frames = (long)(seconds * 22050);
-  uint8_t buffer[FC_RENDER_BYTES];
-  while ((long)pcm->samples.size() / 2 < frames) {
-    fc_render_into(buffer);
-    const int16_t* s = (const int16_t*)buffer;
-    pcm->samples.insert(pcm->samples.end(), s, s + FC_RENDER_BYTES / 2);
-  }
-  pcm->samples.resize(2 * frames);
+  *written = render_stream_write(RenderStream{path, 22050, 2, FC_RENDER_BYTES / 4}, seconds, fill_fc, nullptr);
   fc_unload();
   return true;
 }
 
-bool render_fc14(const std::vector<uint8_t>& m, double seconds, Pcm* pcm) {
+bool render_fc14(const std::vector<uint8_t>& m, double seconds, const char* path, bool* written) {
   fc14_clear_state();
   fc14_reset_channels();
   if (!fc14_load_module(m.data(), (int)m.size())) return false;
   fc14_state.ready = 1;
   fc14_state.playing = 1;
-  pcm->rate = 44100;
-  pcm->channels = 2;
-  long frames = (long)(seconds * 44100);
-  int16_t block[FC14_FRAMES_PER_TICK * 2];
-  while ((long)pcm->samples.size() / 2 < frames) {
-    fc14_mix_tick(block);
-    pcm->samples.insert(pcm->samples.end(), block, block + FC14_FRAMES_PER_TICK * 2);
-  }
-  pcm->samples.resize(2 * frames);
+  *written = render_stream_write(RenderStream{path, 44100, 2, FC14_FRAMES_PER_TICK}, seconds, fill_fc14, nullptr);
   return true;
 }
 
-bool render_thx(const std::vector<uint8_t>& m, double seconds, Pcm* pcm) {
+bool render_thx(const std::vector<uint8_t>& m, double seconds, const char* path, bool* written) {
   ThxSong* song = thx_song_create();
   if (!song || !thx_song_attach_waves(song, nullptr) || !thx_song_load(song, m.data(), (int)m.size()) ||
       !thx_song_select_subsong(song, 0)) {
     thx_song_free(song);
     return false;
   }
-  ThxOutput out;
-  out.init(44100, 16, 2, 1.0f, 50);
-  out.play(song);
-  pcm->rate = 44100;
-  pcm->channels = 1;
-  long frames = (long)(seconds * 44100);
-  std::vector<int16_t> buffer(out.mix_length());
-  while ((long)pcm->samples.size() < frames) {
-    out.render();
-    out.convert(buffer.data());
-    pcm->samples.insert(pcm->samples.end(), buffer.begin(), buffer.end());
-  }
-  pcm->samples.resize(frames);
+  ThxPlaying playing;
+  playing.out.init(44100, 16, 2, 1.0f, 50);
+  playing.out.play(song);
+  playing.buffer.assign(playing.out.mix_length(), 0);
+  *written = render_stream_write(RenderStream{path, 44100, 1, playing.out.mix_length()}, seconds, fill_thx, &playing);
   thx_song_free(song);
   return true;
 }
@@ -92,58 +86,43 @@ bool render_thx(const std::vector<uint8_t>& m, double seconds, Pcm* pcm) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    fprintf(stderr, "usage: render-module FILE OUT.wav [--seconds S] [--player fc|fc14]\n");
-    return 2;
-  }
-  double seconds = 10;
-  std::string player;
-  for (int i = 3; i < argc; i++) {
-    if (!strcmp(argv[i], "--seconds") && i + 1 < argc) {
-      seconds = atof(argv[++i]);
-    } else if (!strcmp(argv[i], "--player") && i + 1 < argc) {
-      player = argv[++i];
-    } else {
-      fprintf(stderr, "render-module: unknown option %s\n", argv[i]);
-      return 2;
-    }
-  }
-  if (!(seconds > 0) || seconds > 3600) {
-    fprintf(stderr, "render-module: --seconds wants 0 < S <= 3600\n");
-    return 2;
-  }
-  FILE* f = fopen(argv[1], "rb");
-  if (!f) {
-    fprintf(stderr, "render-module: cannot read %s\n", argv[1]);
+  enum { SECONDS, PLAYER };
+  static const char* const PLAYERS[] = {"fc", "fc14", nullptr};
+  RenderOption options[] = {
+      {"--seconds", RENDER_SECONDS, 0, 0, nullptr, false, 10, 0},
+      {"--player", RENDER_WORD, 0, 0, PLAYERS, false, 0, -1},
+  };
+  RenderCommand command{"render-module", "FILE OUT.wav [--seconds S] [--player fc|fc14]", options, 2, nullptr,
+                        nullptr};
+  if (int refused = render_read_command_line(&command, argc, argv)) return refused;
+  const double seconds = options[SECONDS].number;
+  const bool first_player = options[PLAYER].word == 0;
+  std::vector<uint8_t> m;
+  if (!render_read_file(command.in, &m)) {
+    fprintf(stderr, "render-module: cannot read %s\n", command.in);
     return 1;
   }
-  std::vector<uint8_t> m;
-  uint8_t chunk[65536];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) m.insert(m.end(), chunk, chunk + n);
-  fclose(f);
 
-  Pcm pcm;
-  bool ok = false;
+  bool loaded = false, written = false;
   bool smod = m.size() >= 4 && !memcmp(m.data(), "SMOD", 4);
   bool fc14 = m.size() >= 4 && !memcmp(m.data(), "FC14", 4);
   bool thx = m.size() >= 3 && !memcmp(m.data(), "THX", 3);
-  if (smod || (fc14 && player == "fc")) {
-    ok = render_fc(m, seconds, &pcm);
+  if (smod || (fc14 && first_player)) {
+    loaded = render_fc(m, seconds, command.out, &written);
   } else if (fc14) {
-    ok = render_fc14(m, seconds, &pcm);
+    loaded = render_fc14(m, seconds, command.out, &written);
   } else if (thx) {
-    ok = render_thx(m, seconds, &pcm);
+    loaded = render_thx(m, seconds, command.out, &written);
   } else {
-    fprintf(stderr, "render-module: %s is no Future Composer or THX module\n", argv[1]);
+    fprintf(stderr, "render-module: %s is no Future Composer or THX module\n", command.in);
     return 1;
   }
-  if (!ok) {
-    fprintf(stderr, "render-module: %s was refused by the loader\n", argv[1]);
+  if (!loaded) {
+    fprintf(stderr, "render-module: %s was refused by the loader\n", command.in);
     return 1;
   }
-  if (!write_wav(argv[2], pcm)) {
-    fprintf(stderr, "render-module: cannot write %s\n", argv[2]);
+  if (!written) {
+    fprintf(stderr, "render-module: cannot write %s\n", command.out);
     return 1;
   }
   return 0;

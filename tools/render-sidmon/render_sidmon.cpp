@@ -1,83 +1,75 @@
 // render-sidmon FILE OUT.wav [--seconds S] [--format dm1|dm2|sidmon1|sidmon2]
 // Without --format, each driver of the table tries the module in turn and the
 // first that accepts it plays it.
+#include "render_io.h"
+#include "render_options.h"
 #include "sidmon.h"
-#include "wav_file.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+namespace {
+
+const char* const NAMES[5] = {"dm1", "dm2", "sidmon1", "sidmon2", nullptr};
+
+struct Playing {
+  TrackerSong* song;
+  const SidmonDriver* driver;
+  int16_t pcm[SIDMON_BLOCK_FRAMES * 2];
+};
+
+// One mixer block, of which the stream takes `frames` (all but at the end).
+int fill(void* user, int16_t* out, int frames) {
+  Playing* p = (Playing*)user;
+  sidmon_mixer_render(p->driver->get_mixer(p->song), p->song, p->driver, p->pcm);
+  std::memcpy(out, p->pcm, (size_t)frames * 4);
+  return frames;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    fprintf(stderr, "usage: render-sidmon FILE OUT.wav [--seconds S] [--format dm1|dm2|sidmon1|sidmon2]\n");
-    return 2;
-  }
-  double seconds = 30.0;
-  int only = -1;
-  static const char* NAMES[4] = {"dm1", "dm2", "sidmon1", "sidmon2"};
-  for (int i = 3; i + 1 < argc; i += 2) {
-    if (!strcmp(argv[i], "--seconds")) {
-      seconds = atof(argv[i + 1]);
-    } else if (!strcmp(argv[i], "--format")) {
-      for (int d = 0; d < 4; d++)
-        if (!strcmp(argv[i + 1], NAMES[d])) only = d;
-      if (only < 0) {
-        fprintf(stderr, "render-sidmon: unknown format %s\n", argv[i + 1]);
-        return 2;
-      }
-    } else {
-      fprintf(stderr, "render-sidmon: unknown option %s\n", argv[i]);
-      return 2;
-    }
-  }
-  if (!(seconds > 0.0) || seconds > 3600.0) {
-    fprintf(stderr, "render-sidmon: seconds must be 0 < S <= 3600\n");
-    return 2;
-  }
-  FILE* in = fopen(argv[1], "rb");
-  if (!in) {
-    fprintf(stderr, "render-sidmon: cannot read %s\n", argv[1]);
+  enum { SECONDS, FORMAT };
+  RenderOption options[] = {
+      {"--seconds", RENDER_SECONDS, 0, 0, nullptr, false, 30, 0},
+      {"--format", RENDER_WORD, 0, 0, NAMES, false, 0, -1},
+  };
+  RenderCommand command{"render-sidmon", "FILE OUT.wav [--seconds S] [--format dm1|dm2|sidmon1|sidmon2]", options, 2,
+                        nullptr, nullptr};
+  if (int refused = render_read_command_line(&command, argc, argv)) return refused;
+  const double seconds = options[SECONDS].number;
+  const int only = options[FORMAT].word;
+  std::vector<uint8_t> module;
+  if (!render_read_file(command.in, &module)) {
+    fprintf(stderr, "render-sidmon: cannot read %s\n", command.in);
     return 1;
   }
-  std::vector<uint8_t> module;
-  uint8_t chunk[65536];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, in)) > 0;) module.insert(module.end(), chunk, chunk + n);
-  fclose(in);
   if (module.size() > (1u << 30)) return 1;
 
-  TrackerSong* song = nullptr;
+  static Playing playing;
   int chosen = -1;
   for (int d = 0; d < 4 && chosen < 0; d++) {
     if (only >= 0 && d != only) continue;
-    song = sidmon_drivers[d].create_song(module.data(), (int)module.size());
-    if (song && song->loaded) {
+    playing.song = sidmon_drivers[d].create_song(module.data(), (int)module.size());
+    if (playing.song && playing.song->loaded) {
       chosen = d;
     } else {
-      sidmon_song_free(song);
-      song = nullptr;
+      sidmon_song_free(playing.song);
+      playing.song = nullptr;
     }
   }
   if (chosen < 0) {
-    fprintf(stderr, "render-sidmon: %s is not a module the drivers accept\n", argv[1]);
+    fprintf(stderr, "render-sidmon: %s is not a module the drivers accept\n", command.in);
     return 1;
   }
-  const SidmonDriver* driver = &sidmon_drivers[chosen];
-  const long frames = (long)(seconds * 44100.0);
-  std::vector<int16_t> wav((size_t)frames * 2);
-  static int16_t pcm[SIDMON_BLOCK_FRAMES * 2];
-  for (long done = 0; done < frames;) {
-    sidmon_mixer_render(driver->get_mixer(song), song, driver, pcm);
-    long n = frames - done < SIDMON_BLOCK_FRAMES ? frames - done : SIDMON_BLOCK_FRAMES;
-    memcpy(&wav[(size_t)done * 2], pcm, (size_t)n * 4);
-    done += n;
-  }
-  if (!wav_file_write(argv[2], 44100, 2, wav.data(), wav.size())) {
-    fprintf(stderr, "render-sidmon: cannot write %s\n", argv[2]);
+  playing.driver = &sidmon_drivers[chosen];
+  bool written = render_stream_write(RenderStream{command.out, 44100, 2, SIDMON_BLOCK_FRAMES}, seconds, fill, &playing);
+  sidmon_song_free(playing.song);
+  if (!written) {
+    fprintf(stderr, "render-sidmon: cannot write %s\n", command.out);
     return 1;
   }
-  printf("%s: %s, %.1f s\n", argv[2], NAMES[chosen], seconds);
-  sidmon_song_free(song);
+  printf("%s: %s, %.1f s\n", command.out, NAMES[chosen], seconds);
   return 0;
 }

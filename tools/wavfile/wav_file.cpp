@@ -1,33 +1,58 @@
 #include "wav_file.h"
 
-#include <cstdio>
-#include <vector>
-
 namespace {
-void put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; i++) out.push_back((uint8_t)(v >> (8 * i)));
+
+void put(uint8_t* at, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; i++) at[i] = (uint8_t)(v >> (8 * i));
 }
+
+// Sizes beyond what the 32-bit fields hold are written as their largest value.
+bool write_header(const WavFile* wav) {
+  uint64_t bytes = wav->samples * 2;
+  uint32_t data = bytes > 0xFFFFFFFFu - 36 ? 0xFFFFFFFFu - 36 : (uint32_t)bytes;
+  uint8_t h[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+  put(h + 4, 36 + data, 4);
+  put(h + 16, 16, 4);
+  put(h + 20, 1, 2);  // PCM
+  put(h + 22, (uint32_t)wav->channels, 2);
+  put(h + 24, (uint32_t)wav->rate, 4);
+  put(h + 28, (uint32_t)(wav->rate * wav->channels * 2), 4);
+  put(h + 32, (uint32_t)(wav->channels * 2), 2);
+  put(h + 34, 16, 2);
+  h[36] = 'd', h[37] = 'a', h[38] = 't', h[39] = 'a';
+  put(h + 40, data, 4);
+  return std::fseek(wav->file, 0, SEEK_SET) == 0 && std::fwrite(h, 1, sizeof h, wav->file) == sizeof h;
+}
+
 }  // namespace
 
-bool wav_file_write(const char* path, int rate, int channels, const int16_t* samples, size_t count) {
-  const uint32_t data = (uint32_t)(count * 2);
-  std::vector<uint8_t> f;
-  f.reserve(44 + data);
-  f.insert(f.end(), {'R', 'I', 'F', 'F'});
-  put(f, 36 + data, 4);
-  f.insert(f.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  put(f, 16, 4);
-  put(f, 1, 2);  // PCM
-  put(f, (uint32_t)channels, 2);
-  put(f, (uint32_t)rate, 4);
-  put(f, (uint32_t)(rate * channels * 2), 4);
-  put(f, (uint32_t)(channels * 2), 2);
-  put(f, 16, 2);
-  f.insert(f.end(), {'d', 'a', 't', 'a'});
-  put(f, data, 4);
-  for (size_t i = 0; i < count; i++) put(f, (uint16_t)samples[i], 2);  // little-endian on any host
-  FILE* out = std::fopen(path, "wb");
-  if (!out) return false;
-  bool ok = std::fwrite(f.data(), 1, f.size(), out) == f.size();
-  return std::fclose(out) == 0 && ok;
+bool wav_file_open(WavFile* wav, const char* path, int rate, int channels) {
+  wav->rate = rate;
+  wav->channels = channels;
+  wav->samples = 0;
+  wav->failed = false;
+  wav->file = std::fopen(path, "wb");
+  if (!wav->file) return false;
+  if (!write_header(wav)) wav->failed = true;
+  return true;
+}
+
+bool wav_file_append(WavFile* wav, const int16_t* samples, size_t count) {
+  uint8_t bytes[8192];
+  for (size_t done = 0; done < count && !wav->failed;) {
+    size_t n = count - done < sizeof bytes / 2 ? count - done : sizeof bytes / 2;
+    for (size_t i = 0; i < n; i++) put(bytes + 2 * i, (uint16_t)samples[done + i], 2);  // little-endian on any host
+    if (std::fwrite(bytes, 2, n, wav->file) != n) wav->failed = true;
+    done += n;
+  }
+  wav->samples += count;
+  return !wav->failed;
+}
+
+bool wav_file_close(WavFile* wav) {
+  if (!wav->file) return false;
+  bool ok = !wav->failed && write_header(wav) && std::fflush(wav->file) == 0;
+  ok = std::fclose(wav->file) == 0 && ok;
+  wav->file = nullptr;
+  return ok;
 }
