@@ -34,6 +34,11 @@ bool parse_int(const std::string& text, int* value) {
 
 bool parse_positive(const std::string& text, int* value) { return parse_int(text, value) && *value > 0; }
 
+// Client coordinates: what a mouse message's 16-bit fields carry.
+bool parse_coordinate(const std::string& text, int* value) {
+  return parse_int(text, value) && *value >= -32768 && *value <= 32767;
+}
+
 bool parse_input(const std::string& item, AutomationInput* in, std::string* error) {
   std::vector<std::string> f = split(item, ':');
   if (f.size() < 2 || !parse_positive(f[0], &in->frame)) {
@@ -68,8 +73,8 @@ bool parse_input(const std::string& item, AutomationInput* in, std::string* erro
       {"rup", AutomationInput::RUP},       {"move", AutomationInput::MOVE}};
   for (const auto& m : mouse) {
     if (what == m.name) {
-      if (f.size() != 4 || !parse_int(f[2], &in->a) || !parse_int(f[3], &in->b)) {
-        *error = "input item '" + item + "': expected FRAME:" + what + ":X:Y";
+      if (f.size() != 4 || !parse_coordinate(f[2], &in->a) || !parse_coordinate(f[3], &in->b)) {
+        *error = "input item '" + item + "': expected FRAME:" + what + ":X:Y, X and Y from -32768 to 32767";
         return false;
       }
       in->kind = m.kind;
@@ -152,6 +157,13 @@ bool automation_parse(const char* text, AutomationConfig* config, std::string* e
       return false;
     }
   }
+  // A picture after the close would never be taken.
+  for (const AutomationShot& shot : config->shots)
+    if (config->frames > 0 && shot.frame > config->frames) {
+      *error = "shot: frame " + std::to_string(shot.frame) + " comes after the last frame (frames=" +
+               std::to_string(config->frames) + ")";
+      return false;
+    }
   // Injected events keep their written order within a frame.
   std::vector<AutomationInput>& v = config->inputs;
   for (size_t i = 1; i < v.size(); i++)

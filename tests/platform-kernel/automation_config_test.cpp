@@ -49,13 +49,27 @@ TEST(AutomationConfig, MalformedValuesAreRefused) {
   const char* bad[] = {"colour=red", "fps=0",           "fps=x",          "frames=-1",
                        "msgbox=maybe", "shot=10",       "shot=x:a.png",   "dialog=5x",
                        "input=3:key:27:sideways", "input=3:lclick:1", "input=0:minimise",
-                       "input=3:jump", "wav=",   "noequals"};
+                       "input=3:jump", "wav=",   "noequals",
+                       // Coordinates beyond a mouse message's 16 bits, and a picture after the close.
+                       "input=5:move:2147483647:-2147483647", "input=5:lclick:32768:0", "input=5:rdown:0:-32769",
+                       "input=5:rup:99999999999:1", "frames=10;shot=11:a.png", "shot=5:a.png,11:b.png;frames=10"};
   for (const char* text : bad) {
     AutomationConfig c;
     std::string err;
     EXPECT_FALSE(automation_parse(text, &c, &err)) << text;
     EXPECT_FALSE(err.empty()) << text;
   }
+}
+
+TEST(AutomationConfig, EdgesOfTheRangesAreTaken) {
+  AutomationConfig c;
+  std::string err;
+  ASSERT_TRUE(automation_parse("shot=10:a.png;frames=10;input=1:move:-32768:32767,2:lclick:32767:-32768", &c, &err))
+      << err;
+  EXPECT_EQ(c.inputs[0].a, -32768);
+  EXPECT_EQ(c.inputs[1].a, 32767);
+  // Without frames= the program ends by itself, and any frame may be pictured.
+  EXPECT_TRUE(automation_parse("shot=100000:a.png", &c, &err)) << err;
 }
 
 }  // namespace
