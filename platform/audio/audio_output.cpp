@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -73,8 +75,21 @@ void shutdown_at_exit() {
   wav_close(&wav);
 }
 
+// The players show the device layer's error text in their own boxes; the
+// cause goes once to standard error as well.
+void report_no_device(const char* reason) {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
+  std::fprintf(stderr, "%s: no audio device could be opened: %s\n", program_invocation_short_name,
+               reason && *reason ? reason : "no reason given");
+}
+
 bool open_device() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    report_no_device(SDL_GetError());
+    return false;
+  }
   SDL_AudioSpec want{}, have{};
   want.freq = AUDIO_RATE;
   want.format = AUDIO_S16SYS;
@@ -84,6 +99,7 @@ bool open_device() {
   // SDL converts to whatever the device takes (its own rate included).
   device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device == 0) {
+    report_no_device(SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

@@ -180,6 +180,7 @@ void parse_environment() {
   const char* text = std::getenv("REMAKE_AUTOMATION");
   enabled = text != nullptr;
   if (!enabled) return;
+  automation_watch_failures();
   std::string error;
   if (!automation_parse(text, &parsed, &error)) {
     std::fprintf(stderr, "REMAKE_AUTOMATION: %s\n", error.c_str());

@@ -6,6 +6,7 @@
 #include "../window/window_internal.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -115,8 +116,8 @@ void save_shot(WinWindow* w, const std::string& path) {
   for (int y = 0; y < height; ++y)
     std::copy(pixels.begin() + (long)(stride * (height - 1 - y)), pixels.begin() + (long)(stride * (height - y)),
               rows.begin() + (long)(stride * y));
-  if (!automation_write_png(path.c_str(), rows.data(), width, height))
-    std::fprintf(stderr, "automation: cannot write %s\n", path.c_str());
+  errno = 0;
+  if (!automation_write_png(path.c_str(), rows.data(), width, height)) automation_report_write_failure(path, errno);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 //   shot=K:FILE.png,...       client area saved after the K-th SwapBuffers
 //   wav=FILE.wav     everything played, mixed into a 44100 Hz 16-bit stereo WAV
 //   input=K:WHAT,... events injected before frame K (see AutomationInput)
-// An unknown key or a malformed value ends the program with exit code 2.
+// An unknown key or a malformed value ends the program with exit code 2; a shot
+// or WAV that cannot be written makes it end with exit code 1.
 #pragma once
 
 #include <string>
@@ -43,3 +44,11 @@ const AutomationConfig& automation_config();
 
 // Parses a REMAKE_AUTOMATION value; false with a message in *error when malformed.
 bool automation_parse(const char* text, AutomationConfig* config, std::string* error);
+
+// A shot or the WAV could not be written (error: the errno value, 0 when
+// unknown): reported on standard error at once; the program then ends with
+// exit code 1 after its own close path, whatever code it returns.
+void automation_report_write_failure(const std::string& path, int error);
+bool automation_write_failed();
+// Arms that exit code; done once when automation mode starts.
+void automation_watch_failures();

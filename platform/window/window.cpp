@@ -5,7 +5,9 @@
 #include "remake_automation.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
@@ -29,6 +31,35 @@ WinClass* find_class(const char* name) {
   return nullptr;
 }
 
+// SDL's stand-ins for a display, which show nothing to a user.
+bool invisible_driver(const char* name) {
+  return name && (!strcasecmp(name, "offscreen") || !strcasecmp(name, "dummy") || !strcasecmp(name, "evdev"));
+}
+
+// Outside automation mode, unless the user named a driver, SDL tries only the
+// drivers that can show a window; Wayland only when its socket can be found
+// (without it the attempt fails anyway, after a warning of its own).
+void choose_visible_drivers() {
+  if (automation_enabled() || std::getenv("SDL_VIDEODRIVER")) return;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  bool wayland_possible = (wayland && wayland[0] == '/') || std::getenv("XDG_RUNTIME_DIR");
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+    const char* d = SDL_GetVideoDriver(i);
+    if (invisible_driver(d) || (!strcasecmp(d, "wayland") && !wayland_possible)) continue;
+    list += (list.empty() ? "" : ",") + std::string(d);
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, list.empty() ? "none" : list.c_str());
+}
+
+// A program outside automation mode that cannot show its window ends at once.
+[[noreturn]] void no_display(const char* reason) {
+  const char* display = std::getenv("DISPLAY");
+  std::fprintf(stderr, "%s: cannot open a display (%s%s): %s\n", program_invocation_short_name,
+               display ? "DISPLAY=" : "DISPLAY is not set", display ? display : "", reason);
+  std::exit(1);
+}
+
 void apply_cursor_visibility() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_ShowCursor(cursor_counter >= 0 ? SDL_ENABLE : SDL_DISABLE);
@@ -40,10 +71,14 @@ bool win_sdl_init() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  choose_visible_drivers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!automation_enabled()) no_display(SDL_GetError());
     std::fprintf(stderr, "platform: SDL video: %s\n", SDL_GetError());
     return false;
   }
+  if (!automation_enabled() && invisible_driver(SDL_GetCurrentVideoDriver()))
+    no_display((std::string("only SDL's ") + SDL_GetCurrentVideoDriver() + " driver, which shows nothing").c_str());
   SDL_StopTextInput();
   apply_cursor_visibility();
   return true;

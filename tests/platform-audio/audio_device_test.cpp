@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,11 +31,19 @@ TEST(AudioDevice, NoDriverThenTheDummyDriverPlaysInRealTime) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   WAVEFORMATEX f{WAVE_FORMAT_PCM, 2, 44100, 176400, 4, 16, 0};
   HWAVEOUT h = nullptr;
+  testing::internal::CaptureStderr();
   EXPECT_EQ(waveOutOpen(&h, WAVE_MAPPER, &f, (DWORD_PTR)on_done, 0, CALLBACK_FUNCTION),
             (MMRESULT)MMSYSERR_BADDEVICEID);
   EXPECT_EQ(h, nullptr);
   LPDIRECTSOUND ds = nullptr;
   EXPECT_EQ(DirectSoundCreate(nullptr, &ds, nullptr), DSERR_NODRIVER);
+  EXPECT_EQ(waveOutOpen(&h, WAVE_MAPPER, &f, (DWORD_PTR)on_done, 0, CALLBACK_FUNCTION),
+            (MMRESULT)MMSYSERR_BADDEVICEID);
+  // One line for the program, naming the cause and SDL's own reason.
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.find("platform_audio_device_test: no audio device could be opened: "), 0u) << err;
+  EXPECT_NE(err.find("no-such-driver"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_EQ(waveOutOpen(&h, WAVE_MAPPER, &f, (DWORD_PTR)on_done, 0, CALLBACK_FUNCTION),

@@ -37,17 +37,23 @@ inline std::string tmp_path(const std::string& name) { return std::string(TITLES
 
 inline bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
 
-// Runs `program` with REMAKE_AUTOMATION=automation; `tag` names its stderr file.
-// Files the automation names are removed before the run by the caller (remove_files).
-inline Run run(const std::string& program, const std::string& automation, const std::string& tag) {
+// Runs `program` with the shell's environment words `env` in front (such as
+// "env -u DISPLAY"); `tag` names its stderr file.
+inline Run run_with(const std::string& env, const std::string& program, const std::string& tag) {
   std::string err = tmp_path(tag + ".err");
-  std::string command = "mkdir -p '" + std::string(TITLES_TMP) + "' && REMAKE_AUTOMATION='" + automation + "' '" +
-                        program + "' >/dev/null 2>'" + err + "'";
+  std::string command =
+      "mkdir -p '" + std::string(TITLES_TMP) + "' && " + env + " '" + program + "' >/dev/null 2>'" + err + "'";
   int status = std::system(command.c_str());
   Run r;
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.err = read_text(err);
   return r;
+}
+
+// Runs `program` with REMAKE_AUTOMATION=automation; `tag` names its stderr file.
+// Files the automation names are removed before the run by the caller (remove_files).
+inline Run run(const std::string& program, const std::string& automation, const std::string& tag) {
+  return run_with("REMAKE_AUTOMATION='" + automation + "'", program, tag);
 }
 
 inline void remove_files(const std::vector<std::string>& paths) {

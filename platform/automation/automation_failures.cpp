@@ -1,0 +1,43 @@
+// Files automation mode could not write. Each is reported when it fails; the
+// program still ends through its own close path, and then with exit code 1
+// whatever it returned, so that a lost picture or WAV is never taken for a
+// good run.
+#include "remake_automation.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+// The leak check of a sanitizer build, which the exit below would skip.
+extern "C" void __lsan_do_leak_check() __attribute__((weak));
+
+namespace {
+
+std::mutex failures_lock;
+bool write_failed = false;
+
+// Registered before anything else of the layer registers its own exit work,
+// so it runs after that work (the WAV is closed by then).
+void end_with_failure() {
+  if (!write_failed) return;
+  std::fflush(nullptr);
+  if (__lsan_do_leak_check) __lsan_do_leak_check();
+  std::_Exit(1);
+}
+
+}  // namespace
+
+void automation_watch_failures() { std::atexit(end_with_failure); }
+
+void automation_report_write_failure(const std::string& path, int error) {
+  std::lock_guard<std::mutex> g(failures_lock);
+  write_failed = true;
+  std::fprintf(stderr, "automation: cannot write %s: %s\n", path.c_str(),
+               error ? std::strerror(error) : "write failed");
+}
+
+bool automation_write_failed() {
+  std::lock_guard<std::mutex> g(failures_lock);
+  return write_failed;
+}
