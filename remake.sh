@@ -53,11 +53,12 @@ case "$cmd" in
     export REMAKE_TEST_XVFB=1
     status=0
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build && ctest --output-on-failure -j $jobs" || status=1
-    # The unit tests again with the address and undefined-behaviour sanitizers.
+    # The unit tests and the end-to-end title runs again with the address and
+    # undefined-behaviour sanitizers (a leak or overrun fails the run).
     export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     configure_build build-asan -DREMAKE_SANITIZE=ON -DREMAKE_BENCH=OFF
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build-asan && ctest --output-on-failure -j $jobs -L unit" || status=1
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build-asan && ctest --output-on-failure -j $jobs -L 'unit|e2e'" || status=1
     # Fuzz targets (every target named *_fuzz), each for a bounded time.
     if ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
       CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DREMAKE_FUZZ=ON -DREMAKE_BENCH=OFF >/dev/null

@@ -17,8 +17,11 @@ namespace {
 // of the layer starts SDL first (SDL would turn them into a quit event).
 const bool default_signals = SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1") == SDL_TRUE;
 
-std::vector<WinClass*> classes;
-std::vector<WinWindow*> windows;
+// The records stay for the life of the process (a destroyed window's too, to
+// recognise its stale handle); their containers are never destroyed, so that
+// work done at exit, and the leak checker after it, still reach every record.
+std::vector<WinClass*>& classes = *new std::vector<WinClass*>();
+std::vector<WinWindow*>& windows = *new std::vector<WinWindow*>();
 WinWindow* main_window = nullptr;
 WinWindow* focus_window = nullptr;
 int cursor_counter = 0;
