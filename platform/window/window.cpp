@@ -55,7 +55,8 @@ void choose_visible_drivers() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, list.empty() ? "none" : list.c_str());
 }
 
-// A program outside automation mode that cannot show its window ends at once.
+// A program that cannot open a display ends at once; outside automation mode
+// so does one that would only get an invisible stand-in.
 [[noreturn]] void no_display(const char* reason) {
   const char* display = std::getenv("DISPLAY");
   std::fprintf(stderr, "%s: cannot open a display (%s%s): %s\n", program_invocation_short_name,
@@ -75,11 +76,7 @@ bool win_sdl_init() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   choose_visible_drivers();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (!automation_enabled()) no_display(SDL_GetError());
-    std::fprintf(stderr, "platform: SDL video: %s\n", SDL_GetError());
-    return false;
-  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
   if (!automation_enabled() && invisible_driver(SDL_GetCurrentVideoDriver()))
     no_display((std::string("only SDL's ") + SDL_GetCurrentVideoDriver() + " driver, which shows nothing").c_str());
   SDL_StopTextInput();

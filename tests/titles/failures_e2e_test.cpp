@@ -50,7 +50,8 @@ TEST(TitleFailures, ValuesOutOfRangeAreRefused) {
 }
 
 // Outside automation mode there is no invisible stand-in for a display: the
-// program says so in one line and ends at once with 1.
+// program says so in one line and ends at once with 1. Automation mode runs on
+// the stand-in (SDL's offscreen driver) where there is no display.
 TEST(TitleFailures, NoDisplayOutsideAutomationMode) {
   struct Case {
     const char* env;
@@ -60,6 +61,8 @@ TEST(TitleFailures, NoDisplayOutsideAutomationMode) {
       {"env -u REMAKE_AUTOMATION -u WAYLAND_DISPLAY DISPLAY=:1023", "remake-005: cannot open a display (DISPLAY=:1023): "},
       {"env -u REMAKE_AUTOMATION SDL_VIDEODRIVER=bogus", "remake-005: cannot open a display ("},
       {"env -u REMAKE_AUTOMATION SDL_VIDEODRIVER=offscreen", "remake-005: cannot open a display ("},
+      // Automation mode takes the stand-in, but no display at all is no success there either.
+      {"env REMAKE_AUTOMATION=frames=5 SDL_VIDEODRIVER=bogus", "remake-005: cannot open a display ("},
   };
   for (const Case& c : cases) {
     title_run::Run r = run_with(std::string("timeout 60 ") + c.env, PROGRAM, "failures-display");
@@ -70,6 +73,9 @@ TEST(TitleFailures, NoDisplayOutsideAutomationMode) {
               r.err.find(c.said))
         << r.err;
   }
+  title_run::Run offscreen =
+      run_with("env -u DISPLAY -u WAYLAND_DISPLAY REMAKE_AUTOMATION=frames=5", PROGRAM, "failures-offscreen");
+  EXPECT_EQ(offscreen.exit_code, 0) << offscreen.err;
 }
 
 }  // namespace
