@@ -36,8 +36,3 @@ void automation_report_write_failure(const std::string& path, int error) {
   std::fprintf(stderr, "automation: cannot write %s: %s\n", path.c_str(),
                error ? std::strerror(error) : "write failed");
 }
-
-bool automation_write_failed() {
-  std::lock_guard<std::mutex> g(failures_lock);
-  return write_failed;
-}

@@ -49,6 +49,5 @@ bool automation_parse(const char* text, AutomationConfig* config, std::string* e
 // unknown): reported on standard error at once; the program then ends with
 // exit code 1 after its own close path, whatever code it returns.
 void automation_report_write_failure(const std::string& path, int error);
-bool automation_write_failed();
 // Arms that exit code; done once when automation mode starts.
 void automation_watch_failures();

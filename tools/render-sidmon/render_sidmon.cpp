@@ -45,7 +45,10 @@ int main(int argc, char** argv) {
     fprintf(stderr, "render-sidmon: cannot read %s\n", command.in);
     return 1;
   }
-  if (module.size() > (1u << 30)) return 1;
+  if (module.size() > (1u << 30)) {
+    fprintf(stderr, "render-sidmon: %s is too large for a module\n", command.in);
+    return 1;
+  }
 
   static Playing playing;
   int chosen = -1;
