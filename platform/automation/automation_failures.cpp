@@ -4,18 +4,17 @@
 // good run.
 #include "remake_automation.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 // The leak check of a sanitizer build, which the exit below would skip.
 extern "C" void __lsan_do_leak_check() __attribute__((weak));
 
 namespace {
 
-std::mutex failures_lock;
-bool write_failed = false;
+std::atomic<bool> write_failed{false};
 
 // Registered before anything else of the layer registers its own exit work,
 // so it runs after that work (the WAV is closed by then).
@@ -31,7 +30,6 @@ void end_with_failure() {
 void automation_watch_failures() { std::atexit(end_with_failure); }
 
 void automation_report_write_failure(const std::string& path, int error) {
-  std::lock_guard<std::mutex> g(failures_lock);
   write_failed = true;
   std::fprintf(stderr, "automation: cannot write %s: %s\n", path.c_str(),
                error ? std::strerror(error) : "write failed");
