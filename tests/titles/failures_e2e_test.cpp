@@ -73,8 +73,11 @@ TEST(TitleFailures, NoDisplayOutsideAutomationMode) {
               r.err.find(c.said))
         << r.err;
   }
-  title_run::Run offscreen =
-      run_with("env -u DISPLAY -u WAYLAND_DISPLAY REMAKE_AUTOMATION=frames=5", PROGRAM, "failures-offscreen");
+  // (The GL libraries behind SDL's offscreen driver leave blocks of their own
+  // at exit, unloaded before the leak checker could name them.)
+  title_run::Run offscreen = run_with(
+      "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 REMAKE_AUTOMATION=frames=5", PROGRAM,
+      "failures-offscreen");
   EXPECT_EQ(offscreen.exit_code, 0) << offscreen.err;
 }
 
