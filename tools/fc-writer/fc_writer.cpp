@@ -32,20 +32,18 @@
 #include <string>
 #include <vector>
 
+#include "text_writer.h"
+
 namespace {
+
+using text_writer::fail;
+using text_writer::line_no;
 
 struct Sample {
   std::vector<uint8_t> data;
   uint32_t repeat_start = 0, repeat_words = 0;
   bool present = false;
 };
-
-int line_no = 0;
-
-[[noreturn]] void fail(const std::string& what) {
-  fprintf(stderr, "fc-writer: line %d: %s\n", line_no, what.c_str());
-  exit(1);
-}
 
 int note_value(const std::string& t, bool* ok) {
   static const char* NAMES[12] = {"C-", "C#", "D-", "D#", "E-", "F-", "F#", "G-", "G#", "A-", "A#", "B-"};
@@ -131,155 +129,158 @@ void sample_options(std::istringstream& in, Sample& s, int* amp) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: fc-writer IN.txt OUT.fc\n");
-    return 2;
-  }
-  std::ifstream file(argv[1]);
-  if (!file) {
-    fprintf(stderr, "fc-writer: cannot read %s\n", argv[1]);
-    return 1;
-  }
+// Everything the description says.
+struct Description {
   bool fc14 = false;
   Sample samples[10];
   std::vector<uint8_t> waves[80];
   std::map<int, std::vector<uint8_t>> vols, freqs, patterns;
   std::vector<uint8_t> sequence;
-  std::string line;
-  int open_pattern = -1, pattern_row = 0;
-  while (std::getline(file, line)) {
-    line_no++;
-    // '#' after a blank (or at the start) begins a comment; in "G#2" it is a sharp
-    for (size_t hash = line.find('#'); hash != std::string::npos; hash = line.find('#', hash + 1))
-      if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') {
-        line.erase(hash);
-        break;
-      }
-    std::istringstream in(line);
-    std::string key;
-    if (!(in >> key)) continue;
-    if (open_pattern >= 0) {
-      std::vector<uint8_t>& p = patterns[open_pattern];
-      if (key == "end") { open_pattern = -1; continue; }
-      if (key[0] == '@') {  // "@ROW NOTE INFO": continue at that row
-        pattern_row = (int)strtol(key.c_str() + 1, nullptr, 10);
-        if (!(in >> key)) fail("missing note after " + key);
-      }
-      if (pattern_row < 0 || pattern_row >= 32) fail("more than 32 rows");
-      int note = 0, info = 0;
-      if (key == "stop") note = 0x49;
-      else if (key != "---") note = byte_value(key);
-      std::string t;
-      if (in >> t) info = byte_value(t);
-      p[2 * pattern_row] = (uint8_t)note;
-      p[2 * pattern_row + 1] = (uint8_t)info;
-      pattern_row++;
-      continue;
-    }
-    if (key == "format") {
-      std::string f;
-      in >> f;
-      if (f == "FC14") fc14 = true;
-      else if (f != "SMOD") fail("format is SMOD or FC14");
-    } else if (key == "sample" || key == "wave") {
-      int n = integer(in, "number");
-      std::string kind;
-      in >> kind;
-      Sample s;
-      int amp = 110;
-      if (kind == "data") {
-        std::string t;
-        std::streampos mark;
-        while (true) {
-          mark = in.tellg();
-          if (!(in >> t)) break;
-          if (t == "loop" || t == "oneshot" || t == "amp") { in.seekg(mark); break; }
-          s.data.push_back((uint8_t)byte_value(t));
-        }
-        if (s.data.size() % 2) s.data.push_back(0);
-        sample_options(in, s, nullptr);
-      } else {
-        int words = integer(in, "length in words");
-        std::streampos mark = in.tellg();
-        std::string t;
-        while (in >> t) if (t == "amp") amp = integer(in, "amplitude");
-        in.clear();
-        in.seekg(mark);
-        s.data = shape(kind, 2 * words, amp);
-        sample_options(in, s, &amp);
-      }
-      if (s.data.size() / 2 < 2) fail("a sound needs at least 2 words");
-      if (key == "wave") {
-        if (!fc14 || n < 0 || n >= 80) fail("waves are FC14 only, numbered 0..79");
-        if (s.data.size() / 2 > 128) fail("a wave holds at most 128 words");
-        waves[n] = s.data;
-      } else {
-        if (n < 0 || n >= 10) fail("samples are numbered 0..9");
-        s.present = true;
-        samples[n] = s;
-      }
-    } else if (key == "pack") {
-      int n = integer(in, "number");
-      if (n < 0 || n >= 10) fail("samples are numbered 0..9");
-      std::string rest;
-      std::getline(in, rest);
-      std::vector<uint8_t> dir(320, 0), body;
-      std::istringstream entries(rest);
-      std::string part;
-      int e = 0;
-      while (std::getline(entries, part, ',')) {
-        std::istringstream pin(part);
-        std::string kind;
-        int words = 0;
-        if (!(pin >> kind >> words) || words < 2) fail("pack entry is SHAPE WORDS");
-        if (e >= 20) fail("a pack holds 20 entries");
-        uint8_t* d = dir.data() + 16 * e;
-        uint32_t off = (uint32_t)body.size();
-        d[0] = off >> 24; d[1] = off >> 16; d[2] = off >> 8; d[3] = off;
-        d[4] = words >> 8; d[5] = words; d[6] = 0; d[7] = 0; d[8] = words >> 8; d[9] = words;
-        std::vector<uint8_t> w = shape(kind, 2 * words, 110);
-        body.insert(body.end(), w.begin(), w.end());
-        e++;
-      }
-      Sample s;
-      s.present = true;
-      s.data = {'S', 'S', 'M', 'P'};
-      s.data.insert(s.data.end(), dir.begin(), dir.end());
-      s.data.insert(s.data.end(), body.begin(), body.end());
-      if (s.data.size() % 2) s.data.push_back(0);
-      s.repeat_start = 0;
-      s.repeat_words = 0;
-      samples[n] = s;
-    } else if (key == "vol" || key == "freq") {
-      int n = integer(in, "number");
-      if (n < 0 || n > 255) fail("sequence numbers are 0..255");
-      std::vector<uint8_t> seq;
-      std::string t;
-      while (in >> t) seq.push_back((uint8_t)byte_value(t));
-      if (seq.size() > 64) fail("a sequence holds 64 bytes");
-      seq.resize(64, 0xE1);
-      (key == "vol" ? vols : freqs)[n] = seq;
-    } else if (key == "pattern") {
-      open_pattern = integer(in, "number");
-      if (open_pattern < 0 || open_pattern > 255) fail("pattern numbers are 0..255");
-      patterns[open_pattern] = std::vector<uint8_t>(64, 0);
-      pattern_row = 0;
-    } else if (key == "seq") {
-      for (int i = 0; i < 13; i++) sequence.push_back((uint8_t)number(in, "sequence byte"));
-    } else {
-      fail("unknown statement '" + key + "'");
-    }
-  }
-  if (sequence.empty()) fail("no sequence line");
+};
 
+// A row "NOTE INFO" (or "@ROW NOTE INFO") of an open pattern; key is its first word.
+void read_pattern_row(std::vector<uint8_t>& p, std::istringstream& in, std::string key, int* row) {
+  if (key[0] == '@') {  // "@ROW NOTE INFO": continue at that row
+    *row = (int)strtol(key.c_str() + 1, nullptr, 10);
+    if (!(in >> key)) fail("missing note after " + key);
+  }
+  if (*row < 0 || *row >= 32) fail("more than 32 rows");
+  int note = 0, info = 0;
+  if (key == "stop") note = 0x49;
+  else if (key != "---") note = byte_value(key);
+  std::string t;
+  if (in >> t) info = byte_value(t);
+  p[2 * *row] = (uint8_t)note;
+  p[2 * *row + 1] = (uint8_t)info;
+  (*row)++;
+}
+
+// One statement outside patterns; key is its first word.
+void read_statement(Description& d, std::istringstream& in, const std::string& key, int* open_pattern,
+                    int* pattern_row) {
+  if (key == "format") {
+    std::string f;
+    in >> f;
+    if (f == "FC14") d.fc14 = true;
+    else if (f != "SMOD") fail("format is SMOD or FC14");
+  } else if (key == "sample" || key == "wave") {
+    int n = integer(in, "number");
+    std::string kind;
+    in >> kind;
+    Sample s;
+    int amp = 110;
+    if (kind == "data") {
+      std::string t;
+      std::streampos mark;
+      while (true) {
+        mark = in.tellg();
+        if (!(in >> t)) break;
+        if (t == "loop" || t == "oneshot" || t == "amp") { in.seekg(mark); break; }
+        s.data.push_back((uint8_t)byte_value(t));
+      }
+      if (s.data.size() % 2) s.data.push_back(0);
+      sample_options(in, s, nullptr);
+    } else {
+      int words = integer(in, "length in words");
+      std::streampos mark = in.tellg();
+      std::string t;
+      while (in >> t) if (t == "amp") amp = integer(in, "amplitude");
+      in.clear();
+      in.seekg(mark);
+      s.data = shape(kind, 2 * words, amp);
+      sample_options(in, s, &amp);
+    }
+    if (s.data.size() / 2 < 2) fail("a sound needs at least 2 words");
+    if (key == "wave") {
+      if (!d.fc14 || n < 0 || n >= 80) fail("waves are FC14 only, numbered 0..79");
+      if (s.data.size() / 2 > 128) fail("a wave holds at most 128 words");
+      d.waves[n] = s.data;
+    } else {
+      if (n < 0 || n >= 10) fail("samples are numbered 0..9");
+      s.present = true;
+      d.samples[n] = s;
+    }
+  } else if (key == "pack") {
+    int n = integer(in, "number");
+    if (n < 0 || n >= 10) fail("samples are numbered 0..9");
+    std::string rest;
+    std::getline(in, rest);
+    std::vector<uint8_t> dir(320, 0), body;
+    std::istringstream entries(rest);
+    std::string part;
+    int e = 0;
+    while (std::getline(entries, part, ',')) {
+      std::istringstream pin(part);
+      std::string kind;
+      int words = 0;
+      if (!(pin >> kind >> words) || words < 2) fail("pack entry is SHAPE WORDS");
+      if (e >= 20) fail("a pack holds 20 entries");
+      uint8_t* d = dir.data() + 16 * e;
+      uint32_t off = (uint32_t)body.size();
+      d[0] = off >> 24; d[1] = off >> 16; d[2] = off >> 8; d[3] = off;
+      d[4] = words >> 8; d[5] = words; d[6] = 0; d[7] = 0; d[8] = words >> 8; d[9] = words;
+      std::vector<uint8_t> w = shape(kind, 2 * words, 110);
+      body.insert(body.end(), w.begin(), w.end());
+      e++;
+    }
+    Sample s;
+    s.present = true;
+    s.data = {'S', 'S', 'M', 'P'};
+    s.data.insert(s.data.end(), dir.begin(), dir.end());
+    s.data.insert(s.data.end(), body.begin(), body.end());
+    if (s.data.size() % 2) s.data.push_back(0);
+    s.repeat_start = 0;
+    s.repeat_words = 0;
+    d.samples[n] = s;
+  } else if (key == "vol" || key == "freq") {
+    int n = integer(in, "number");
+    if (n < 0 || n > 255) fail("sequence numbers are 0..255");
+    std::vector<uint8_t> seq;
+    std::string t;
+    while (in >> t) seq.push_back((uint8_t)byte_value(t));
+    if (seq.size() > 64) fail("a d.sequence holds 64 bytes");
+    seq.resize(64, 0xE1);
+    (key == "vol" ? d.vols : d.freqs)[n] = seq;
+  } else if (key == "pattern") {
+    *open_pattern = integer(in, "number");
+    if (*open_pattern < 0 || *open_pattern > 255) fail("pattern numbers are 0..255");
+    d.patterns[*open_pattern] = std::vector<uint8_t>(64, 0);
+    *pattern_row = 0;
+  } else if (key == "seq") {
+    for (int i = 0; i < 13; i++) d.sequence.push_back((uint8_t)number(in, "sequence byte"));
+  } else {
+    fail("unknown statement '" + key + "'");
+  }
+}
+
+Description read_description(std::istream& file) {
+  Description d;
+  int open_pattern = -1, pattern_row = 0;
+  text_writer::LineReader reader(file);
+  while (reader.next()) {
+    std::istringstream in(reader.line);
+    std::string key;
+    in >> key;
+    if (open_pattern < 0) read_statement(d, in, key, &open_pattern, &pattern_row);
+    else if (key == "end") open_pattern = -1;
+    else read_pattern_row(d.patterns[open_pattern], in, key, &pattern_row);
+  }
+  line_no = 0;
+  return d;
+}
+
+void check(const Description& d) {
+  if (d.sequence.empty()) fail("no sequence line");
+}
+
+// The header, the sequence, the pattern, frequency and volume tables, the
+// samples and (FC14) the waves.
+std::vector<uint8_t> write_module(const Description& d) {
   auto count_of = [](const std::map<int, std::vector<uint8_t>>& m) { return m.empty() ? 0 : m.rbegin()->first + 1; };
-  uint32_t header = fc14 ? 180 : 100;
+  uint32_t header = d.fc14 ? 180 : 100;
   std::vector<uint8_t> m(header, 0);
-  memcpy(m.data(), fc14 ? "FC14" : "SMOD", 4);
-  m.insert(m.end(), sequence.begin(), sequence.end());
+  memcpy(m.data(), d.fc14 ? "FC14" : "SMOD", 4);
+  m.insert(m.end(), d.sequence.begin(), d.sequence.end());
   // Numbers left out between defined ones get a silent filler.
   auto table = [&](const std::map<int, std::vector<uint8_t>>& t, size_t len_at, std::vector<uint8_t> filler) {
     filler.resize(64, 0xE1);
@@ -292,27 +293,46 @@ int main(int argc, char** argv) {
     put32(m, len_at - 4, off);
     put32(m, len_at, 64 * count);
   };
-  put32(m, 4, (uint32_t)sequence.size());
-  table(patterns, 12, std::vector<uint8_t>(64, 0));
-  table(freqs, 20, {0xE1});
-  table(vols, 28, {1, 0, 0, 0, 0, 0, 0xE1});
+  put32(m, 4, (uint32_t)d.sequence.size());
+  table(d.patterns, 12, std::vector<uint8_t>(64, 0));
+  table(d.freqs, 20, {0xE1});
+  table(d.vols, 28, {1, 0, 0, 0, 0, 0, 0xE1});
   put32(m, 32, (uint32_t)m.size());
   for (int i = 0; i < 10; i++) {
-    const Sample& s = samples[i];
+    const Sample& s = d.samples[i];
     uint32_t words = (uint32_t)s.data.size() / 2;
     put16(m, 40 + 6 * i, words);
     put16(m, 42 + 6 * i, s.repeat_start);
     put16(m, 44 + 6 * i, s.repeat_words);
     m.insert(m.end(), s.data.begin(), s.data.end());
-    if (fc14 && words) m.insert(m.end(), 2, 0);
+    if (d.fc14 && words) m.insert(m.end(), 2, 0);
   }
-  if (fc14) {
+  if (d.fc14) {
     put32(m, 36, (uint32_t)m.size());
     for (int i = 0; i < 80; i++) {
-      m[100 + i] = (uint8_t)(waves[i].size() / 2);
-      m.insert(m.end(), waves[i].begin(), waves[i].end());
+      m[100 + i] = (uint8_t)(d.waves[i].size() / 2);
+      m.insert(m.end(), d.waves[i].begin(), d.waves[i].end());
     }
   }
+  return m;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  text_writer::writer_program = "fc-writer";
+  if (argc != 3) {
+    fprintf(stderr, "usage: fc-writer IN.txt OUT.fc\n");
+    return 2;
+  }
+  std::ifstream file(argv[1]);
+  if (!file) {
+    fprintf(stderr, "fc-writer: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  Description d = read_description(file);
+  check(d);
+  std::vector<uint8_t> m = write_module(d);
   FILE* out = fopen(argv[2], "wb");
   if (!out || fwrite(m.data(), 1, m.size(), out) != m.size() || fclose(out) != 0) {
     fprintf(stderr, "fc-writer: cannot write %s\n", argv[2]);

@@ -32,14 +32,13 @@
 #include <string>
 #include <vector>
 
+#include "text_writer.h"
+
 namespace {
 
-int line_no = 0;
-
-[[noreturn]] void fail(const std::string& what) {
-  fprintf(stderr, "thx-writer: line %d: %s\n", line_no, what.c_str());
-  exit(1);
-}
+using text_writer::fail;
+using text_writer::line_no;
+using text_writer::put16;
 
 struct Row {
   int note = 0, instrument = 0, effect = 0, param = 0;
@@ -81,23 +80,8 @@ int get(std::istringstream& in, int lo, int hi, const char* what, int base = 0) 
   return (int)v;
 }
 
-void put16(std::vector<uint8_t>& m, int v) {
-  m.push_back((uint8_t)(v >> 8));
-  m.push_back((uint8_t)v);
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: thx-writer IN.txt OUT.thx\n");
-    return 2;
-  }
-  std::ifstream file(argv[1]);
-  if (!file) {
-    fprintf(stderr, "thx-writer: cannot read %s\n", argv[1]);
-    return 1;
-  }
+// Everything the description says.
+struct Description {
   std::string name = "untitled";
   int revision = 1, speed = 1, restart = 0, track_length = 16;
   bool omit0 = false;
@@ -105,120 +89,135 @@ int main(int argc, char** argv) {
   std::vector<std::vector<int>> positions;
   std::map<int, std::vector<Row>> tracks;
   std::map<int, Instrument> instruments;
-  int open_track = -1, open_instrument = -1;
-  std::string line;
-  while (std::getline(file, line)) {
-    line_no++;
-    // '#' after a blank (or at the start) begins a comment; in "G#2" it is a sharp
-    for (size_t hash = line.find('#'); hash != std::string::npos; hash = line.find('#', hash + 1))
-      if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') {
-        line.erase(hash);
-        break;
-      }
-    std::istringstream in(line);
-    std::string key;
-    if (!(in >> key)) continue;
-    if (open_track >= 0) {
-      if (key == "end") {
-        open_track = -1;
-        continue;
-      }
-      std::vector<Row>& rows = tracks[open_track];
-      if (key[0] == '@') {  // "@ROW NOTE ...": continue at that row
-        int at = (int)parse(key.substr(1), 10, "row");
-        if (at < (int)rows.size() || at >= 64) fail("rows go forward, up to 63");
-        rows.resize(at);
-        if (!(in >> key)) fail("missing note");
-      }
-      Row r;
-      r.note = note_of(key);
-      r.instrument = get(in, 0, 63, "instrument");
-      r.effect = get(in, 0, 15, "effect", 16);
-      r.param = get(in, 0, 255, "parameter", 16);
-      if ((int)rows.size() >= 64) fail("a track holds 64 rows");
-      rows.push_back(r);
-      continue;
-    }
-    if (open_instrument >= 0) {
-      Instrument& i = instruments[open_instrument];
-      if (key == "end") open_instrument = -1;
-      else if (key == "volume") i.volume = get(in, 0, 64, "volume");
-      else if (key == "wavelength") i.wave_length = get(in, 0, 5, "wave length");
-      else if (key == "attack") { i.attack[0] = get(in, 0, 255, "frames"); i.attack[1] = get(in, 0, 64, "volume"); }
-      else if (key == "decay") { i.decay[0] = get(in, 0, 255, "frames"); i.decay[1] = get(in, 0, 64, "volume"); }
-      else if (key == "sustain") i.sustain = get(in, 0, 255, "frames");
-      else if (key == "release") { i.release[0] = get(in, 0, 255, "frames"); i.release[1] = get(in, 0, 64, "volume"); }
-      else if (key == "filter") { i.filter[0] = get(in, 0, 63, "lower"); i.filter[1] = get(in, 0, 63, "upper"); i.filter[2] = get(in, 0, 63, "speed"); }
-      else if (key == "square") { i.square[0] = get(in, 0, 255, "lower"); i.square[1] = get(in, 0, 255, "upper"); i.square[2] = get(in, 0, 255, "speed"); }
-      else if (key == "vibrato") { i.vibrato[0] = get(in, 0, 255, "delay"); i.vibrato[1] = get(in, 0, 15, "depth"); i.vibrato[2] = get(in, 0, 255, "speed"); }
-      else if (key == "hardcut") { i.hardcut[0] = get(in, 0, 1, "release"); i.hardcut[1] = get(in, 0, 7, "frames"); }
-      else if (key == "perfspeed") i.perf_speed = get(in, 0, 255, "speed");
-      else if (key == "perf") {
-        int wave = get(in, 0, 7, "waveform");
-        std::string t;
-        if (!(in >> t)) fail("missing note");
-        int note = note_of(t);
-        int fixed = get(in, 0, 1, "fixed flag");
-        int c1 = get(in, 0, 7, "command 1"), p1 = get(in, 0, 255, "parameter 1", 16);
-        int c2 = get(in, 0, 7, "command 2"), p2 = get(in, 0, 255, "parameter 2", 16);
-        if ((int)i.perf.size() >= 4 * 255) fail("a performance list holds 255 entries");
-        i.perf.push_back((uint8_t)(c2 << 5 | c1 << 2 | wave >> 1));
-        i.perf.push_back((uint8_t)((wave & 1) << 7 | fixed << 6 | note));
-        i.perf.push_back((uint8_t)p1);
-        i.perf.push_back((uint8_t)p2);
-      } else fail("unknown instrument statement '" + key + "'");
-      continue;
-    }
-    if (key == "name") {
-      std::getline(in >> std::ws, name);
-    } else if (key == "revision") revision = get(in, 0, 1, "revision");
-    else if (key == "speed") speed = get(in, 1, 4, "speed");
-    else if (key == "restart") restart = get(in, 0, 4095, "restart");
-    else if (key == "tracklength") track_length = get(in, 1, 64, "track length");
-    else if (key == "omit-track0") omit0 = true;
-    else if (key == "subsongs") {
-      std::string t;
-      while (in >> t) subsongs.push_back((int)parse(t, 10, "subsong"));
-    } else if (key == "position") {
-      std::vector<int> p;
-      for (int v = 0; v < 4; v++) {
-        p.push_back(get(in, 0, 255, "track"));
-        p.push_back(get(in, -128, 127, "transpose"));
-      }
-      positions.push_back(p);
-    } else if (key == "track") {
-      open_track = get(in, 0, 255, "track number");
-      tracks[open_track].clear();
-    } else if (key == "instrument") {
-      open_instrument = get(in, 1, 63, "instrument number");
-      std::string n;
-      std::getline(in >> std::ws, n);
-      instruments[open_instrument].name = n;
-    } else fail("unknown statement '" + key + "'");
+};
+
+// A row "NOTE INSTRUMENT EFFECT PARAM" (or "@ROW ...") of an open track; key is its first word.
+void read_track_row(std::vector<Row>& rows, std::istringstream& in, std::string key) {
+  if (key[0] == '@') {  // "@ROW NOTE ...": continue at that row
+    int at = (int)parse(key.substr(1), 10, "row");
+    if (at < (int)rows.size() || at >= 64) fail("rows go forward, up to 63");
+    rows.resize(at);
+    if (!(in >> key)) fail("missing note");
   }
-  if (positions.empty()) fail("no position");
-  if (positions.size() > 4095) fail("too many positions");
-  int highest = tracks.empty() ? 0 : tracks.rbegin()->first;
-  int count = instruments.empty() ? 0 : instruments.rbegin()->first;
-  if (omit0 && tracks.count(0))
-    for (const Row& r : tracks[0])
+  Row r;
+  r.note = note_of(key);
+  r.instrument = get(in, 0, 63, "instrument");
+  r.effect = get(in, 0, 15, "effect", 16);
+  r.param = get(in, 0, 255, "parameter", 16);
+  if ((int)rows.size() >= 64) fail("a track holds 64 rows");
+  rows.push_back(r);
+}
+
+// One line of an open instrument other than "end".
+void read_instrument_line(Instrument& i, std::istringstream& in, const std::string& key) {
+  if (key == "volume") i.volume = get(in, 0, 64, "volume");
+  else if (key == "wavelength") i.wave_length = get(in, 0, 5, "wave length");
+  else if (key == "attack") { i.attack[0] = get(in, 0, 255, "frames"); i.attack[1] = get(in, 0, 64, "volume"); }
+  else if (key == "decay") { i.decay[0] = get(in, 0, 255, "frames"); i.decay[1] = get(in, 0, 64, "volume"); }
+  else if (key == "sustain") i.sustain = get(in, 0, 255, "frames");
+  else if (key == "release") { i.release[0] = get(in, 0, 255, "frames"); i.release[1] = get(in, 0, 64, "volume"); }
+  else if (key == "filter") { i.filter[0] = get(in, 0, 63, "lower"); i.filter[1] = get(in, 0, 63, "upper"); i.filter[2] = get(in, 0, 63, "speed"); }
+  else if (key == "square") { i.square[0] = get(in, 0, 255, "lower"); i.square[1] = get(in, 0, 255, "upper"); i.square[2] = get(in, 0, 255, "speed"); }
+  else if (key == "vibrato") { i.vibrato[0] = get(in, 0, 255, "delay"); i.vibrato[1] = get(in, 0, 15, "depth"); i.vibrato[2] = get(in, 0, 255, "speed"); }
+  else if (key == "hardcut") { i.hardcut[0] = get(in, 0, 1, "release"); i.hardcut[1] = get(in, 0, 7, "frames"); }
+  else if (key == "perfspeed") i.perf_speed = get(in, 0, 255, "speed");
+  else if (key == "perf") {
+    int wave = get(in, 0, 7, "waveform");
+    std::string t;
+    if (!(in >> t)) fail("missing note");
+    int note = note_of(t);
+    int fixed = get(in, 0, 1, "fixed flag");
+    int c1 = get(in, 0, 7, "command 1"), p1 = get(in, 0, 255, "parameter 1", 16);
+    int c2 = get(in, 0, 7, "command 2"), p2 = get(in, 0, 255, "parameter 2", 16);
+    if ((int)i.perf.size() >= 4 * 255) fail("a performance list holds 255 entries");
+    i.perf.push_back((uint8_t)(c2 << 5 | c1 << 2 | wave >> 1));
+    i.perf.push_back((uint8_t)((wave & 1) << 7 | fixed << 6 | note));
+    i.perf.push_back((uint8_t)p1);
+    i.perf.push_back((uint8_t)p2);
+  } else fail("unknown instrument statement '" + key + "'");
+}
+
+// One statement outside tracks and instruments; opens them.
+void read_statement(Description& d, std::istringstream& in, const std::string& key, int* open_track,
+                    int* open_instrument) {
+  if (key == "name") {
+    std::getline(in >> std::ws, d.name);
+  } else if (key == "revision") d.revision = get(in, 0, 1, "revision");
+  else if (key == "speed") d.speed = get(in, 1, 4, "speed");
+  else if (key == "restart") d.restart = get(in, 0, 4095, "restart");
+  else if (key == "tracklength") d.track_length = get(in, 1, 64, "track length");
+  else if (key == "omit-track0") d.omit0 = true;
+  else if (key == "subsongs") {
+    std::string t;
+    while (in >> t) d.subsongs.push_back((int)parse(t, 10, "subsong"));
+  } else if (key == "position") {
+    std::vector<int> p;
+    for (int v = 0; v < 4; v++) {
+      p.push_back(get(in, 0, 255, "track"));
+      p.push_back(get(in, -128, 127, "transpose"));
+    }
+    d.positions.push_back(p);
+  } else if (key == "track") {
+    *open_track = get(in, 0, 255, "track number");
+    d.tracks[*open_track].clear();
+  } else if (key == "instrument") {
+    *open_instrument = get(in, 1, 63, "instrument number");
+    std::string n;
+    std::getline(in >> std::ws, n);
+    d.instruments[*open_instrument].name = n;
+  } else fail("unknown statement '" + key + "'");
+}
+
+Description read_description(std::istream& file) {
+  Description d;
+  int open_track = -1, open_instrument = -1;
+  text_writer::LineReader reader(file);
+  while (reader.next()) {
+    std::istringstream in(reader.line);
+    std::string key;
+    in >> key;
+    if (open_track >= 0) {
+      if (key == "end") open_track = -1;
+      else read_track_row(d.tracks[open_track], in, key);
+    } else if (open_instrument >= 0) {
+      if (key == "end") open_instrument = -1;
+      else read_instrument_line(d.instruments[open_instrument], in, key);
+    } else {
+      read_statement(d, in, key, &open_track, &open_instrument);
+    }
+  }
+  line_no = 0;
+  return d;
+}
+
+void check(const Description& d) {
+  if (d.positions.empty()) fail("no position");
+  if (d.positions.size() > 4095) fail("too many positions");
+  if (d.omit0 && d.tracks.count(0))
+    for (const Row& r : d.tracks.at(0))
       if (r.note || r.instrument || r.effect || r.param) fail("track 0 is omitted but not empty");
 
-  std::vector<uint8_t> m = {'T', 'H', 'X', (uint8_t)revision, 0, 0};
-  int npos = (int)positions.size();
-  m.push_back((uint8_t)((omit0 ? 0x80 : 0) | (speed - 1) << 5 | npos >> 8));
+}
+
+// The header, the positions, the tracks, the instruments and the names.
+std::vector<uint8_t> write_module(const Description& d) {
+  int highest = d.tracks.empty() ? 0 : d.tracks.rbegin()->first;
+  int count = d.instruments.empty() ? 0 : d.instruments.rbegin()->first;
+  std::vector<uint8_t> m = {'T', 'H', 'X', (uint8_t)d.revision, 0, 0};
+  int npos = (int)d.positions.size();
+  m.push_back((uint8_t)((d.omit0 ? 0x80 : 0) | (d.speed - 1) << 5 | npos >> 8));
   m.push_back((uint8_t)npos);
-  put16(m, restart);
-  m.push_back((uint8_t)track_length);
+  put16(m, d.restart);
+  m.push_back((uint8_t)d.track_length);
   m.push_back((uint8_t)highest);
   m.push_back((uint8_t)count);
-  m.push_back((uint8_t)subsongs.size());
-  for (int s : subsongs) put16(m, s);
-  for (const auto& p : positions)
+  m.push_back((uint8_t)d.subsongs.size());
+  for (int s : d.subsongs) put16(m, s);
+  for (const auto& p : d.positions)
     for (int v : p) m.push_back((uint8_t)v);
-  for (int t = omit0 ? 1 : 0; t <= highest; t++) {
-    std::vector<Row> rows = tracks.count(t) ? tracks[t] : std::vector<Row>();
-    rows.resize(track_length);
+  for (int t = d.omit0 ? 1 : 0; t <= highest; t++) {
+    std::vector<Row> rows = d.tracks.count(t) ? d.tracks.at(t) : std::vector<Row>();
+    rows.resize(d.track_length);
     for (const Row& r : rows) {
       m.push_back((uint8_t)(r.note << 2 | r.instrument >> 4));
       m.push_back((uint8_t)((r.instrument & 15) << 4 | r.effect));
@@ -226,7 +225,7 @@ int main(int argc, char** argv) {
     }
   }
   for (int n = 1; n <= count; n++) {
-    Instrument i = instruments.count(n) ? instruments[n] : Instrument();
+    Instrument i = d.instruments.count(n) ? d.instruments.at(n) : Instrument();
     int fs = i.filter[2];
     uint8_t b[22] = {0};
     b[0] = (uint8_t)i.volume;
@@ -250,13 +249,32 @@ int main(int argc, char** argv) {
   if (names > 0xFFFF) fail("module too large");
   m[4] = (uint8_t)(names >> 8);
   m[5] = (uint8_t)names;
-  m.insert(m.end(), name.begin(), name.end());
+  m.insert(m.end(), d.name.begin(), d.name.end());
   m.push_back(0);
   for (int n = 1; n <= count; n++) {
-    std::string s = instruments.count(n) ? instruments[n].name : "";
+    std::string s = d.instruments.count(n) ? d.instruments.at(n).name : "";
     m.insert(m.end(), s.begin(), s.end());
     m.push_back(0);
   }
+  return m;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  text_writer::writer_program = "thx-writer";
+  if (argc != 3) {
+    fprintf(stderr, "usage: thx-writer IN.txt OUT.thx\n");
+    return 2;
+  }
+  std::ifstream file(argv[1]);
+  if (!file) {
+    fprintf(stderr, "thx-writer: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  Description d = read_description(file);
+  check(d);
+  std::vector<uint8_t> m = write_module(d);
   FILE* out = fopen(argv[2], "wb");
   if (!out || fwrite(m.data(), 1, m.size(), out) != m.size() || fclose(out) != 0) {
     fprintf(stderr, "thx-writer: cannot write %s\n", argv[2]);

@@ -1,10 +1,13 @@
-// What the tracker-module writers share: reporting a mistake with its line,
-// numbers and note names of the text descriptions, big-endian output.
+// What the tracker-module writers share: reading a description line by line,
+// reporting a mistake with its line, numbers and note names of the text
+// descriptions, big-endian output.
 #pragma once
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,65 @@ inline int line_no = 0;                               // the description's line 
   std::fprintf(stderr, "%s: line %d: %s\n", writer_program, line_no, what.c_str());
   std::exit(1);
 }
+
+// A '#' at the line's start or after a blank starts a comment that runs to the
+// end of the line; inside a word ("C#2") it is a sharp, and inside a quoted
+// word it is kept.
+inline std::string strip_comment(const std::string& line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); i++) {
+    if (line[i] == '"') quoted = !quoted;
+    else if (line[i] == '#' && !quoted && (i == 0 || std::isspace((unsigned char)line[i - 1])))
+      return line.substr(0, i);
+  }
+  return line;
+}
+
+// The words of a line (without its comment), split at blanks; a word that
+// starts with '"' runs to the next '"' and keeps its blanks, without the quotes.
+inline std::vector<std::string> split_words(const std::string& line) {
+  const std::string text = strip_comment(line);
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (std::isspace((unsigned char)text[i])) {
+      i++;
+      continue;
+    }
+    std::string w;
+    if (text[i] == '"') {
+      size_t end = text.find('"', i + 1);
+      if (end == std::string::npos) end = text.size();
+      w = text.substr(i + 1, end - i - 1);
+      i = end + 1;
+    } else {
+      while (i < text.size() && !std::isspace((unsigned char)text[i])) w += text[i++];
+    }
+    words.push_back(w);
+  }
+  return words;
+}
+
+// Reads a description statement by statement: lines without words (blank or
+// all comment) are passed over; line_no follows the lines read.
+struct LineReader {
+  std::istream& in;
+  std::string line;                // the statement's line without its comment
+  std::vector<std::string> words;  // its words
+
+  explicit LineReader(std::istream& source) : in(source) {}
+
+  bool next() {
+    std::string raw;
+    while (std::getline(in, raw)) {
+      line_no++;
+      line = strip_comment(raw);
+      words = split_words(line);
+      if (!words.empty()) return true;
+    }
+    return false;
+  }
+};
 
 // Decimal, 0x hexadecimal or 0 octal; the whole word must be a number.
 inline long number(const std::string& t) {

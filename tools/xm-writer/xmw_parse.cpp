@@ -9,37 +9,18 @@
 //     cell: NOTE [INS [VOL [FX]]]: C-4 / C#4 / === (key off) / ---;
 //     instrument decimal or ..; volume-column byte in hex or ..; effect as
 //     one character 0-9 A-Z and two hex digits, or ...
-// '#' starts a comment.
+// '#' at the start or after a blank starts a comment; in C#4 it is a sharp,
+// and in a quoted name it is kept.
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
 
+#include "text_writer.h"
 #include "xmw.h"
 
 namespace {
 
-std::vector<std::string> split_words(const std::string& line) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    if (std::isspace((unsigned char)line[i])) {
-      i++;
-      continue;
-    }
-    if (line[i] == '#') break;
-    std::string w;
-    if (line[i] == '"') {
-      size_t end = line.find('"', i + 1);
-      if (end == std::string::npos) end = line.size();
-      w = line.substr(i + 1, end - i - 1);
-      i = end + 1;
-    } else {
-      while (i < line.size() && !std::isspace((unsigned char)line[i])) w += line[i++];
-    }
-    words.push_back(w);
-  }
-  return words;
-}
+using text_writer::split_words;
 
 int to_int(const std::string& s) { return (int)std::strtol(s.c_str(), nullptr, 0); }
 
@@ -95,16 +76,17 @@ bool parse_envelope(const std::vector<std::string>& w, XmwEnvelope* e) {
 
 bool xmw_parse(const std::string& text, XmwModule* m, std::string* error) {
   std::istringstream in(text);
-  std::string line;
-  int line_no = 0;
+  text_writer::LineReader reader(in);
+  int& line_no = text_writer::line_no;
+  line_no = 0;
   XmwInstrument* ins = nullptr;
   XmwPattern* pat = nullptr;
   auto fail = [&](const std::string& why) {
     *error = "line " + std::to_string(line_no) + ": " + why;
     return false;
   };
-  while (std::getline(in, line)) {
-    line_no++;
+  while (reader.next()) {
+    const std::string& line = reader.line;
     size_t bar = line.find('|');
     if (pat && bar != std::string::npos) {
       std::string head = line.substr(0, bar);
@@ -124,8 +106,7 @@ bool xmw_parse(const std::string& text, XmwModule* m, std::string* error) {
         if (!parse_cell(cells[c], &pat->cells[row * m->channels + c])) return fail("bad cell: " + cells[c]);
       continue;
     }
-    std::vector<std::string> w = split_words(line);
-    if (w.empty()) continue;
+    const std::vector<std::string>& w = reader.words;
     const std::string& k = w[0];
     if (k == "name" && w.size() > 1) m->name = w[1];
     else if (k == "channels" && w.size() > 1) m->channels = to_int(w[1]);
