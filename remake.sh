@@ -59,6 +59,12 @@ case "$cmd" in
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     configure_build build-asan -DREMAKE_SANITIZE=ON -DREMAKE_BENCH=OFF
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build-asan && ctest --output-on-failure -j $jobs -L 'unit|e2e'" || status=1
+    # The unit tests that start threads again with the thread sanitizer, each at most 300 s.
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+    cmake -S . -B build-tsan -G Ninja -DREMAKE_TSAN=ON -DREMAKE_BENCH=OFF >/dev/null
+    threaded=$(cd build-tsan && ctest -N -L threads | sed -n 's/^ *Test *#[0-9]*: *//p')
+    cmake --build build-tsan -j "$jobs" --target $threaded
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build-tsan && ctest --output-on-failure -j $jobs -L threads --timeout 300" || status=1
     # Fuzz targets (every target named *_fuzz), each for a bounded time.
     if ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
       CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DREMAKE_FUZZ=ON -DREMAKE_BENCH=OFF >/dev/null

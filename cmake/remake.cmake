@@ -9,6 +9,10 @@ if(REMAKE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(REMAKE_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # remake_subdirs(): add every immediate subfolder that has a CMakeLists.txt, in name order.
 function(remake_subdirs)
@@ -47,6 +51,8 @@ endfunction()
 # remake_gtest(NAME SOURCES... [DEPS targets...] [LABELS labels...] [XVFB]):
 # a GoogleTest program registered with CTest. Label "unit" tests also run in the
 # sanitizer build; XVFB tests run under the X server the test script starts.
+# Tests that start threads also carry the label "threads": they run again in
+# the thread-sanitizer build.
 find_package(GTest QUIET)
 function(remake_gtest name)
   cmake_parse_arguments(RT "XVFB" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})

@@ -10,6 +10,8 @@
 // exact frame where the library reports the track's end.
 #pragma once
 
+#include <atomic>
+
 #include "api68.h"
 #include "waveout.h"
 
@@ -24,7 +26,8 @@ extern api68_t* sc68_api;
 extern HWAVEOUT sc68_device;
 extern WaveBufferHeader* sc68_headers[2];
 extern short sc68_pcm_buffers[2][SC68_BUFFER_FRAMES * 2];
-extern volatile int sc68_stopping;
+// Set by the thread that stops the host, read by the buffer callbacks.
+extern std::atomic<int> sc68_stopping;
 extern int sc68_resumed;
 
 // ---- first form ----

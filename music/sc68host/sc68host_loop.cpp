@@ -6,7 +6,7 @@ void sc68host_queue_output(bool looping);
 void sc68host_release_output();
 
 void sc68host_start(const void* tune, int size) {
-  sc68_stopping = 0;
+  sc68_stopping.store(0, std::memory_order_release);
   sc68_api = sc68host_init_library();
   if (!sc68_api) return;
   if (api68_load_mem(sc68_api, tune, size) != 0) return;
@@ -17,7 +17,7 @@ void sc68host_start(const void* tune, int size) {
 
 void sc68host_stop() {
   if (sc68_device) {
-    sc68_stopping = 1;
+    sc68_stopping.store(1, std::memory_order_release);
     sc68_resumed = 0;
     sc68host_release_output();
     sc68_device = nullptr;

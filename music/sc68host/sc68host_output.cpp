@@ -9,7 +9,7 @@ api68_t* sc68_api = nullptr;
 HWAVEOUT sc68_device = nullptr;
 WaveBufferHeader* sc68_headers[2] = {nullptr, nullptr};
 short sc68_pcm_buffers[2][SC68_BUFFER_FRAMES * 2];
-volatile int sc68_stopping = 0;
+std::atomic<int> sc68_stopping{0};
 int sc68_resumed = 0;
 
 namespace {
@@ -23,7 +23,7 @@ int sc68host_buffer_done(HWAVEOUT device, WaveBufferHeader* header, int value) {
   short* pcm = sc68_pcm_buffers[which];
   waveout_unprepare(device, header);
   if (looping_form) {
-    if (sc68_stopping) return 0;
+    if (sc68_stopping.load(std::memory_order_acquire)) return 0;
     for (int i = 0; i < SC68_BUFFER_FRAMES; i++) {
       short* at = pcm + 2 * i;
       if (sc68host_render(at, 1) & API68_LOOP_BIT) {

@@ -40,7 +40,7 @@ SidmonPlayer* sidmon_start(const SidmonDriver* driver, const uint8_t* module, in
     return nullptr;
   }
   p->resumed = 0;
-  p->stopping = 0;
+  p->stopping.store(0, std::memory_order_relaxed);  // no callback runs yet
   p->format = PcmFormat{1, 2, 44100, 176400, 4, 16, 0};
   waveout_open(nullptr, &p->format, &p->device);
   waveout_pause(p->device);
@@ -53,7 +53,7 @@ SidmonPlayer* sidmon_start(const SidmonDriver* driver, const uint8_t* module, in
     render_slot(p, slot);
     // Without a device nothing is queued and the slot counts as returned.
     if (!p->device || !slot->header) {
-      slot->done = 1;
+      slot->done.store(1, std::memory_order_relaxed);
       continue;
     }
     waveout_prepare(p->device, slot->header, slot->pcm, SIDMON_BLOCK_BYTES);
@@ -67,8 +67,10 @@ int sidmon_buffer_done(HWAVEOUT device, WaveBufferHeader* header, int value) {
   if (!p) return 0;
   SidmonSlot* slot = &p->slots[value % 4];
   waveout_unprepare(device, header);
-  if (p->stopping) {
-    slot->done = 1;
+  if (p->stopping.load(std::memory_order_acquire)) {
+    // Released: everything this callback did to the header comes before the
+    // stopping thread sees it done.
+    slot->done.store(1, std::memory_order_release);
     return 0;
   }
   render_slot(p, slot);
@@ -86,13 +88,13 @@ void sidmon_resume(SidmonPlayer* p) {
 void sidmon_stop(SidmonPlayer* p) {
   if (!p) return;
   if (p->device) {
-    p->stopping = 1;
+    p->stopping.store(1, std::memory_order_release);
     // A paused device hands nothing back: let it play the queue out.
     if (!p->resumed) waveout_restart(p->device);
     p->resumed = 0;
     for (;;) {
       int done = 0;
-      for (SidmonSlot& slot : p->slots) done += slot.done ? 1 : 0;
+      for (SidmonSlot& slot : p->slots) done += slot.done.load(std::memory_order_acquire) ? 1 : 0;
       if (done == 4) break;
       Sleep(1);
     }

@@ -2,6 +2,8 @@
 // frames kept queued, each refilled when the device hands it back.
 #pragma once
 
+#include <atomic>
+
 #include "sidmon.h"
 #include "waveout.h"
 
@@ -11,7 +13,9 @@ struct SidmonSlot {
   SidmonPlayer* owner;
   WaveBufferHeader* header;
   int16_t pcm[SIDMON_BLOCK_FRAMES * 2];
-  volatile int done;
+  // Set by the callback thread when the device has handed the buffer back for
+  // good; the stopping thread reads it before it frees the header.
+  std::atomic<int> done;
 };
 
 struct SidmonPlayer {
@@ -20,7 +24,7 @@ struct SidmonPlayer {
   PcmFormat format;
   HWAVEOUT device;
   int resumed;
-  volatile int stopping;
+  std::atomic<int> stopping;  // set by the stopping thread, read by the callbacks
   SidmonSlot slots[4];
 };
 

@@ -11,6 +11,9 @@ ThxWaveOut::~ThxWaveOut() {
   if (device) uninit();
 }
 
+// The device sets the done bit from its own thread; polled here without a lock.
+static bool header_done(const WAVEHDR* h) { return __atomic_load_n(&h->dwFlags, __ATOMIC_ACQUIRE) & WHDR_DONE; }
+
 int ThxWaveOut::open_device(int rate, int bits, int frames, int count, float new_boost, int rate_of_frames) {
   if (count < 1 || count > THX_MAX_BUFFERS || frames < 1) return 0;
   buffer_count = count;
@@ -70,7 +73,7 @@ int ThxWaveOut::uninit() {
     for (int waited = 0;; waited += (int)wait_ms) {
       int pending = 0;
       for (int i = 0; i < buffer_count; i++)
-        if (slots[i].header && !(slots[i].header->dwFlags & WHDR_DONE)) pending = 1;
+        if (slots[i].header && !header_done(slots[i].header)) pending = 1;
       if (!pending) break;
       if (waited > 5000) return 0;
       Sleep(wait_ms);
@@ -91,7 +94,7 @@ int ThxWaveOut::uninit() {
 void ThxWaveOut::service() {
   for (int i = 0; i < buffer_count; i++) {
     Slot& s = slots[i];
-    if (!s.header || !(s.header->dwFlags & WHDR_DONE)) continue;
+    if (!s.header || !header_done(s.header)) continue;
     if (s.prepared) waveOutUnprepareHeader(device, s.header, sizeof(WAVEHDR));
     s.prepared = 0;
     render();

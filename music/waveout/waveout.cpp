@@ -120,7 +120,7 @@ int waveout_unprepare(HWAVEOUT device, WaveBufferHeader* header) {
 int waveout_write(HWAVEOUT device, WaveBufferHeader* header, WaveBufferCallback callback, int value) {
   if (!header || !device) return -2;
   WaveBufferUser* u = user_of(header);
-  u->value = value;
+  __atomic_store_n(&u->value, value, __ATOMIC_RELAXED);
   __atomic_store_n(&u->callback, callback, __ATOMIC_SEQ_CST);
   MMRESULT r = waveOutWrite(device, header, sizeof(WAVEHDR));
   if (r != MMSYSERR_NOERROR) show_error(r);
@@ -141,7 +141,7 @@ int waveout_clear_header(WaveBufferHeader* header) {
   for (;;) {
     if (__atomic_load_n(&u->callback, __ATOMIC_SEQ_CST)) {
       __atomic_store_n(&u->callback, (WaveBufferCallback) nullptr, __ATOMIC_SEQ_CST);
-      u->value = 0;
+      __atomic_store_n(&u->value, 0, __ATOMIC_RELAXED);
     }
     if (inside_proc) break;
     // Done once the callback is seen not running and, after that, still
@@ -161,7 +161,7 @@ void CALLBACK waveout_proc(HWAVEOUT device, UINT message, DWORD_PTR, DWORD_PTR p
   WaveBufferCallback callback = __atomic_load_n(&u->callback, __ATOMIC_SEQ_CST);
   if (callback) {
     inside_proc = true;
-    callback(device, header, u->value);
+    callback(device, header, __atomic_load_n(&u->value, __ATOMIC_RELAXED));
     inside_proc = false;
   }
   running_header.store(nullptr);

@@ -1,6 +1,7 @@
 // Records and state shared by the loader, the engine, the mixer and the stream.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -208,7 +209,8 @@ extern HANDLE xm_heap;
 extern int xm_write_index;
 extern int xm_volume_divisor;
 extern uint32_t xm_volume_multiplier;
-extern volatile uint8_t xm_hold;
+// Set and cleared by the main thread, read by the stream thread at each block.
+extern std::atomic<uint8_t> xm_hold;
 extern uint8_t xm_play_once;
 extern const XmSourceOps* xm_source;
 extern const XmSample xm_empty_sample;

@@ -30,7 +30,7 @@ HANDLE xm_heap = 0;
 int xm_write_index = 0;
 int xm_volume_divisor = 0;
 uint32_t xm_volume_multiplier = 0;
-volatile uint8_t xm_hold = 0;
+std::atomic<uint8_t> xm_hold{0};
 uint8_t xm_play_once = 0;
 const XmSourceOps* xm_source = &xm_memory_ops;
 static int16_t xm_empty_points[1 + XM_SAMPLE_PAD];

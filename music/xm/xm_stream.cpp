@@ -14,7 +14,7 @@ static uint8_t xm_ring[XM_RING_BYTES];
 static WAVEHDR xm_header;
 static HWAVEOUT xm_device = 0;
 static HANDLE xm_thread = 0;
-static volatile uint32_t xm_stop_request = 0;
+static std::atomic<uint32_t> xm_stop_request{0};  // nonzero: the stream thread ends
 static std::mutex xm_device_lock;  // the device between the main thread and a self-stop
 
 // 0 closed, 1 streaming, 2 stopped by the main thread, 3 stopping itself (play once).

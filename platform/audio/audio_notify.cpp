@@ -21,7 +21,8 @@ int queue_head = 0;  // next to deliver
 int queue_count = 0;
 void* running_target = nullptr;  // the target whose notice runs now
 bool running = false;
-HANDLE wake_event = nullptr;  // auto-reset: work was posted
+// Auto-reset: work was posted. Device threads kick it, also while it is created.
+std::atomic<HANDLE> wake_event{nullptr};
 HANDLE idle_event = nullptr;  // auto-reset: a notice was delivered
 HANDLE thread = nullptr;
 bool quitting = false;

@@ -55,7 +55,9 @@ void deliver_done(void* target, uint32_t generation, void* arg) {
 }
 
 void finish_header_locked(WaveOutDevice* d, WAVEHDR* h) {
-  h->dwFlags = (h->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE;
+  // Programs poll the done bit from their own threads without any lock, as
+  // they do on Windows: the bit is published with everything before it.
+  __atomic_store_n(&h->dwFlags, (h->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE, __ATOMIC_RELEASE);
   if (d->callback) audio_notify_post_locked(deliver_done, d, d->generation, h);
 }
 
