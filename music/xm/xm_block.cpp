@@ -5,63 +5,65 @@
 
 #include "xm_internal.h"
 
-static float xm_mix_floats[XM_BLOCK_FRAMES * 2];
-static int64_t xm_mix_ints[XM_BLOCK_FRAMES * 2];
-
 // Clears the engine, creates the heap, reads and loads the module, sets the
 // start values. Returns 0 when the module is refused (the caller then destroys
 // the heap).
-int xm_open_module(const void* source) {
-  xm_engine_reset();
-  std::memset(&xm_song, 0, sizeof xm_song);
-  xm_heap = HeapCreate(HEAP_NO_SERIALIZE, 0, 0);
-  if (!xm_heap) return 0;
+int xm_open_module(XmState* xm, const void* source) {
+  xm_engine_reset(xm);
+  std::memset(&xm->song, 0, sizeof xm->song);
+  xm->jump_order = -1;
+  xm->heap = HeapCreate(HEAP_NO_SERIALIZE, 0, 0);
+  if (!xm->heap.load()) return 0;
   uint8_t header[336];
   std::memset(header, 0, sizeof header);
-  intptr_t handle = xm_source->open(source);
-  xm_source->read(header, sizeof header);
-  int ok = xm_layout->second || std::memcmp(header, "Exte", 4) == 0;
-  if (ok) ok = xm_load_module(header);
-  xm_source->close(handle);
+  const XmSourceOps* src = xm->source;
+  intptr_t handle = src->open(xm, source);
+  src->read(xm, header, sizeof header);
+  int ok = !xm->layout->checks_magic || std::memcmp(header, "Exte", 4) == 0;
+  if (ok) ok = xm_load_module(xm, header);
+  src->close(xm, handle);
   if (!ok) return 0;
-  if (xm_volume_divisor == 0) xm_volume_divisor = 16;
-  if (xm_volume_multiplier == 0) xm_volume_multiplier = 0x8000;
-  xm_engine_start();
+  if (xm->volume_divisor == 0) xm->volume_divisor = 16;
+  if (xm->volume_multiplier == 0) xm->volume_multiplier = 0x8000;
+  xm_engine_start(xm);
   return 1;
 }
 
-void xm_release_module() {
-  if (xm_heap) HeapDestroy(xm_heap);
-  xm_heap = 0;
-  std::memset(&xm_song, 0, sizeof xm_song);
-  xm_engine_reset();
+void xm_release_module(XmState* xm) {
+  // Cleared before the heap is given up: whoever sees no heap sees the rest released too.
+  std::memset(&xm->song, 0, sizeof xm->song);
+  xm_engine_reset(xm);
+  HANDLE heap = xm->heap.exchange(nullptr, std::memory_order_acq_rel);
+  if (heap) HeapDestroy(heap);
 }
 
-static void xm_clear_stats() {
-  std::memset(&xm_stats, 0, sizeof xm_stats);
-  xm_title[0] = xm_title[1] = xm_title[2] = xm_title[3] = 0;
-  xm_write_index = 0;
+void xm_reset_stats(XmState* xm) {
+  xm->stats.play_index.store(0, std::memory_order_relaxed);
+  xm->stats.milliseconds.store(0, std::memory_order_relaxed);
+  for (XmStatsEntry& e : xm->stats.entries) {
+    e.levels.store(0, std::memory_order_relaxed);
+    e.word.store(0, std::memory_order_relaxed);
+  }
+  xm->title[0] = xm->title[1] = xm->title[2] = xm->title[3] = 0;
+  xm->write_index = 0;
 }
-
-void xm_reset_stats() { xm_clear_stats(); }
 
 // Runs the engine and the mixer over one block of 1024 frames; returns 1 when
 // a play-once song has ended within it.
-static int xm_run_block(float* fout, int64_t* iout) {
-  XmSong* g = &xm_song;
-  const XmLayout* L = xm_layout;
-  const uint32_t frames_per_20ms = L->rate / 50;
+static int xm_run_block(XmState* xm, float* fout, int64_t* iout) {
+  XmSong* g = &xm->song;
+  const uint32_t frames_per_20ms = xm->layout->rate / 50;
   int done = 0;
   while (done < XM_BLOCK_FRAMES) {
     if (g->samples_left == 0) {
       if (g->ended && g->tick == 0) return 1;
-      xm_engine_tick();
+      xm_engine_tick(xm);
       g->samples_left = g->samples_per_tick ? g->samples_per_tick : 1;
     }
     uint32_t chunk = XM_BLOCK_FRAMES - done;
     if (g->samples_left < chunk) chunk = g->samples_left;
     // One of the two mix buffers is null, by layout: no offset on a null pointer.
-    xm_mix_voices(fout ? fout + 2 * done : nullptr, iout ? iout + 2 * done : nullptr, (int)chunk);
+    xm_mix_voices(xm, fout ? fout + 2 * done : nullptr, iout ? iout + 2 * done : nullptr, (int)chunk);
     g->milliseconds += chunk * 20 / frames_per_20ms;
     g->samples_left -= chunk;
     done += chunk;
@@ -69,21 +71,22 @@ static int xm_run_block(float* fout, int64_t* iout) {
   return 0;
 }
 
-int xm_mix_block(int16_t* out) {
-  const int w = xm_write_index;
-  XmSong* g = &xm_song;
+int xm_mix_block(XmState* xm, int16_t* out) {
+  const int w = xm->write_index;
+  XmSong* g = &xm->song;
+  XmStats& stats = xm->stats;
   uint32_t left_sum = 0, right_sum = 0;
   int ended = 0;
-  if (xm_layout->second) {
-    std::memset(xm_mix_ints, 0, sizeof xm_mix_ints);
-    if (!xm_hold) {
-      ended = xm_run_block(nullptr, xm_mix_ints);
-      xm_stats.milliseconds = g->milliseconds;
-      xm_stats.entries[w].word = ((uint32_t)g->order << 16) | ((uint32_t)g->row & 0xFFFF);
+  if (xm->layout->integer_mixer) {
+    std::memset(xm->mix_ints, 0, sizeof xm->mix_ints);
+    if (!xm->hold.load(std::memory_order_relaxed)) {
+      ended = xm_run_block(xm, nullptr, xm->mix_ints);
+      stats.milliseconds.store(g->milliseconds, std::memory_order_relaxed);
+      stats.entries[w].word.store(((uint32_t)g->order << 16) | ((uint32_t)g->row & 0xFFFF), std::memory_order_relaxed);
     }
-    const int64_t mult = xm_volume_multiplier;
+    const int64_t mult = xm->volume_multiplier.load(std::memory_order_relaxed);
     for (int i = 0; i < XM_BLOCK_FRAMES * 2; i++) {
-      int64_t v = xm_mix_ints[i];
+      int64_t v = xm->mix_ints[i];
       int64_t a = v < 0 ? -v : v;
       int64_t q = a / 16320 + (a % 16320 >= 8160 ? 1 : 0);
       if (q > 32767) q = 32767;
@@ -94,12 +97,13 @@ int xm_mix_block(int16_t* out) {
       else left_sum += (uint32_t)sample;
     }
   } else {
-    std::memset(xm_mix_floats, 0, sizeof xm_mix_floats);
-    xm_run_block(xm_mix_floats, nullptr);
-    xm_stats.entries[w].word = g->milliseconds;
-    const int divisor = xm_volume_divisor ? xm_volume_divisor : 16;
+    std::memset(xm->mix_floats, 0, sizeof xm->mix_floats);
+    xm_run_block(xm, xm->mix_floats, nullptr);
+    stats.entries[w].word.store(g->milliseconds, std::memory_order_relaxed);
+    const int set = xm->volume_divisor.load(std::memory_order_relaxed);
+    const int divisor = set ? set : 16;
     for (int i = 0; i < XM_BLOCK_FRAMES * 2; i++) {
-      long v = std::lrint(xm_mix_floats[i]);
+      long v = std::lrint(xm->mix_floats[i]);
       if (v < -32768) v = -32768;
       if (v > 32767) v = 32767;
       int32_t sample = (int32_t)(v * 16 / divisor);
@@ -109,7 +113,8 @@ int xm_mix_block(int16_t* out) {
       else left_sum += mag;
     }
   }
-  xm_write_index = (w + 1) % XM_BLOCKS;
-  xm_stats.entries[xm_write_index].levels = ((left_sum >> 10) << 16) | ((right_sum >> 10) & 0xFFFF);
+  xm->write_index = (w + 1) % XM_BLOCKS;
+  stats.entries[xm->write_index].levels.store(((left_sum >> 10) << 16) | ((right_sum >> 10) & 0xFFFF),
+                                              std::memory_order_relaxed);
   return ended;
 }

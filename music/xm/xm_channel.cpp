@@ -4,30 +4,43 @@
 
 #include "xm_internal.h"
 
-static int16_t xm_vib_sine_table[64];   // |256 sin(p pi / 32)| for p = -32..31
-static int8_t xm_half_sine_table[32];   // 127 sin(pi k / 32)
-static int8_t xm_auto_sine_table[256];  // 64 sin(pi q / 128)
-static int32_t xm_amiga_table[260];     // 13.375 x 2^((132 - k) / 12), k = -1..258
-// The second player's tables truncate toward zero where the first rounds.
-static int16_t xm2_vib_sine_table[64];  // trunc |256 sin(p pi / 32)|
-static int8_t xm2_auto_sine_table[256]; // trunc 64 sin(pi q / 128)
-static int32_t xm2_amiga_table[260];    // trunc 13.375 x 2^((132 - k) / 12)
-static int xm_tables_ready = 0;
+// The waveform and period tables, rounded and (for the rule sets that want
+// them so) truncated toward zero.
+struct XmTables {
+  int16_t vib_sine[2][64];   // |256 sin(p pi / 32)| for p = -32..31
+  int8_t half_sine[32];      // 127 sin(pi k / 32)
+  int8_t auto_sine[2][256];  // 64 sin(pi q / 128)
+  int32_t amiga[2][260];     // 13.375 x 2^((132 - k) / 12), k = -1..258
 
-static void xm_make_tables() {
-  if (xm_tables_ready) return;
-  const double pi = 3.14159265358979323846;
-  for (int p = -32; p < 32; p++) xm_vib_sine_table[p + 32] = (int16_t)std::lrint(std::fabs(256.0 * std::sin(p * pi / 32)));
-  for (int k = 0; k < 32; k++) xm_half_sine_table[k] = (int8_t)std::lrint(127.0 * std::sin(pi * k / 32));
-  for (int q = 0; q < 256; q++) xm_auto_sine_table[q] = (int8_t)std::lrint(64.0 * std::sin(q * pi / 128));
-  for (int k = -1; k < 259; k++) xm_amiga_table[k + 1] = (int32_t)std::lrint(13.375 * std::pow(2.0, (132 - k) / 12.0));
-  for (int p = -32; p < 32; p++) xm2_vib_sine_table[p + 32] = (int16_t)std::fabs(256.0 * std::sin(p * pi / 32));
-  for (int q = 0; q < 256; q++) xm2_auto_sine_table[q] = (int8_t)(64.0 * std::sin(q * pi / 128));
-  for (int k = -1; k < 259; k++) xm2_amiga_table[k + 1] = (int32_t)(13.375 * std::pow(2.0, (132 - k) / 12.0));
-  xm_tables_ready = 1;
+  XmTables() {
+    const double pi = 3.14159265358979323846;
+    for (int p = -32; p < 32; p++) {
+      double v = std::fabs(256.0 * std::sin(p * pi / 32));
+      vib_sine[0][p + 32] = (int16_t)std::lrint(v);
+      vib_sine[1][p + 32] = (int16_t)v;
+    }
+    for (int k = 0; k < 32; k++) half_sine[k] = (int8_t)std::lrint(127.0 * std::sin(pi * k / 32));
+    for (int q = 0; q < 256; q++) {
+      double v = 64.0 * std::sin(q * pi / 128);
+      auto_sine[0][q] = (int8_t)std::lrint(v);
+      auto_sine[1][q] = (int8_t)v;
+    }
+    for (int k = -1; k < 259; k++) {
+      double v = 13.375 * std::pow(2.0, (132 - k) / 12.0);
+      amiga[0][k + 1] = (int32_t)std::lrint(v);
+      amiga[1][k + 1] = (int32_t)v;
+    }
+  }
+};
+
+// Made once, by whichever thread needs them first.
+static const XmTables& xm_tables() {
+  static const XmTables tables;
+  return tables;
 }
 
-void xm_trigger_instrument(XmChannel* ch, const XmSample* s) {
+void xm_trigger_instrument(XmState* xm, XmChannel* ch, const XmSample* s) {
+  const XmLayout* L = xm->layout;
   ch->volume = s->volume;
   ch->panning = s->panning;
   ch->vol_env_value = 64;
@@ -40,9 +53,9 @@ void xm_trigger_instrument(XmChannel* ch, const XmSample* s) {
   ch->vol_env_done = ch->pan_env_done = 0;
   ch->autovib_sweep = ch->autovib_pos = 0;
   ch->key_off = 0;
-  if (!xm_layout->second) ch->tremor_counter = 0;
+  if (L->trigger_resets_tremor) ch->tremor_counter = 0;
   if (!(ch->wave_control & 0x0C)) ch->vib_pos = 0;
-  if (!(ch->wave_control & (xm_layout->player2 ? 0x40 : 0xC0))) ch->trem_pos = 0;
+  if (!(ch->wave_control & L->tremolo_keep_bits)) ch->trem_pos = 0;
   ch->flags |= XM_UPD_VOLUME | XM_UPD_PANNING;
 }
 
@@ -119,20 +132,21 @@ void xm_set_envelope_position(XmChannel* ch, const XmInstrument* ins, int p) {
 // The second layout's waveform routine for vibrato and tremolo: advances the
 // position by the speed and returns (depth x wave) >> 5 for the old position.
 static int xm_wave_step(int8_t* position, int speed, int depth, int waveform) {
+  const int8_t* half_sine = xm_tables().half_sine;
   int p = *position & 63;
   *position = (int8_t)((p + speed) & 63);
   int wave;
   switch (waveform & 3) {
-    case 0: wave = p < 32 ? xm_half_sine_table[p] : -xm_half_sine_table[p - 32]; break;
+    case 0: wave = p < 32 ? half_sine[p] : -half_sine[p - 32]; break;
     case 1: wave = 127 - p * 4; break;
     default: wave = p < 32 ? 127 : -127; break;
   }
   return (depth * wave) >> 5;
 }
 
-void xm_vibrato(XmChannel* ch) {
-  xm_make_tables();
-  if (xm_layout->second) {
+void xm_vibrato(XmState* xm, XmChannel* ch) {
+  const XmLayout* L = xm->layout;
+  if (L->vibrato_wave_step) {
     ch->period_offset = xm_wave_step(&ch->vib_pos, ch->vib_speed, ch->vib_depth, ch->wave_control) >> 1;
     ch->flags |= XM_UPD_PERIOD;
     return;
@@ -140,11 +154,10 @@ void xm_vibrato(XmChannel* ch) {
   int p = ch->vib_pos;
   if (p < -32 || p > 31) p = 0;
   int m;
-  const int p2 = xm_layout->player2;
   switch (ch->wave_control & 3) {
-    case 0: m = (p2 ? xm2_vib_sine_table : xm_vib_sine_table)[p + 32]; break;
+    case 0: m = xm_tables().vib_sine[L->truncated_tables][p + 32]; break;
     case 1:
-      if (p2) {
+      if (L->ramp_wraps) {
         m = p >= 0 ? (8 * p) & 255 : 255 - ((8 * p) & 255);
       } else {
         m = (p < 0 ? -p : p) * 8;
@@ -158,23 +171,23 @@ void xm_vibrato(XmChannel* ch) {
   ch->flags |= XM_UPD_PERIOD;
 }
 
-void xm_vibrato_advance(XmChannel* ch) {
-  if (xm_layout->second) return;  // the second layout advances within each call
+void xm_vibrato_advance(XmState* xm, XmChannel* ch) {
+  if (xm->layout->vibrato_wave_step) return;  // advanced within each call
   int p = ch->vib_pos + ch->vib_speed;
   while (p > 31) p -= 64;
   ch->vib_pos = (int8_t)p;
 }
 
-// The second player's tremolo: sine, ramp or square of 0..255, offset
+// The tremolo of its own table: sine, ramp or square of 0..255, offset
 // (depth x value) >> 6, signed by the position and kept within 0..64.
-static void xm2_tremolo(XmChannel* ch) {
+static void xm_tremolo_table(XmChannel* ch) {
   int p = ch->trem_pos;
   if (p < -32 || p > 31) p = 0;
   int value;
   switch ((ch->wave_control >> 4) & 3) {
     case 1: value = p >= 0 ? (8 * p) & 255 : (-8 * p - 1) & 255; break;
     case 2: value = 255; break;
-    default: value = xm2_vib_sine_table[p + 32]; break;
+    default: value = xm_tables().vib_sine[1][p + 32]; break;
   }
   int offset = (ch->trem_depth * value) >> 6;
   if (p < 0) {
@@ -190,14 +203,14 @@ static void xm2_tremolo(XmChannel* ch) {
   ch->flags |= XM_UPD_VOLUME;
 }
 
-void xm_tremolo(XmChannel* ch) {
-  xm_make_tables();
-  if (xm_layout->player2) {
-    xm2_tremolo(ch);
+void xm_tremolo(XmState* xm, XmChannel* ch) {
+  const XmTremolo kind = xm->layout->tremolo;
+  if (kind == XM_TREMOLO_TABLE) {
+    xm_tremolo_table(ch);
     return;
   }
   int v = xm_wave_step(&ch->trem_pos, ch->trem_speed, ch->trem_depth, ch->wave_control >> 4);
-  if (!xm_layout->second) {
+  if (kind == XM_TREMOLO_WAVE_LIMITED) {
     if (ch->volume + v < 0) v = -ch->volume;
     if (ch->volume + v > 64) v = 64 - ch->volume;
   }
@@ -227,36 +240,31 @@ void xm_tone_porta(XmChannel* ch) {
   }
 }
 
-static int32_t xm_amiga_base(int k) {
+static int32_t xm_amiga_base(const int32_t* table, int k) {
   if (k < -1) k = -1;
   if (k > 258) k = 258;
-  return xm_amiga_table[k + 1];
+  return table[k + 1];
 }
 
-static int32_t xm2_amiga_base(int k) {
-  if (k < -1) k = -1;
-  if (k > 258) k = 258;
-  return xm2_amiga_table[k + 1];
-}
-
-int32_t xm_amiga_period(int n, const XmSample* s) {
-  xm_make_tables();
+int32_t xm_amiga_period(const XmState* xm, int n, const XmSample* s) {
   int f = s->finetune;
-  if (xm_layout->player2) {
-    int32_t base = xm2_amiga_base(n);
-    if (f >= 0 || n == 0) return base - f * (base - xm2_amiga_base(n + 1)) / 128;
-    return base + -f * (xm2_amiga_base(n - 1) - base) / 128;
+  if (xm->layout->truncated_tables) {
+    const int32_t* table = xm_tables().amiga[1];
+    int32_t base = xm_amiga_base(table, n);
+    if (f >= 0 || n == 0) return base - f * (base - xm_amiga_base(table, n + 1)) / 128;
+    return base + -f * (xm_amiga_base(table, n - 1) - base) / 128;
   }
-  int32_t base = xm_amiga_base(n);
-  int32_t neighbour = xm_amiga_base(f >= 0 ? n + 1 : n - 1);
+  const int32_t* table = xm_tables().amiga[0];
+  int32_t base = xm_amiga_base(table, n);
+  int32_t neighbour = xm_amiga_base(table, f >= 0 ? n + 1 : n - 1);
   int32_t a = f < 0 ? -f : f;
   int32_t prod = a * (neighbour - base);
   return base + (prod >= 0 ? prod >> 7 : -((-prod + 127) >> 7));
 }
 
-static int xm_auto_wave(int type, int q) {
+static int xm_auto_wave(const XmLayout* L, int type, int q) {
   switch (type) {
-    case 0: return (xm_layout->player2 ? xm2_auto_sine_table : xm_auto_sine_table)[q & 255];
+    case 0: return xm_tables().auto_sine[L->truncated_tables][q & 255];
     case 1: return q < 128 ? 64 : -64;
     case 2: return (128 - ((q - 128) & 255)) >> 1;
     default: return (128 - ((-128 - q) & 255)) >> 1;
@@ -269,11 +277,11 @@ static void xm_set_targets(XmVoice* v) {
   v->target_left = t * (255 - v->panning) / 255;
 }
 
-void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) {
-  xm_make_tables();
-  const XmLayout* L = xm_layout;
+void xm_update_voice(XmState* xm, XmChannel* ch, const XmSample* s, const XmInstrument* ins) {
+  const XmLayout* L = xm->layout;
+  const int32_t global_volume = xm->playhead->global_volume;
   // 1. Auto-vibrato of the instrument.
-  int a = ins->vib_depth * xm_auto_wave(ins->vib_type, ch->autovib_pos);
+  int a = ins->vib_depth * xm_auto_wave(L, ins->vib_type, ch->autovib_pos);
   if (ins->vib_sweep) a = a * ch->autovib_sweep / ins->vib_sweep;
   ch->period_offset += a >> 6;
   if (ch->autovib_sweep < ins->vib_sweep) ch->autovib_sweep++;
@@ -286,7 +294,7 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
   if (ch->flags & XM_UPD_START) {
     if (v->sample) {
       int k = v->number < L->max_channels ? v->number + L->max_channels : v->number - L->max_channels;
-      XmVoice* partner = &xm_voices[k];
+      XmVoice* partner = &xm->voices[k];
       partner->total_volume = v->total_volume;
       partner->panning = v->panning;
       partner->start_offset = v->start_offset;
@@ -317,32 +325,33 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
     v->start_offset = 0;
     if (v->position > s->length) v->position = 0;
   }
-  // 3. The channel volume stays within 0..64; the second player lets it go
-  // louder, up to the 255 a C parameter can set, and never below 0. The second
-  // layout keeps it as the effects leave it (the total is limited instead),
-  // only far from overflow.
-  if (L->second) {
-    if (ch->volume < -65535) ch->volume = -65535;
-    if (ch->volume > 65535) ch->volume = 65535;
-  } else {
-    if (ch->volume < 0) ch->volume = 0;
-    if (ch->volume > (L->player2 ? 255 : 64)) ch->volume = L->player2 ? 255 : 64;
-  }
+  // 3. The channel volume stays within the rule set's range: 0..64; up to the
+  // 255 a C parameter can set; or as the effects leave it (the total is
+  // limited instead), only far from overflow.
+  if (ch->volume < L->volume_min) ch->volume = L->volume_min;
+  if (ch->volume > L->volume_max) ch->volume = L->volume_max;
   // 4. Volume after envelope, fadeout and global volume.
   if (ch->flags & XM_UPD_VOLUME) {
     int32_t vol = ch->volume + ch->volume_offset;
-    if (L->player2) {
-      int64_t x = (int64_t)(vol < 0 ? 0 : vol) * ch->vol_env_value * ch->fadeout_volume * xm_song.global_volume * 255;
-      v->total_volume = (int32_t)(x >> 35);
-    } else if (L->second) {
-      int64_t x = (int64_t)vol * 255 * xm_song.global_volume;
-      if (x < 0) x = 0;
-      if (x > 1044480) x = 1044480;
-      v->total_volume = (int32_t)((x * ch->vol_env_value * ch->fadeout_volume) >> 35);
-    } else {
-      vol = vol < 0 ? 0 : vol > 64 ? 64 : vol;
-      double x = (double)vol * ch->vol_env_value * ch->fadeout_volume * xm_song.global_volume * 255.0;
-      v->total_volume = (int32_t)std::lrint(x / 34359738368.0);
+    switch (L->total_volume) {
+      case XM_TOTAL_TRUNCATED: {
+        int64_t x = (int64_t)(vol < 0 ? 0 : vol) * ch->vol_env_value * ch->fadeout_volume * global_volume * 255;
+        v->total_volume = (int32_t)(x >> 35);
+        break;
+      }
+      case XM_TOTAL_LIMITED: {
+        int64_t x = (int64_t)vol * 255 * global_volume;
+        if (x < 0) x = 0;
+        if (x > 1044480) x = 1044480;
+        v->total_volume = (int32_t)((x * ch->vol_env_value * ch->fadeout_volume) >> 35);
+        break;
+      }
+      case XM_TOTAL_ROUNDED: {
+        vol = vol < 0 ? 0 : vol > 64 ? 64 : vol;
+        double x = (double)vol * ch->vol_env_value * ch->fadeout_volume * global_volume * 255.0;
+        v->total_volume = (int32_t)std::lrint(x / 34359738368.0);
+        break;
+      }
     }
     xm_set_targets(v);
   }
@@ -353,9 +362,8 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
     int p = ch->panning;
     int dist = p - 128;
     if (dist < 0) dist = -dist;
-    // The second player divides (toward zero) where the first shifts; they
-    // differ for a panning slid beyond 0..255.
-    int span = L->player2 ? (128 - dist) / 32 : (128 - dist) >> 5;
+    // Dividing (toward zero) and shifting differ for a panning slid beyond 0..255.
+    int span = L->pan_span_divides ? (128 - dist) / 32 : (128 - dist) >> 5;
     int final = p + (ch->pan_env_value - 32) * span;
     if (final < 0) final = 0;
     if (final >= 255) final = 255;
@@ -374,13 +382,13 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
     if (ch->period > 1000000) ch->period = 1000000;
     if (ch->period < -1000000) ch->period = -1000000;
     int32_t q = ch->period + ch->period_offset;
-    int linear = xm_song.flags & 1;
+    int linear = xm->song.flags & 1;
     double freq;
-    if (L->second && q <= 0) {
+    if (L->silent_period_40hz && q <= 0) {
       freq = 40;
     } else if (q == 0) {
       return;
-    } else if (linear && L->player2) {
+    } else if (linear && L->linear_single_precision) {
       // The period offset raises the pitch here; 1/768 in single precision.
       double e = (double)(4608 - ch->period + ch->period_offset) * (double)0.0013020834f;
       if (e > 17.0) e = 17.0;
@@ -388,7 +396,7 @@ void xm_update_voice(XmChannel* ch, const XmSample* s, const XmInstrument* ins) 
     } else if (linear) {
       double e = (4608.0 - q) / 768.0;
       if (e > 17.0) e = 17.0;
-      freq = std::nearbyint((L->second ? 8363.0 : 13.375 * 625.2710571) * std::pow(2.0, e));
+      freq = std::nearbyint(L->linear_base * std::pow(2.0, e));
     } else {
       freq = (double)((int32_t)L->amiga_clock / q);
     }

@@ -5,24 +5,24 @@
 
 static const uint8_t xm_zero_cell[5] = {0, 0, 0, 0, 0};
 static const XmPattern xm_no_pattern = {0, 0, nullptr};
-static int xm_jump_seen;  // a B or D came earlier in this row
 
-void xm_set_bpm(int bpm) {
-  xm_song.bpm = bpm;
-  xm_song.samples_per_tick = bpm > 0 ? xm_layout->tick_numerator / (uint32_t)bpm : xm_layout->tick_numerator;
+void xm_set_bpm(XmState* xm, int bpm) {
+  const uint32_t n = xm->layout->tick_numerator;
+  xm->playhead->bpm = bpm;
+  xm->song.samples_per_tick = bpm > 0 ? n / (uint32_t)bpm : n;
 }
 
-void xm_engine_reset() {
-  std::memset(xm_channels, 0, sizeof xm_channels);
-  std::memset(xm_voices, 0, sizeof xm_voices);
+void xm_engine_reset(XmState* xm) {
+  std::memset(xm->channels, 0, sizeof xm->channels);
+  std::memset(xm->voices, 0, sizeof xm->voices);
 }
 
-void xm_engine_start() {
-  XmSong* g = &xm_song;
+void xm_engine_start(XmState* xm) {
+  XmSong* g = &xm->song;
   for (int k = 0; k < XM_MAX_VOICES; k++) {
-    xm_voices[k].number = k;
-    xm_voices[k].step_integer = 1;
-    xm_voices[k].step_fraction = 0;
+    xm->voices[k].number = k;
+    xm->voices[k].step_integer = 1;
+    xm->voices[k].step_fraction = 0;
   }
   g->speed = g->default_tempo;
   g->global_volume = 64;
@@ -35,19 +35,20 @@ void xm_engine_start() {
   g->order = 0;
   g->row = 0;
   g->ended = 0;
-  for (int i = 0; i < XM_MAX_CHANNELS; i++) xm_channels[i].voice = &xm_voices[i];
-  xm_set_bpm(g->default_bpm);
+  for (int i = 0; i < XM_MAX_CHANNELS; i++) xm->channels[i].voice = &xm->voices[i];
+  xm_set_bpm(xm, g->default_bpm);
 }
 
-static const XmPattern* xm_current_pattern() {
-  const XmSong* g = &xm_song;
-  if (g->order < 0 || g->order >= XM_MAX_ORDERS) return &xm_no_pattern;
-  int p = g->orders[g->order];
-  return p < g->pattern_slots ? &g->patterns[p] : &xm_no_pattern;
+static const XmPattern* xm_current_pattern(const XmState* xm) {
+  const XmSong* m = &xm->song;
+  const int order = xm->playhead->order;
+  if (order < 0 || order >= XM_MAX_ORDERS) return &xm_no_pattern;
+  int p = m->orders[order];
+  return p < m->pattern_slots ? &m->patterns[p] : &xm_no_pattern;
 }
 
-static const XmInstrument* xm_channel_instrument(const XmChannel* ch) {
-  if (ch->instrument_index < xm_song.instrument_count) return &xm_song.instruments[ch->instrument_index];
+static const XmInstrument* xm_channel_instrument(const XmState* xm, const XmChannel* ch) {
+  if (ch->instrument_index < xm->song.instrument_count) return &xm->song.instruments[ch->instrument_index];
   return &xm_empty_instrument;
 }
 
@@ -99,13 +100,13 @@ static void xm_volume_column_first(XmChannel* ch) {
   }
 }
 
-static void xm_volume_column_tick(XmChannel* ch) {
+static void xm_volume_column_tick(XmState* xm, XmChannel* ch) {
   uint8_t v = ch->cell_volume;
   int y = v & 15;
   switch (v >> 4) {
     case 0x6: ch->volume -= y; ch->flags |= XM_UPD_VOLUME; break;
     case 0x7: ch->volume += y; ch->flags |= XM_UPD_VOLUME; break;
-    case 0xB: ch->vib_depth = (uint8_t)y; xm_vibrato(ch); xm_vibrato_advance(ch); break;
+    case 0xB: ch->vib_depth = (uint8_t)y; xm_vibrato(xm, ch); xm_vibrato_advance(xm, ch); break;
     case 0xD: ch->panning -= y; ch->flags |= XM_UPD_PANNING; break;
     case 0xE: ch->panning += y; ch->flags |= XM_UPD_PANNING; break;
     case 0xF: xm_tone_porta(ch); break;
@@ -133,8 +134,8 @@ static int32_t xm_retrig_volume(int c, int32_t v) {
   }
 }
 
-static void xm_note_delay_start(XmChannel* ch, const XmSample* s) {
-  if (xm_layout->second) {
+static void xm_note_delay_start(XmState* xm, XmChannel* ch, const XmSample* s) {
+  if (xm->layout->delay_keeps_panning) {
     ch->volume = s->volume;
     ch->fadeout_volume = 65536;
     ch->vol_env_value = ch->vol_env_value > 9 ? 64 : 0;
@@ -149,42 +150,44 @@ static void xm_note_delay_start(XmChannel* ch, const XmSample* s) {
     ch->period = ch->note_period;
     ch->flags |= XM_UPD_START | XM_UPD_VOLUME | XM_UPD_PERIOD;
   } else {
-    xm_trigger_instrument(ch, s);
+    xm_trigger_instrument(xm, ch, s);
     ch->period = ch->note_period;
     ch->flags |= XM_UPD_START | XM_UPD_PERIOD;
   }
   xm_volume_column_first(ch);
 }
 
-static void xm_effect_first(XmChannel* ch, XmSample* s, const XmInstrument* ins) {
-  XmSong* g = &xm_song;
-  const int second = xm_layout->second;
+static void xm_effect_first(XmState* xm, XmChannel* ch, XmSample* s, const XmInstrument* ins) {
+  XmPlayhead* g = xm->playhead;
+  const XmLayout* L = xm->layout;
   uint8_t par = ch->cell_param;
   int x = par >> 4, y = par & 15;
   switch (ch->cell_effect) {
-    case 1: if (par) ch->porta_up_mem = par; break;
-    case 2: if (par) { if (second) ch->porta_up_mem = par; else ch->porta_down_mem = par; } break;
-    case 3:
+    case XM_FX_PORTA_UP: if (par) ch->porta_up_mem = par; break;
+    case XM_FX_PORTA_DOWN:
+      if (par) (L->shared_porta_memory ? ch->porta_up_mem : ch->porta_down_mem) = par;
+      break;
+    case XM_FX_TONE_PORTA:
       if (par) ch->tone_porta_speed = par;
       ch->porta_target = ch->note_period;
       ch->flags &= (uint8_t)~XM_UPD_START;
       break;
-    case 4:
+    case XM_FX_VIBRATO:
       if (x) ch->vib_speed = (uint8_t)x;
       if (y) ch->vib_depth = (uint8_t)y;
-      xm_vibrato(ch);
+      xm_vibrato(xm, ch);
       break;
-    case 5:
+    case XM_FX_TONE_PORTA_VOLUME_SLIDE:
       if (par) ch->vol_slide_mem = par;
       ch->porta_target = ch->note_period;
       ch->flags &= (uint8_t)~XM_UPD_START;
       break;
-    case 6:
+    case XM_FX_VIBRATO_VOLUME_SLIDE:
       if (par) ch->vol_slide_mem = par;
-      xm_vibrato(ch);
+      xm_vibrato(xm, ch);
       break;
-    case 7:
-      if (xm_layout->player2) {
+    case XM_FX_TREMOLO:
+      if (L->tremolo_nibbles_apart) {
         if (x) ch->trem_speed = (uint8_t)x;
         if (y) ch->trem_depth = (uint8_t)y;
       } else if (par) {  // a nonzero parameter sets both, a zero nibble too
@@ -192,45 +195,49 @@ static void xm_effect_first(XmChannel* ch, XmSample* s, const XmInstrument* ins)
         ch->trem_depth = (uint8_t)y;
       }
       break;
-    case 8: ch->panning = par; ch->flags |= XM_UPD_PANNING; break;
-    case 9: {
+    case XM_FX_SET_PANNING: ch->panning = par; ch->flags |= XM_UPD_PANNING; break;
+    case XM_FX_SAMPLE_OFFSET: {
       if (par) ch->offset_memory = par * 256;
       uint32_t loop_end = s->loop_start + s->loop_length;
       if ((uint32_t)ch->offset_memory >= loop_end) {
-        if (xm_layout->player2) {
-          ch->voice->start_offset = 0;  // the note starts from the beginning
-        } else if (second) {
-          ch->voice->position = 0;
-          ch->voice->fraction = 0;
-        } else {
-          ch->flags &= (uint8_t)~XM_UPD_START;
-          ch->flags |= XM_UPD_OFFSET_RANGE;
+        switch (L->offset_beyond) {
+          case XM_OFFSET_FROM_START:
+            ch->voice->start_offset = 0;  // the note starts from the beginning
+            break;
+          case XM_OFFSET_RESTARTS_VOICE:
+            ch->voice->position = 0;
+            ch->voice->fraction = 0;
+            break;
+          case XM_OFFSET_KEEPS_VOICE:
+            ch->flags &= (uint8_t)~XM_UPD_START;
+            ch->flags |= XM_UPD_OFFSET_RANGE;
+            break;
         }
       } else {
         ch->voice->start_offset = (uint32_t)ch->offset_memory;
       }
       break;
     }
-    case 10: if (par) ch->vol_slide_mem = par; break;
-    case 11:
-      g->pending_order = par >= g->song_length ? 0 : par;
+    case XM_FX_VOLUME_SLIDE: if (par) ch->vol_slide_mem = par; break;
+    case XM_FX_POSITION_JUMP:
+      g->pending_order = par >= xm->song.song_length ? 0 : par;
       g->pending_row = 0;
-      xm_jump_seen = 1;
+      xm->jump_seen = 1;
       break;
-    case 12: ch->volume = par; break;
-    case 13:
+    case XM_FX_SET_VOLUME: ch->volume = par; break;
+    case XM_FX_PATTERN_BREAK:
       g->pending_row = 10 * x + y;
-      if (xm_layout->player2 && g->pending_row > 63) g->pending_row = 0;
-      if (!xm_jump_seen) g->pending_order = g->order + 1 >= g->song_length ? 0 : g->order + 1;
-      xm_jump_seen = 1;
+      if (L->break_row_limit && g->pending_row > L->break_row_limit) g->pending_row = 0;
+      if (!xm->jump_seen) g->pending_order = g->order + 1 >= xm->song.song_length ? 0 : g->order + 1;
+      xm->jump_seen = 1;
       break;
-    case 14:
+    case XM_FX_EXTENDED:
       switch (x) {
-        case 1: if (y) ch->fine_up_mem = (uint8_t)y; ch->period -= 4 * ch->fine_up_mem; break;
-        case 2: if (y) ch->fine_down_mem = (uint8_t)y; ch->period += 4 * ch->fine_down_mem; break;
-        case 4: ch->wave_control = (uint8_t)((ch->wave_control & 0xF0) | y); break;
-        case 5: if (s != &xm_empty_sample) s->finetune = (int8_t)y; break;
-        case 6:
+        case XM_EX_FINE_PORTA_UP: if (y) ch->fine_up_mem = (uint8_t)y; ch->period -= 4 * ch->fine_up_mem; break;
+        case XM_EX_FINE_PORTA_DOWN: if (y) ch->fine_down_mem = (uint8_t)y; ch->period += 4 * ch->fine_down_mem; break;
+        case XM_EX_VIBRATO_WAVEFORM: ch->wave_control = (uint8_t)((ch->wave_control & 0xF0) | y); break;
+        case XM_EX_SET_FINETUNE: if (s != &xm_empty_sample) s->finetune = (int8_t)y; break;
+        case XM_EX_PATTERN_LOOP:
           if (y == 0) {
             ch->loop_row = g->row;
           } else {
@@ -238,10 +245,10 @@ static void xm_effect_first(XmChannel* ch, XmSample* s, const XmInstrument* ins)
             if (ch->loop_counter) g->pending_row = ch->loop_row;
           }
           break;
-        case 7: ch->wave_control = (uint8_t)((ch->wave_control & 0x0F) | (y << 4)); break;
-        case 8: ch->panning = y * 16; ch->flags |= XM_UPD_PANNING; break;
-        case 10:
-          if (xm_layout->player2) {
+        case XM_EX_TREMOLO_WAVEFORM: ch->wave_control = (uint8_t)((ch->wave_control & 0x0F) | (y << 4)); break;
+        case XM_EX_SET_PANNING: ch->panning = y * 16; ch->flags |= XM_UPD_PANNING; break;
+        case XM_EX_FINE_VOLUME_UP:
+          if (L->fine_volume_one_memory) {
             if (y) ch->fine_vol_mem = (int8_t)y;
             ch->volume += ch->fine_vol_mem;
             if (ch->volume > 64) ch->volume = 64;
@@ -250,32 +257,32 @@ static void xm_effect_first(XmChannel* ch, XmSample* s, const XmInstrument* ins)
             ch->volume -= ch->fine_vol_mem;
           }
           break;
-        case 11:
+        case XM_EX_FINE_VOLUME_DOWN:
           if (y) ch->fine_vol_mem = (int8_t)y;
           ch->volume -= ch->fine_vol_mem;
-          if (xm_layout->player2 && ch->volume < 0) ch->volume = 0;
+          if (L->fine_volume_one_memory && ch->volume < 0) ch->volume = 0;
           break;
-        case 13:
+        case XM_EX_NOTE_DELAY:
           ch->volume = ch->kept_volume;
           ch->period = ch->kept_period;
           ch->panning = ch->kept_panning;
           ch->flags = 0;
           break;
-        case 14: g->pattern_delay = y * g->speed; break;
+        case XM_EX_PATTERN_DELAY: g->pattern_delay = y * g->speed; break;
         default: break;
       }
       break;
-    case 15:
+    case XM_FX_SPEED_TEMPO:
       if (par < 32) g->speed = par;
-      else xm_set_bpm(par);
+      else xm_set_bpm(xm, par);
       break;
-    case 16: g->global_volume = second ? par : (par > 64 ? 64 : par); break;
-    case 17: if (par) g->global_slide_memory = par; break;
-    case 21: if (ins->vol_type & 1) xm_set_envelope_position(ch, ins, par); break;
-    case 25: if (par) ch->pan_slide_mem = par; ch->flags |= XM_UPD_PANNING; break;
-    case 27: if (par) { ch->retrig_interval_mem = (uint8_t)y; ch->retrig_vol_mem = (uint8_t)x; } break;
-    case 29: if (par) { ch->tremor_on = (uint8_t)x; ch->tremor_off = (uint8_t)y; } xm_tremor(ch); break;
-    case 33:
+    case XM_FX_SET_GLOBAL_VOLUME: g->global_volume = par > L->global_volume_max ? L->global_volume_max : par; break;
+    case XM_FX_GLOBAL_VOLUME_SLIDE: if (par) g->global_slide_memory = par; break;
+    case XM_FX_ENVELOPE_POSITION: if (ins->vol_type & 1) xm_set_envelope_position(ch, ins, par); break;
+    case XM_FX_PANNING_SLIDE: if (par) ch->pan_slide_mem = par; ch->flags |= XM_UPD_PANNING; break;
+    case XM_FX_MULTI_RETRIG: if (par) { ch->retrig_interval_mem = (uint8_t)y; ch->retrig_vol_mem = (uint8_t)x; } break;
+    case XM_FX_TREMOR: if (par) { ch->tremor_on = (uint8_t)x; ch->tremor_off = (uint8_t)y; } xm_tremor(ch); break;
+    case XM_FX_EXTRA_FINE_PORTA:
       if (x == 1) { if (y) ch->xfine_up_mem = (uint8_t)y; ch->period -= ch->xfine_up_mem; }
       else if (x == 2) { if (y) ch->xfine_down_mem = (uint8_t)y; ch->period += ch->xfine_down_mem; }
       break;
@@ -283,69 +290,68 @@ static void xm_effect_first(XmChannel* ch, XmSample* s, const XmInstrument* ins)
   }
 }
 
-static int32_t xm_semitone_offset(XmChannel* ch, const XmSample* s, int semitones) {
-  if (xm_song.flags & 1) return xm_layout->player2 ? 64 * semitones : -64 * semitones;
-  return xm_amiga_period(ch->real_note + semitones, s) - xm_amiga_period(ch->real_note, s);
+static int32_t xm_semitone_offset(const XmState* xm, XmChannel* ch, const XmSample* s, int semitones) {
+  if (xm->song.flags & 1) return xm->layout->linear_arpeggio_step * semitones;
+  return xm_amiga_period(xm, ch->real_note + semitones, s) - xm_amiga_period(xm, ch->real_note, s);
 }
 
-static void xm_effect_tick(XmChannel* ch, const XmSample* s) {
-  XmSong* g = &xm_song;
-  const int second = xm_layout->second;
+static void xm_effect_tick(XmState* xm, XmChannel* ch, const XmSample* s) {
+  XmPlayhead* g = xm->playhead;
+  const XmLayout* L = xm->layout;
   uint8_t par = ch->cell_param;
   int x = par >> 4, y = par & 15;
   switch (ch->cell_effect) {
-    case 0:
+    case XM_FX_ARPEGGIO:
       if (par) {
         int m = g->tick % 3;
-        if (m) ch->period_offset = xm_semitone_offset(ch, s, m == 1 ? x : y);
+        if (m) ch->period_offset = xm_semitone_offset(xm, ch, s, m == 1 ? x : y);
         ch->flags |= XM_UPD_PERIOD;
       }
       break;
-    case 1:
+    case XM_FX_PORTA_UP:
       ch->period -= 4 * ch->porta_up_mem;
-      if (ch->period < (second ? 1 : 56)) ch->period = second ? 1 : 56;
+      if (ch->period < L->porta_up_floor) ch->period = L->porta_up_floor;
       ch->period_offset = 0;
       ch->flags |= XM_UPD_PERIOD;
       break;
-    case 2:
-      ch->period += 4 * (second ? ch->porta_up_mem : ch->porta_down_mem);
-      if (second && ch->period < 1) ch->period = 1;
+    case XM_FX_PORTA_DOWN:
+      ch->period += 4 * (L->shared_porta_memory ? ch->porta_up_mem : ch->porta_down_mem);
+      if (L->porta_down_floor && ch->period < L->porta_down_floor) ch->period = L->porta_down_floor;
       ch->period_offset = 0;
       ch->flags |= XM_UPD_PERIOD;
       break;
-    case 3: xm_tone_porta(ch); break;
-    case 4: xm_vibrato(ch); xm_vibrato_advance(ch); break;
-    case 5: xm_tone_porta(ch); xm_volume_slide(ch); break;
-    case 6: xm_vibrato(ch); xm_vibrato_advance(ch); xm_volume_slide(ch); break;
-    case 7: xm_tremolo(ch); break;
-    case 10: xm_volume_slide(ch); break;
-    case 14:
-      if (x == 9) {
+    case XM_FX_TONE_PORTA: xm_tone_porta(ch); break;
+    case XM_FX_VIBRATO: xm_vibrato(xm, ch); xm_vibrato_advance(xm, ch); break;
+    case XM_FX_TONE_PORTA_VOLUME_SLIDE: xm_tone_porta(ch); xm_volume_slide(ch); break;
+    case XM_FX_VIBRATO_VOLUME_SLIDE: xm_vibrato(xm, ch); xm_vibrato_advance(xm, ch); xm_volume_slide(ch); break;
+    case XM_FX_TREMOLO: xm_tremolo(xm, ch); break;
+    case XM_FX_VOLUME_SLIDE: xm_volume_slide(ch); break;
+    case XM_FX_EXTENDED:
+      if (x == XM_EX_RETRIGGER) {
         if (y && g->tick % y == 0) ch->flags |= XM_UPD_START | XM_UPD_VOLUME | XM_UPD_PERIOD;
-      } else if (x == 12) {
+      } else if (x == XM_EX_NOTE_CUT) {
         if (g->tick == y) { ch->volume = 0; ch->flags |= XM_UPD_VOLUME; }
-      } else if (x == 13) {
-        if (g->tick == y) xm_note_delay_start(ch, s);
+      } else if (x == XM_EX_NOTE_DELAY) {
+        if (g->tick == y) xm_note_delay_start(xm, ch, s);
         else ch->flags = 0;
       }
       break;
-    case 17: {
+    case XM_FX_GLOBAL_VOLUME_SLIDE: {
       int gx = g->global_slide_memory >> 4, gy = g->global_slide_memory & 15;
       if (gx) g->global_volume += gx;
       else g->global_volume -= gy;
-      const int top = second ? 65535 : 64, bottom = second ? -65535 : 0;
-      if (g->global_volume > top) g->global_volume = top;
-      if (g->global_volume < bottom) g->global_volume = bottom;
+      if (g->global_volume > L->global_volume_max) g->global_volume = L->global_volume_max;
+      if (g->global_volume < L->global_volume_min) g->global_volume = L->global_volume_min;
       break;
     }
-    case 25: {
+    case XM_FX_PANNING_SLIDE: {
       int px = ch->pan_slide_mem >> 4, py = ch->pan_slide_mem & 15;
       if (px) ch->panning = ch->panning + px > 255 ? 255 : ch->panning + px;
       else ch->panning = ch->panning - py < 0 ? 0 : ch->panning - py;
       ch->flags |= XM_UPD_PANNING;
       break;
     }
-    case 27: {
+    case XM_FX_MULTI_RETRIG: {
       int interval = ch->retrig_interval_mem;
       if (interval && g->tick % interval == 0) {
         ch->flags |= XM_UPD_START;
@@ -356,83 +362,90 @@ static void xm_effect_tick(XmChannel* ch, const XmSample* s) {
       }
       break;
     }
-    case 29: xm_tremor(ch); break;
+    case XM_FX_TREMOR: xm_tremor(ch); break;
     default: break;
   }
 }
 
-static const uint8_t* xm_cell(const XmPattern* p, int row, int c) {
+static const uint8_t* xm_cell(const XmState* xm, const XmPattern* p, int row, int c) {
   if (!p->cells || row < 0 || row >= p->rows) return xm_zero_cell;
-  return p->cells + ((size_t)row * xm_song.channel_count + c) * 5;
+  return p->cells + ((size_t)row * xm->song.channel_count + c) * 5;
 }
 
-static void xm_process_row(const XmPattern* pat) {
-  XmSong* g = &xm_song;
-  const int linear = g->flags & 1;
-  xm_jump_seen = 0;
-  for (int c = 0; c < g->channel_count; c++) {
-    XmChannel* ch = &xm_channels[c];
-    const uint8_t* cell = xm_cell(pat, g->row, c);
+static void xm_process_row(XmState* xm, const XmPattern* pat) {
+  const XmSong* m = &xm->song;
+  const XmLayout* L = xm->layout;
+  const int linear = m->flags & 1;
+  const int row = xm->playhead->row;
+  xm->jump_seen = 0;
+  for (int c = 0; c < m->channel_count; c++) {
+    XmChannel* ch = &xm->channels[c];
+    const uint8_t* cell = xm_cell(xm, pat, row, c);
     uint8_t note = cell[0], inst = cell[1];
     ch->cell_volume = cell[2];
     ch->cell_effect = cell[3];
     ch->cell_param = cell[4];
-    // The second player: only 3 and 5 make a tone-portamento row, key-off is
-    // the stored 255 and every other note value plays.
-    const int p2 = xm_layout->player2;
-    int porta = ch->cell_effect == 3 || ch->cell_effect == 5 || (!p2 && ch->cell_volume >= 0xF0);
-    int plays = p2 ? note >= 1 && note != 255 : note >= 1 && note <= 96;
-    int keys_off = p2 ? note == 255 : note >= 97;
+    int porta = ch->cell_effect == XM_FX_TONE_PORTA || ch->cell_effect == XM_FX_TONE_PORTA_VOLUME_SLIDE ||
+                (L->volume_column_porta_keeps_note && ch->cell_volume >= 0xF0);
+    int plays = L->key_off_is_255 ? note >= 1 && note != 255 : note >= 1 && note <= 96;
+    int keys_off = L->key_off_is_255 ? note == 255 : note >= 97;
     if (!porta) {
       if (inst) ch->instrument_index = (uint8_t)(inst - 1);
       if (plays) ch->note_index = (uint8_t)(note - 1);
     }
-    const XmInstrument* ins = xm_channel_instrument(ch);
+    const XmInstrument* ins = xm_channel_instrument(xm, ch);
     XmSample* s = const_cast<XmSample*>(xm_channel_sample(ch, ins));
     ch->kept_volume = ch->volume;
     ch->kept_period = ch->period;
     ch->kept_panning = ch->panning;
-    if (ch->cell_effect != 7 && ch->last_effect == 7) ch->volume += ch->volume_offset;
+    if (ch->cell_effect != XM_FX_TREMOLO && ch->last_effect == XM_FX_TREMOLO) ch->volume += ch->volume_offset;
     ch->last_effect = ch->cell_effect;
     ch->volume_offset = 0;
     ch->period_offset = 0;
     ch->flags = XM_UPD_PERIOD | XM_UPD_VOLUME;
     if (plays) {
       ch->real_note = (uint8_t)(note + s->relative_note - 1);
-      ch->note_period = linear ? 7680 - 64 * ch->real_note - s->finetune / 2 : xm_amiga_period(ch->real_note, s);
+      ch->note_period = linear ? 7680 - 64 * ch->real_note - s->finetune / 2 : xm_amiga_period(xm, ch->real_note, s);
       if (!porta) ch->period = ch->note_period;
       ch->flags |= XM_UPD_START;
     }
-    if (inst) xm_trigger_instrument(ch, s);
+    if (inst) xm_trigger_instrument(xm, ch, s);
     xm_volume_column_first(ch);
-    if (keys_off || ch->cell_effect == 20) ch->key_off = 1;
+    if (keys_off || ch->cell_effect == XM_FX_KEY_OFF) ch->key_off = 1;
     xm_envelopes(ch, ins, 1);
-    xm_effect_first(ch, s, ins);
-    xm_update_voice(ch, s, ins);
+    xm_effect_first(xm, ch, s, ins);
+    xm_update_voice(xm, ch, s, ins);
   }
 }
 
-static void xm_process_tick() {
-  XmSong* g = &xm_song;
-  for (int c = 0; c < g->channel_count; c++) {
-    XmChannel* ch = &xm_channels[c];
-    const XmInstrument* ins = xm_channel_instrument(ch);
+static void xm_process_tick(XmState* xm) {
+  for (int c = 0; c < xm->song.channel_count; c++) {
+    XmChannel* ch = &xm->channels[c];
+    const XmInstrument* ins = xm_channel_instrument(xm, ch);
     const XmSample* s = xm_channel_sample(ch, ins);
     ch->volume_offset = 0;
     ch->period_offset = 0;
     ch->flags = 0;
     xm_envelopes(ch, ins, 0);
-    xm_volume_column_tick(ch);
-    xm_effect_tick(ch, s);
-    xm_update_voice(ch, s, ins);
+    xm_volume_column_tick(xm, ch);
+    xm_effect_tick(xm, ch, s);
+    xm_update_voice(xm, ch, s, ins);
   }
 }
 
+// The restart position after the last order.
+static int xm_restart_order(const XmState* xm) {
+  const XmSong* m = &xm->song;
+  if (xm->layout->song_end == XM_END_RESTART) return m->restart;
+  return m->restart < m->song_length ? m->restart : 0;
+}
+
 // Picks the row after this one.
-static void xm_plan_next_row(const XmPattern* pat) {
-  XmSong* g = &xm_song;
+static void xm_plan_next_row(XmState* xm, const XmPattern* pat) {
+  XmPlayhead* g = xm->playhead;
+  const int song_length = xm->song.song_length;
   int next_order = g->order + 1;
-  if (xm_layout->player2) {
+  if (xm->layout->pending_row_as_set) {
     // A row set by an effect is taken as it stands.
     if (g->pending_row != -1) return;
     if (g->row + 1 < pat->rows) {
@@ -440,19 +453,9 @@ static void xm_plan_next_row(const XmPattern* pat) {
       return;
     }
     g->pending_row = 0;
-    g->pending_order = next_order >= g->song_length ? g->restart : next_order;
-    return;
-  }
-  if (xm_layout->second) {
-    if (g->pending_row != -1) return;
-    if (g->row + 1 < pat->rows) {
-      g->pending_row = g->row + 1;
-      return;
-    }
-    g->pending_row = 0;
-    if (next_order < g->song_length) g->pending_order = next_order;
-    else if (xm_play_once) g->ended = 1;
-    else g->pending_order = g->restart < g->song_length ? g->restart : 0;
+    if (next_order < song_length) g->pending_order = next_order;
+    else if (xm->layout->play_once_ends && xm->play_once) xm->song.ended = 1;
+    else g->pending_order = xm_restart_order(xm);
     return;
   }
   int candidate = g->pending_row != -1 ? g->pending_row : g->row + 1;
@@ -461,28 +464,40 @@ static void xm_plan_next_row(const XmPattern* pat) {
     return;
   }
   g->pending_row = 0;
-  if (next_order >= g->song_length) next_order = g->restart < g->song_length ? g->restart : 0;
+  if (next_order >= song_length) next_order = xm_restart_order(xm);
   g->pending_order = next_order;
 }
 
-void xm_engine_tick() {
-  XmSong* g = &xm_song;
-  const XmPattern* pat = xm_current_pattern();
-  // A pattern without cells in the second layout is passed over without channel work.
-  int skip = xm_layout->second && !pat->cells;
+// An order asked for by the main thread (the second layout's jump) is taken
+// as the pending position, the song's next row start then plays it.
+static void xm_take_jump(XmState* xm) {
+  if (xm->jump_order.load(std::memory_order_relaxed) < 0) return;
+  int order = xm->jump_order.exchange(-1, std::memory_order_relaxed);
+  if (order < 0) return;
+  xm->playhead->pending_order = order < xm->song.song_length ? order : 0;
+  xm->playhead->pending_row = 0;
+}
+
+void xm_engine_tick(XmState* xm) {
+  XmPlayhead* g = xm->playhead;
+  const int cellless = xm->layout->cellless_patterns;
+  xm_take_jump(xm);
+  const XmPattern* pat = xm_current_pattern(xm);
+  // A pattern without cells (second layout) is passed over without channel work.
+  int skip = cellless && !pat->cells;
   if (g->tick == 0) {
     if (g->pending_order != -1) g->order = g->pending_order;
     if (g->pending_row != -1) g->row = g->pending_row;
     g->pending_order = -1;
     g->pending_row = -1;
-    pat = xm_current_pattern();
-    skip = xm_layout->second && !pat->cells;
+    pat = xm_current_pattern(xm);
+    skip = cellless && !pat->cells;
     // A break or jump into a shorter pattern starts it from its first row.
     if (g->row >= pat->rows) g->row = 0;
-    if (!skip) xm_process_row(pat);
-    xm_plan_next_row(pat);
+    if (!skip) xm_process_row(xm, pat);
+    xm_plan_next_row(xm, pat);
   } else if (!skip) {
-    xm_process_tick();
+    xm_process_tick(xm);
   }
   g->tick++;
   if (g->tick >= g->speed + g->pattern_delay) {

@@ -11,57 +11,56 @@ static uint32_t xm_rd32(const uint8_t* p) {
   return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
 }
 
-static uint8_t xm_packed_buffer[65536];
-
-static void xm_copy_title(const uint8_t* header) {
+static void xm_copy_title(XmState* xm, const uint8_t* header) {
   int n = 0;
   for (int i = 0; i < 20; i++) {
     signed char c = (signed char)header[17 + i];
-    if (c >= 0x20) xm_title[n++] = c;
+    if (c >= 0x20) xm->title[n++] = c;
   }
-  xm_title[n] = 0;
+  xm->title[n] = 0;
 }
 
 // Reads the next byte of a packed pattern; bytes beyond the packed data are 0.
-static uint8_t xm_packed_byte(uint32_t* at, uint32_t size) {
-  return *at < size ? xm_packed_buffer[(*at)++] : 0;
+static uint8_t xm_packed_byte(const XmState* xm, uint32_t* at, uint32_t size) {
+  return *at < size ? xm->packed_buffer[(*at)++] : 0;
 }
 
-static int xm_load_pattern(XmPattern* p) {
+static int xm_load_pattern(XmState* xm, XmPattern* p) {
+  const XmSourceOps* src = xm->source;
   uint8_t head[9] = {0};
-  xm_source->read(head, 9);
+  src->read(xm, head, 9);
   uint32_t head_length = xm_rd32(head);
-  if (head_length > 9 && head_length < 0x10000) xm_source->seek((int32_t)(head_length - 9), 1);
+  if (head_length > 9 && head_length < 0x10000) src->seek(xm, (int32_t)(head_length - 9), 1);
   p->rows = xm_rd16(head + 5);
   p->packed_size = xm_rd16(head + 7);
-  int channels = xm_song.channel_count;
-  if (xm_layout->second) {
+  int channels = xm->song.channel_count;
+  if (xm->layout->cellless_patterns) {
     if (p->packed_size != 0 && (p->rows == 0 || p->rows > 256)) return 0;
   } else if (p->rows > 256) {
     return 0;  // more rows than a pattern holds
   }
   uint32_t cells = (uint32_t)p->rows * channels;
-  if (xm_layout->second && p->packed_size == 0) return 1;  // rows without cells
+  if (xm->layout->cellless_patterns && p->packed_size == 0) return 1;  // rows without cells
   uint32_t size = p->packed_size;
-  std::memset(xm_packed_buffer, 0, size);
-  xm_source->read(xm_packed_buffer, size);
+  std::memset(xm->packed_buffer, 0, size);
+  src->read(xm, xm->packed_buffer, size);
   if (cells > 0) {
-    p->cells = static_cast<uint8_t*>(xm_alloc(cells * 5));
+    p->cells = static_cast<uint8_t*>(xm_alloc(xm, cells * 5));
     if (!p->cells) return 0;
   }
   if (size == 0) return 1;
   uint32_t at = 0;
   for (uint32_t c = 0; c < cells; c++) {
     uint8_t* cell = p->cells + c * 5;
-    uint8_t b = xm_packed_byte(&at, size);
+    uint8_t b = xm_packed_byte(xm, &at, size);
     if (b & 0x80) {
       for (int k = 0; k < 5; k++)
-        if (b & (1 << k)) cell[k] = xm_packed_byte(&at, size);
+        if (b & (1 << k)) cell[k] = xm_packed_byte(xm, &at, size);
     } else {
       cell[0] = b;
-      for (int k = 1; k < 5; k++) cell[k] = xm_packed_byte(&at, size);
+      for (int k = 1; k < 5; k++) cell[k] = xm_packed_byte(xm, &at, size);
     }
-    if (cell[1] > xm_song.instrument_count) cell[1] = 0;
+    if (cell[1] > xm->song.instrument_count) cell[1] = 0;
   }
   return 1;
 }
@@ -131,17 +130,18 @@ static void xm_set_loop(XmSample* s, uint8_t type) {
   }
 }
 
-static void xm_read_sample_data(XmSample* s) {
+static void xm_read_sample_data(XmState* xm, XmSample* s) {
+  const XmSourceOps* src = xm->source;
   int16_t* d = s->data;
   uint32_t n = s->length;
   if (s->packing == 0xAD) {
     int8_t table[16] = {0};
-    xm_source->read(table, 16);
+    src->read(xm, table, 16);
     // The packed bytes go to the end of the data area, where the unpacked
     // samples written before them never reach a byte not yet read.
     uint32_t count = (n + 1) / 2;
     uint8_t* bytes = reinterpret_cast<uint8_t*>(d) + 2 * ((size_t)n + 1 + XM_SAMPLE_PAD) - count;
-    xm_source->read(bytes, count);
+    src->read(xm, bytes, count);
     int8_t a = 0;
     for (uint32_t i = 0; i < n; i++) {
       uint8_t nib = (i & 1) ? (bytes[i >> 1] >> 4) : (bytes[i >> 1] & 15);
@@ -150,7 +150,7 @@ static void xm_read_sample_data(XmSample* s) {
     }
   } else if (s->is16) {
     uint8_t* bytes = reinterpret_cast<uint8_t*>(d);
-    xm_source->read(bytes, n * 2);
+    src->read(xm, bytes, n * 2);
     uint16_t prev = 0;
     for (uint32_t i = 0; i < n; i++) {
       prev = (uint16_t)(prev + (bytes[2 * i] | (bytes[2 * i + 1] << 8)));
@@ -158,7 +158,7 @@ static void xm_read_sample_data(XmSample* s) {
     }
   } else {
     uint8_t* bytes = reinterpret_cast<uint8_t*>(d);
-    xm_source->read(bytes, n);
+    src->read(xm, bytes, n);
     for (uint32_t i = n; i-- > 0;) d[i] = (int16_t)(uint16_t)(bytes[i] << 8);
     uint16_t prev = 0;
     for (uint32_t i = 0; i < n; i++) {
@@ -168,7 +168,7 @@ static void xm_read_sample_data(XmSample* s) {
   }
   // The extra point that the interpolation reads after the last sample.
   uint32_t loop_end = s->loop_start + s->loop_length;
-  if (xm_layout->second) {
+  if (xm->layout->guard_at_loop_end) {
     if (s->loop_kind == 1) d[loop_end] = d[s->loop_start];
     else if (s->loop_kind == 2 && loop_end > 0) d[loop_end] = d[loop_end - 1];
   } else {
@@ -178,43 +178,44 @@ static void xm_read_sample_data(XmSample* s) {
   }
 }
 
-static int xm_load_instrument(XmInstrument* ins) {
-  const int second = xm_layout->second;
-  uint32_t start = xm_source->seek(0, 1);
+static int xm_load_instrument(XmState* xm, XmInstrument* ins) {
+  const XmSourceOps* src = xm->source;
+  const int strict = xm->layout->strict_headers;
+  uint32_t start = src->seek(xm, 0, 1);
   uint8_t head[33] = {0};
-  xm_source->read(head, 33);
+  src->read(xm, head, 33);
   uint32_t head_size = xm_rd32(head);
   uint32_t count = head[27];  // low byte of the sample count
   uint32_t sample_head_size = xm_rd32(head + 29);
   if (count > XM_MAX_SAMPLES) return 0;
-  if (second && count > 0 && sample_head_size > 40) return 0;
-  if (second && count == 0) {
+  if (strict && count > 0 && sample_head_size > 40) return 0;
+  if (strict && count == 0) {
     // The rest of the header from here; a short header (29 bytes) moves back.
     int64_t rest = (int64_t)head_size - 33;
-    if (rest != 0) xm_source->seek((int32_t)(rest > 0x7FFFFFFF ? 0x7FFFFFFF : rest), 1);
+    if (rest != 0) src->seek(xm, (int32_t)(rest > 0x7FFFFFFF ? 0x7FFFFFFF : rest), 1);
     return 1;
   }
   uint8_t body[208] = {0};
-  xm_source->read(body, 208);
+  src->read(xm, body, 208);
   xm_parse_instrument(ins, body);
   uint64_t next = (uint64_t)start + head_size;
-  xm_source->seek((int32_t)(next > 0x7FFFFFFF ? 0x7FFFFFFF : next), 0);
+  src->seek(xm, (int32_t)(next > 0x7FFFFFFF ? 0x7FFFFFFF : next), 0);
   ins->sample_count = count;
 
-  uint32_t header_bytes = second ? sample_head_size : 40;
+  uint32_t header_bytes = strict ? sample_head_size : 40;
   uint8_t sh[XM_MAX_SAMPLES][40];
   std::memset(sh, 0, sizeof sh);
-  for (uint32_t k = 0; k < count; k++) xm_source->read(sh[k], header_bytes);
+  for (uint32_t k = 0; k < count; k++) src->read(xm, sh[k], header_bytes);
 
-  uint32_t budget = xm_source->remaining();
+  uint32_t budget = src->remaining(xm);
   for (uint32_t k = 0; k < count; k++) {
     const uint8_t* h = sh[k];
     uint32_t length = xm_rd32(h), loop_start = xm_rd32(h + 4), loop_length = xm_rd32(h + 8);
-    if (second && length >= (1u << 22)) return 0;
+    if (strict && length >= (1u << 22)) return 0;
     XmSample tmp = {};
     tmp.is16 = (h[14] >> 4) & 1;
     tmp.packing = h[17];
-    if (tmp.packing == 0xAD && tmp.is16 && !second) return 0;
+    if (tmp.packing == 0xAD && tmp.is16 && xm->layout->packed_16bit_refused) return 0;
     if (tmp.is16) {
       length /= 2;
       loop_start /= 2;
@@ -225,7 +226,7 @@ static int xm_load_instrument(XmInstrument* ins) {
     uint32_t used = xm_sample_bytes(&tmp);
     budget = used < budget ? budget - used : 0;
     XmSample* s = static_cast<XmSample*>(
-        xm_alloc(sizeof(XmSample) + ((size_t)tmp.length + 1 + XM_SAMPLE_PAD) * sizeof(int16_t)));
+        xm_alloc(xm, sizeof(XmSample) + ((size_t)tmp.length + 1 + XM_SAMPLE_PAD) * sizeof(int16_t)));
     if (!s) return 0;
     *s = tmp;
     s->data = reinterpret_cast<int16_t*>(s + 1);
@@ -238,14 +239,13 @@ static int xm_load_instrument(XmInstrument* ins) {
     xm_set_loop(s, h[14]);
     ins->samples[k] = s;
   }
-  for (uint32_t k = 0; k < count; k++) xm_read_sample_data(ins->samples[k]);
+  for (uint32_t k = 0; k < count; k++) xm_read_sample_data(xm, ins->samples[k]);
   return 1;
 }
 
-int xm_load_module(const uint8_t* h) {
-  const int second = xm_layout->second;
-  xm_copy_title(h);
-  XmSong* song = &xm_song;
+int xm_load_module(XmState* xm, const uint8_t* h) {
+  xm_copy_title(xm, h);
+  XmSong* song = &xm->song;
   song->song_length = xm_rd16(h + 64);
   song->restart = xm_rd16(h + 66);
   song->stored_channels = xm_rd16(h + 68);
@@ -258,13 +258,13 @@ int xm_load_module(const uint8_t* h) {
 
   // The tables hold 256 orders, 256 patterns and the layout's channels.
   int channels = song->stored_channels & 0xFF;  // low byte only
-  if (channels > xm_layout->max_channels) return 0;
+  if (channels > xm->layout->max_channels) return 0;
   if (song->song_length > XM_MAX_ORDERS || stored_patterns > 256) return 0;
-  if (second && (song->song_length == 0 || stored_patterns == 0 || channels == 0)) return 0;
+  if (xm->layout->strict_headers && (song->song_length == 0 || stored_patterns == 0 || channels == 0)) return 0;
   song->channel_count = channels;
 
   uint64_t first_pattern = 60ull + xm_rd32(h + 60);
-  xm_source->seek((int32_t)(first_pattern > 0x7FFFFFFF ? 0x7FFFFFFF : first_pattern), 0);
+  xm->source->seek(xm, (int32_t)(first_pattern > 0x7FFFFFFF ? 0x7FFFFFFF : first_pattern), 0);
 
   int highest = -1;
   int used_orders = song->song_length > 0 ? song->song_length : 1;
@@ -274,22 +274,22 @@ int xm_load_module(const uint8_t* h) {
   song->pattern_slots = (uint16_t)slots;
 
   size_t table_bytes = slots * sizeof(XmPattern) + (size_t)song->instrument_count * sizeof(XmInstrument);
-  uint8_t* tables = static_cast<uint8_t*>(xm_alloc(table_bytes ? table_bytes : 1));
+  uint8_t* tables = static_cast<uint8_t*>(xm_alloc(xm, table_bytes ? table_bytes : 1));
   if (!tables) return 0;
   song->patterns = reinterpret_cast<XmPattern*>(tables);
   song->instruments = reinterpret_cast<XmInstrument*>(tables + slots * sizeof(XmPattern));
 
   for (int p = 0; p < stored_patterns; p++)
-    if (!xm_load_pattern(&song->patterns[p])) return 0;
+    if (!xm_load_pattern(xm, &song->patterns[p])) return 0;
   for (int p = stored_patterns; p < slots; p++) {
     XmPattern* pat = &song->patterns[p];
     pat->rows = 64;
     if (channels > 0) {
-      pat->cells = static_cast<uint8_t*>(xm_alloc(64 * 5 * channels));
+      pat->cells = static_cast<uint8_t*>(xm_alloc(xm, 64 * 5 * channels));
       if (!pat->cells) return 0;
     }
   }
   for (int i = 0; i < song->instrument_count; i++)
-    if (!xm_load_instrument(&song->instruments[i])) return 0;
+    if (!xm_load_instrument(xm, &song->instruments[i])) return 0;
   return 1;
 }

@@ -1,7 +1,7 @@
 // The voice mixer: linear interpolation through 16-bit sample data, 128-frame
-// volume ramps, forward, ping-pong and one-shot loop ends. The first layout
-// mixes into floats, the second into integers (1/64 sample steps, volumes in
-// 1/128 steps); the pass structure is the same.
+// volume ramps, forward, ping-pong and one-shot loop ends. It mixes into floats
+// or, by the rule set, into integers (1/64 sample steps, volumes in 1/128
+// steps); the pass structure is the same.
 #include <cmath>
 
 #include "xm_internal.h"
@@ -91,10 +91,10 @@ static void xm_mix_int(const int16_t* d, uint64_t* pos, int64_t step, int frames
   *cr = r;
 }
 
-static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
-  const XmLayout* L = xm_layout;
-  // The second player keeps the current volumes with 8 fractional bits.
-  const int shift = L->player2 ? 8 : 0;
+static void xm_mix_voice(const XmLayout* L, XmVoice* v, float* fout, int64_t* iout, int n) {
+  // Current volumes between chunks, with this many fractional bits.
+  const int shift = L->volume_fraction_bits;
+  const int integer = L->integer_mixer;
   const float unit = (float)(1 << shift);
   int done = 0;
   while (n > 0 && v->sample) {
@@ -104,7 +104,7 @@ static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
     uint64_t length = (uint64_t)s->length << 32;
     uint64_t p = xm_pos64(v);
     uint64_t step = ((uint64_t)v->step_integer << 32) | v->step_fraction;
-    if (L->second && (step >> 5) == 0) {
+    if (integer && (step >> 5) == 0) {
       // A step too small to measure becomes the step of 40 Hz for good.
       uint64_t f40 = (40ull << 32) / L->rate;
       v->step_integer = (uint32_t)(f40 >> 32);
@@ -116,14 +116,14 @@ static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
     if (v->direction == 0) {
       uint64_t boundary = p <= le ? le : length;
       if (p > boundary) {
-        if (L->second) return;  // outside the sample: not mixed
+        if (integer) return;  // outside the sample: not mixed
         xm_voice_stop(v);
         return;
       }
       distance = boundary - p;
     } else {
       if (p < ls || p > le) {
-        if (L->second) return;
+        if (integer) return;
         xm_voice_stop(v);
         return;
       }
@@ -145,7 +145,7 @@ static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
       v->last_target_right = v->target_right;
       v->last_target_left = v->target_left;
       v->ramp_frames = 0;
-      if (L->second) {
+      if (integer) {
         v->iramp_right = (128 * v->target_right - v->current_right) >> 7;
         v->iramp_left = (128 * v->target_left - v->current_left) >> 7;
         if (v->iramp_right || v->iramp_left) v->ramp_frames = XM_RAMP_FRAMES;
@@ -170,7 +170,7 @@ static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
     }
     // 4. Mixing.
     int64_t signed_step = v->direction ? -(int64_t)step : (int64_t)step;
-    if (L->second) {
+    if (integer) {
       if (ramping) {
         xm_mix_int(s->data, &p, signed_step, pass, iout + 2 * done, &v->current_left, &v->current_right,
                    v->iramp_left, v->iramp_right);
@@ -202,7 +202,7 @@ static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
     if (ramping) {
       v->ramp_frames -= pass;
       if (v->ramp_frames == 0) {
-        if (L->second) {
+        if (integer) {
           v->iramp_right = v->iramp_left = 0;
         } else {
           v->ramp_inc_right = v->ramp_inc_left = 0;
@@ -210,7 +210,7 @@ static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
           v->current_left = v->target_left << shift;
         }
       }
-    } else if (!L->second) {
+    } else if (!integer) {
       v->current_right = v->target_right << shift;
       v->current_left = v->target_left << shift;
     }
@@ -219,8 +219,9 @@ static void xm_mix_voice(XmVoice* v, float* fout, int64_t* iout, int n) {
   }
 }
 
-void xm_mix_voices(float* fout, int64_t* iout, int frames) {
-  int voices = 2 * xm_layout->max_channels;
+void xm_mix_voices(XmState* xm, float* fout, int64_t* iout, int frames) {
+  const XmLayout* L = xm->layout;
+  int voices = 2 * L->max_channels;
   for (int k = 0; k < voices; k++)
-    if (xm_voices[k].sample) xm_mix_voice(&xm_voices[k], fout, iout, frames);
+    if (xm->voices[k].sample) xm_mix_voice(L, &xm->voices[k], fout, iout, frames);
 }

@@ -22,9 +22,9 @@ static std::atomic<int> xm_stream_state{0};
 
 void xm_use_layout(int layout) {
   const XmLayout* L = xm_layout_get(layout);
-  if (!L || L == xm_layout) return;
+  if (!L || L == xm_player.layout) return;
   xm_stop();
-  xm_layout = L;
+  xm_player.layout = L;
 }
 
 static void xm_close_device() {
@@ -40,11 +40,13 @@ static void xm_self_stop() {
   int expected = 1;
   if (!xm_stream_state.compare_exchange_strong(expected, 3)) return;  // the main thread stops it
   xm_close_device();
-  xm_release_module();
-  xm_reset_stats();
+  // The statistics first: once the heap is seen gone, they read as stopped.
+  xm_reset_stats(&xm_player);
+  xm_release_module(&xm_player);
 }
 
 static DWORD WINAPI xm_stream_thread(LPVOID) {
+  XmState* xm = &xm_player;
   for (;;) {
     MMTIME t;
     t.wType = TIME_BYTES;
@@ -54,9 +56,9 @@ static DWORD WINAPI xm_stream_thread(LPVOID) {
     for (;;) {
       Sleep(5);
       if (xm_stop_request) return 0;
-      if (xm_write_index == playing) break;
-      if (!xm_layout->second || !xm_hold) xm_stats.play_index = (xm_stats.play_index + 1) % XM_BLOCKS;
-      if (xm_mix_block(reinterpret_cast<int16_t*>(xm_ring + xm_write_index * XM_BLOCK_BYTES))) {
+      if (xm->write_index == playing) break;
+      if (!xm->layout->flag_word || !xm->hold) xm->stats.play_index = (xm->stats.play_index + 1) % XM_BLOCKS;
+      if (xm_mix_block(xm, reinterpret_cast<int16_t*>(xm_ring + xm->write_index * XM_BLOCK_BYTES))) {
         xm_self_stop();
         return 0;
       }
@@ -74,25 +76,25 @@ int xm_stop() {
     xm_thread = 0;
   }
   xm_stream_state = 0;
-  xm_reset_stats();
+  xm_reset_stats(&xm_player);
   xm_close_device();
-  xm_release_module();
+  xm_release_module(&xm_player);
   return 0;
 }
 
 // Picks the source of the module; returns 0 when it cannot be found.
-static int xm_pick_source(const void* source, intptr_t param, int mode, const void** opened) {
+static int xm_pick_source(XmState* xm, const void* source, intptr_t param, int mode, const void** opened) {
   int kind;  // 0 resource, 1 memory, 2 file
-  if (xm_layout->second) kind = (mode & 1) ? 1 : (mode & 2) ? 2 : 0;
+  if (xm->layout->flag_word) kind = (mode & 1) ? 1 : (mode & 2) ? 2 : 0;
   else kind = mode == 1 ? 1 : mode >= 2 ? 2 : 0;
   *opened = source;
   if (kind == 1) {
-    xm_source = &xm_memory_ops;
-    xm_memory_set(source, param > 0 ? (uint32_t)param : 0);
+    xm->source = &xm_memory_ops;
+    xm_memory_set(xm, source, param > 0 ? (uint32_t)param : 0);
     return 1;
   }
   if (kind == 2) {
-    xm_source = &xm_file_ops;
+    xm->source = &xm_file_ops;
     return 1;
   }
   HMODULE module = reinterpret_cast<HMODULE>(param);
@@ -101,8 +103,8 @@ static int xm_pick_source(const void* source, intptr_t param, int mode, const vo
   DWORD size = SizeofResource(module, res);
   const void* data = LockResource(LoadResource(module, res));
   if (!data) return 0;
-  xm_source = &xm_memory_ops;
-  xm_memory_set(data, size);
+  xm->source = &xm_memory_ops;
+  xm_memory_set(xm, data, size);
   *opened = data;
   return 1;
 }
@@ -110,31 +112,32 @@ static int xm_pick_source(const void* source, intptr_t param, int mode, const vo
 void* xm_play(const void* source, intptr_t param, int mode) {
   xm_stop();
   if (!source) return 0;
-  const int second = xm_layout->second;
-  xm_play_once = second && (mode & 8) ? 1 : 0;
-  xm_hold = second && (mode & 16) ? 1 : 0;
+  XmState* xm = &xm_player;
+  const XmLayout* L = xm->layout;
+  xm->play_once = L->flag_word && (mode & 8) ? 1 : 0;
+  xm->hold = L->flag_word && (mode & 16) ? 1 : 0;
   const void* opened = nullptr;
-  if (!xm_pick_source(source, param, mode, &opened)) return 0;
+  if (!xm_pick_source(xm, source, param, mode, &opened)) return 0;
 
   WAVEFORMATEX format;
   std::memset(&format, 0, sizeof format);
   format.wFormatTag = WAVE_FORMAT_PCM;
   format.nChannels = 2;
-  format.nSamplesPerSec = xm_layout->rate;
-  format.nAvgBytesPerSec = xm_layout->rate * 4;
+  format.nSamplesPerSec = L->rate;
+  format.nAvgBytesPerSec = L->rate * 4;
   format.nBlockAlign = 4;
   format.wBitsPerSample = 16;
   HWAVEOUT device = 0;
   MMRESULT r = waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, 0);
   if (r != MMSYSERR_NOERROR) {
-    if (!second) return 0;
+    if (!L->device_checked_at_write) return 0;
     device = 0;
   }
   {
     std::lock_guard<std::mutex> g(xm_device_lock);
     xm_device = device;
   }
-  if (!xm_open_module(opened)) {
+  if (!xm_open_module(xm, opened)) {
     xm_stop();
     return 0;
   }
@@ -146,15 +149,15 @@ void* xm_play(const void* source, intptr_t param, int mode) {
   if (xm_device) waveOutPrepareHeader(xm_device, &xm_header, sizeof xm_header);
   // All 16 blocks are mixed before the device sees any of them.
   do {
-    if (xm_mix_block(reinterpret_cast<int16_t*>(xm_ring + xm_write_index * XM_BLOCK_BYTES))) {
+    if (xm_mix_block(xm, reinterpret_cast<int16_t*>(xm_ring + xm->write_index * XM_BLOCK_BYTES))) {
       xm_stop();
       return 0;
     }
-  } while (xm_write_index != 0);
+  } while (xm->write_index != 0);
 
   xm_stop_request = 0;
   r = xm_device ? waveOutWrite(xm_device, &xm_header, sizeof xm_header) : MMSYSERR_INVALHANDLE;
-  if (r != MMSYSERR_NOERROR && (second || !xm_device)) {
+  if (r != MMSYSERR_NOERROR && (L->device_checked_at_write || !xm_device)) {
     xm_stop();
     return 0;
   }
@@ -180,41 +183,47 @@ void xm_resume() {
 }
 
 void xm_set_volume(int v) {
-  const XmLayout* L = xm_layout;
-  if (L->second) {
+  XmState* xm = &xm_player;
+  const XmLayout* L = xm->layout;
+  if (L->volume_table) {
     unsigned top = (unsigned)L->volume_levels - 1;
     unsigned i = (unsigned)v > 64 ? 64 : (unsigned)v;
     if (i > top) i = top;
-    xm_volume_multiplier = L->volume_table[i];
+    xm->volume_multiplier = L->volume_table[i];
     return;
   }
   unsigned u = (unsigned)v > 64 ? 64 : (unsigned)v;
-  xm_volume_divisor = u == 0 ? 0x7FFFFFD0 : 80 - (int)u;
+  xm->volume_divisor = u == 0 ? 0x7FFFFFD0 : 80 - (int)u;
 }
 
-uint32_t xm_get_levels() { return xm_stats.entries[xm_stats.play_index & 15].levels; }
+static const XmStatsEntry& xm_playing_entry() {
+  const XmStats& stats = xm_player.stats;
+  return stats.entries[stats.play_index.load(std::memory_order_relaxed) & 15];
+}
+
+uint32_t xm_get_levels() { return xm_playing_entry().levels.load(std::memory_order_relaxed); }
 
 uint32_t xm_get_time() {
-  if (xm_layout->second) return xm_stats.milliseconds;
-  return xm_stats.entries[xm_stats.play_index & 15].word;
+  if (xm_player.layout->flag_word) return xm_player.stats.milliseconds.load(std::memory_order_relaxed);
+  return xm_playing_entry().word.load(std::memory_order_relaxed);
 }
 
 uint32_t xm_get_position() {
-  if (!xm_layout->second) return 0;
-  return xm_stats.entries[xm_stats.play_index & 15].word;
+  if (!xm_player.layout->flag_word) return 0;
+  return xm_playing_entry().word.load(std::memory_order_relaxed);
 }
 
-const char* xm_get_title() { return xm_title; }
+const char* xm_get_title() { return xm_player.title; }
 
-void xm_jump_to_order(int n) {
-  if (!xm_layout->second || !xm_heap) return;
-  int order = n & 0xFFFF;
-  xm_song.pending_order = order < xm_song.song_length ? order : 0;
-  xm_song.pending_row = 0;
+void xm_jump(XmState* xm, int n) {
+  if (!xm->layout->flag_word || !xm->heap.load(std::memory_order_acquire)) return;
+  xm->jump_order.store(n & 0xFFFF, std::memory_order_relaxed);
 }
 
-void xm_set_hold() { xm_hold = 1; }
-void xm_clear_hold() { xm_hold = 0; }
+void xm_jump_to_order(int n) { xm_jump(&xm_player, n); }
+
+void xm_set_hold() { xm_player.hold = 1; }
+void xm_clear_hold() { xm_player.hold = 0; }
 
 void xm_start_music(const void* module, int size) { xm_play(module, size, 1); }
 void xm_stop_at_exit() { xm_play(nullptr, 0, 0); }

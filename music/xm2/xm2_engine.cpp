@@ -1,28 +1,35 @@
 // The song's tick: the shared XM engine run with the second player's rules on
-// the engine state kept in the song record.
+// the song's own engine record, advancing the song record's playhead in place.
 #include <cstring>
+#include <new>
 
 #include "xm2_internal.h"
 
-static Xm2Song* xm2_bound_song = nullptr;
+int xm2_engine_attach(Xm2Song* song) {
+  XmState* e = new (std::nothrow) XmState;
+  if (!e) return 0;
+  e->layout = xm_layout_player2();
+  e->playhead = song;
+  XmSong* m = &e->song;
+  m->patterns = song->engine_patterns;
+  m->instruments = song->instruments;
+  m->channel_count = song->channel_count;
+  m->stored_channels = song->channel_count;
+  m->pattern_slots = (uint16_t)song->pattern_slots;
+  m->instrument_count = song->instrument_count;
+  m->song_length = song->song_length;
+  m->restart = song->restart;
+  m->flags = song->flags;
+  m->default_tempo = song->default_speed;
+  m->default_bpm = song->default_bpm;
+  std::memcpy(m->orders, song->orders, sizeof m->orders);
+  song->engine = e;
+  return 1;
+}
 
-// Points the shared engine at the song's module data.
-static void xm2_engine_bind(Xm2Song* song) {
-  xm_layout = xm_layout_player2();
-  std::memset(&xm_song, 0, sizeof xm_song);
-  xm_song.patterns = song->engine_patterns;
-  xm_song.instruments = song->instruments;
-  xm_song.channel_count = song->channel_count;
-  xm_song.stored_channels = song->channel_count;
-  xm_song.pattern_slots = (uint16_t)song->pattern_slots;
-  xm_song.instrument_count = song->instrument_count;
-  xm_song.song_length = song->song_length;
-  xm_song.restart = song->restart;
-  xm_song.flags = song->flags;
-  xm_song.default_tempo = song->default_speed;
-  xm_song.default_bpm = song->default_bpm;
-  std::memcpy(xm_song.orders, song->orders, sizeof xm_song.orders);
-  xm2_bound_song = song;
+void xm2_engine_detach(Xm2Song* song) {
+  delete song->engine;
+  song->engine = nullptr;
 }
 
 void xm2_set_bpm(Xm2Song* song, int bpm) {
@@ -33,14 +40,14 @@ void xm2_set_bpm(Xm2Song* song, int bpm) {
 }
 
 void xm2_song_start(Xm2Song* song) {
-  xm2_engine_bind(song);
-  std::memset(xm_channels, 0, sizeof xm_channels);
-  std::memset(xm_voices, 0, sizeof xm_voices);
+  XmState* e = song->engine;
+  std::memset(e->channels, 0, sizeof e->channels);
+  std::memset(e->voices, 0, sizeof e->voices);
   for (int k = 0; k < 2 * XM2_MAX_CHANNELS; k++) {
-    xm_voices[k].number = k;
-    xm_voices[k].direction = 0;
+    e->voices[k].number = k;
+    e->voices[k].direction = 0;
   }
-  for (int i = 0; i < XM2_MAX_CHANNELS; i++) xm_channels[i].voice = &xm_voices[i];
+  for (int i = 0; i < XM2_MAX_CHANNELS; i++) e->channels[i].voice = &e->voices[i];
   song->global_volume = song->default_global_volume;
   song->pending_order = -1;
   song->pending_row = -1;
@@ -55,28 +62,8 @@ void xm2_song_start(Xm2Song* song) {
 }
 
 void xm2_engine_tick(Xm2Song* song) {
-  if (song != xm2_bound_song || xm_layout != xm_layout_player2()) xm2_engine_bind(song);
-  XmSong* g = &xm_song;
-  g->global_volume = song->global_volume;
-  g->global_slide_memory = song->global_slide_memory;
-  g->tick = song->tick;
-  g->speed = song->speed;
-  g->bpm = song->bpm;
-  g->samples_per_tick = (uint32_t)song->samples_per_tick;
-  g->row = song->row;
-  g->order = song->order;
-  g->pattern_delay = song->pattern_delay;
-  g->pending_row = song->pending_row;
-  g->pending_order = song->pending_order;
-  xm_engine_tick();
-  song->global_volume = g->global_volume;
-  song->global_slide_memory = g->global_slide_memory;
-  song->tick = g->tick;
-  song->speed = g->speed;
-  if (g->bpm != song->bpm || g->samples_per_tick != (uint32_t)song->samples_per_tick) xm2_set_bpm(song, g->bpm);
-  song->row = g->row;
-  song->order = g->order;
-  song->pattern_delay = g->pattern_delay;
-  song->pending_row = g->pending_row;
-  song->pending_order = g->pending_order;
+  const int bpm = song->bpm;
+  xm_engine_tick(song->engine);
+  // A tempo effect set the BPM: the frames per tick by this player's rule.
+  if (song->bpm != bpm) xm2_set_bpm(song, song->bpm);
 }

@@ -1,6 +1,6 @@
 // State of the second XM player shared by its loader, engine glue, mixer and
 // stream. The engine and the voice mixer are the first player's (music/xm),
-// run with the second player's rules; the two players never play at once.
+// run with the second player's rules on each song's own engine record.
 #pragma once
 
 #include <atomic>
@@ -48,5 +48,8 @@ int xm2_mixer_setup(Xm2Song* song);
 void xm2_mixer_release();
 
 // ---- engine glue (xm2_engine.cpp) ----
+// Gives a loaded song its engine record over its module; 0 when memory runs out.
+int xm2_engine_attach(Xm2Song* song);
+void xm2_engine_detach(Xm2Song* song);
 void xm2_engine_tick(Xm2Song* song);
 void xm2_song_start(Xm2Song* song);

@@ -217,7 +217,7 @@ static int xm2_load_module(Xm2Song* song) {
   }
   for (int i = 0; i < count; i++)
     if (!xm2_load_instrument(song, i)) return 0;
-  return 1;
+  return xm2_engine_attach(song);
 }
 
 Xm2Song* xm2_load_song(const char* name, Xm2SampleCallback sample_callback) {
@@ -260,6 +260,7 @@ bool xm2_free_song(Xm2Song* song) {
     for (int p = 0; p < song->pattern_slots; p++) std::free(song->patterns[p].cells);
   std::free(song->patterns);
   std::free(song->engine_patterns);
+  xm2_engine_detach(song);
   std::free(song);
   return true;
 }

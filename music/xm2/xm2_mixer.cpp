@@ -16,7 +16,7 @@ std::atomic<int> xm2_stop_request{0};
 std::atomic<int> xm2_thread_done{1};
 Xm2Song* xm2_current_song = nullptr;
 
-void xm2_mix_channels(float* range, int frames) { xm_mix_voices(range, nullptr, frames); }
+void xm2_mix_channels(float* range, int frames) { xm_mix_voices(xm2_current_song->engine, range, nullptr, frames); }
 
 void xm2_convert_block(int block) {
   const float* f = xm2_mix_floats + (size_t)block * XM2_BLOCK_FRAMES * 2;

@@ -23,52 +23,52 @@ class XmChannelTest : public ::testing::Test {
 TEST_F(XmChannelTest, LinearNote48GivesPeriod4608AndStepOf8363Hz) {
   XmOpened m = xm_open_fixture("partner");
   ASSERT_TRUE(m.ok);
-  xm_engine_tick();
-  EXPECT_EQ(xm_channels[0].real_note, 48);
-  EXPECT_EQ(xm_channels[0].period, 4608);
-  const XmVoice* v = xm_channels[0].voice;
+  xm_engine_tick(&xm_offline);
+  EXPECT_EQ(xm_offline.channels[0].real_note, 48);
+  EXPECT_EQ(xm_offline.channels[0].period, 4608);
+  const XmVoice* v = xm_offline.channels[0].voice;
   EXPECT_EQ(v->step_integer, 0u);
   EXPECT_EQ(v->step_fraction, (uint32_t)((8363ull << 32) / 44100));
 }
 
 TEST_F(XmChannelTest, AmigaPeriods) {
   XmSample s = {};
-  EXPECT_EQ(xm_amiga_period(48, &s), 1712);
+  EXPECT_EQ(xm_amiga_period(&xm_offline, 48, &s), 1712);
   s.finetune = 64;  // half way to the next note, rounded down
-  int32_t next = xm_amiga_period(49, &xm_empty_sample);
-  EXPECT_EQ(xm_amiga_period(48, &s), 1712 + ((64 * (next - 1712)) >> 7));
+  int32_t next = xm_amiga_period(&xm_offline, 49, &xm_empty_sample);
+  EXPECT_EQ(xm_amiga_period(&xm_offline, 48, &s), 1712 + ((64 * (next - 1712)) >> 7));
   s.finetune = -128;
-  EXPECT_EQ(xm_amiga_period(48, &s), xm_amiga_period(47, &xm_empty_sample));
+  EXPECT_EQ(xm_amiga_period(&xm_offline, 48, &s), xm_amiga_period(&xm_offline, 47, &xm_empty_sample));
 }
 
 TEST_F(XmChannelTest, NewNoteMovesToThePartnerWhileTheOldOneRampsOut) {
   XmOpened m = xm_open_fixture("partner");
   ASSERT_TRUE(m.ok);
   std::vector<float> f(2 * 256);
-  xm_engine_tick();  // row 0: C-4
-  xm_mix_voices(f.data(), nullptr, 200);
-  ASSERT_EQ(xm_channels[0].voice->number, 0);
-  const XmVoice* old = &xm_voices[0];
+  xm_engine_tick(&xm_offline);  // row 0: C-4
+  xm_mix_voices(&xm_offline, f.data(), nullptr, 200);
+  ASSERT_EQ(xm_offline.channels[0].voice->number, 0);
+  const XmVoice* old = &xm_offline.voices[0];
   const int before = old->current_left;
   ASSERT_GT(before, 0);
-  for (int t = 1; t < 6; t++) xm_engine_tick();
-  xm_engine_tick();  // row 1: E-4 starts on the partner voice
-  EXPECT_EQ(xm_channels[0].voice->number, 32);
-  EXPECT_EQ(old->sample, &xm_song.instruments[0].samples[0][0]);
+  for (int t = 1; t < 6; t++) xm_engine_tick(&xm_offline);
+  xm_engine_tick(&xm_offline);  // row 1: E-4 starts on the partner voice
+  EXPECT_EQ(xm_offline.channels[0].voice->number, 32);
+  EXPECT_EQ(old->sample, &xm_offline.song.instruments[0].samples[0][0]);
   EXPECT_EQ(old->target_left, 0);
-  xm_mix_voices(f.data(), nullptr, 64);
+  xm_mix_voices(&xm_offline, f.data(), nullptr, 64);
   EXPECT_NEAR(old->current_left, before / 2, 1);  // a linear decay
-  xm_mix_voices(f.data(), nullptr, 64);
+  xm_mix_voices(&xm_offline, f.data(), nullptr, 64);
   EXPECT_EQ(old->current_left, 0);  // gone after 128 frames
   EXPECT_EQ(old->ramp_frames, 0);
-  EXPECT_EQ(xm_channels[0].voice->current_left, xm_channels[0].voice->target_left);
+  EXPECT_EQ(xm_offline.channels[0].voice->current_left, xm_offline.channels[0].voice->target_left);
 }
 
 TEST_F(XmChannelTest, CentrePanningWithCentredEnvelope) {
   XmOpened m = xm_open_fixture("panning");
   ASSERT_TRUE(m.ok);
-  xm_engine_tick();
-  const XmVoice* v = xm_channels[0].voice;
+  xm_engine_tick(&xm_offline);
+  const XmVoice* v = xm_offline.channels[0].voice;
   EXPECT_EQ(v->total_volume, 128);
   EXPECT_EQ(v->panning, 128);
   EXPECT_EQ(v->target_right, 128 * 128 / 255);
@@ -78,44 +78,44 @@ TEST_F(XmChannelTest, CentrePanningWithCentredEnvelope) {
 TEST_F(XmChannelTest, SustainHoldsUntilKeyOffThenTheLoopRuns) {
   XmOpened m = xm_open_fixture("envelope");
   ASSERT_TRUE(m.ok);
-  for (int t = 0; t < 24; t++) xm_engine_tick();  // rows 0-3
-  EXPECT_EQ(xm_channels[0].vol_env_value, 32);
-  EXPECT_EQ(xm_channels[0].vol_env_index, 1);
-  xm_engine_tick();  // row 4: key-off
-  EXPECT_TRUE(xm_channels[0].key_off);
+  for (int t = 0; t < 24; t++) xm_engine_tick(&xm_offline);  // rows 0-3
+  EXPECT_EQ(xm_offline.channels[0].vol_env_value, 32);
+  EXPECT_EQ(xm_offline.channels[0].vol_env_index, 1);
+  xm_engine_tick(&xm_offline);  // row 4: key-off
+  EXPECT_TRUE(xm_offline.channels[0].key_off);
   int lowest = 64, highest = 0;
   for (int t = 0; t < 22; t++) {  // up to the end of the pattern
-    xm_engine_tick();
+    xm_engine_tick(&xm_offline);
     if (t >= 8) {
-      lowest = std::min(lowest, (int)xm_channels[0].vol_env_value);
-      highest = std::max(highest, (int)xm_channels[0].vol_env_value);
+      lowest = std::min(lowest, (int)xm_offline.channels[0].vol_env_value);
+      highest = std::max(highest, (int)xm_offline.channels[0].vol_env_value);
     }
   }
   EXPECT_EQ(lowest, 24);   // the loop from point 2 back at point 3 keeps running
   EXPECT_EQ(highest, 48);
-  EXPECT_FALSE(xm_channels[0].vol_env_done);
+  EXPECT_FALSE(xm_offline.channels[0].vol_env_done);
 }
 
 TEST_F(XmChannelTest, KeyOffWithoutVolumeEnvelopeSilencesTheNote) {
   XmOpened m = xm_open_fixture("keyoff_noenv");
   ASSERT_TRUE(m.ok);
   xm_ticks_of_row();
-  EXPECT_GT(xm_channels[0].voice->target_left, 0);
-  xm_engine_tick();
-  EXPECT_EQ(xm_channels[0].vol_env_value, 0);
-  EXPECT_EQ(xm_channels[0].voice->total_volume, 0);
-  EXPECT_EQ(xm_channels[0].voice->target_left, 0);
+  EXPECT_GT(xm_offline.channels[0].voice->target_left, 0);
+  xm_engine_tick(&xm_offline);
+  EXPECT_EQ(xm_offline.channels[0].vol_env_value, 0);
+  EXPECT_EQ(xm_offline.channels[0].voice->total_volume, 0);
+  EXPECT_EQ(xm_offline.channels[0].voice->target_left, 0);
 }
 
 TEST_F(XmChannelTest, FadeoutReachesZero32TicksAfterKeyOff) {
   XmOpened m = xm_open_fixture("fadeout");
   ASSERT_TRUE(m.ok);
-  EXPECT_EQ(xm_song.instruments[0].fadeout, 2048u);
+  EXPECT_EQ(xm_offline.song.instruments[0].fadeout, 2048u);
   xm_ticks_of_row();
-  for (int t = 0; t < 31; t++) xm_engine_tick();
-  EXPECT_EQ(xm_channels[0].fadeout_volume, 2048);
-  xm_engine_tick();
-  EXPECT_EQ(xm_channels[0].fadeout_volume, 0);
+  for (int t = 0; t < 31; t++) xm_engine_tick(&xm_offline);
+  EXPECT_EQ(xm_offline.channels[0].fadeout_volume, 2048);
+  xm_engine_tick(&xm_offline);
+  EXPECT_EQ(xm_offline.channels[0].fadeout_volume, 0);
 }
 
 TEST_F(XmChannelTest, AutoVibratoSweepReachesFullDepthOnTheFifthUpdate) {
@@ -123,8 +123,8 @@ TEST_F(XmChannelTest, AutoVibratoSweepReachesFullDepthOnTheFifthUpdate) {
   ASSERT_TRUE(m.ok);
   const int expected[] = {0, 2, 4, 6, 8, 8};
   for (int t = 0; t < 6; t++) {
-    xm_engine_tick();
-    EXPECT_EQ(xm_channels[0].period_offset, expected[t]) << "update " << t + 1;
+    xm_engine_tick(&xm_offline);
+    EXPECT_EQ(xm_offline.channels[0].period_offset, expected[t]) << "update " << t + 1;
   }
 }
 
@@ -133,8 +133,8 @@ TEST_F(XmChannelTest, TremorSoundsOnTicksThenSilences) {
   ASSERT_TRUE(m.ok);
   const int sounding[] = {1, 1, 0, 0, 1, 1, 0, 0};
   for (int t = 0; t < 8; t++) {
-    xm_engine_tick();
-    EXPECT_EQ(xm_channels[0].voice->total_volume > 0, sounding[t] == 1) << "tick " << t;
+    xm_engine_tick(&xm_offline);
+    EXPECT_EQ(xm_offline.channels[0].voice->total_volume > 0, sounding[t] == 1) << "tick " << t;
   }
 }
 
@@ -189,7 +189,7 @@ TEST_F(XmChannelTest, VolumeZeroIsSilentWhileTheSongAdvances) {
     ASSERT_TRUE(m.ok);
     std::vector<int16_t> out = render_blocks(100);
     for (int16_t x : out) ASSERT_EQ(x, 0) << "layout " << layout;
-    EXPECT_GT(xm_song.row + xm_song.order, 0);
+    EXPECT_GT(xm_offline.song.row + xm_offline.song.order, 0);
     xm_render_close();
     xm_set_volume(64);
   }
@@ -197,33 +197,33 @@ TEST_F(XmChannelTest, VolumeZeroIsSilentWhileTheSongAdvances) {
 
 TEST_F(XmChannelTest, VolumeAbove64ActsAs64) {
   xm_set_volume(200);
-  EXPECT_EQ(xm_volume_divisor, 16);
+  EXPECT_EQ(xm_player.volume_divisor.load(), 16);
   xm_set_volume(-5);
-  EXPECT_EQ(xm_volume_divisor, 16);
+  EXPECT_EQ(xm_player.volume_divisor.load(), 16);
   xm_set_volume(63);
-  EXPECT_EQ(xm_volume_divisor, 17);
+  EXPECT_EQ(xm_player.volume_divisor.load(), 17);
   xm_use_layout(2);
   xm_set_volume(200);
-  EXPECT_EQ(xm_volume_multiplier, 32768u);
+  EXPECT_EQ(xm_player.volume_multiplier.load(), 32768u);
   xm_set_volume(1);
-  EXPECT_EQ(xm_volume_multiplier, 87u);
+  EXPECT_EQ(xm_player.volume_multiplier.load(), 87u);
   xm_use_layout(3);
   xm_set_volume(40);
-  EXPECT_EQ(xm_volume_multiplier, 32768u);
+  EXPECT_EQ(xm_player.volume_multiplier.load(), 32768u);
 }
 
 TEST_F(XmChannelTest, LevelsOfTheLastPremixedBlockLandInEntryZero) {
   XmOpened m = xm_open_fixture("clamp");
   ASSERT_TRUE(m.ok);
   std::vector<int16_t> out = render_blocks(16);
-  EXPECT_EQ(xm_write_index, 0);
+  EXPECT_EQ(xm_offline.write_index, 0);
   uint32_t left = 0, right = 0;
   for (int i = 15 * 2048; i < 16 * 2048; i += 2) {
     left += (uint32_t)std::abs(out[i]);
     right += (uint32_t)std::abs(out[i + 1]);
   }
-  EXPECT_EQ(xm_stats.entries[0].levels, ((left >> 10) << 16) | (right >> 10));
-  EXPECT_EQ(xm_stats.entries[15].word, xm_song.milliseconds);
+  EXPECT_EQ(xm_offline.stats.entries[0].levels.load(), ((left >> 10) << 16) | (right >> 10));
+  EXPECT_EQ(xm_offline.stats.entries[15].word.load(), xm_offline.song.milliseconds);
 }
 
 // Effect L: the volume envelope moved to a tick, between points or past the last.

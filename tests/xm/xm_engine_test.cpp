@@ -17,13 +17,13 @@ class XmEngine : public ::testing::Test {
 TEST_F(XmEngine, TickLengthRowLengthAndFirstRow) {
   XmOpened m = xm_open_fixture("orders");
   ASSERT_TRUE(m.ok);
-  EXPECT_EQ(xm_song.samples_per_tick, 882u);  // speed 6, BPM 125 at 44100 Hz
+  EXPECT_EQ(xm_offline.song.samples_per_tick, 882u);  // speed 6, BPM 125 at 44100 Hz
   Rows first = xm_row_starts(1);
   EXPECT_EQ(first[0], std::make_pair(0, 0));
   EXPECT_EQ(xm_ticks_of_row(), 5);  // the row's first tick ran already
   xm_render_close();
   m = xm_open_fixture("orders", 2);
-  EXPECT_EQ(xm_song.samples_per_tick, 960u);  // 120000 / 125 at 48000 Hz
+  EXPECT_EQ(xm_offline.song.samples_per_tick, 960u);  // 120000 / 125 at 48000 Hz
 }
 
 TEST_F(XmEngine, SongEndContinuesAtRestartOrOrderZero) {
@@ -57,32 +57,32 @@ TEST_F(XmEngine, PatternLoopPlaysLoopedRowsThreeTimes) {
 TEST_F(XmEngine, PatternDelayStretchesTheRowWithTickEffects) {
   XmOpened m = xm_open_fixture("pattern_delay");
   ASSERT_TRUE(m.ok);
-  xm_engine_tick();
+  xm_engine_tick(&xm_offline);
   EXPECT_EQ(xm_ticks_of_row(), 17);  // 6 + 2 x 6 ticks in all
   // Row 1 slides the volume down on each of its 5 other ticks.
-  xm_engine_tick();
-  int before = xm_channels[0].volume;
+  xm_engine_tick(&xm_offline);
+  int before = xm_offline.channels[0].volume;
   xm_ticks_of_row();
-  EXPECT_EQ(xm_channels[0].volume, before - 5);
+  EXPECT_EQ(xm_offline.channels[0].volume, before - 5);
 }
 
 TEST_F(XmEngine, SpeedZeroAndLowBpm) {
   XmOpened m = xm_open_fixture("speed_bpm");
   ASSERT_TRUE(m.ok);
-  xm_engine_tick();
-  EXPECT_EQ(xm_song.speed, 0);
-  EXPECT_EQ(xm_song.tick, 0);  // every tick is a row
+  xm_engine_tick(&xm_offline);
+  EXPECT_EQ(xm_offline.song.speed, 0);
+  EXPECT_EQ(xm_offline.song.tick, 0);  // every tick is a row
   Rows rows = xm_row_starts(2);
   EXPECT_EQ(rows, (Rows{{0, 1}, {0, 2}}));
-  EXPECT_EQ(xm_song.samples_per_tick, 110250u / 32);
-  EXPECT_EQ(xm_song.samples_per_tick, 3445u);
+  EXPECT_EQ(xm_offline.song.samples_per_tick, 110250u / 32);
+  EXPECT_EQ(xm_offline.song.samples_per_tick, 3445u);
 }
 
 TEST_F(XmEngine, SetVolumeAbove64PlaysAt64) {
   XmOpened m = xm_open_fixture("set_volume");
   ASSERT_TRUE(m.ok);
-  xm_engine_tick();
-  EXPECT_EQ(xm_channels[0].volume, 64);
+  xm_engine_tick(&xm_offline);
+  EXPECT_EQ(xm_offline.channels[0].volume, 64);
 }
 
 TEST_F(XmEngine, BreakIntoShorterPatternStartsAtItsFirstRow) {
@@ -99,30 +99,30 @@ TEST_F(XmEngine, VolumeColumnTonePortamentoSlidesLikeEffect3) {
   XmOpened m = xm_open_fixture("volcol_porta");
   ASSERT_TRUE(m.ok);
   xm_ticks_of_row();
-  xm_engine_tick();  // row 1: both channels keep the old note and aim at G-4
-  EXPECT_EQ(xm_channels[0].period, 4608);
-  EXPECT_EQ(xm_channels[0].porta_target, 4608 - 7 * 64);
-  EXPECT_EQ(xm_channels[0].porta_target, xm_channels[1].porta_target);
+  xm_engine_tick(&xm_offline);  // row 1: both channels keep the old note and aim at G-4
+  EXPECT_EQ(xm_offline.channels[0].period, 4608);
+  EXPECT_EQ(xm_offline.channels[0].porta_target, 4608 - 7 * 64);
+  EXPECT_EQ(xm_offline.channels[0].porta_target, xm_offline.channels[1].porta_target);
   for (int t = 1; t < 6; t++) {
-    xm_engine_tick();
-    EXPECT_EQ(xm_channels[0].period, xm_channels[1].period);
+    xm_engine_tick(&xm_offline);
+    EXPECT_EQ(xm_offline.channels[0].period, xm_offline.channels[1].period);
   }
-  EXPECT_EQ(xm_channels[0].period, 4608 - 448);  // reached the target and stays
-  EXPECT_EQ(xm_channels[0].flags & XM_UPD_START, 0);
+  EXPECT_EQ(xm_offline.channels[0].period, 4608 - 448);  // reached the target and stays
+  EXPECT_EQ(xm_offline.channels[0].flags & XM_UPD_START, 0);
 }
 
 TEST_F(XmEngine, EffectsReuseTheirLastParameter) {
   XmOpened m = xm_open_fixture("memory");
   ASSERT_TRUE(m.ok);
   xm_ticks_of_row();  // row 0: A04 slides 5 x 4 down from 64
-  EXPECT_EQ(xm_channels[0].volume, 64 - 20);
+  EXPECT_EQ(xm_offline.channels[0].volume, 64 - 20);
   xm_ticks_of_row();  // row 1: A00 slides by the kept 4
-  EXPECT_EQ(xm_channels[0].volume, 64 - 40);
-  int p = xm_channels[0].period;
+  EXPECT_EQ(xm_offline.channels[0].volume, 64 - 40);
+  int p = xm_offline.channels[0].period;
   xm_ticks_of_row();  // row 2: 102 up by 4 x 2 per tick
-  EXPECT_EQ(xm_channels[0].period, p - 5 * 8);
+  EXPECT_EQ(xm_offline.channels[0].period, p - 5 * 8);
   xm_ticks_of_row();  // row 3: 100 uses the kept 2
-  EXPECT_EQ(xm_channels[0].period, p - 10 * 8);
+  EXPECT_EQ(xm_offline.channels[0].period, p - 10 * 8);
 }
 
 TEST_F(XmEngine, SecondLayoutSharesThePortamentoMemory) {
@@ -130,9 +130,9 @@ TEST_F(XmEngine, SecondLayoutSharesThePortamentoMemory) {
   ASSERT_TRUE(m.ok);
   xm_ticks_of_row();
   xm_ticks_of_row();
-  EXPECT_EQ(xm_channels[0].porta_up_mem, 0);
+  EXPECT_EQ(xm_offline.channels[0].porta_up_mem, 0);
   xm_ticks_of_row();
-  EXPECT_EQ(xm_channels[0].porta_up_mem, 2);
+  EXPECT_EQ(xm_offline.channels[0].porta_up_mem, 2);
 }
 
 TEST_F(XmEngine, PositionWordJumpHoldAndPlayOnce) {
@@ -140,18 +140,18 @@ TEST_F(XmEngine, PositionWordJumpHoldAndPlayOnce) {
   ASSERT_TRUE(m.ok);
   // Speed 1: one tick (960 frames) a row. Order 3, row 16 is row 3 x 32 + 16.
   xm_row_starts(3 * 32 + 17);
-  EXPECT_EQ(((uint32_t)xm_song.order << 16) | (uint32_t)xm_song.row, 0x00030010u);
+  EXPECT_EQ(((uint32_t)xm_offline.song.order << 16) | (uint32_t)xm_offline.song.row, 0x00030010u);
   xm_render_close();
   // The stored word of each block is the position when its production ended:
   // after 106 blocks of 1024 frames, row 113 (order 3, row 17) has started.
   m = xm_open_fixture("position", 2);
   std::vector<int16_t> blocks(2 * 1024 * 106);
   xm_render_frames(blocks.data(), 1024 * 106);
-  EXPECT_EQ(xm_stats.entries[105 % 16].word, 0x00030011u);
-  xm_jump_to_order(7);  // beyond the song: order 0
+  EXPECT_EQ(xm_offline.stats.entries[105 % 16].word.load(), 0x00030011u);
+  xm_jump(&xm_offline, 7);  // beyond the song: order 0
   Rows rows = xm_row_starts(1);
   EXPECT_EQ(rows[0], std::make_pair(0, 0));
-  xm_jump_to_order(2);
+  xm_jump(&xm_offline, 2);
   rows = xm_row_starts(1);
   EXPECT_EQ(rows[0], std::make_pair(2, 0));
   xm_render_close();
@@ -159,15 +159,15 @@ TEST_F(XmEngine, PositionWordJumpHoldAndPlayOnce) {
   // Held: blocks are silent and the song stands.
   m = xm_open_fixture("position", 2);
   int16_t block[2048];
-  xm_set_hold();
+  xm_offline.hold = 1;
   xm_render_frames(block, 1024);
-  EXPECT_EQ(xm_song.tick, 0);
-  EXPECT_EQ(xm_song.pending_row, 0);
+  EXPECT_EQ(xm_offline.song.tick, 0);
+  EXPECT_EQ(xm_offline.song.pending_row, 0);
   for (int i = 0; i < 2048; i++) ASSERT_EQ(block[i], 0);
-  xm_clear_hold();
+  xm_offline.hold = 0;
   xm_render_frames(block, 1024);
-  EXPECT_EQ(xm_song.order, 0);
-  EXPECT_EQ(xm_song.row, 1);  // 1024 frames: rows 0 and 1 started
+  EXPECT_EQ(xm_offline.song.order, 0);
+  EXPECT_EQ(xm_offline.song.row, 1);  // 1024 frames: rows 0 and 1 started
   xm_render_close();
 
   // Played once, the song ends after its last row: 128 rows of 960 frames.
@@ -182,9 +182,9 @@ TEST_F(XmEngine, JumpIsIgnoredByTheFirstLayout) {
   XmOpened m = xm_open_fixture("position", 1);
   ASSERT_TRUE(m.ok);
   xm_row_starts(1);
-  int pending = xm_song.pending_order;
-  xm_jump_to_order(2);
-  EXPECT_EQ(xm_song.pending_order, pending);
+  int pending = xm_offline.song.pending_order;
+  xm_jump(&xm_offline, 2);
+  EXPECT_EQ(xm_offline.song.pending_order, pending);
 }
 
 }  // namespace
@@ -204,10 +204,10 @@ TEST_F(XmEngine, SecondLayoutKeepsTheChannelVolumeAsSlid) {
     XmOpened m = xm_open_fixture("volume_slide", c.layout);
     ASSERT_TRUE(m.ok);
     xm_ticks_of_row();
-    EXPECT_EQ(xm_channels[0].volume, c.after_up) << c.layout;
-    EXPECT_EQ(xm_channels[0].voice->total_volume, c.total_up) << c.layout;
+    EXPECT_EQ(xm_offline.channels[0].volume, c.after_up) << c.layout;
+    EXPECT_EQ(xm_offline.channels[0].voice->total_volume, c.total_up) << c.layout;
     xm_ticks_of_row();
-    EXPECT_EQ(xm_channels[0].volume, c.after_down) << c.layout;
+    EXPECT_EQ(xm_offline.channels[0].volume, c.after_down) << c.layout;
     xm_render_close();
   }
 }
@@ -221,10 +221,10 @@ TEST_F(XmEngine, TremoloParameterSetsSpeedAndDepthTogether) {
     const int expected[3][2] = {{4, 4}, {8, 0}, {8, 0}};
     for (int row = 0; row < 3; row++) {
       xm_ticks_of_row();
-      EXPECT_EQ(xm_channels[0].trem_speed, expected[row][0]) << layout << " row " << row;
-      EXPECT_EQ(xm_channels[0].trem_depth, expected[row][1]) << layout << " row " << row;
+      EXPECT_EQ(xm_offline.channels[0].trem_speed, expected[row][0]) << layout << " row " << row;
+      EXPECT_EQ(xm_offline.channels[0].trem_depth, expected[row][1]) << layout << " row " << row;
     }
-    EXPECT_EQ(xm_channels[0].volume_offset, 0) << layout;  // depth 0: no tremolo
+    EXPECT_EQ(xm_offline.channels[0].volume_offset, 0) << layout;  // depth 0: no tremolo
     xm_render_close();
   }
 }
@@ -243,7 +243,7 @@ void xm_check_effects_row(int layout) {
     int value;
   } cases[] = {
       {"EC3 cuts on tick 3", 0, VOLUME, 0},
-      {"E93 starts again on tick 3: the partner voice", 1, VOICE, 1 + xm_layout->max_channels},
+      {"E93 starts again on tick 3: the partner voice", 1, VOICE, 1 + xm_offline.layout->max_channels},
       {"ED2 starts on tick 2", 2, VOICE, 2},
       {"ED2 volume", 2, VOLUME, 32},
       {"R92 adds 1 on ticks 2 and 4", 3, VOLUME, 34},
@@ -272,7 +272,7 @@ void xm_check_effects_row(int layout) {
       {"220 portamento down", 27, PERIOD, 4608 + 4 * 0x20 * 5},
   };
   for (const Case& c : cases) {
-    const XmChannel& ch = xm_channels[c.channel];
+    const XmChannel& ch = xm_offline.channels[c.channel];
     int got = 0;
     switch (c.field) {
       case VOLUME: got = ch.volume; break;
@@ -285,8 +285,8 @@ void xm_check_effects_row(int layout) {
     }
     EXPECT_EQ(got, c.value) << c.what << ", layout " << layout;
   }
-  EXPECT_EQ(xm_song.global_volume, 64 - 2 * 5);  // H02
-  EXPECT_EQ(xm_channels[23].voice->position, 0x500u);  // 905, before any mixing
+  EXPECT_EQ(xm_offline.song.global_volume, 64 - 2 * 5);  // H02
+  EXPECT_EQ(xm_offline.channels[23].voice->position, 0x500u);  // 905, before any mixing
   xm_render_close();
 }
 

@@ -30,11 +30,11 @@ class XmLoad : public ::testing::Test {
 TEST_F(XmLoad, OrdersBeyondStoredPatternsPlayEmpty64RowPatterns) {
   XmOpened m = xm_open_fixture("missing_patterns");
   ASSERT_TRUE(m.ok);
-  EXPECT_EQ(xm_song.pattern_slots, 6);
+  EXPECT_EQ(xm_offline.song.pattern_slots, 6);
   for (int p = 3; p < 6; p++) {
-    EXPECT_EQ(xm_song.patterns[p].rows, 64);
-    ASSERT_NE(xm_song.patterns[p].cells, nullptr);
-    for (int i = 0; i < 64 * 2 * 5; i++) ASSERT_EQ(xm_song.patterns[p].cells[i], 0);
+    EXPECT_EQ(xm_offline.song.patterns[p].rows, 64);
+    ASSERT_NE(xm_offline.song.patterns[p].cells, nullptr);
+    for (int i = 0; i < 64 * 2 * 5; i++) ASSERT_EQ(xm_offline.song.patterns[p].cells[i], 0);
   }
   std::vector<std::pair<int, int>> rows = xm_row_starts(4 + 64 + 1);
   EXPECT_EQ(rows[4 + 63], std::make_pair(1, 63));
@@ -44,32 +44,32 @@ TEST_F(XmLoad, OrdersBeyondStoredPatternsPlayEmpty64RowPatterns) {
 TEST_F(XmLoad, PatternWithPackedSizeZero) {
   XmOpened m = xm_open_fixture("packed_empty", 1);
   ASSERT_TRUE(m.ok);
-  EXPECT_EQ(xm_song.patterns[0].rows, 12);
-  ASSERT_NE(xm_song.patterns[0].cells, nullptr);
-  for (int i = 0; i < 12 * 2 * 5; i++) ASSERT_EQ(xm_song.patterns[0].cells[i], 0);
+  EXPECT_EQ(xm_offline.song.patterns[0].rows, 12);
+  ASSERT_NE(xm_offline.song.patterns[0].cells, nullptr);
+  for (int i = 0; i < 12 * 2 * 5; i++) ASSERT_EQ(xm_offline.song.patterns[0].cells[i], 0);
   xm_render_close();
   // The second layout keeps no cells and passes its rows without channel work.
   m = xm_open_fixture("packed_empty", 2);
   ASSERT_TRUE(m.ok);
-  EXPECT_EQ(xm_song.patterns[0].cells, nullptr);
+  EXPECT_EQ(xm_offline.song.patterns[0].cells, nullptr);
   std::vector<std::pair<int, int>> rows = xm_row_starts(13);
   EXPECT_EQ(rows[11], std::make_pair(0, 11));
   EXPECT_EQ(rows[12], std::make_pair(1, 0));
-  EXPECT_NE(xm_channels[0].voice->sample, nullptr);  // the first note of pattern 1
+  EXPECT_NE(xm_offline.channels[0].voice->sample, nullptr);  // the first note of pattern 1
 }
 
 TEST_F(XmLoad, InstrumentBeyondTheCountBecomesNone) {
   XmOpened m = xm_open_fixture("bad_instrument");
   ASSERT_TRUE(m.ok);
-  EXPECT_EQ(xm_song.patterns[0].cells[1], 0);
-  EXPECT_EQ(xm_song.patterns[0].cells[5 + 1], 2);
+  EXPECT_EQ(xm_offline.song.patterns[0].cells[1], 0);
+  EXPECT_EQ(xm_offline.song.patterns[0].cells[5 + 1], 2);
 }
 
 TEST_F(XmLoad, SampleForms) {
   for (int layout = 1; layout <= 2; layout++) {
     XmOpened m = xm_open_fixture("samples", layout);
     ASSERT_TRUE(m.ok);
-    const XmInstrument& ins = xm_song.instruments[0];
+    const XmInstrument& ins = xm_offline.song.instruments[0];
     ASSERT_EQ(ins.sample_count, 8u);
     const XmSample* d = ins.samples[0];
     EXPECT_EQ(d->length, 3u);
@@ -112,7 +112,7 @@ TEST_F(XmLoad, TitleDropsControlAndHighBytes) {
   const char name[20] = {'A', 0x01, 'B', (char)0x80, 'C', 0x1F, 'D'};
   std::memcpy(&b[17], name, 20);
   ASSERT_TRUE(open(b, 1));
-  EXPECT_STREQ(xm_title, "ABCD");
+  EXPECT_STREQ(xm_offline.title, "ABCD");
 }
 
 TEST_F(XmLoad, RefusedAndAcceptedHeaders) {
@@ -169,7 +169,7 @@ TEST_F(XmLoad, EnvelopeCountsAndIndicesStayInsideTheTable) {
   b[counts + 2] = 150;  // sustain point
   b[counts + 4] = 99;   // loop end
   ASSERT_TRUE(open(b, 1));
-  const XmInstrument& ins = xm_song.instruments[0];
+  const XmInstrument& ins = xm_offline.song.instruments[0];
   EXPECT_EQ(ins.vol_points, 12);
   EXPECT_EQ(ins.vol_type & 6, 0);
   std::vector<int16_t> out(2 * 44100);
@@ -200,7 +200,7 @@ TEST_F(XmLoad, ChannelCountIsTheFieldsLowByte) {
   b[69] = 1;  // a high byte that is not read
   for (int layout = 1; layout <= 2; layout++) {
     ASSERT_TRUE(open(b, layout)) << layout;
-    EXPECT_EQ(xm_song.channel_count, channels) << layout;
+    EXPECT_EQ(xm_offline.song.channel_count, channels) << layout;
     xm_render_close();
   }
 }
@@ -219,14 +219,14 @@ TEST_F(XmLoad, ShortHeaderOfAnInstrumentWithoutSamples) {
   for (int layout = 1; layout <= 2; layout++) {
     ASSERT_TRUE(open(base, layout));
     std::vector<std::vector<int16_t>> expected;
-    for (uint32_t k = 0; k < xm_song.instruments[0].sample_count; k++) {
-      const XmSample* s = xm_song.instruments[0].samples[k];
+    for (uint32_t k = 0; k < xm_offline.song.instruments[0].sample_count; k++) {
+      const XmSample* s = xm_offline.song.instruments[0].samples[k];
       expected.emplace_back(s->data, s->data + s->length);
     }
     xm_render_close();
     ASSERT_TRUE(open(b, layout)) << layout;
-    ASSERT_EQ(xm_song.instrument_count, 2);
-    const XmInstrument& ins = xm_song.instruments[1];
+    ASSERT_EQ(xm_offline.song.instrument_count, 2);
+    const XmInstrument& ins = xm_offline.song.instruments[1];
     ASSERT_EQ(ins.sample_count, expected.size()) << layout;
     for (size_t k = 0; k < expected.size(); k++) {
       const XmSample* s = ins.samples[k];
@@ -253,20 +253,20 @@ TEST_F(XmLoad, FileAndMemorySourcesAgreeOnSeeksOutsideTheModule) {
 
   ASSERT_TRUE(open(b, 2));
   std::vector<uint32_t> lengths;
-  for (uint32_t k = 0; k < xm_song.instruments[0].sample_count; k++)
-    lengths.push_back(xm_song.instruments[0].samples[k]->length);
+  for (uint32_t k = 0; k < xm_offline.song.instruments[0].sample_count; k++)
+    lengths.push_back(xm_offline.song.instruments[0].samples[k]->length);
   xm_render_close();
   ASSERT_FALSE(lengths.empty());
 
-  xm_layout = xm_layout_get(2);
-  xm_source = &xm_file_ops;
-  ASSERT_TRUE(xm_open_module(path.c_str()));
+  xm_offline.layout = xm_layout_get(2);
+  xm_offline.source = &xm_file_ops;
+  ASSERT_TRUE(xm_open_module(&xm_offline, path.c_str()));
   std::vector<uint32_t> from_file;
-  for (uint32_t k = 0; k < xm_song.instruments[0].sample_count; k++)
-    from_file.push_back(xm_song.instruments[0].samples[k]->length);
-  xm_release_module();
-  xm_source = &xm_memory_ops;
-  xm_layout = xm_layout_get(1);
+  for (uint32_t k = 0; k < xm_offline.song.instruments[0].sample_count; k++)
+    from_file.push_back(xm_offline.song.instruments[0].samples[k]->length);
+  xm_release_module(&xm_offline);
+  xm_offline.source = &xm_memory_ops;
+  xm_offline.layout = xm_layout_get(1);
   std::remove(path.c_str());
   EXPECT_EQ(from_file, lengths);
 }

@@ -26,16 +26,16 @@ struct TestSample {
 class XmMixer : public ::testing::Test {
  protected:
   void SetUp() override {
-    xm_layout = xm_layout_get(1);
-    xm_engine_reset();
-    xm_engine_start();
+    xm_offline.layout = xm_layout_get(1);
+    xm_engine_reset(&xm_offline);
+    xm_engine_start(&xm_offline);
   }
   void TearDown() override {
-    xm_engine_reset();
-    xm_layout = xm_layout_get(1);
+    xm_engine_reset(&xm_offline);
+    xm_offline.layout = xm_layout_get(1);
   }
   XmVoice* voice(const XmSample* s, double step, int target) {
-    XmVoice* v = &xm_voices[0];
+    XmVoice* v = &xm_offline.voices[0];
     v->sample = s;
     v->step_integer = (uint32_t)step;
     v->step_fraction = (uint32_t)((step - (uint32_t)step) * 4294967296.0);
@@ -45,7 +45,7 @@ class XmMixer : public ::testing::Test {
   }
   std::vector<float> mix(int frames) {
     std::vector<float> out(2 * frames, 0.0f);
-    xm_mix_voices(out.data(), nullptr, frames);
+    xm_mix_voices(&xm_offline, out.data(), nullptr, frames);
     return out;
   }
 };
@@ -117,18 +117,18 @@ TEST_F(XmMixer, EmptySampleStopsWithoutReading) {
 }
 
 TEST_F(XmMixer, SecondLayoutMixesIn64thsAnd128ths) {
-  xm_layout = xm_layout_get(2);
-  xm_engine_start();
+  xm_offline.layout = xm_layout_get(2);
+  xm_engine_start(&xm_offline);
   TestSample t(std::vector<int16_t>(64, 1000), 1, 0, 64, 1000);
   XmVoice* v = voice(&t.s, 1.0, 255);
   v->current_left = v->current_right = 128 * 255;
   std::vector<int64_t> out(2 * 128, 0);
-  xm_mix_voices(nullptr, out.data(), 16);
+  xm_mix_voices(&xm_offline, nullptr, out.data(), 16);
   EXPECT_EQ(out[0], 64 * 1000 * 255);
   // From silence the integer ramp climbs by (128 x 255 - 0) >> 7 a frame.
   v->current_left = v->current_right = 0;
   v->last_target_left = -1;
-  xm_mix_voices(nullptr, out.data(), 128);
+  xm_mix_voices(&xm_offline, nullptr, out.data(), 128);
   EXPECT_EQ(v->current_left, 255 * 128);
 }
 
@@ -156,8 +156,8 @@ TEST_F(XmMixer, LoopEndBeforeTheSampleEndByKind) {
     EXPECT_NEAR(out[2 * 8], c.frame8, 0.01f) << c.what;
     EXPECT_NEAR(out[2 * 9], c.frame9, 0.01f) << c.what;
     EXPECT_EQ(v->sample != nullptr, c.sounding) << c.what;
-    xm_engine_reset();
-    xm_engine_start();
+    xm_engine_reset(&xm_offline);
+    xm_engine_start(&xm_offline);
   }
 }
 

@@ -36,8 +36,8 @@ TEST_F(XmPlayer, PlayWithoutSourceStops) {
   EXPECT_EQ(xm_play(nullptr, 0, 0), nullptr);  // nothing plays: nothing happens
   void* device = xm_play(demo.data(), (intptr_t)demo.size(), 1);
   ASSERT_NE(device, nullptr);
-  EXPECT_EQ(xm_stats.play_index, 0);
-  EXPECT_EQ(xm_write_index, 0);
+  EXPECT_EQ(xm_player.stats.play_index.load(), 0);
+  EXPECT_EQ(xm_player.write_index, 0);
   EXPECT_STREQ(xm_get_title(), "Kit demo");
   Sleep(200);
   EXPECT_EQ(xm_play(nullptr, 0, 0), nullptr);
@@ -64,9 +64,9 @@ TEST_F(XmPlayer, ModuleWithoutMagicIsRefused) {
 TEST_F(XmPlayer, VolumeSetBeforePlayStaysInForce) {
   xm_set_volume(32);
   ASSERT_NE(xm_play(demo.data(), (intptr_t)demo.size(), 1), nullptr);
-  EXPECT_EQ(xm_volume_divisor, 48);
+  EXPECT_EQ(xm_player.volume_divisor.load(), 48);
   xm_stop();
-  EXPECT_EQ(xm_volume_divisor, 48);
+  EXPECT_EQ(xm_player.volume_divisor.load(), 48);
 }
 
 TEST_F(XmPlayer, ResourceFileAndMemorySources) {
@@ -126,8 +126,8 @@ TEST_F(XmPlayer, SecondLayoutHeldStartAndPlayOnce) {
   // One that ends later stops itself from the stream thread.
   std::vector<uint8_t> orders = xm_fixture("orders");
   ASSERT_NE(xm_play(orders.data(), (intptr_t)orders.size(), 0x09), nullptr);
-  for (int i = 0; i < 300 && xm_heap; i++) Sleep(10);
-  EXPECT_EQ(xm_heap, nullptr);
+  for (int i = 0; i < 300 && xm_player.heap.load(); i++) Sleep(10);
+  EXPECT_EQ(xm_player.heap.load(), nullptr);
   EXPECT_STREQ(xm_get_title(), "");
   xm_stop();
 }

@@ -33,9 +33,9 @@ inline XmOpened xm_open_fixture(const char* name, int layout = 1, int play_once 
 inline std::vector<std::pair<int, int>> xm_row_starts(int count, int max_ticks = 100000) {
   std::vector<std::pair<int, int>> rows;
   for (int t = 0; t < max_ticks && (int)rows.size() < count; t++) {
-    bool starts = xm_song.tick == 0;
-    xm_engine_tick();
-    if (starts) rows.push_back({xm_song.order, xm_song.row});
+    bool starts = xm_offline.song.tick == 0;
+    xm_engine_tick(&xm_offline);
+    if (starts) rows.push_back({xm_offline.song.order, xm_offline.song.row});
   }
   return rows;
 }
@@ -44,8 +44,8 @@ inline std::vector<std::pair<int, int>> xm_row_starts(int count, int max_ticks =
 inline int xm_ticks_of_row() {
   int n = 0;
   do {
-    xm_engine_tick();
+    xm_engine_tick(&xm_offline);
     n++;
-  } while (xm_song.tick != 0 && n < 100000);
+  } while (xm_offline.song.tick != 0 && n < 100000);
   return n;
 }

@@ -61,7 +61,7 @@ TEST(Xm2Engine, BreakBeyondAShorterPatternStartsItAtRowZero) {
   xm2t_tick(o.song);
   EXPECT_EQ(o.song->order, 1);
   EXPECT_EQ(o.song->row, 0);
-  EXPECT_EQ(xm_channels[0].note_index, 52);  // row 0 of the short pattern: E-4
+  EXPECT_EQ(o.song->engine->channels[0].note_index, 52);  // row 0 of the short pattern: E-4
   // The rest of the 8 rows, then back to order 0.
   for (int r = 1; r < 8; r++) {
     xm2t_finish_row(o.song);
@@ -79,20 +79,20 @@ TEST(Xm2Engine, TremoloOffsetsFromTheSineAndLimits) {
   Xm2Opened o = xm2t_open_fixture("tremolo");
   ASSERT_NE(o.song, nullptr);
   xm2t_tick(o.song);  // first tick: speed 8, depth 15
-  EXPECT_EQ(xm_channels[0].trem_speed, 8);
-  EXPECT_EQ(xm_channels[0].trem_depth, 15);
+  EXPECT_EQ(o.song->engine->channels[0].trem_speed, 8);
+  EXPECT_EQ(o.song->engine->channels[0].trem_depth, 15);
   xm2t_tick(o.song);  // position 0: value 0
-  EXPECT_EQ(xm_channels[0].volume_offset, 0);
-  EXPECT_EQ(xm_channels[0].trem_pos, 8);
+  EXPECT_EQ(o.song->engine->channels[0].volume_offset, 0);
+  EXPECT_EQ(o.song->engine->channels[0].trem_pos, 8);
   xm2t_tick(o.song);  // position 8: (15 x 181) >> 6 = 42
-  EXPECT_EQ(xm_channels[0].volume, 10);
-  EXPECT_EQ(xm_channels[0].volume_offset, 42);
-  EXPECT_EQ(xm_channels[1].volume, 40);
-  EXPECT_EQ(xm_channels[1].volume_offset, 24);  // limited to 64 - volume
+  EXPECT_EQ(o.song->engine->channels[0].volume, 10);
+  EXPECT_EQ(o.song->engine->channels[0].volume_offset, 42);
+  EXPECT_EQ(o.song->engine->channels[1].volume, 40);
+  EXPECT_EQ(o.song->engine->channels[1].volume_offset, 24);  // limited to 64 - volume
   xm2t_tick(o.song, 2);  // positions 16, 24, then -32 (negative half)
-  EXPECT_EQ(xm_channels[0].trem_pos, -32);
+  EXPECT_EQ(o.song->engine->channels[0].trem_pos, -32);
   xm2t_tick(o.song);  // position -32: sine 0
-  EXPECT_EQ(xm_channels[0].volume_offset, 0);
+  EXPECT_EQ(o.song->engine->channels[0].volume_offset, 0);
   xm2t_tick(o.song);  // row 1 (no tremolo) takes the offset over: none left
   EXPECT_EQ(o.song->row, 1);
   xm2_render_close();
@@ -102,11 +102,11 @@ TEST(Xm2Engine, ArpeggioOnTheLinearTableAddsToThePeriodOffset) {
   Xm2Opened o = xm2t_open_fixture("arpeggio");
   ASSERT_NE(o.song, nullptr);
   xm2t_tick(o.song);
-  EXPECT_EQ(xm_channels[0].period_offset, 0);
+  EXPECT_EQ(o.song->engine->channels[0].period_offset, 0);
   const int expect[5] = {256, 448, 0, 256, 448};
   for (int t = 0; t < 5; t++) {
     xm2t_tick(o.song);
-    EXPECT_EQ(xm_channels[0].period_offset, expect[t]) << "tick " << t + 1;
+    EXPECT_EQ(o.song->engine->channels[0].period_offset, expect[t]) << "tick " << t + 1;
   }
   xm2_render_close();
 }
@@ -116,9 +116,9 @@ TEST(Xm2Engine, VolumeColumnPortamentoTakesTheNoteAndInstrument) {
   ASSERT_NE(o.song, nullptr);
   xm2t_tick(o.song);
   xm2t_finish_row(o.song);
-  const XmVoice* before = xm_channels[0].voice;
+  const XmVoice* before = o.song->engine->channels[0].voice;
   xm2t_tick(o.song);  // E-4 02 F5
-  const XmChannel& ch = xm_channels[0];
+  const XmChannel& ch = o.song->engine->channels[0];
   EXPECT_EQ(ch.note_index, 52);
   EXPECT_EQ(ch.instrument_index, 1);
   EXPECT_EQ(ch.period, ch.note_period);  // the period moves at once
@@ -143,9 +143,9 @@ TEST(Xm2Engine, KeyOffIsTheStoredNote255Only) {
   xm2t_tick(o.song);
   xm2t_finish_row(o.song);
   xm2t_tick(o.song);
-  EXPECT_EQ(xm_channels[0].key_off, 1);
-  EXPECT_EQ(xm_channels[1].key_off, 0);
-  EXPECT_EQ(xm_channels[1].note_index, 97);  // note 98 plays
+  EXPECT_EQ(o.song->engine->channels[0].key_off, 1);
+  EXPECT_EQ(o.song->engine->channels[1].key_off, 0);
+  EXPECT_EQ(o.song->engine->channels[1].note_index, 97);  // note 98 plays
   xm2_render_close();
 }
 
@@ -153,14 +153,14 @@ TEST(Xm2Engine, SetVolumeAbove64PlaysLouderAndFineSlidesShareMemory) {
   Xm2Opened o = xm2t_open_fixture("volume");
   ASSERT_NE(o.song, nullptr);
   xm2t_tick(o.song);
-  EXPECT_EQ(xm_channels[0].volume, 128);
-  EXPECT_EQ(xm_channels[0].voice->total_volume, 255);
-  EXPECT_EQ(xm_channels[1].voice->total_volume, 127);
+  EXPECT_EQ(o.song->engine->channels[0].volume, 128);
+  EXPECT_EQ(o.song->engine->channels[0].voice->total_volume, 255);
+  EXPECT_EQ(o.song->engine->channels[1].voice->total_volume, 127);
   const int expect[7] = {20, 23, 20, 15, 20, 62, 64};
   for (int r = 0; r < 7; r++) {
     xm2t_finish_row(o.song);
     xm2t_tick(o.song);
-    EXPECT_EQ(xm_channels[0].volume, expect[r]) << "row " << r + 1;
+    EXPECT_EQ(o.song->engine->channels[0].volume, expect[r]) << "row " << r + 1;
   }
   xm2_render_close();
 }
@@ -169,33 +169,33 @@ TEST(Xm2Engine, SampleOffsetPastTheSampleStartsTheNoteAtZero) {
   Xm2Opened o = xm2t_open_fixture("offset");
   ASSERT_NE(o.song, nullptr);
   xm2t_tick(o.song);
-  ASSERT_NE(xm_channels[0].voice->sample, nullptr);
-  EXPECT_EQ(xm_channels[0].voice->position, 512u);
-  ASSERT_NE(xm_channels[1].voice->sample, nullptr);
-  EXPECT_EQ(xm_channels[1].voice->position, 0u);
+  ASSERT_NE(o.song->engine->channels[0].voice->sample, nullptr);
+  EXPECT_EQ(o.song->engine->channels[0].voice->position, 512u);
+  ASSERT_NE(o.song->engine->channels[1].voice->sample, nullptr);
+  EXPECT_EQ(o.song->engine->channels[1].voice->position, 0u);
   xm2_render_close();
 }
 
 TEST(Xm2Engine, AmigaPeriodsTruncate) {
-  const XmLayout* keep = xm_layout;
-  xm_layout = xm_layout_player2();
+  const XmLayout* keep = xm_offline.layout;
+  xm_offline.layout = xm_layout_player2();
   XmSample s = {};
-  EXPECT_EQ(xm_amiga_period(48, &s), 1712);
+  EXPECT_EQ(xm_amiga_period(&xm_offline, 48, &s), 1712);
   auto P = [](int k) { return (int)(13.375 * std::pow(2.0, (132 - k) / 12.0)); };
   for (int f : {-128, -77, -1, 1, 50, 127}) {
     s.finetune = (int8_t)f;
     int n = 60;
     int expect = f >= 0 ? P(n) - f * (P(n) - P(n + 1)) / 128 : P(n) + -f * (P(n - 1) - P(n)) / 128;
-    EXPECT_EQ(xm_amiga_period(n, &s), expect) << f;
+    EXPECT_EQ(xm_amiga_period(&xm_offline, n, &s), expect) << f;
   }
   s.finetune = -64;
-  EXPECT_EQ(xm_amiga_period(0, &s), P(0) + 64 * (P(0) - P(1)) / 128);  // note 0: the upward form
-  xm_layout = keep;
+  EXPECT_EQ(xm_amiga_period(&xm_offline, 0, &s), P(0) + 64 * (P(0) - P(1)) / 128);  // note 0: the upward form
+  xm_offline.layout = keep;
 }
 
 TEST(Xm2Engine, VibratoRampMagnitude) {
-  const XmLayout* keep = xm_layout;
-  xm_layout = xm_layout_player2();
+  const XmLayout* keep = xm_offline.layout;
+  xm_offline.layout = xm_layout_player2();
   XmChannel ch = {};
   ch.wave_control = 1;
   ch.vib_depth = 15;
@@ -205,15 +205,15 @@ TEST(Xm2Engine, VibratoRampMagnitude) {
   const Case cases[] = {{0, 0}, {8, -28}, {31, -116}, {-1, 0}, {-31, 112}, {-32, 116}};
   for (const Case& c : cases) {
     ch.vib_pos = (int8_t)c.pos;
-    xm_vibrato(&ch);
+    xm_vibrato(&xm_offline, &ch);
     EXPECT_EQ(ch.period_offset, c.offset) << c.pos;
   }
-  xm_layout = keep;
+  xm_offline.layout = keep;
 }
 
 TEST(Xm2Engine, PanningEnvelopeSpanDividesTowardZero) {
-  const XmLayout* keep = xm_layout;
-  xm_layout = xm_layout_player2();
+  const XmLayout* keep = xm_offline.layout;
+  xm_offline.layout = xm_layout_player2();
   XmVoice v = {};
   XmSample s = {};
   XmInstrument ins = {};
@@ -227,10 +227,10 @@ TEST(Xm2Engine, PanningEnvelopeSpanDividesTowardZero) {
     ch.panning = c.panning;
     ch.pan_env_value = c.env;
     ch.flags = XM_UPD_PANNING;
-    xm_update_voice(&ch, &s, &ins);
+    xm_update_voice(&xm_offline, &ch, &s, &ins);
     EXPECT_EQ(v.panning, c.final) << c.panning << " " << c.env;
   }
-  xm_layout = keep;
+  xm_offline.layout = keep;
 }
 
 TEST(Xm2Engine, SongEndGoesToTheRestartPositionWithoutFurtherTest) {
@@ -287,7 +287,7 @@ TEST(Xm2Engine, FrequenciesOfTheTwoTables) {
     Xm2Opened o = xm2t_open(m.b);
     ASSERT_NE(o.song, nullptr);
     xm2t_tick(o.song);
-    const XmVoice* v = xm_channels[0].voice;
+    const XmVoice* v = o.song->engine->channels[0].voice;
     uint64_t freq = linear ? 8363 : 14317056 / 1712;  // 8363 Hz and 8362 Hz
     uint64_t step = ((uint64_t)v->step_integer << 32) | v->step_fraction;
     EXPECT_EQ(step, ((freq / 44100) << 32) | (((freq % 44100) << 32) / 44100)) << linear;

@@ -76,7 +76,7 @@ TEST(Xm2Mixer, CurrentVolumesKeepEightFractionalBits) {
   Xm2Opened o = xm2t_open_fixture("rows");
   ASSERT_NE(o.song, nullptr);
   o.song->tick_function(o.song);
-  XmVoice* v = xm_channels[0].voice;
+  XmVoice* v = o.song->engine->channels[0].voice;
   ASSERT_NE(v->sample, nullptr);
   ASSERT_GT(v->target_left, 0);
   std::vector<float> buf(2 * 128);

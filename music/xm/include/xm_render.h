@@ -1,6 +1,7 @@
 // Offline use of the player's loader, engine and mixer, without any device:
-// for the render tool, the tests, the fuzz target and the benchmark. Shares the
-// player's one global instance, so it must not run while xm_play is streaming.
+// for the render tool, the tests, the fuzz target and the benchmark. It runs on
+// an instance of its own, so it may run while xm_play streams; it takes the
+// volume set with xm_set_volume at its open.
 #pragma once
 
 #include <cstdint>

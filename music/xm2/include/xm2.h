@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "xm_playhead.h"
+
 struct XmInstrument;
 struct XmSample;
 struct XmPattern;
+struct XmState;
 typedef XmInstrument Xm2Instrument;  // the records of the shared XM engine
 typedef XmSample Xm2Sample;
 
@@ -42,8 +45,11 @@ typedef void (*Xm2TickFn)(Xm2Song* song);
 
 // The song record. Scenes read the pattern table (first word), the channel
 // count and the order table; with 4-byte pointers those sit at bytes 0, 20
-// and 40, and the field order keeps them there.
-struct Xm2Song {
+// and 40, and the field order keeps them there. The header comes first; the
+// engine's fields (global volume and slide memory, tick, speed, BPM, row,
+// order, pattern delay, pending row and order) follow as the playhead the
+// engine advances in place.
+struct Xm2SongHeader {
   Xm2Pattern* patterns;
   Xm2Instrument* instruments;
   int32_t samples_left;
@@ -59,18 +65,19 @@ struct Xm2Song {
   uint16_t default_bpm;
   uint8_t orders[256];
   int32_t default_global_volume;
-  int32_t global_volume;
-  uint8_t global_slide_memory;
-  int32_t tick, speed, bpm, row, order, pattern_delay;
-  int32_t pending_row, pending_order;  // -1 = none
+};
+
+struct Xm2Song : Xm2SongHeader, XmPlayhead {
   Xm2TickFn tick_function;
   Xm2SampleCallback sample_callback;
   // The engine's view of the pattern table (same cells).
   XmPattern* engine_patterns;
+  // The song's own engine record: channels, voices and the module as the engine reads it.
+  XmState* engine;
 };
 
-static_assert(offsetof(Xm2Song, channel_count) == 2 * sizeof(void*) + 12, "channel count after the header words");
-static_assert(offsetof(Xm2Song, orders) == 2 * sizeof(void*) + 32, "order table after the header fields");
+static_assert(offsetof(Xm2SongHeader, channel_count) == 2 * sizeof(void*) + 12, "channel count after the header words");
+static_assert(offsetof(Xm2SongHeader, orders) == 2 * sizeof(void*) + 32, "order table after the header fields");
 static_assert(sizeof(Xm2Pattern) == 2 * sizeof(void*), "a pattern entry is two words");
 
 // The title's memory file.
