@@ -109,6 +109,36 @@ TEST_F(XmPlayer, StopStartPauseResumeFromAnotherThread) {
   xm_stop();
 }
 
+// The offline render has an instance of its own: while the stream mixes one
+// module, a render of another gives the same frames as without the stream,
+// and the stream plays on.
+TEST_F(XmPlayer, OfflineRenderRunsWhileTheStreamPlays) {
+  std::vector<uint8_t> other = xm_fixture("envelope");
+  ASSERT_FALSE(other.empty());
+  auto render = [&](int layout) {
+    std::vector<int16_t> pcm(2 * 44100);
+    EXPECT_TRUE(xm_render_open(other.data(), (uint32_t)other.size(), layout, 0));
+    pcm.resize(2 * (size_t)xm_render_frames(pcm.data(), 44100));
+    xm_render_close();
+    return pcm;
+  };
+  for (int layout : {1, 2}) {
+    xm_use_layout(layout);
+    const std::vector<int16_t> alone = render(layout);
+    ASSERT_NE(xm_play(demo.data(), (intptr_t)demo.size(), layout == 1 ? 1 : 0x01), nullptr);
+    Sleep(30);
+    std::vector<int16_t> beside;
+    for (int i = 0; i < 3; i++) {
+      beside = render(layout);
+      EXPECT_EQ(beside, alone) << "layout " << layout << " render " << i;
+    }
+    Sleep(150);
+    EXPECT_STRNE(xm_get_title(), "");
+    EXPECT_NE(xm_get_levels(), 0u) << "layout " << layout;
+    xm_stop();
+  }
+}
+
 TEST_F(XmPlayer, SecondLayoutHeldStartAndPlayOnce) {
   xm_use_layout(2);
   ASSERT_NE(xm_play(demo.data(), (intptr_t)demo.size(), 0x11), nullptr);

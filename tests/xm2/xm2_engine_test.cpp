@@ -278,6 +278,57 @@ TEST(Xm2Engine, LoopBackIntoAShorterPatternStartsAtItsFirstRow) {
   xm2_render_close();
 }
 
+// Each song owns its engine record: two songs ticked in turn play as each
+// does alone, and the song record carries the position the engine advances.
+TEST(Xm2Engine, SongsKeepTheirOwnEngineState) {
+  auto load = [](const std::vector<uint8_t>& bytes) {
+    xm2_memfile_set_module(bytes.data(), (int)bytes.size());  // copied at the open
+    xm2_set_file_callbacks(xm2_memfile_open, xm2_memfile_close, xm2_memfile_read, xm2_memfile_seek,
+                           xm2_memfile_tell);
+    Xm2Song* song = xm2_load_song("module", nullptr);
+    if (song) xm2_song_start(song);
+    return song;
+  };
+  struct Seen {
+    int order, row, volume, offset, period;
+    bool operator==(const Seen& o) const {
+      return order == o.order && row == o.row && volume == o.volume && offset == o.offset && period == o.period;
+    }
+  };
+  auto tick = [](Xm2Song* s) {
+    s->tick_function(s);
+    const XmChannel& ch = s->engine->channels[0];
+    return Seen{s->order, s->row, ch.volume + ch.volume_offset, ch.period_offset, ch.period};
+  };
+  const std::vector<uint8_t> a = xm2t_fixture("tremolo"), b = xm2t_fixture("arpeggio");
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  const int ticks = 40;
+  std::vector<Seen> alone_a, alone_b, both_a, both_b;
+  Xm2Song* s = load(a);
+  ASSERT_NE(s, nullptr);
+  for (int t = 0; t < ticks; t++) alone_a.push_back(tick(s));
+  xm2_free_song(s);
+  s = load(b);
+  ASSERT_NE(s, nullptr);
+  for (int t = 0; t < ticks; t++) alone_b.push_back(tick(s));
+  xm2_free_song(s);
+  Xm2Song* sa = load(a);
+  Xm2Song* sb = load(b);
+  ASSERT_NE(sa, nullptr);
+  ASSERT_NE(sb, nullptr);
+  EXPECT_NE(sa->engine, sb->engine);
+  for (int t = 0; t < ticks; t++) {
+    both_a.push_back(tick(sa));
+    both_b.push_back(tick(sb));
+  }
+  EXPECT_TRUE(both_a == alone_a);
+  EXPECT_TRUE(both_b == alone_b);
+  EXPECT_GT(alone_a.back().row + alone_a.back().order, 0);
+  xm2_free_song(sa);
+  xm2_free_song(sb);
+}
+
 TEST(Xm2Engine, FrequenciesOfTheTwoTables) {
   for (int linear : {1, 0}) {
     Xm2Raw m;
