@@ -238,7 +238,7 @@ void read_statement(Description& d, std::istringstream& in, const std::string& k
     std::vector<uint8_t> seq;
     std::string t;
     while (in >> t) seq.push_back((uint8_t)byte_value(t));
-    if (seq.size() > 64) fail("a d.sequence holds 64 bytes");
+    if (seq.size() > 64) fail("a sequence holds 64 bytes");
     seq.resize(64, 0xE1);
     (key == "vol" ? d.vols : d.freqs)[n] = seq;
   } else if (key == "pattern") {

@@ -63,131 +63,152 @@ Rgb scaled(Rgb c, double f) {
   return Rgb{s(c.r), s(c.g), s(c.b)};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+// Everything the command line asks for, the font shaped as it asks, and the
+// placement the check works out.
+struct Logo {
   std::string font_path, output, format = "rgba", palette_path, palette_format = "rgb", preview;
-  for (size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == "--font") font_path = args[i + 1];
-  if (font_path.empty()) return fail("--font is required");
   FontArt font;
-  std::string error;
-  if (!font_load(font_path, font, error)) return fail(error);
-
   std::vector<std::string> lines;
   std::vector<Rgb> fill, copper;
-  parse_colour_list(style_stops("chrome"), fill);
   int width = 0, height = 0, at_x = -1, at_y = -1, pitch = 0, gap = 0, line_gap = 2, bands = 0;
   int outline_width = 1, shadow_dx = 2, shadow_dy = 2, copper_bars = 0, copper_height = 8;
   int max_colours = 256, hot_x = -1, hot_y = -1;
   bool fixed = false, bevel = false, has_outline = false, has_shadow = false, has_background = false;
   Rgb outline, shadow, background;
+  // Placement.
+  int text_w = 0, ox = 0, oy = 0;
+  std::vector<int> line_w;
+};
 
+// A mistake to report; empty when there is none.
+std::string why(const std::string& what) { return what; }
+
+// Reading: the font first, then every option in order (--bold, --scale and
+// --cell shape the font where they stand).
+std::string read_options(const std::vector<std::string>& args, Logo& o) {
+  for (size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--font") o.font_path = args[i + 1];
+  if (o.font_path.empty()) return why("--font is required");
+  std::string error;
+  if (!font_load(o.font_path, o.font, error)) return why(error);
+  parse_colour_list(style_stops("chrome"), o.fill);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--bold") { font_bold(font); continue; }
-    if (a == "--fixed") { fixed = true; continue; }
-    if (a == "--bevel") { bevel = true; continue; }
-    if (i + 1 >= args.size()) return fail("missing value after " + a);
+    if (a == "--bold") { font_bold(o.font); continue; }
+    if (a == "--fixed") { o.fixed = true; continue; }
+    if (a == "--bevel") { o.bevel = true; continue; }
+    if (i + 1 >= args.size()) return why("missing value after " + a);
     std::string v = args[++i];
     int x = 0, y = 0;
     if (a == "--font") {
-    } else if (a == "--output") output = v;
-    else if (a == "--text") lines.push_back(v);
+    } else if (a == "--output") o.output = v;
+    else if (a == "--text") o.lines.push_back(v);
     else if (a == "--scale") {
-      if (two_ints(v, 'x', x, y)) font_scale(font, x, y);
-      else if ((x = std::atoi(v.c_str())) > 0) font_scale(font, x, x);
-      else return fail("bad --scale " + v);
+      if (two_ints(v, 'x', x, y)) font_scale(o.font, x, y);
+      else if ((x = std::atoi(v.c_str())) > 0) font_scale(o.font, x, x);
+      else return why("bad --scale " + v);
     } else if (a == "--cell") {
-      if (!two_ints(v, 'x', x, y) || x < 1 || y < 1 || x > 512 || y > 512) return fail("bad --cell " + v);
-      font_resample(font, x, y);
-    } else if (a == "--gap") gap = std::atoi(v.c_str());
-    else if (a == "--line-gap") line_gap = std::atoi(v.c_str());
+      if (!two_ints(v, 'x', x, y) || x < 1 || y < 1 || x > 512 || y > 512) return why("bad --cell " + v);
+      font_resample(o.font, x, y);
+    } else if (a == "--gap") o.gap = std::atoi(v.c_str());
+    else if (a == "--line-gap") o.line_gap = std::atoi(v.c_str());
     else if (a == "--size") {
-      if (!two_ints(v, 'x', width, height) || width < 1 || height < 1 || width > 4096 || height > 4096)
-        return fail("bad --size " + v);
+      if (!two_ints(v, 'x', o.width, o.height) || o.width < 1 || o.height < 1 || o.width > 4096 || o.height > 4096)
+        return why("bad --size " + v);
     } else if (a == "--at") {
-      if (!two_ints(v, ',', at_x, at_y)) return fail("bad --at " + v);
-    } else if (a == "--pitch") pitch = std::atoi(v.c_str());
+      if (!two_ints(v, ',', o.at_x, o.at_y)) return why("bad --at " + v);
+    } else if (a == "--pitch") o.pitch = std::atoi(v.c_str());
     else if (a == "--fill") {
-      if (!parse_colour_list(v, fill)) return fail("bad --fill " + v);
+      if (!parse_colour_list(v, o.fill)) return why("bad --fill " + v);
     } else if (a == "--style") {
-      if (!style_stops(v)) return fail("unknown style " + v);
-      parse_colour_list(style_stops(v), fill);
-    } else if (a == "--bands") bands = std::atoi(v.c_str());
+      if (!style_stops(v)) return why("unknown style " + v);
+      parse_colour_list(style_stops(v), o.fill);
+    } else if (a == "--bands") o.bands = std::atoi(v.c_str());
     else if (a == "--outline") {
-      if (!parse_colour(v, outline)) return fail("bad --outline " + v);
-      has_outline = true;
-    } else if (a == "--outline-width") outline_width = std::max(1, std::atoi(v.c_str()));
+      if (!parse_colour(v, o.outline)) return why("bad --outline " + v);
+      o.has_outline = true;
+    } else if (a == "--outline-width") o.outline_width = std::max(1, std::atoi(v.c_str()));
     else if (a == "--shadow") {
-      if (!parse_colour(v, shadow)) return fail("bad --shadow " + v);
-      has_shadow = true;
+      if (!parse_colour(v, o.shadow)) return why("bad --shadow " + v);
+      o.has_shadow = true;
     } else if (a == "--shadow-offset") {
-      if (!two_ints(v, ',', shadow_dx, shadow_dy)) return fail("bad --shadow-offset " + v);
+      if (!two_ints(v, ',', o.shadow_dx, o.shadow_dy)) return why("bad --shadow-offset " + v);
     } else if (a == "--background") {
-      if (!parse_colour(v, background)) return fail("bad --background " + v);
-      has_background = true;
+      if (!parse_colour(v, o.background)) return why("bad --background " + v);
+      o.has_background = true;
     } else if (a == "--copper") {
-      if (!parse_colour_list(v, copper)) return fail("bad --copper " + v);
-      if (copper_bars == 0) copper_bars = 1;
-    } else if (a == "--copper-bars") copper_bars = std::atoi(v.c_str());
-    else if (a == "--copper-height") copper_height = std::max(1, std::atoi(v.c_str()));
-    else if (a == "--format") format = v;
-    else if (a == "--palette") palette_path = v;
-    else if (a == "--palette-format") palette_format = v;
-    else if (a == "--max-colours") max_colours = std::max(1, std::min(255, std::atoi(v.c_str()) - 1)) + 1;
-    else if (a == "--preview") preview = v;
+      if (!parse_colour_list(v, o.copper)) return why("bad --copper " + v);
+      if (o.copper_bars == 0) o.copper_bars = 1;
+    } else if (a == "--copper-bars") o.copper_bars = std::atoi(v.c_str());
+    else if (a == "--copper-height") o.copper_height = std::max(1, std::atoi(v.c_str()));
+    else if (a == "--format") o.format = v;
+    else if (a == "--palette") o.palette_path = v;
+    else if (a == "--palette-format") o.palette_format = v;
+    else if (a == "--max-colours") o.max_colours = std::max(1, std::min(255, std::atoi(v.c_str()) - 1)) + 1;
+    else if (a == "--preview") o.preview = v;
     else if (a == "--hotspot") {
-      if (!two_ints(v, ',', hot_x, hot_y) || hot_x < 0 || hot_y < 0 || hot_x > 65535 || hot_y > 65535)
-        return fail("bad --hotspot " + v);
-    } else return fail("unknown option " + a);
+      if (!two_ints(v, ',', o.hot_x, o.hot_y) || o.hot_x < 0 || o.hot_y < 0 || o.hot_x > 65535 || o.hot_y > 65535)
+        return why("bad --hotspot " + v);
+    } else return why("unknown option " + a);
   }
-  if (output.empty()) return fail("--output is required");
-  if (lines.empty()) return fail("no --text given");
-  if (format != "rgba" && format != "indexed" && format != "bmp" && format != "bmp32")
-    return fail("unknown format " + format);
+  return "";
+}
+
+// Checking: what must be given, the glyphs the text needs, and the placement
+// of the lettering with its outline and shadow on the canvas.
+std::string check(Logo& o) {
+  if (o.output.empty()) return why("--output is required");
+  if (o.lines.empty()) return why("no --text given");
+  if (o.format != "rgba" && o.format != "indexed" && o.format != "bmp" && o.format != "bmp32")
+    return why("unknown format " + o.format);
 
   // lettering mask
-  int text_w = 0;
-  std::vector<int> line_w;
-  for (const std::string& line : lines) {
+  o.text_w = 0;
+  o.line_w.clear();
+  for (const std::string& line : o.lines) {
     int w = 0;
     for (char c : line) {
-      if (!font.glyphs[(unsigned char)c].present) return fail(font_path + ": no glyph for '" + std::string(1, c) + "'");
-      w += (fixed ? font.width : glyph_advance(font, (unsigned char)c)) + gap;
+      if (!o.font.glyphs[(unsigned char)c].present) return why(o.font_path + ": no glyph for '" + std::string(1, c) + "'");
+      w += (o.fixed ? o.font.width : glyph_advance(o.font, (unsigned char)c)) + o.gap;
     }
-    line_w.push_back(w);
-    text_w = std::max(text_w, w);
+    o.line_w.push_back(w);
+    o.text_w = std::max(o.text_w, w);
   }
-  int text_h = (int)lines.size() * font.height + ((int)lines.size() - 1) * line_gap;
-  int margin = (has_outline ? outline_width : 0);
-  int extra_x = margin * 2 + (has_shadow ? std::abs(shadow_dx) : 0);
-  int extra_y = margin * 2 + (has_shadow ? std::abs(shadow_dy) : 0);
-  if (width == 0) {
-    width = text_w + extra_x;
-    height = text_h + extra_y;
+  int text_h = (int)o.lines.size() * o.font.height + ((int)o.lines.size() - 1) * o.line_gap;
+  int margin = (o.has_outline ? o.outline_width : 0);
+  int extra_x = margin * 2 + (o.has_shadow ? std::abs(o.shadow_dx) : 0);
+  int extra_y = margin * 2 + (o.has_shadow ? std::abs(o.shadow_dy) : 0);
+  if (o.width == 0) {
+    o.width = o.text_w + extra_x;
+    o.height = text_h + extra_y;
   }
-  if (pitch == 0) pitch = width;
-  if (pitch < width) return fail("--pitch below the width");
-  int ox = at_x >= 0 ? at_x : (width - text_w - extra_x) / 2 + margin + (shadow_dx < 0 && has_shadow ? -shadow_dx : 0);
-  int oy = at_y >= 0 ? at_y : (height - text_h - extra_y) / 2 + margin + (shadow_dy < 0 && has_shadow ? -shadow_dy : 0);
+  if (o.pitch == 0) o.pitch = o.width;
+  if (o.pitch < o.width) return why("--pitch below the width");
+  o.ox = o.at_x >= 0 ? o.at_x : (o.width - o.text_w - extra_x) / 2 + margin + (o.shadow_dx < 0 && o.has_shadow ? -o.shadow_dx : 0);
+  o.oy = o.at_y >= 0 ? o.at_y : (o.height - text_h - extra_y) / 2 + margin + (o.shadow_dy < 0 && o.has_shadow ? -o.shadow_dy : 0);
 
+  return "";
+}
+
+// Drawing: the lettering's mask, the outline ring and the shadow, the body's
+// gradient and bevel, and the ground with its raster bars.
+std::vector<Pixel> draw(const Logo& o) {
+  const int width = o.width, height = o.height;
   std::vector<unsigned char> body((size_t)width * height, 0);
   std::vector<int> row_in_line((size_t)height, -1);
-  for (size_t l = 0; l < lines.size(); ++l) {
-    int x = ox + (text_w - line_w[l]) / 2;
-    int y0 = oy + (int)l * (font.height + line_gap);
-    for (int y = 0; y < font.height; ++y)
+  for (size_t l = 0; l < o.lines.size(); ++l) {
+    int x = o.ox + (o.text_w - o.line_w[l]) / 2;
+    int y0 = o.oy + (int)l * (o.font.height + o.line_gap);
+    for (int y = 0; y < o.font.height; ++y)
       if (y0 + y >= 0 && y0 + y < height) row_in_line[(size_t)(y0 + y)] = y;
-    for (char c : lines[l]) {
-      const GlyphArt& g = font.glyphs[(unsigned char)c];
+    for (char c : o.lines[l]) {
+      const GlyphArt& g = o.font.glyphs[(unsigned char)c];
       for (int y = 0; y < g.height; ++y)
         for (int gx = 0; gx < g.width; ++gx) {
           int px = x + gx, py = y0 + y;
           if (g.at(gx, y) && px >= 0 && py >= 0 && px < width && py < height) body[(size_t)py * width + px] = 1;
         }
-      x += (fixed ? font.width : glyph_advance(font, (unsigned char)c)) + gap;
+      x += (o.fixed ? o.font.width : glyph_advance(o.font, (unsigned char)c)) + o.gap;
     }
   }
   auto is_body = [&](int x, int y) {
@@ -196,12 +217,12 @@ int main(int argc, char** argv) {
 
   // the outline ring, then the shadow of lettering and ring together
   std::vector<unsigned char> ring((size_t)width * height, 0);
-  if (has_outline)
+  if (o.has_outline)
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
         bool near = false;
-        for (int dy = -outline_width; dy <= outline_width && !near; ++dy)
-          for (int dx = -outline_width; dx <= outline_width && !near; ++dx) near = is_body(x + dx, y + dy);
+        for (int dy = -o.outline_width; dy <= o.outline_width && !near; ++dy)
+          for (int dx = -o.outline_width; dx <= o.outline_width && !near; ++dx) near = is_body(x + dx, y + dy);
         ring[(size_t)y * width + x] = near && !is_body(x, y);
       }
   auto is_letter = [&](int x, int y) {
@@ -211,15 +232,15 @@ int main(int argc, char** argv) {
   std::vector<Pixel> image((size_t)width * height);
   auto put = [&](int x, int y, Rgb c) { image[(size_t)y * width + x] = Pixel{c.r, c.g, c.b, 255}; };
   for (int y = 0; y < height; ++y) {
-    Rgb ground = background;
-    bool grounded = has_background;
-    if (copper_bars > 0 && !copper.empty()) {
-      int spacing = height / copper_bars;
-      for (int k = 0; k < copper_bars; ++k) {
-        int top = spacing * k + (spacing - copper_height) / 2;
-        if (y >= top && y < top + copper_height) {
-          double t = copper_height > 1 ? (double)(y - top) / (copper_height - 1) : 0.5;
-          ground = gradient_at(copper, 1.0 - std::abs(2.0 * t - 1.0));  // light in the middle
+    Rgb ground = o.background;
+    bool grounded = o.has_background;
+    if (o.copper_bars > 0 && !o.copper.empty()) {
+      int spacing = height / o.copper_bars;
+      for (int k = 0; k < o.copper_bars; ++k) {
+        int top = spacing * k + (spacing - o.copper_height) / 2;
+        if (y >= top && y < top + o.copper_height) {
+          double t = o.copper_height > 1 ? (double)(y - top) / (o.copper_height - 1) : 0.5;
+          ground = gradient_at(o.copper, 1.0 - std::abs(2.0 * t - 1.0));  // light in the middle
           grounded = true;
         }
       }
@@ -227,28 +248,34 @@ int main(int argc, char** argv) {
     for (int x = 0; x < width; ++x) {
       if (is_body(x, y)) {
         int r = row_in_line[(size_t)y];
-        double t = bands > 1 ? (double)(r % bands) / (bands - 1)
-                             : (font.height > 1 ? (double)r / (font.height - 1) : 0.0);
-        Rgb c = gradient_at(fill, t);
-        if (bevel) {
+        double t = o.bands > 1 ? (double)(r % o.bands) / (o.bands - 1)
+                             : (o.font.height > 1 ? (double)r / (o.font.height - 1) : 0.0);
+        Rgb c = gradient_at(o.fill, t);
+        if (o.bevel) {
           if (!is_body(x, y - 1) || !is_body(x - 1, y)) c = scaled(c, 1.5);
           else if (!is_body(x, y + 1) || !is_body(x + 1, y)) c = scaled(c, 0.55);
         }
         put(x, y, c);
       } else if (ring[(size_t)y * width + x]) {
-        put(x, y, outline);
-      } else if (has_shadow && is_letter(x - shadow_dx, y - shadow_dy)) {
-        put(x, y, shadow);
+        put(x, y, o.outline);
+      } else if (o.has_shadow && is_letter(x - o.shadow_dx, y - o.shadow_dy)) {
+        put(x, y, o.shadow);
       } else if (grounded) {
         put(x, y, ground);
       }
     }
   }
 
+  return image;
+}
+
+// Writing: the picture in its format (and the palette), and the preview.
+std::string write(const Logo& o, const std::vector<Pixel>& image) {
+  const int width = o.width, height = o.height, pitch = o.pitch;
   // output
   std::vector<unsigned char> out;
   std::vector<unsigned char> preview_rgba((size_t)pitch * height * 4, 0);
-  if (format == "rgba") {
+  if (o.format == "rgba") {
     out.assign((size_t)pitch * height * 4, 0);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
@@ -257,17 +284,17 @@ int main(int argc, char** argv) {
         o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = p.a;
       }
     preview_rgba = out;
-  } else if (format == "bmp" || format == "bmp32") {
-    size_t bytes = format == "bmp" ? 3 : 4;
+  } else if (o.format == "bmp" || o.format == "bmp32") {
+    size_t bytes = o.format == "bmp" ? 3 : 4;
     size_t stride = ((size_t)width * bytes + 3) / 4 * 4;
-    size_t head = hot_x >= 0 && bytes == 4 ? 4 : 0;
+    size_t head = o.hot_x >= 0 && bytes == 4 ? 4 : 0;
     out.assign(head + 40 + stride * height, 0);
     auto put32 = [&](size_t at, unsigned v) {
       for (int k = 0; k < 4; ++k) out[head + at + k] = (unsigned char)(v >> (8 * k));
     };
     if (head) {
-      out[0] = (unsigned char)hot_x, out[1] = (unsigned char)(hot_x >> 8);
-      out[2] = (unsigned char)hot_y, out[3] = (unsigned char)(hot_y >> 8);
+      out[0] = (unsigned char)o.hot_x, out[1] = (unsigned char)(o.hot_x >> 8);
+      out[2] = (unsigned char)o.hot_y, out[3] = (unsigned char)(o.hot_y >> 8);
     }
     put32(0, 40);
     put32(4, (unsigned)width);
@@ -287,7 +314,7 @@ int main(int argc, char** argv) {
   } else {
     std::map<unsigned, int> counts;
     auto key = [&](const Pixel& p) {
-      if (palette_format == "amiga") return (unsigned)(p.r / 17) << 8 | (p.g / 17) << 4 | (p.b / 17);
+      if (o.palette_format == "amiga") return (unsigned)(p.r / 17) << 8 | (p.g / 17) << 4 | (p.b / 17);
       return (unsigned)p.r << 16 | p.g << 8 | p.b;
     };
     for (const Pixel& p : image)
@@ -295,11 +322,11 @@ int main(int argc, char** argv) {
     std::vector<std::pair<int, unsigned>> popular;
     for (auto& kv : counts) popular.push_back({-kv.second, kv.first});
     std::sort(popular.begin(), popular.end());
-    if ((int)popular.size() > max_colours - 1) popular.resize((size_t)max_colours - 1);
+    if ((int)popular.size() > o.max_colours - 1) popular.resize((size_t)o.max_colours - 1);
     std::vector<Rgb> palette(1);  // 0: transparent
     for (auto& pc : popular) {
       unsigned k = pc.second;
-      palette.push_back(palette_format == "amiga"
+      palette.push_back(o.palette_format == "amiga"
                             ? Rgb{(unsigned char)((k >> 8 & 15) * 17), (unsigned char)((k >> 4 & 15) * 17), (unsigned char)((k & 15) * 17)}
                             : Rgb{(unsigned char)(k >> 16), (unsigned char)(k >> 8), (unsigned char)k});
     }
@@ -327,24 +354,36 @@ int main(int argc, char** argv) {
         unsigned char* o = &preview_rgba[4 * ((size_t)y * pitch + x)];
         o[0] = palette[best].r, o[1] = palette[best].g, o[2] = palette[best].b, o[3] = 255;
       }
-    if (!palette_path.empty()) {
+    if (!o.palette_path.empty()) {
       std::vector<unsigned char> pal;
       for (const Rgb& c : palette) {
-        if (palette_format == "amiga") {
+        if (o.palette_format == "amiga") {
           pal.push_back((unsigned char)(c.r / 17));
           pal.push_back((unsigned char)((c.g / 17) << 4 | (c.b / 17)));
         } else {
           pal.push_back(c.r), pal.push_back(c.g), pal.push_back(c.b);
         }
       }
-      if (!write_bytes(palette_path, pal)) return fail("cannot write " + palette_path);
+      if (!write_bytes(o.palette_path, pal)) return why("cannot write " + o.palette_path);
     }
   }
-  if (!write_bytes(output, out)) return fail("cannot write " + output);
-  if (!preview.empty()) {
+  if (!write_bytes(o.output, out)) return why("cannot write " + o.output);
+  if (!o.preview.empty()) {
     for (size_t p = 0; p < preview_rgba.size(); p += 4)
       if (!preview_rgba[p + 3]) preview_rgba[p + 2] = 48, preview_rgba[p + 3] = 255;
-    if (!write_png_rgba(preview, pitch, height, preview_rgba.data())) return fail("cannot write " + preview);
+    if (!write_png_rgba(o.preview, pitch, height, preview_rgba.data())) return why("cannot write " + o.preview);
   }
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  Logo logo;
+  std::string error = read_options(args, logo);
+  if (error.empty()) error = check(logo);
+  if (error.empty()) error = write(logo, draw(logo));
+  if (!error.empty()) return fail(error);
   return 0;
 }

@@ -167,14 +167,13 @@ std::vector<uint8_t> write_module(const Description& d) {
   put32(out, 0);
   put16(out, 0);
   out.insert(out.end(), 6 + 32, 0);
-  // Pattern offsets, then the packed d.rows.
+  // Pattern offsets, then the packed rows.
   std::vector<uint8_t> packed;
   std::vector<int> offsets;
   for (int v = 0; v < 4; v++) {
     offsets.push_back((int)packed.size());
     int lines = 0;
     for (const Row& r : d.rows[v]) pack(packed, r), lines += r.lines;
-    if (lines > 64) fail("a voice's d.rows last more than 64 lines");
     if (lines < 64) pack(packed, Row{0, 0, 64 - lines, 0, 0});
   }
   for (int o : offsets) put16(out, o);
@@ -187,7 +186,6 @@ std::vector<uint8_t> write_module(const Description& d) {
     if (d.kind == "square") v = ph < 0.5 ? 1 : -1;
     else if (d.kind == "saw") v = 2 * ph - 1;
     else if (d.kind == "sine") v = std::sin(2 * M_PI * ph);
-    else fail("sample d.kind square, saw or sine");
     out.push_back((uint8_t)(int8_t)std::lround(v * 100));
   }
   return out;
