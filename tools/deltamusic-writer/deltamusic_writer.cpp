@@ -206,17 +206,5 @@ std::vector<uint8_t> write_module(const Description& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  writer_program = "deltamusic-writer";
-  if (argc != 3) {
-    fprintf(stderr, "usage: deltamusic-writer IN.txt OUT\n");
-    return 2;
-  }
-  std::ifstream in(argv[1]);
-  if (!in) fail(std::string("cannot read ") + argv[1]);
-  Description d = read_description(in);
-  check(d);
-  std::vector<uint8_t> out = write_module(d);
-  FILE* fo = fopen(argv[2], "wb");
-  if (!fo || fwrite(out.data(), 1, out.size(), fo) != out.size() || fclose(fo) != 0) fail("cannot write");
-  return 0;
+  return run_writer(argc, argv, "deltamusic-writer", "OUT", read_description, check, write_module);
 }

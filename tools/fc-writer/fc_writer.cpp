@@ -269,7 +269,7 @@ Description read_description(std::istream& file) {
   return d;
 }
 
-void check(const Description& d) {
+void check(Description& d) {
   if (d.sequence.empty()) fail("no sequence line");
 }
 
@@ -320,23 +320,5 @@ std::vector<uint8_t> write_module(const Description& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  text_writer::writer_program = "fc-writer";
-  if (argc != 3) {
-    fprintf(stderr, "usage: fc-writer IN.txt OUT.fc\n");
-    return 2;
-  }
-  std::ifstream file(argv[1]);
-  if (!file) {
-    fprintf(stderr, "fc-writer: cannot read %s\n", argv[1]);
-    return 1;
-  }
-  Description d = read_description(file);
-  check(d);
-  std::vector<uint8_t> m = write_module(d);
-  FILE* out = fopen(argv[2], "wb");
-  if (!out || fwrite(m.data(), 1, m.size(), out) != m.size() || fclose(out) != 0) {
-    fprintf(stderr, "fc-writer: cannot write %s\n", argv[2]);
-    return 1;
-  }
-  return 0;
+  return text_writer::run_writer(argc, argv, "fc-writer", "OUT.fc", read_description, check, write_module);
 }

@@ -369,17 +369,5 @@ std::vector<uint8_t> write_module(const Description& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  writer_program = "sidmon-writer";
-  if (argc != 3) {
-    fprintf(stderr, "usage: sidmon-writer IN.txt OUT.sid\n");
-    return 2;
-  }
-  std::ifstream in(argv[1]);
-  if (!in) fail(std::string("cannot read ") + argv[1]);
-  Description d = read_description(in);
-  check(d);
-  std::vector<uint8_t> out = write_module(d);
-  FILE* f = fopen(argv[2], "wb");
-  if (!f || fwrite(out.data(), 1, out.size(), f) != out.size() || fclose(f) != 0) fail("cannot write the module");
-  return 0;
+  return run_writer(argc, argv, "sidmon-writer", "OUT.sid", read_description, check, write_module);
 }

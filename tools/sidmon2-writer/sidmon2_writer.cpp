@@ -115,7 +115,7 @@ Description read_description(std::istream& in) {
   return d;
 }
 
-void check(const Description& d) {
+void check(Description& d) {
   if (d.words < 1 || d.words > 32767) fail("sample words 1..32767");
   if (d.kind != "square" && d.kind != "saw" && d.kind != "sine") fail("sample kind square, saw or sine");
   for (const auto& voice : d.rows) {
@@ -194,17 +194,5 @@ std::vector<uint8_t> write_module(const Description& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  writer_program = "sidmon2-writer";
-  if (argc != 3) {
-    fprintf(stderr, "usage: sidmon2-writer IN.txt OUT.sd2\n");
-    return 2;
-  }
-  std::ifstream in(argv[1]);
-  if (!in) fail(std::string("cannot read ") + argv[1]);
-  Description d = read_description(in);
-  check(d);
-  std::vector<uint8_t> out = write_module(d);
-  FILE* f = fopen(argv[2], "wb");
-  if (!f || fwrite(out.data(), 1, out.size(), f) != out.size() || fclose(f) != 0) fail("cannot write");
-  return 0;
+  return run_writer(argc, argv, "sidmon2-writer", "OUT.sd2", read_description, check, write_module);
 }

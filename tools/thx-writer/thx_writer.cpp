@@ -190,7 +190,7 @@ Description read_description(std::istream& file) {
   return d;
 }
 
-void check(const Description& d) {
+void check(Description& d) {
   if (d.positions.empty()) fail("no position");
   if (d.positions.size() > 4095) fail("too many positions");
   if (d.omit0 && d.tracks.count(0))
@@ -262,23 +262,5 @@ std::vector<uint8_t> write_module(const Description& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  text_writer::writer_program = "thx-writer";
-  if (argc != 3) {
-    fprintf(stderr, "usage: thx-writer IN.txt OUT.thx\n");
-    return 2;
-  }
-  std::ifstream file(argv[1]);
-  if (!file) {
-    fprintf(stderr, "thx-writer: cannot read %s\n", argv[1]);
-    return 1;
-  }
-  Description d = read_description(file);
-  check(d);
-  std::vector<uint8_t> m = write_module(d);
-  FILE* out = fopen(argv[2], "wb");
-  if (!out || fwrite(m.data(), 1, m.size(), out) != m.size() || fclose(out) != 0) {
-    fprintf(stderr, "thx-writer: cannot write %s\n", argv[2]);
-    return 1;
-  }
-  return 0;
+  return text_writer::run_writer(argc, argv, "thx-writer", "OUT.thx", read_description, check, write_module);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <istream>
 #include <string>
 #include <vector>
@@ -97,6 +98,34 @@ inline long note_number(const std::string& t) {
     for (int i = 0; i < 12; i++)
       if (t.compare(0, 2, NAMES[i]) == 0) return 46 + (t[2] - '2') * 12 + i;
   return number(t);
+}
+
+// A writer's whole run, "PROGRAM IN.txt OUT": the description read, checked
+// and written as a module. Mistakes end the program with code 1, a wrong
+// command line with code 2.
+template <class Description>
+int run_writer(int argc, char** argv, const char* program, const char* output_name,
+               Description (*read)(std::istream&), void (*check)(Description&),
+               std::vector<uint8_t> (*write)(const Description&)) {
+  writer_program = program;
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s IN.txt %s\n", program, output_name);
+    return 2;
+  }
+  std::ifstream in(argv[1]);
+  if (!in) {
+    std::fprintf(stderr, "%s: cannot read %s\n", program, argv[1]);
+    return 1;
+  }
+  Description d = read(in);
+  check(d);
+  const std::vector<uint8_t> out = write(d);
+  FILE* f = std::fopen(argv[2], "wb");
+  if (!f || std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fclose(f) != 0) {
+    std::fprintf(stderr, "%s: cannot write %s\n", program, argv[2]);
+    return 1;
+  }
+  return 0;
 }
 
 inline void put16(std::vector<uint8_t>& b, int v) {
