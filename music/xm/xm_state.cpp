@@ -3,19 +3,19 @@
 
 #include "xm_internal.h"
 
-static const uint16_t XM_VOLUME_TABLE_65[65] = {
+static constexpr uint16_t XM_VOLUME_TABLE_65[65] = {
     1,     87,    130,   164,   207,   260,   328,   413,   448,   483,   519,   564,   609,
     654,   710,   766,   823,   894,   965,   1036,  1126,  1216,  1305,  1417,  1529,  1642,
     1784,  1926,  2068,  2246,  2424,  2603,  2828,  3053,  3277,  3560,  3843,  4125,  4481,
     4837,  5193,  5641,  6089,  6538,  7102,  7666,  8231,  8941,  9651,  10362, 11256, 12150,
     13045, 14171, 15297, 16423, 17840, 19257, 20675, 22460, 24245, 26029, 28275, 30521, 32768};
 
-static const uint16_t XM_VOLUME_TABLE_26[26] = {
+static constexpr uint16_t XM_VOLUME_TABLE_26[26] = {
     1,    130,  164,  207,  260,  328,   413,   519,   654,   823,   1036,  1305,  1642,
     2068, 2603, 3277, 4125, 5193, 6538, 8231, 10362, 13045, 16423, 20675, 26029, 32768};
 
 // The first layout: 44100 Hz, float mixer, the mode argument.
-static XmLayout xm_first_layout() {
+static constexpr XmLayout xm_first_layout() {
   XmLayout L = {};
   L.number = 1;
   L.rate = 44100;
@@ -44,7 +44,7 @@ static XmLayout xm_first_layout() {
 
 // The second layout: 48000 Hz, integer mixer, flag word, position, hold, jump
 // and play once, and the master volume through a table of the given levels.
-static XmLayout xm_second_layout(int number, const uint16_t* table, int levels) {
+static constexpr XmLayout xm_second_layout(int number, const uint16_t* table, int levels) {
   XmLayout L = xm_first_layout();
   L.number = number;
   L.rate = 48000;
@@ -84,7 +84,7 @@ static XmLayout xm_second_layout(int number, const uint16_t* table, int levels) 
 }
 
 // The second XM player (music/xm2): the first layout with its differences.
-static XmLayout xm_player2_layout() {
+static constexpr XmLayout xm_player2_layout() {
   XmLayout L = xm_first_layout();
   L.number = 4;
   L.volume_column_porta_keeps_note = 0;
@@ -108,13 +108,13 @@ static XmLayout xm_player2_layout() {
   return L;
 }
 
-static const XmLayout XM_LAYOUTS[3] = {
+static constexpr XmLayout XM_LAYOUTS[3] = {
     xm_first_layout(),
     xm_second_layout(2, XM_VOLUME_TABLE_65, 65),
     xm_second_layout(3, XM_VOLUME_TABLE_26, 26),
 };
 
-static const XmLayout XM_LAYOUT_PLAYER2 = xm_player2_layout();
+static constexpr XmLayout XM_LAYOUT_PLAYER2 = xm_player2_layout();
 
 static int16_t xm_empty_points[1 + XM_SAMPLE_PAD];
 const XmSample xm_empty_sample = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, xm_empty_points};

@@ -1,7 +1,7 @@
 // Offline use of the second player's loader, engine and mixer, without any
 // device: for the render tool, the tests, the fuzz target and the benchmark.
-// Shares the player's one global instance, so it must not run while xm2_play
-// is streaming.
+// Every song has its own engine record, but the render mixes through the
+// player's one block ring, so it must not run while xm2_play is streaming.
 #pragma once
 
 #include <cstdint>
