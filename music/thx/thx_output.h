@@ -4,6 +4,7 @@
 // streams the result through waveOut from a worker thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "thx_song.h"
@@ -44,7 +45,9 @@ class ThxOutput {
   int sample_rate = 44100;
   int frames_per_buffer = 1;
   int frame_rate = 50;
-  int playing = 0;
+  // Set by the main thread after the song, read by the device worker: the
+  // worker that sees it set sees the song too.
+  std::atomic<int> playing{0};
   int paused = 0;
   ThxSong* song = nullptr;
   int interpolation = 0;
