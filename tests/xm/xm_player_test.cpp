@@ -150,6 +150,15 @@ TEST_F(XmPlayer, SecondLayoutHeldStartAndPlayOnce) {
   EXPECT_NE(xm_get_position(), 0u);
   xm_stop();
 
+  // A jump asked for by the main thread is taken by the stream at its next tick.
+  std::vector<uint8_t> position = xm_fixture("position");
+  ASSERT_NE(xm_play(position.data(), (intptr_t)position.size(), 0x11), nullptr);
+  xm_jump_to_order(2);
+  xm_clear_hold();
+  Sleep(600);
+  EXPECT_EQ(xm_get_position() >> 16, 2u);
+  xm_stop();
+
   // A song that ends within the blocks mixed before playback: refused.
   std::vector<uint8_t> tiny = xm_fixture("tiny");
   EXPECT_EQ(xm_play(tiny.data(), (intptr_t)tiny.size(), 0x09), nullptr);
