@@ -1,0 +1,74 @@
+// The timed pager's start and frame.
+#include <cstring>
+
+#include "sc68host.h"
+#include "timedpager.h"
+#include "wgl.h"
+
+namespace timedpager {
+
+const TimedData* timed_data = nullptr;
+
+void scene_timed_reset() {
+  const PagerLayout* l = timed_data->layout;
+  memset(&timed, 0, sizeof timed);
+  memset(&timed_scroll, 0, sizeof timed_scroll);
+  memset(&timed_menu, 0, sizeof timed_menu);
+  memset(scroll_strip, 0, sizeof scroll_strip);
+  timed.page_alpha = 1.0f;
+  timed.hold_time = TIMED_FIRST_HOLD;
+  timed.char_delay = 0.001f;
+  timed_menu.number_value = 1;
+  memcpy(timed_menu.number_text, "001", 4);
+  lines_per_page = l->lines_per_page;
+  page_base_row = l->page_base_row;
+  star_field_top = l->star_field_top;
+  texture_dirty = 0;
+}
+
+void scene_init() {
+  sc68host_load_tune();
+  sc68host_open_output();
+  sc68host_resume();
+  shell_create_textures();
+  scene_logo_to_rgba();
+  scene_stars_init();
+  if (fullscreen) centre_x = timed_data->layout->full_centre_x;
+}
+
+int scene_draw() {
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  shell_set_ortho_2d();
+
+  scene_pager_draw_bands();
+  scene_stars_draw();
+  scene_pager_scroll();
+  if (!timed.start_flag) scene_pager_tick();
+
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_ALPHA_TEST);
+  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
+  if (texture_dirty || timed_data->member->upload_every_frame) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TIMED_TEXT_BUFFER_WIDTH, timed_data->layout->text_rows, GL_RGBA,
+                    GL_UNSIGNED_BYTE, text_buffer);
+    texture_dirty = 0;
+  }
+  scene_draw_text_quads();
+  if (!timed_menu.menu_shown) scene_draw_logo();
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_ALPHA_TEST);
+  glDisable(GL_BLEND);
+  return 1;
+}
+
+}  // namespace timedpager

@@ -1,0 +1,239 @@
+// The timed pager's pictures: the logo with its fade-in and fade-out, the
+// fading star layers, the bands with their grey separators, and the strip
+// scroller with its pause and speed codes.
+#include <cstdlib>
+#include <cstring>
+
+#include "scene_common.h"
+#include "timedpager.h"
+#include "wgl.h"
+
+namespace timedpager {
+
+unsigned char logo_buffer[TIMED_LOGO_BUFFER_WIDTH * 512 * 4];
+unsigned char scroll_buffer[TIMED_TEXT_BUFFER_WIDTH * 1024 * 4];
+unsigned char scroll_strip[TIMED_STRIP_ROWS][TIMED_STRIP_WIDTH];
+StarRecord stars[pager::PAGER_STAR_COUNT];
+TimedScroll timed_scroll;
+
+static const float STAR_START[3] = {119.0f, 170.0f, 170.0f}, STAR_RESTORED[3] = {119.0f, 170.0f, 255.0f};
+static const float STAR_FADE[3] = {7.0f, 5.0f, 5.0f};
+
+void scene_logo_to_rgba() {
+  const PagerLayout* l = timed_data->layout;
+  for (int y = 0; y < l->logo_rows; y++)
+    for (int x = 0; x < TIMED_LOGO_WIDTH; x++) {
+      const unsigned char* word = timed_data->logo + 4 * (x + y * TIMED_LOGO_WIDTH);
+      unsigned char* p = logo_buffer + 4 * (x + y * TIMED_LOGO_BUFFER_WIDTH);
+      const int opaque = (word[0] | word[1] | word[2] | word[3]) != 0;
+      p[0] = opaque ? word[0] : 0, p[1] = opaque ? word[1] : 0, p[2] = opaque ? word[2] : 0;
+      p[3] = opaque ? 255 : 0;
+    }
+}
+
+static void quad(int x0, int y0, int x1, int y1, float s, float t) {
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.0f, 0.0f);
+  glVertex2i(x0, y0);
+  glTexCoord2f(s, 0.0f);
+  glVertex2i(x1, y0);
+  glTexCoord2f(s, t);
+  glVertex2i(x1, y1);
+  glTexCoord2f(0.0f, t);
+  glVertex2i(x0, y1);
+  glEnd();
+}
+
+void scene_draw_logo() {
+  const PagerLayout* l = timed_data->layout;
+  const float s = frame_speed;
+  if (timed.start_flag) {
+    timed.logo_alpha += 0.02f * s;
+    if (timed.logo_alpha >= 1.0f) {
+      timed.logo_alpha = 1.0f;
+      timed.start_flag = 0;
+    }
+  }
+  if (timed.fade_out) {
+    if (timed.logo_alpha > 0.0f) timed.logo_alpha -= 0.02f * s;
+    if (timed.logo_alpha < 0.0f) timed.logo_alpha = 0.0f;
+  }
+  glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
+  if (timed.start_flag || timed.fade_out)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TIMED_LOGO_BUFFER_WIDTH, l->logo_rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    logo_buffer);
+  glColor4f(1.0f, 1.0f, 1.0f, timed.logo_alpha);
+  quad(centre_x + 8, l->page_top + 2 * l->logo_row + 1, centre_x + 712, l->page_top + 2 * (l->logo_row + l->logo_rows) + 1,
+       (float)TIMED_LOGO_WIDTH / 512.0f, (float)l->logo_rows / 512.0f);
+}
+
+void scene_draw_text_quads() {
+  const PagerLayout* l = timed_data->layout;
+  const TimedMember* m = timed_data->member;
+  const int top = l->page_top + l->text_quad_offset;
+  glColor4f(1.0f, 1.0f, 1.0f, timed.page_alpha);
+  quad(centre_x, top, centre_x + l->text_width, top + 2 * l->text_rows, (float)l->text_width / 1024.0f,
+       (float)l->text_rows / 1024.0f);
+  glBindTexture(GL_TEXTURE_2D, scene_textures[2]);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TIMED_TEXT_BUFFER_WIDTH, TIMED_STRIP_ROWS, GL_RGBA, GL_UNSIGNED_BYTE,
+                  scroll_buffer);
+  glColor4f(1.0f, 1.0f, 1.0f, timed_scroll.scroller_fade ? timed.page_alpha : 1.0f);
+  quad(centre_x + 8, l->page_top + m->scroll_quad_top, centre_x + 712, l->page_top + m->scroll_quad_top + 20,
+       (float)TIMED_STRIP_SHOWN / 1024.0f, (float)TIMED_STRIP_ROWS / 1024.0f);
+}
+
+void scene_stars_init() {
+  const PagerLayout* l = timed_data->layout;
+  for (int layer = 1; layer <= 3; layer++)
+    for (int k = 0; k < 24; k++) {
+      StarRecord& s = stars[(layer - 1) * 24 + k];
+      s.x = (float)(rand() % window_width);
+      s.y = (float)(rand() % l->star_range);
+      s.layer = layer;
+    }
+  memcpy(timed.star_levels, STAR_START, sizeof STAR_START);
+}
+
+static void fade_stars(float s) {
+  float* level = timed.star_levels;
+  if (scene_round(level[0]) == 0 && scene_round(level[1]) == 0 && scene_round(level[2]) == 0) {
+    timed.fade_out = 0;
+    if (!(timed_menu.menu_left && timed_menu.exit_request)) memcpy(level, STAR_RESTORED, sizeof STAR_RESTORED);
+  }
+  for (int i = 0; i < 3; i++)
+    if (scene_round(level[i]) >= 1)
+      level[i] -= s * STAR_FADE[i];
+    else
+      level[i] = 0.0f;
+}
+
+void scene_stars_draw() {
+  const PagerLayout* l = timed_data->layout;
+  const float s = frame_speed;
+  if (timed.fade_out) fade_stars(s);
+  glPointSize(2.0f);
+  glBegin(GL_POINTS);
+  for (StarRecord& star : stars) {
+    if (star.y < (float)star_field_top) continue;
+    star.x += (float)(star.layer * 2) * s;
+    if (scene_round(star.x) >= window_width) star.x = 0.0f;
+    const float level = timed.star_levels[star.layer - 1];
+    const unsigned char g = (unsigned char)(level < 0.0f ? 0 : level > 255.0f ? 255 : (int)level);
+    glColor3ub(g, g, g);
+    glVertex2f(star.x, (float)l->page_top + 2.0f + star.y);
+  }
+  glEnd();
+}
+
+static void band(int top, int bottom, int r, int g, int b) {
+  const int y0 = timed_data->layout->page_top;
+  glColor3ub((unsigned char)r, (unsigned char)g, (unsigned char)b);
+  glVertex2i(0, y0 + top);
+  glVertex2i(window_width, y0 + top);
+  glVertex2i(window_width, y0 + bottom);
+  glVertex2i(0, y0 + bottom);
+}
+
+void scene_pager_draw_bands() {
+  const int* mark = timed_data->layout->marks;
+  glBegin(GL_QUADS);
+  if (timed_menu.menu_shown)
+    band(mark[0] + 2, mark[1], 0, 0, 0);
+  else
+    band(mark[0] + 2, mark[1], 0, 0, 17);
+  band(mark[1] + 2, mark[2], 0, 0, 51);
+  for (int i = 0; i < 3; i++) band(mark[i] + 1, mark[i] + 3, 170, 170, 170);
+  glEnd();
+}
+
+// ---------------------------------------------------------------- scroller
+
+void scene_scroll_put_glyph(int x, int glyph) {
+  const PagerLayout* l = timed_data->layout;
+  if (glyph < 0 || glyph >= timed_data->font_glyphs) return;  // no such glyph in the sheet
+  const int w = l->glyph_width, h = l->glyph_height;
+  const unsigned char* sheet = timed_data->font + (size_t)glyph * w * h;
+  for (int r = 0; r < 8 && r < h && r < TIMED_STRIP_ROWS; r++)
+    for (int c = 0; c < 8 && c < w; c++)
+      if (x + c >= 0 && x + c < TIMED_STRIP_WIDTH) scroll_strip[r][x + c] = sheet[r * w + c] ? 1 : 0;
+}
+
+void scene_scroll_strip_to_rgba(int x, int y, const unsigned char* colour) {
+  const TimedMember* m = timed_data->member;
+  for (int r = 0; r < TIMED_STRIP_ROWS; r++) {
+    const int row = y + r;
+    if (row < m->strip_first_row || row > m->strip_last_row) continue;
+    const unsigned char* c = colour ? colour : m->raster[r];
+    unsigned char* p = scroll_buffer + 4 * ((size_t)row * TIMED_TEXT_BUFFER_WIDTH + x);
+    for (int i = 0; i < TIMED_STRIP_SHOWN; i++, p += 4)
+      if (scroll_strip[r][i]) p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+  }
+}
+
+static void shift_strip() {
+  for (int r = 0; r < TIMED_STRIP_ROWS; r++) memmove(scroll_strip[r], scroll_strip[r] + 1, TIMED_STRIP_WIDTH - 1);
+}
+
+// One pixel of scrolling; 0 once a pause has begun (the rest of the frame's
+// pixels wait for its end instead of reading on).
+static int scroll_pixel() {
+  TimedScroll& s = timed_scroll;
+  const TimedMember* m = timed_data->member;
+  s.countdown -= 1;
+  int go_on = 1;
+  if (s.countdown < -8) {
+    const char ch = timed_data->scroll_text[s.position];
+    if (ch == m->pause_code && !s.paused) {
+      s.paused = 1;
+      s.pause_value = m->pause_value;
+      shell_timer_start(timer_b);
+      s.wait_byte = 3;
+      go_on = 0;
+    } else if (m->scroll_form == TIMED_SCROLL_SPEED_TABLE && ch == m->speed_code) {
+      s.speed_index += 1;
+    } else {
+      scene_scroll_put_glyph(TIMED_STRIP_SHOWN, (unsigned char)ch - 32);
+    }
+    s.position += 1;
+    if (!s.paused) {
+      s.countdown += 8;
+      if (s.position >= timed_data->scroll_length - 1) {
+        s.position = s.paused = s.pause_value = s.speed_index = 0;
+      }
+    }
+  }
+  shift_strip();
+  return go_on;
+}
+
+static int pixels_per_step() {
+  const TimedMember* m = timed_data->member;
+  if (m->scroll_form == TIMED_SCROLL_FIXED) return m->scroll_pixels;
+  int i = timed_scroll.speed_index;
+  if (i > 7) i = 7;  // more speed codes than table entries keep the last
+  return m->speed_table[i];
+}
+
+void scene_pager_scroll() {
+  TimedScroll& s = timed_scroll;
+  // Only the rows the strip is rendered into are ever written.
+  memset(scroll_buffer, 0, (size_t)4 * TIMED_TEXT_BUFFER_WIDTH * (TIMED_STRIP_ROWS + 2));
+  int run = 1;
+  if (s.pause_value == 0)
+    s.paused = 0;
+  else if (s.paused)
+    run = 0;
+  if (run) {
+    s.accumulator += frame_speed;
+    if (scene_round(s.accumulator) >= 1) {
+      s.accumulator = 0.0f;
+      for (int k = 0; k < pixels_per_step(); k++)
+        if (!scroll_pixel()) break;
+    }
+  }
+  static const unsigned char SHADE[3] = {51, 51, 51};
+  scene_scroll_strip_to_rgba(1, 2, SHADE);
+  scene_scroll_strip_to_rgba(0, 1, nullptr);
+}
+
+}  // namespace timedpager

@@ -1,0 +1,55 @@
+# The build of one timed pager title: its checked pages, option pages and
+# scroll text, the page font (8 x 8, or 8 x 7, characters 32 to 126), its own 352 x 83 logo and
+# tune, a data library (so the scene tests can load every title's data) and
+# the program.
+#
+#   timed_title(NUMBER 013 LAYOUT 013|014 GLYPH_HEIGHT 8|7 SCROLL_LENGTH n
+#               SCROLL_CODES "^~" TUNE_SIZE bytes LOGO_TEXT "..." LOGO_STYLE style)
+# Sources in data/titles/remake-NNN/: pages.txt (3 pages of 10 lines of 88
+# characters; '~' in column 0 a blank line, '^' ends a line), menu.txt (two
+# option pages of 19 lines, the same codes) and scroll.txt (one line of
+# SCROLL_LENGTH - 1 characters with the member's SCROLL_CODES). The member's
+# table row is TIMED_MEMBER_NNN (timedpager_titles.cpp).
+set(TIMED_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+function(timed_title)
+  cmake_parse_arguments(S "" "NUMBER;LAYOUT;GLYPH_HEIGHT;SCROLL_LENGTH;SCROLL_CODES;TUNE_SIZE;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
+  set(name remake-${S_NUMBER})
+  set(p r${S_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  math(EXPR scroll_chars "${S_SCROLL_LENGTH} - 1")
+
+  set(text_rules --width 88 --charset-range 32-91 --controls "~^" --end none)
+  remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS ${text_rules} --lines 10)
+  remake_text(OUTPUT menu.txt SOURCE ${src}/menu.txt ARGS ${text_rules} --lines 19)
+  remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt
+    ARGS --width ${scroll_chars} --lines 1 --charset-range 32-91 --controls "${S_SCROLL_CODES}")
+  # The texts use characters 32 to 91; the option words of some members also
+  # need lower case, so the sheet runs to 126.
+  if(S_GLYPH_HEIGHT EQUAL 7)
+    remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-126 --pad 0,0,0,1 --layout glyphs)
+  else()
+    remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout glyphs)
+  endif()
+  remake_logo(OUTPUT logo.rgba FONT brimel16
+    ARGS --text ${S_LOGO_TEXT} --cell 30x44 --style ${S_LOGO_STYLE} --bevel --outline 000000
+         --shadow 000000 --shadow-offset 3,3 --size 352x83 --format rgba)
+  remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+
+  set(N ${S_NUMBER})
+  set(LAYOUT ${S_LAYOUT})
+  set(GLYPH_BYTES 8*${S_GLYPH_HEIGHT})
+  set(SCROLL_LENGTH ${S_SCROLL_LENGTH})
+  set(TUNE_SIZE ${S_TUNE_SIZE})
+  configure_file(${TIMED_TEMPLATES}/timedpager_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${TIMED_TEMPLATES}/timedpager_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_timedpager)
+  remake_embed(${name}-data HEADER ${p}_data
+    DATA ${p}_pages ${gen}/pages.txt ${p}_menu ${gen}/menu.txt ${p}_scroll ${gen}/scroll.txt
+         ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.rgba)
+
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_timedpager)
+  remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
+endfunction()
