@@ -19,8 +19,6 @@ constexpr int TIMED_COLUMNS = 88;
 constexpr int TIMED_TEXT_BUFFER_WIDTH = 1024;
 constexpr int TIMED_LOGO_BUFFER_WIDTH = 512;
 constexpr int TIMED_LOGO_WIDTH = 352;
-constexpr int TIMED_TYPED_PAGES = 3;
-constexpr int TIMED_MENU_LINES = 19;
 constexpr int TIMED_MAX_OPTIONS = 8;
 constexpr int TIMED_STRIP_WIDTH = 712;  // 704 shown, 8 for the incoming glyph
 constexpr int TIMED_STRIP_ROWS = 10;
@@ -29,42 +27,98 @@ constexpr float TIMED_FIRST_HOLD = 7.37f, TIMED_LATER_HOLD = 11.055f;
 
 extern const PagerLayout TIMED_LAYOUT_013;  // remake-013 and remake-026
 extern const PagerLayout TIMED_LAYOUT_014;  // remake-014 and remake-030: 8 x 7 glyphs, marks 398 / 458
+extern const PagerLayout TIMED_LAYOUT_019;  // remake-019 and remake-020: marks 176 / 396 / 458
+extern const PagerLayout TIMED_LAYOUT_032;  // remake-032: as remake-019 with 8 x 7 glyphs
 
 // How the scroller paces and pauses.
 enum TimedScrollForm {
-  TIMED_SCROLL_SPEED_TABLE,  // pixels per step from the speed table; '~' takes the next entry
+  TIMED_SCROLL_SPEED_TABLE,  // pixels per step from the speed table; the speed code takes the next entry
   TIMED_SCROLL_FIXED,        // a fixed number of pixels per step; no speed code
+  TIMED_SCROLL_STEPS,        // one pixel a step, steps per frame set by digit keys and the digit code
+};
+// How a character is drawn.
+enum TimedGlyphForm {
+  TIMED_GLYPH_BEVEL,   // a dark copy one pixel down and right, then 170 on it and 204 elsewhere
+  TIMED_GLYPH_SHADOW,  // a shadow one pixel down and right, then the ink, one colour each
+};
+// What the typer does when a page's hold runs out.
+enum TimedTyperForm {
+  TIMED_TYPER_FADE,       // fade the page out; the next hold starts while the next page is typed
+  TIMED_TYPER_HOLD_EACH,  // fade the page out; each page holds after its last character
+  TIMED_TYPER_NO_FADE,    // change to the next page at once
+};
+enum TimedOptionForm {
+  TIMED_OPTIONS_BY_LINE,  // one line a call, '^' ends a line
+  TIMED_OPTIONS_WHOLE,    // every line in one call, then the words on each later call
+};
+enum TimedStarForm {
+  TIMED_STARS_GREY,      // integer greys, lowered by 7, 5 and 5 a frame unit
+  TIMED_STARS_FRACTION,  // colour fractions, lowered by 0.02 a frame unit
+};
+enum TimedLogoForm {
+  TIMED_LOGO_FADE,  // expanded at start, fades in by 0.02 a frame unit
+  TIMED_LOGO_WIPE,  // opened from its centre two columns a frame, fading in by 0.01
+};
+enum TimedUpload {
+  TIMED_UPLOAD_DIRTY,          // when texture_dirty is set (the glyph writer sets it)
+  TIMED_UPLOAD_EVERY_FRAME,    // every frame; the writers leave texture_dirty alone
+  TIMED_UPLOAD_DIRTY_OR_FADE,  // when texture_dirty is set or the page fades
 };
 
 struct TimedMember {
+  int typed_pages;
   int option_count;          // options 1..N on F1..FN
   int all_count;             // the all-options slot sets options 1..this
+  int select_all_key;        // Space sends the all-options slot
+  int digit_keys;            // '1'..'9' set the scroller's steps per frame
   int number_max;            // 1..max with the arrows; 0: none
   int number_row_extra;      // number row: origin + 4 x glyph height + this
-  int second_page_option;    // on: leaving the option page shows its page 1
+  const char* number_format;
+  const char* number_start;
+  int second_page_option;    // on: leaving the option page shows its page 1; -1: always
+  int leave_at_click;        // with that option off the click leaves the option page at once
   const char* words[2];      // option off, on (3 characters each)
-  int line_extra;            // '~' lines, option-page lines and option rows: glyph height + this
-  int upload_every_frame;    // the text texture is uploaded every frame, the writers leave texture_dirty
+  int word_column;
+  int tilde_extra;           // a typed '~' line: glyph height + this
+  int line_extra;            // option-page lines: glyph height + this
+  int menu_tilde_extra;      // option-page '~' lines (whole-page form)
+  int option_pitch_extra, option_offset;  // option c on row origin + (c + 3) x (glyph height + extra) + offset
+  TimedUpload upload;
+  TimedGlyphForm glyph_form;
+  unsigned char shadow[3], ink[3];  // the shadow form's colours
+  unsigned char page_ground[3], menu_ground[3];  // page area cleared to these with alpha 0
+  TimedTyperForm typer_form;
+  int round_fade;            // the page fade after a click drops to 0 once the alpha rounds below 1
+  TimedOptionForm option_form;
   TimedScrollForm scroll_form;
-  int scroll_pixels;         // TIMED_SCROLL_FIXED: pixels per step
+  int scroll_pixels;         // pixels per step (fixed and steps forms)
+  int steps_per_frame;       // steps form: at start
   char pause_code;
   int pause_value;
   float pause_seconds;
-  char speed_code;           // TIMED_SCROLL_SPEED_TABLE: next speed entry
+  char speed_code;           // speed table: next entry; steps form: the digit code
   int speed_table[8];
   int scroll_quad_top;       // below the page top; the quad is 20 rows high
   int strip_first_row, strip_last_row;  // destination rows of the strip rendering
   unsigned char raster[TIMED_STRIP_ROWS][3];
+  TimedStarForm star_form;
+  float star_start[3], star_restored[3];
+  int stars_cyan;            // fraction form: (0, level, level)
+  TimedLogoForm logo_form;
+  int band_count;            // 2 or 3 bands, with a separator at each of band_count + 1 marks
+  unsigned char bands[3][3], menu_band[3], separator[3];
 };
-extern const TimedMember TIMED_MEMBER_013, TIMED_MEMBER_014, TIMED_MEMBER_026, TIMED_MEMBER_030;
+extern const TimedMember TIMED_MEMBER_013, TIMED_MEMBER_014, TIMED_MEMBER_026, TIMED_MEMBER_030, TIMED_MEMBER_019,
+    TIMED_MEMBER_020, TIMED_MEMBER_032;
 
 struct TimedData {
   const PagerLayout* layout;
   const TimedMember* member;
   const unsigned char* font;  // glyph width x height bytes a glyph; glyph = code - 32
   int font_glyphs;
-  const char* pages;          // 3 x lines_per_page x 88
-  const char* menu;           // 2 x 19 x 88
+  const char* pages;          // typed_pages x lines_per_page x 88
+  const char* menu;           // 2 x menu_page_lines x 88
+  int menu_page_lines;        // 19, or 20 in the whole-page form
   const char* scroll_text;
   int scroll_length;          // stored length: the text restarts at length - 1
   const unsigned char* logo;  // 352 x 83 of 32-bit pixels, red in the low byte, 0 transparent
@@ -94,6 +148,7 @@ struct TimedPager {
   int start_flag;            // logo fade-in under way
   float logo_alpha;
   float star_levels[3];
+  int wipe, wipe_left, wipe_right;  // the logo wipe
 };
 extern TimedPager timed;
 
@@ -101,6 +156,7 @@ struct TimedScroll {
   int position, countdown, speed_index;
   float accumulator;
   int pause_value, paused, wait_byte, scroller_fade;
+  int steps_per_frame;
 };
 extern TimedScroll timed_scroll;
 

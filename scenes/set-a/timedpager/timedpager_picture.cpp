@@ -3,6 +3,7 @@
 // scroller with its pause and speed codes.
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "scene_common.h"
 #include "timedpager.h"
@@ -16,7 +17,6 @@ unsigned char scroll_strip[TIMED_STRIP_ROWS][TIMED_STRIP_WIDTH];
 StarRecord stars[pager::PAGER_STAR_COUNT];
 TimedScroll timed_scroll;
 
-static const float STAR_START[3] = {119.0f, 170.0f, 170.0f}, STAR_RESTORED[3] = {119.0f, 170.0f, 255.0f};
 static const float STAR_FADE[3] = {7.0f, 5.0f, 5.0f};
 
 void scene_logo_to_rgba() {
@@ -44,11 +44,35 @@ static void quad(int x0, int y0, int x1, int y1, float s, float t) {
   glEnd();
 }
 
+// One frame of the wipe: columns L and R of the picture into the logo buffer,
+// then one column further out on each side.
+static void wipe_step() {
+  const PagerLayout* l = timed_data->layout;
+  for (int column : {timed.wipe_left, timed.wipe_right}) {
+    if (column < 0 || column >= TIMED_LOGO_WIDTH) continue;
+    for (int y = 0; y < l->logo_rows; y++) {
+      const unsigned char* word = timed_data->logo + 4 * (column + y * TIMED_LOGO_WIDTH);
+      unsigned char* p = logo_buffer + 4 * (column + y * TIMED_LOGO_BUFFER_WIDTH);
+      const int opaque = (word[0] | word[1] | word[2] | word[3]) != 0;
+      p[0] = opaque ? word[0] : 0, p[1] = opaque ? word[1] : 0, p[2] = opaque ? word[2] : 0;
+      p[3] = opaque ? 255 : 0;
+    }
+  }
+  if (timed.wipe_left > 0) {
+    timed.wipe_left -= 1;
+    timed.wipe_right += 1;
+  } else {
+    timed.wipe = 0;
+  }
+}
+
 void scene_draw_logo() {
   const PagerLayout* l = timed_data->layout;
   const float s = frame_speed;
+  const int wiping = timed.wipe;
+  if (wiping) wipe_step();
   if (timed.start_flag) {
-    timed.logo_alpha += 0.02f * s;
+    timed.logo_alpha += (timed_data->member->logo_form == TIMED_LOGO_WIPE ? 0.01f : 0.02f) * s;
     if (timed.logo_alpha >= 1.0f) {
       timed.logo_alpha = 1.0f;
       timed.start_flag = 0;
@@ -59,7 +83,7 @@ void scene_draw_logo() {
     if (timed.logo_alpha < 0.0f) timed.logo_alpha = 0.0f;
   }
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
-  if (timed.start_flag || timed.fade_out)
+  if (timed.start_flag || timed.fade_out || wiping)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TIMED_LOGO_BUFFER_WIDTH, l->logo_rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     logo_buffer);
   glColor4f(1.0f, 1.0f, 1.0f, timed.logo_alpha);
@@ -91,20 +115,42 @@ void scene_stars_init() {
       s.y = (float)(rand() % l->star_range);
       s.layer = layer;
     }
-  memcpy(timed.star_levels, STAR_START, sizeof STAR_START);
+  memcpy(timed.star_levels, timed_data->member->star_start, sizeof timed.star_levels);
 }
 
+// The fade-out request ends once every level is 0: the levels are restored
+// (not on the way to the end) and all take this frame's step down.
 static void fade_stars(float s) {
+  const TimedMember* m = timed_data->member;
   float* level = timed.star_levels;
-  if (scene_round(level[0]) == 0 && scene_round(level[1]) == 0 && scene_round(level[2]) == 0) {
+  const int grey = m->star_form == TIMED_STARS_GREY;
+  const int out = grey ? scene_round(level[0]) == 0 && scene_round(level[1]) == 0 && scene_round(level[2]) == 0
+                       : level[0] == 0.0f && level[1] == 0.0f && level[2] == 0.0f;
+  if (out) {
     timed.fade_out = 0;
-    if (!(timed_menu.menu_left && timed_menu.exit_request)) memcpy(level, STAR_RESTORED, sizeof STAR_RESTORED);
+    if (!(timed_menu.menu_left && timed_menu.exit_request)) memcpy(level, m->star_restored, sizeof timed.star_levels);
   }
-  for (int i = 0; i < 3; i++)
-    if (scene_round(level[i]) >= 1)
-      level[i] -= s * STAR_FADE[i];
-    else
-      level[i] = 0.0f;
+  for (int i = 0; i < 3; i++) {
+    if (grey) {
+      if (scene_round(level[i]) >= 1)
+        level[i] -= s * STAR_FADE[i];
+      else
+        level[i] = 0.0f;
+    } else {
+      if (level[i] > 0.0f) level[i] -= 0.02f * s;
+      if (level[i] <= 0.0f) level[i] = 0.0f;
+    }
+  }
+}
+
+static void star_colour(float level) {
+  const TimedMember* m = timed_data->member;
+  if (m->star_form == TIMED_STARS_GREY) {
+    const unsigned char g = (unsigned char)(level < 0.0f ? 0 : level > 255.0f ? 255 : (int)level);
+    glColor3ub(g, g, g);
+  } else {
+    glColor4f(m->stars_cyan ? 0.0f : level, level, level, 1.0f);
+  }
 }
 
 void scene_stars_draw() {
@@ -117,9 +163,7 @@ void scene_stars_draw() {
     if (star.y < (float)star_field_top) continue;
     star.x += (float)(star.layer * 2) * s;
     if (scene_round(star.x) >= window_width) star.x = 0.0f;
-    const float level = timed.star_levels[star.layer - 1];
-    const unsigned char g = (unsigned char)(level < 0.0f ? 0 : level > 255.0f ? 255 : (int)level);
-    glColor3ub(g, g, g);
+    star_colour(timed.star_levels[star.layer - 1]);
     glVertex2f(star.x, (float)l->page_top + 2.0f + star.y);
   }
   glEnd();
@@ -136,13 +180,13 @@ static void band(int top, int bottom, int r, int g, int b) {
 
 void scene_pager_draw_bands() {
   const int* mark = timed_data->layout->marks;
+  const TimedMember* m = timed_data->member;
   glBegin(GL_QUADS);
-  if (timed_menu.menu_shown)
-    band(mark[0] + 2, mark[1], 0, 0, 0);
-  else
-    band(mark[0] + 2, mark[1], 0, 0, 17);
-  band(mark[1] + 2, mark[2], 0, 0, 51);
-  for (int i = 0; i < 3; i++) band(mark[i] + 1, mark[i] + 3, 170, 170, 170);
+  for (int i = 0; i < m->band_count; i++) {
+    const unsigned char* c = i == 0 && timed_menu.menu_shown ? m->menu_band : m->bands[i];
+    band(mark[i] + 2, mark[i + 1], c[0], c[1], c[2]);
+  }
+  for (int i = 0; i <= m->band_count; i++) band(mark[i] + 1, mark[i] + 3, m->separator[0], m->separator[1], m->separator[2]);
   glEnd();
 }
 
@@ -214,10 +258,77 @@ static int pixels_per_step() {
   return m->speed_table[i];
 }
 
-void scene_pager_scroll() {
+// The steps form's pixel: '~' pauses, '^' and a digit set the steps per
+// frame (and stop the shifting for the rest of the frame); returns 1 then.
+static int steps_pixel() {
   TimedScroll& s = timed_scroll;
+  const TimedMember* m = timed_data->member;
+  int caret = 0;
+  s.countdown -= m->scroll_pixels;
+  if (s.countdown < -8) {
+    const char ch = timed_data->scroll_text[s.position];
+    if (ch == m->pause_code) {
+      s.paused = 1;
+      s.pause_value = m->pause_value;
+      shell_timer_start(timer_b);
+      s.wait_byte = 3;
+    } else if (ch == m->speed_code) {
+      caret = 1;
+      s.position += 1;
+      const char digit = timed_data->scroll_text[s.position];
+      if (digit >= '0' && digit <= '9') s.steps_per_frame = digit - '0';  // anything else keeps the speed
+    } else {
+      scene_scroll_put_glyph(TIMED_STRIP_SHOWN, (unsigned char)ch - 32);
+    }
+    s.position += 1;
+    if (!s.paused) {
+      s.countdown += 8;
+      if (s.position >= timed_data->scroll_length - 1) s.position = s.paused = s.pause_value = 0;
+    }
+  }
+  return caret;
+}
+
+static void clear_scroll_rows() {
   // Only the rows the strip is rendered into are ever written.
   memset(scroll_buffer, 0, (size_t)4 * TIMED_TEXT_BUFFER_WIDTH * (TIMED_STRIP_ROWS + 2));
+}
+
+static const unsigned char SCROLL_SHADE[3] = {51, 51, 51};
+
+static void scroll_steps_form() {
+  TimedScroll& s = timed_scroll;
+  int caret_met = 0;
+  for (int repeat = 0; repeat < s.steps_per_frame; repeat++) {
+    clear_scroll_rows();
+    int run = 1;
+    if (s.pause_value == 0)
+      s.paused = 0;
+    else if (s.paused)
+      run = 0;
+    if (run) {
+      s.accumulator += frame_speed;
+      if (scene_round(s.accumulator) >= 1) {
+        s.accumulator = 0.0f;
+        if (steps_pixel()) caret_met = 1;
+        if (!caret_met)
+          for (int r = 0; r < TIMED_STRIP_ROWS; r++)
+            memmove(scroll_strip[r], scroll_strip[r] + timed_data->member->scroll_pixels,
+                    TIMED_STRIP_WIDTH - timed_data->member->scroll_pixels);
+      }
+    }
+    scene_scroll_strip_to_rgba(1, 2, SCROLL_SHADE);
+    scene_scroll_strip_to_rgba(0, 1, nullptr);
+  }
+}
+
+void scene_pager_scroll() {
+  TimedScroll& s = timed_scroll;
+  if (timed_data->member->scroll_form == TIMED_SCROLL_STEPS) {
+    scroll_steps_form();
+    return;
+  }
+  clear_scroll_rows();
   int run = 1;
   if (s.pause_value == 0)
     s.paused = 0;
@@ -231,8 +342,7 @@ void scene_pager_scroll() {
         if (!scroll_pixel()) break;
     }
   }
-  static const unsigned char SHADE[3] = {51, 51, 51};
-  scene_scroll_strip_to_rgba(1, 2, SHADE);
+  scene_scroll_strip_to_rgba(1, 2, SCROLL_SHADE);
   scene_scroll_strip_to_rgba(0, 1, nullptr);
 }
 

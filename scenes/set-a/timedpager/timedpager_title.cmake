@@ -3,16 +3,27 @@
 # tune, a data library (so the scene tests can load every title's data) and
 # the program.
 #
-#   timed_title(NUMBER 013 LAYOUT 013|014 GLYPH_HEIGHT 8|7 SCROLL_LENGTH n
-#               SCROLL_CODES "^~" TUNE_SIZE bytes LOGO_TEXT "..." LOGO_STYLE style)
-# Sources in data/titles/remake-NNN/: pages.txt (3 pages of 10 lines of 88
+#   timed_title(NUMBER 013 LAYOUT 013|014|019|032 GLYPH_HEIGHT 8|7 [PAGES 3] [MENU_LINES 19]
+#               SCROLL_LENGTH n SCROLL_CODES "^~" TUNE_SIZE bytes [TUNE_SEED seed] LOGO_TEXT "..." LOGO_STYLE style)
+# (the tune is composed from the title's name unless another seed is given, for a
+# tune that fits its size)
+# Sources in data/titles/remake-NNN/: pages.txt (PAGES pages of 10 lines of 88
 # characters; '~' in column 0 a blank line, '^' ends a line), menu.txt (two
-# option pages of 19 lines, the same codes) and scroll.txt (one line of
+# option pages of MENU_LINES lines, the same codes) and scroll.txt (one line of
 # SCROLL_LENGTH - 1 characters with the member's SCROLL_CODES). The member's
 # table row is TIMED_MEMBER_NNN (timedpager_titles.cpp).
 set(TIMED_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(timed_title)
-  cmake_parse_arguments(S "" "NUMBER;LAYOUT;GLYPH_HEIGHT;SCROLL_LENGTH;SCROLL_CODES;TUNE_SIZE;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;LAYOUT;GLYPH_HEIGHT;PAGES;MENU_LINES;TUNE_SEED;SCROLL_LENGTH;SCROLL_CODES;TUNE_SIZE;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
+  if(NOT S_PAGES)
+    set(S_PAGES 3)
+  endif()
+  if(NOT S_TUNE_SEED)
+    set(S_TUNE_SEED remake-${S_NUMBER})
+  endif()
+  if(NOT S_MENU_LINES)
+    set(S_MENU_LINES 19)
+  endif()
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -21,7 +32,7 @@ function(timed_title)
 
   set(text_rules --width 88 --charset-range 32-91 --controls "~^" --end none)
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS ${text_rules} --lines 10)
-  remake_text(OUTPUT menu.txt SOURCE ${src}/menu.txt ARGS ${text_rules} --lines 19)
+  remake_text(OUTPUT menu.txt SOURCE ${src}/menu.txt ARGS ${text_rules} --lines ${S_MENU_LINES})
   remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt
     ARGS --width ${scroll_chars} --lines 1 --charset-range 32-91 --controls "${S_SCROLL_CODES}")
   # The texts use characters 32 to 91; the option words of some members also
@@ -34,10 +45,12 @@ function(timed_title)
   remake_logo(OUTPUT logo.rgba FONT brimel16
     ARGS --text ${S_LOGO_TEXT} --cell 30x44 --style ${S_LOGO_STYLE} --bevel --outline 000000
          --shadow 000000 --shadow-offset 3,3 --size 352x83 --format rgba)
-  remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+  remake_tune(${p}_tune CHIP ym SEED ${S_TUNE_SEED} TITLE "${name}" SIZE ${S_TUNE_SIZE})
 
   set(N ${S_NUMBER})
   set(LAYOUT ${S_LAYOUT})
+  set(PAGES ${S_PAGES})
+  set(MENU_LINES ${S_MENU_LINES})
   set(GLYPH_BYTES 8*${S_GLYPH_HEIGHT})
   set(SCROLL_LENGTH ${S_SCROLL_LENGTH})
   set(TUNE_SIZE ${S_TUNE_SIZE})

@@ -19,6 +19,12 @@ void scene_timed_wait_bytes() {
   }
 }
 
+// Whether the option that shows the second option page is off.
+static int second_page_off() {
+  const int option = timed_data->member->second_page_option;
+  return option >= 0 && !timed_menu.option_on[option];
+}
+
 static void restart_page(int page) {
   timed.page_index = page;
   timed.line = timed.line_y = 0;
@@ -50,7 +56,8 @@ int scene_timed_transitions() {
     }
     o.options_shown = 0;
     o.menu_left = 1;
-    if (!o.option_on[timed_data->member->second_page_option]) return 1;
+    // The members that decide at the click always show the second page here.
+    if (!timed_data->member->leave_at_click && second_page_off()) return 1;
     restart_page(1);
     return 0;
   }
@@ -73,7 +80,10 @@ static void left_click() {
     if (o.options_shown && !o.left_click) {
       o.left_click = 1;
       request_fade();
-      if (!o.option_on[timed_data->member->second_page_option]) timed_scroll.scroller_fade = 1;
+      if (second_page_off()) {
+        timed_scroll.scroller_fade = 1;
+        if (timed_data->member->leave_at_click) o.menu_left = 1;
+      }
     }
     if (!o.menu_left) return;
   }
@@ -84,9 +94,11 @@ static void left_click() {
 }
 
 static void option_key(WPARAM key) {
-  if (!timed_menu.menu_shown || !timed_menu.options_shown) return;
   const TimedMember* m = timed_data->member;
+  if (m->digit_keys && key >= '1' && key <= '9') timed_scroll.steps_per_frame = (int)(key - '0');
+  if (!timed_menu.menu_shown || !timed_menu.options_shown) return;
   if (key >= VK_F1 && key < VK_F1 + (WPARAM)m->option_count) scene_trainer_toggle_option((int)(key - VK_F1) + 1);
+  if (m->select_all_key && key == VK_SPACE) scene_trainer_toggle_option(0);
   if (m->number_max <= 0) return;
   if (key == VK_LEFT || key == VK_DOWN) scene_trainer_toggle_option(101);
   if (key == VK_UP || key == VK_RIGHT) scene_trainer_toggle_option(100);
@@ -123,7 +135,7 @@ LRESULT CALLBACK scene_pager_window_proc(HWND window, UINT message, WPARAM wpara
     case WM_RBUTTONDOWN:
       // Not while the logo fades in: the option page hides the logo, whose
       // fade-in ends the start flag that holds the typer back.
-      if (!timed_menu.menu_shown && !timed.start_flag) {
+      if (!timed_menu.menu_shown && !timed.start_flag && !timed.wipe) {
         timed_menu.right_click = 1;
         request_fade();
       }
