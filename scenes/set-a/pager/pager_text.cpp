@@ -1,6 +1,7 @@
 // The pager's text: the glyph writer, the page area, the header lines, the
 // typer with its page hold and page cycle, the option page and its switches.
 #include <cstdio>
+#include <cstring>
 
 #include "pager.h"
 #include "scene_common.h"
@@ -24,15 +25,22 @@ void scene_put_glyph(int x0, int y0, int x, int y, int glyph, int fr, int fg, in
   if (glyph < 0 || glyph >= pager_data->font_glyphs) return;  // no such glyph in the sheet
   const int w = l->glyph_width, h = l->glyph_height;
   const unsigned char* sheet = pager_data->font + (size_t)glyph * w * h;
-  for (int j = 0; j < h; j++) {
-    if (y + j < 0 || y + j >= window_height / 2) continue;
-    for (int i = 0; i < w; i++) {
-      if (x + i < 0 || x + i >= window_width) continue;
-      if (sheet[j * w + i])
-        rgba_put(TEXT, x0 + x + i, y0 + y + j, fr, fg, fb, 255);
-      else
-        rgba_put(TEXT, x0 + x + i, y0 + y + j, br, bg, bb, 0);
-    }
+  // The offsets are clipped to the screen width and half its height, the
+  // place to the buffer.
+  int i0 = 0, i1 = w, j0 = 0, j1 = h;
+  if (x < 0) i0 = -x;
+  if (x + i1 > window_width) i1 = window_width - x;
+  if (y < 0) j0 = -y;
+  if (y + j1 > window_height / 2) j1 = window_height / 2 - y;
+  if (x0 + x + i0 < 0) i0 = -(x0 + x);
+  if (x0 + x + i1 > TEXT.width) i1 = TEXT.width - (x0 + x);
+  if (y0 + y + j0 < 0) j0 = -(y0 + y);
+  if (y0 + y + j1 > TEXT.height) j1 = TEXT.height - (y0 + y);
+  const unsigned char ink[4] = {(unsigned char)fr, (unsigned char)fg, (unsigned char)fb, 255};
+  const unsigned char ground[4] = {(unsigned char)br, (unsigned char)bg, (unsigned char)bb, 0};
+  for (int j = j0; j < j1; j++) {
+    unsigned char* p = rgba_pixel(TEXT, x0 + x + i0, y0 + y + j);
+    for (int i = i0; i < i1; i++, p += 4) memcpy(p, sheet[j * w + i] ? ink : ground, 4);
   }
 }
 

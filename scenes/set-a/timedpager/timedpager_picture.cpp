@@ -296,30 +296,30 @@ static void clear_scroll_rows() {
 
 static const unsigned char SCROLL_SHADE[3] = {51, 51, 51};
 
+// Each repetition clears the buffer and renders the strip again, so only the
+// last rendering shows: it is made once, after the repetitions.
 static void scroll_steps_form() {
   TimedScroll& s = timed_scroll;
-  int caret_met = 0;
-  for (int repeat = 0; repeat < s.steps_per_frame; repeat++) {
-    clear_scroll_rows();
-    int run = 1;
+  int caret_met = 0, repeats = 0;
+  for (int repeat = 0; repeat < s.steps_per_frame; repeat++, repeats++) {
     if (s.pause_value == 0)
       s.paused = 0;
     else if (s.paused)
-      run = 0;
-    if (run) {
-      s.accumulator += frame_speed;
-      if (scene_round(s.accumulator) >= 1) {
-        s.accumulator = 0.0f;
-        if (steps_pixel()) caret_met = 1;
-        if (!caret_met)
-          for (int r = 0; r < TIMED_STRIP_ROWS; r++)
-            memmove(scroll_strip[r], scroll_strip[r] + timed_data->member->scroll_pixels,
-                    TIMED_STRIP_WIDTH - timed_data->member->scroll_pixels);
-      }
+      continue;
+    s.accumulator += frame_speed;
+    if (scene_round(s.accumulator) >= 1) {
+      s.accumulator = 0.0f;
+      if (steps_pixel()) caret_met = 1;
+      if (!caret_met)
+        for (int r = 0; r < TIMED_STRIP_ROWS; r++)
+          memmove(scroll_strip[r], scroll_strip[r] + timed_data->member->scroll_pixels,
+                  TIMED_STRIP_WIDTH - timed_data->member->scroll_pixels);
     }
-    scene_scroll_strip_to_rgba(1, 2, SCROLL_SHADE);
-    scene_scroll_strip_to_rgba(0, 1, nullptr);
   }
+  if (!repeats) return;  // no steps per frame: nothing at all, not even drawing
+  clear_scroll_rows();
+  scene_scroll_strip_to_rgba(1, 2, SCROLL_SHADE);
+  scene_scroll_strip_to_rgba(0, 1, nullptr);
 }
 
 void scene_pager_scroll() {

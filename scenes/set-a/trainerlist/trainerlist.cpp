@@ -129,20 +129,28 @@ void scene_list_stars_draw() {
 
 void scene_list_put_glyph(int x, int y, int glyph, int line) {
   if (glyph < 0 || glyph >= LIST_FONT_GLYPHS) return;  // no such glyph in the strip
-  for (int j = 0; j < LIST_FONT_ROWS; j++)
+  // The colour of each palette entry on this line.
+  unsigned char colours[256][3];
+  const int entries = list_data->palette_entries < 256 ? list_data->palette_entries : 256;
+  for (int k = 1; k < entries; k++) {
+    const unsigned char* c = list_data->palette + 3 * k;
+    colours[k][0] = c[0], colours[k][1] = c[1], colours[k][2] = c[2];
+    if (line == list.selection + 1) continue;  // the chosen line in the palette colours
+    if (line == 0) colours[k][0] = 0;
+    else if (line == LIST_LINES - 1) colours[k][2] = 0;
+    else colours[k][1] = colours[k][2] = 0;
+  }
+  for (int j = 0; j < LIST_FONT_ROWS; j++) {
+    const int py = y + j;
+    if (py < 0 || py >= 256) continue;  // drawing is clipped to 640 x 256
+    const unsigned char* row = list_data->font + j * LIST_FONT_ROW + glyph * 16;
     for (int i = 0; i < 16; i++) {
-      const int px = x + i, py = y + j;
-      if (px < 0 || py < 0 || px >= 640 || py >= 256) continue;
-      const int index = list_data->font[j * LIST_FONT_ROW + glyph * 16 + i];
-      if (index == 0 || index >= list_data->palette_entries) continue;
-      const unsigned char* c = list_data->palette + 3 * index;
+      const int px = x + i, index = row[i];
+      if (index == 0 || index >= entries || px < 0 || px >= 640) continue;
       unsigned char* p = list_text_buffer + 4 * (px + py * LIST_TEXT_BUFFER_WIDTH);
-      p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
-      if (line == list.selection + 1) continue;  // the chosen line in the palette colours
-      if (line == 0) p[0] = 0;
-      else if (line == LIST_LINES - 1) p[2] = 0;
-      else p[1] = p[2] = 0;
+      p[0] = colours[index][0], p[1] = colours[index][1], p[2] = colours[index][2], p[3] = 255;
     }
+  }
 }
 
 void scene_list_render_text() {
