@@ -38,16 +38,19 @@ extern const PagerMember PAGER_MEMBER_059 = {6, 4, 4, 0, GREY, WHITE, BLUE, STAR
 #undef BLUE
 #undef STARS
 
-int pager_title_main(const PagerData* data) {
-  pager_data = data;
-  const PagerLayout* l = data->layout;
-  static ShellTitle t;
+namespace {
+
+// What the members share: the pager's window, dialog, textures and window
+// procedure; they differ in the refused-mode question and in whose loop runs
+// (the pager's own, or the shell's with the page-hold timer).
+constexpr ShellTitle pager_shell_title(const char* question_caption, int own_loop) {
+  ShellTitle t = {};
   t.window_caption = "Darid Iverorad Edered";
-  t.question_caption = data->member->question_caption;
-  t.windowed_width = l->screen_width;
-  t.windowed_height = l->screen_height;
-  t.fullscreen_width = l->full_width;
-  t.fullscreen_height = l->full_height;
+  t.question_caption = question_caption;
+  t.windowed_width = 720;
+  t.windowed_height = 576;
+  t.fullscreen_width = 800;
+  t.fullscreen_height = 600;
   t.loop_form = SHELL_LOOP_A;
   t.window_flags = SHELL_WINDOW_NO_ORTHO;
   t.dialog_variant = SHELL_DIALOG_OPTION_COPIES;
@@ -58,11 +61,24 @@ int pager_title_main(const PagerData* data) {
   t.scene_draw = scene_draw;
   t.music_exit = sc68host_stop_at_exit;
   t.window_proc = scene_pager_window_proc;
-  if (data->member->loop_form == PAGER_LOOP_B)
-    t.before_draw = scene_pager_hold_timer;
-  else
+  if (own_loop)
     t.run_loop = scene_pager_win_main;
-  return shell_run_title(&t);
+  else
+    t.before_draw = scene_pager_hold_timer;
+  return t;
+}
+
+constexpr ShellTitle PAGER_SHELL_012 = pager_shell_title("Rozad Oreru Zezoda", 1);
+constexpr ShellTitle PAGER_SHELL_OWN_LOOP = pager_shell_title(nullptr, 1);
+constexpr ShellTitle PAGER_SHELL_LOOP = pager_shell_title(nullptr, 0);
+
+}  // namespace
+
+int pager_title_main(const PagerData* data) {
+  pager_data = data;
+  const PagerMember* m = data->member;
+  if (m->question_caption) return shell_run_title(&PAGER_SHELL_012);
+  return shell_run_title(m->loop_form == PAGER_LOOP_B ? &PAGER_SHELL_LOOP : &PAGER_SHELL_OWN_LOOP);
 }
 
 }  // namespace pager

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "sc68host.h"
+#include "scene_frame.h"
 #include "timedpager.h"
 #include "wgl.h"
 
@@ -41,16 +42,7 @@ void scene_init() {
 }
 
 int scene_draw() {
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  shell_set_ortho_2d();
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES_ORTHO);
 
   scene_pager_draw_bands();
   scene_stars_draw();

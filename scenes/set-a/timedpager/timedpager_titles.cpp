@@ -173,16 +173,15 @@ const TimedMember TIMED_MEMBER_032 = [] {
   return m;
 }();
 
-int timed_title_main(const TimedData* data) {
-  timed_data = data;
-  scene_timed_reset();
-  const PagerLayout* l = data->layout;
-  static ShellTitle t;
+// The shell table of every member: windows, plain dialog, three textures,
+// the pager's window procedure and main loop.
+static constexpr ShellTitle timed_shell_title() {
+  ShellTitle t = {};
   t.window_caption = "Darid Iverorad Edered";
-  t.windowed_width = l->screen_width;
-  t.windowed_height = l->screen_height;
-  t.fullscreen_width = l->full_width;
-  t.fullscreen_height = l->full_height;
+  t.windowed_width = 720;
+  t.windowed_height = 576;
+  t.fullscreen_width = 800;
+  t.fullscreen_height = 600;
   t.loop_form = SHELL_LOOP_A;
   t.window_flags = SHELL_WINDOW_NO_ORTHO;
   t.dialog_variant = SHELL_DIALOG_PLAIN;
@@ -195,7 +194,14 @@ int timed_title_main(const TimedData* data) {
   t.music_exit = sc68host_stop_at_exit;
   t.window_proc = scene_pager_window_proc;
   t.run_loop = scene_pager_win_main;
-  return shell_run_title(&t);
+  return t;
+}
+static constexpr ShellTitle TIMED_SHELL = timed_shell_title();
+
+int timed_title_main(const TimedData* data) {
+  timed_data = data;
+  scene_timed_reset();
+  return shell_run_title(&TIMED_SHELL);
 }
 
 }  // namespace timedpager

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "sc68host.h"
 #include "trainerlist.h"
 #include "wgl.h"
@@ -184,11 +185,7 @@ static void quad(int x0, int y0, int x1, int y1, float s, float t) {
 
 int scene_draw() {
   const ListLayout& l = list_layout;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   scene_list_draw_lines();
   scene_list_stars_draw();
   scene_list_render_text();

@@ -38,10 +38,9 @@ LRESULT CALLBACK scene_list_window_proc(HWND window, UINT message, WPARAM wparam
 
 int scene_list_quit() { return list.quit; }
 
-int list_title_main(const ListData* data) {
-  list_data = data;
-  scene_list_reset();
-  static ShellTitle t;
+// The title's own window size and rows, on the shell's loop form B.
+static constexpr ShellTitle list_shell_title() {
+  ShellTitle t = {};
   t.window_caption = "Darid Iverorad Edered";
   t.question_caption = "Rozad Oreru Zezoda";
   t.windowed_width = 704;
@@ -60,7 +59,14 @@ int list_title_main(const ListData* data) {
   t.before_draw = scene_list_pause_timer;
   t.end_test = scene_list_quit;
   t.window_proc = scene_list_window_proc;
-  return shell_run_title(&t);
+  return t;
+}
+static constexpr ShellTitle LIST_SHELL = list_shell_title();
+
+int list_title_main(const ListData* data) {
+  list_data = data;
+  scene_list_reset();
+  return shell_run_title(&LIST_SHELL);
 }
 
 }  // namespace trainerlist

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pager.h"
+#include "shell_internal.h"
 #include "win32.h"
 
 extern const pager::PagerData pager_remake_012, pager_remake_015, pager_remake_016, pager_remake_024,
@@ -366,11 +367,11 @@ BOOL fake_counter(LARGE_INTEGER* c) {
 
 TEST(PagerHold, TimerRestartsOnRequestAndEndsTheHoldAfter5376Ms) {
   start(pager_remake_012);
-  ShellClock saved = shell_clock;
-  shell_clock.query_frequency = fake_frequency;
-  shell_clock.query_counter = fake_counter;
-  use_perf_counter = 1;
-  perf_frequency = 1000;
+  ShellClock saved = shell_state.clock;
+  shell_state.clock.query_frequency = fake_frequency;
+  shell_state.clock.query_counter = fake_counter;
+  shell_state.use_perf_counter = 1;
+  shell_state.perf_frequency = 1000;
   fake_now = 10000;
   page_cursor.page_done = 1;
   page_cursor.hold_value = PAGER_HOLD_VALUE;
@@ -389,7 +390,7 @@ TEST(PagerHold, TimerRestartsOnRequestAndEndsTheHoldAfter5376Ms) {
   fake_now += 10000;
   scene_pager_hold_timer();
   EXPECT_EQ(page_cursor.hold_value, 5);
-  shell_clock = saved;
+  shell_state.clock = saved;
 }
 
 TEST(PagerStars, MemberStepRulesFieldTopAndWrap) {

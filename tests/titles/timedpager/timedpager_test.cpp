@@ -9,6 +9,7 @@
 #include <string>
 
 #include "timedpager.h"
+#include "shell_internal.h"
 #include "win32.h"
 
 extern const timedpager::TimedData timed_remake_013, timed_remake_014, timed_remake_026, timed_remake_030;
@@ -49,10 +50,10 @@ void start(const TimedData& data) {
   fast_frame = 0;
   memset(text_buffer, 0, 1024 * 400 * 4);
   scene_timed_reset();
-  shell_clock.query_frequency = fake_frequency;
-  shell_clock.query_counter = fake_counter;
-  use_perf_counter = 1;
-  perf_frequency = 1000;
+  shell_state.clock.query_frequency = fake_frequency;
+  shell_state.clock.query_counter = fake_counter;
+  shell_state.use_perf_counter = 1;
+  shell_state.perf_frequency = 1000;
   fake_now = 100000;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "trainerlist.h"
+#include "shell_internal.h"
 #include "win32.h"
 
 extern const trainerlist::ListData list_remake_037;
@@ -179,10 +180,10 @@ BOOL fake_counter(LARGE_INTEGER* c) {
 
 TEST(ListScroller, PausesTwoSecondsAndRestarts) {
   start();
-  shell_clock.query_frequency = fake_frequency;
-  shell_clock.query_counter = fake_counter;
-  use_perf_counter = 1;
-  perf_frequency = 1000;
+  shell_state.clock.query_frequency = fake_frequency;
+  shell_state.clock.query_counter = fake_counter;
+  shell_state.use_perf_counter = 1;
+  shell_state.perf_frequency = 1000;
   const char* text = list_remake_037.scroll_text;
   const int pause_at = (int)(strchr(text, 'a') - text);
   int steps = 0;
