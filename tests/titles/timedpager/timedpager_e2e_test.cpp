@@ -173,6 +173,27 @@ TEST_P(TimedRun, EndsOnEscapeAndAfterTheFadeOfALeftClick) {
   EXPECT_FALSE(file_exists(late));   // but once the stars have faded out
 }
 
+// At 20 frames a second without vertical sync the speed factor is 3: the fades keep their time
+// (the logo is in after 50 sixtieths of a second either way) and the typer,
+// whose sum then passes 1.5 every frame, goes on typing.
+TEST(TimedPace, TwentyFramesASecondKeepTheFadesAndTheTyper) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const Member& m = MEMBERS[0];
+  std::string fade = tmp_path("remake-013-fps20-fade.png"), typed = tmp_path("remake-013-fps20-typed.png"),
+              ref = tmp_path("remake-013-fps60-fade.png");
+  remove_files({fade, typed, ref});
+  title_run::Run a = run(program(m), "dialog=503,500;fps=20;frames=80;shot=18:" + fade + ",80:" + typed, "remake-013-fps20");
+  title_run::Run b = run(program(m), "frames=54;shot=54:" + ref, "remake-013-fps60");
+  ASSERT_EQ(a.exit_code, 0) << a.err;
+  ASSERT_EQ(b.exit_code, 0) << b.err;
+  Picture p, q, r;
+  ASSERT_TRUE(p.load(fade));
+  ASSERT_TRUE(q.load(typed));
+  ASSERT_TRUE(r.load(ref));
+  EXPECT_NEAR(bright_pixels(p, LOGO_AREA), bright_pixels(r, LOGO_AREA), bright_pixels(r, LOGO_AREA) * 0.05);
+  EXPECT_GT(count(q, PAGE_AREA, 0xCCCCCC), 50);  // about sixty characters in three seconds
+}
+
 INSTANTIATE_TEST_SUITE_P(Titles, TimedRun, ::testing::ValuesIn(MEMBERS),
                          [](const ::testing::TestParamInfo<Member>& i) {
                            std::string n = i.param.name;
