@@ -99,17 +99,8 @@ void send_close(WinWindow* w) {
 
 void save_shot(WinWindow* w, const std::string& path) {
   int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(w->sdl, &width, &height);
-  if (width <= 0 || height <= 0) return;
-  std::vector<unsigned char> pixels((size_t)width * height * 3);
-  GLint align = 4, read_buffer = GL_BACK;
-  glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-  glGetIntegerv(GL_READ_BUFFER, &read_buffer);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  glReadBuffer((GLenum)read_buffer);
-  glPixelStorei(GL_PACK_ALIGNMENT, align);
+  std::vector<unsigned char> pixels;
+  if (!wgl_read_client(w, &pixels, &width, &height)) return;
   // GL rows run bottom-up; the picture's top-down.
   std::vector<unsigned char> rows(pixels.size());
   size_t stride = (size_t)width * 3;

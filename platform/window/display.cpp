@@ -1,6 +1,11 @@
-// Display modes. A full-screen mode the display has is taken for the program's
-// window (SDL full screen at that mode); the desktop mode comes back with
-// ChangeDisplaySettingsA(NULL, 0). In automation mode every mode reports 60 Hz.
+// Display modes. The desktop's own mode is never changed: ChangeDisplaySettingsA
+// takes any mode that fits on the desktop, and from then on the program's
+// full-screen window covers the desktop and shows the screen of that mode
+// scaled (present.h), while the screen size, the current mode and the cursor
+// position the program is told are those of its mode. ChangeDisplaySettingsA
+// (NULL, 0) makes the desktop the program's screen again. In automation mode
+// every mode reports 60 Hz.
+#include "present.h"
 #include "remake_automation.h"
 #include "window_internal.h"
 
@@ -9,7 +14,7 @@
 namespace {
 
 bool mode_active = false;
-SDL_DisplayMode active_mode;
+int mode_width = 0, mode_height = 0, mode_bits = 32;
 
 int report_refresh(const SDL_DisplayMode& m) { return automation_enabled() ? 60 : m.refresh_rate; }
 
@@ -26,20 +31,84 @@ void fill(DEVMODEA* d, const SDL_DisplayMode& m) {
   d->dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
 }
 
+bool desktop_mode(SDL_DisplayMode* m) { return win_sdl_init() && SDL_GetDesktopDisplayMode(0, m) == 0; }
+
+// The desktop's rectangle in desktop coordinates.
+bool desktop_bounds(SDL_Rect* r) { return win_sdl_init() && SDL_GetDisplayBounds(0, r) == 0; }
+
+// The program's screen: the desktop at the size of the mode it set.
 bool current_mode(SDL_DisplayMode* m) {
+  if (!desktop_mode(m)) return false;
   if (mode_active) {
-    *m = active_mode;
-    return true;
+    m->w = mode_width;
+    m->h = mode_height;
   }
-  return win_sdl_init() && SDL_GetDesktopDisplayMode(0, m) == 0;
+  return true;
+}
+
+bool takes_full_screen(WinWindow* w) {
+  return mode_active && w->sdl && !w->parent && !win_is_dialog(w) && (w->style & WS_POPUP);
+}
+
+void leave_full_screen(WinWindow* w) {
+  SDL_SetWindowFullscreen(w->sdl, 0);
+  int ox, oy;
+  win_client_origin(w, &ox, &oy);
+  SDL_SetWindowSize(w->sdl, w->width - w->frame_left - w->frame_right, w->height - w->frame_top - w->frame_bottom);
+  SDL_SetWindowPosition(w->sdl, ox, oy);
+  w->fullscreen = false;
+  wgl_window_mode_changed(w);
 }
 
 }  // namespace
 
 void display_apply_to_window(WinWindow* w) {
-  if (!mode_active || !w->sdl || w->parent || win_is_dialog(w) || !(w->style & WS_POPUP)) return;
-  SDL_SetWindowDisplayMode(w->sdl, &active_mode);
-  if (SDL_SetWindowFullscreen(w->sdl, SDL_WINDOW_FULLSCREEN) == 0) w->fullscreen = true;
+  if (!takes_full_screen(w)) return;
+  // Placed and sized over the desktop first: without a window manager the
+  // full-screen request alone leaves the window as it is.
+  SDL_Rect desk;
+  if (desktop_bounds(&desk)) {
+    SDL_SetWindowPosition(w->sdl, desk.x, desk.y);
+    SDL_SetWindowSize(w->sdl, desk.w, desk.h);
+  }
+  SDL_SetWindowFullscreen(w->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  w->fullscreen = true;
+  wgl_window_mode_changed(w);
+}
+
+void display_frame_place(WinWindow* w, int target_width, int target_height, PresentPlace* where) {
+  PresentPlace screen = present_place(mode_width, mode_height, target_width, target_height);
+  int ox, oy;
+  win_client_origin(w, &ox, &oy);
+  *where = present_part(screen, mode_width, mode_height, ox, oy, w->width - w->frame_left - w->frame_right,
+                        w->height - w->frame_top - w->frame_bottom);
+}
+
+void display_window_to_client(WinWindow* w, int* x, int* y) {
+  if (!w->fullscreen || !w->sdl) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(w->sdl, &width, &height);
+  present_to_mode(present_place(mode_width, mode_height, width, height), mode_width, mode_height, x, y);
+  int ox, oy;
+  win_client_origin(w, &ox, &oy);
+  *x -= ox;
+  *y -= oy;
+}
+
+void display_desktop_to_screen(int* x, int* y) {
+  SDL_Rect desk;
+  if (!mode_active || !desktop_bounds(&desk)) return;
+  *x -= desk.x;
+  *y -= desk.y;
+  present_to_mode(present_place(mode_width, mode_height, desk.w, desk.h), mode_width, mode_height, x, y);
+}
+
+void display_screen_to_desktop(int* x, int* y) {
+  SDL_Rect desk;
+  if (!mode_active || !desktop_bounds(&desk)) return;
+  present_to_target(present_place(mode_width, mode_height, desk.w, desk.h), mode_width, mode_height, x, y);
+  *x += desk.x;
+  *y += desk.y;
 }
 
 int WINAPI GetSystemMetrics(int index) {
@@ -53,10 +122,14 @@ int WINAPI GetSystemMetrics(int index) {
 BOOL WINAPI EnumDisplaySettingsA(LPCSTR, DWORD mode_number, DEVMODEA* mode) {
   if (!mode) return FALSE;
   SDL_DisplayMode m;
-  if (mode_number == ENUM_CURRENT_SETTINGS || mode_number == ENUM_REGISTRY_SETTINGS) {
-    if (mode_number == ENUM_REGISTRY_SETTINGS ? !(win_sdl_init() && SDL_GetDesktopDisplayMode(0, &m) == 0)
-                                              : !current_mode(&m))
-      return FALSE;
+  if (mode_number == ENUM_CURRENT_SETTINGS) {
+    if (!current_mode(&m)) return FALSE;
+    fill(mode, m);
+    if (mode_active) mode->dmBitsPerPel = (DWORD)mode_bits;
+    return TRUE;
+  }
+  if (mode_number == ENUM_REGISTRY_SETTINGS) {
+    if (!desktop_mode(&m)) return FALSE;
   } else {
     if (!win_sdl_init() || (int)mode_number >= SDL_GetNumDisplayModes(0) ||
         SDL_GetDisplayMode(0, (int)mode_number, &m) != 0)
@@ -70,34 +143,24 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
   if (!mode) {
     mode_active = false;
     for (WinWindow* w : win_all_windows())
-      if (!w->destroyed && w->fullscreen && w->sdl) {
-        SDL_SetWindowFullscreen(w->sdl, 0);
-        w->fullscreen = false;
-      }
+      if (!w->destroyed && w->fullscreen && w->sdl) leave_full_screen(w);
     return DISP_CHANGE_SUCCESSFUL;
   }
-  if (!win_sdl_init()) return DISP_CHANGE_FAILED;
   SDL_DisplayMode desk;
-  if (SDL_GetDesktopDisplayMode(0, &desk) != 0) return DISP_CHANGE_FAILED;
+  if (!desktop_mode(&desk)) return DISP_CHANGE_FAILED;
   int want_w = (mode->dmFields & DM_PELSWIDTH) ? (int)mode->dmPelsWidth : desk.w;
   int want_h = (mode->dmFields & DM_PELSHEIGHT) ? (int)mode->dmPelsHeight : desk.h;
   int want_bits = (mode->dmFields & DM_BITSPERPEL) ? (int)mode->dmBitsPerPel : 0;
-  int want_hz = (mode->dmFields & DM_DISPLAYFREQUENCY) ? (int)mode->dmDisplayFrequency : 0;
   if (want_bits != 0 && want_bits != 16 && want_bits != 24 && want_bits != 32) return DISP_CHANGE_BADMODE;
-  int count = SDL_GetNumDisplayModes(0);
-  for (int i = 0; i < count; ++i) {
-    SDL_DisplayMode m;
-    if (SDL_GetDisplayMode(0, i, &m) != 0 || m.w != want_w || m.h != want_h) continue;
-    int hz = report_refresh(m);
-    // A driver that does not know its rate (0) is taken at its word; 59 and
-    // 61 Hz (59.94 and the like, rounded) count as the 60 asked for.
-    if (want_hz > 1 && hz != 0 && (hz < want_hz - 1 || hz > want_hz + 1)) continue;
-    if (flags & CDS_TEST) return DISP_CHANGE_SUCCESSFUL;
-    active_mode = m;
-    mode_active = true;
-    for (WinWindow* w : win_all_windows())
-      if (!w->destroyed) display_apply_to_window(w);
-    return DISP_CHANGE_SUCCESSFUL;
-  }
-  return DISP_CHANGE_BADMODE;
+  // Every mode the desktop can show whole is there; the refresh rate stays the
+  // desktop's, whatever was asked (the current mode reports it).
+  if (want_w < 1 || want_h < 1 || want_w > desk.w || want_h > desk.h) return DISP_CHANGE_BADMODE;
+  if (flags & CDS_TEST) return DISP_CHANGE_SUCCESSFUL;
+  mode_active = true;
+  mode_width = want_w;
+  mode_height = want_h;
+  mode_bits = want_bits ? want_bits : report_bits(desk);
+  for (WinWindow* w : win_all_windows())
+    if (!w->destroyed) display_apply_to_window(w);
+  return DISP_CHANGE_SUCCESSFUL;
 }

@@ -28,6 +28,8 @@ void track_window_state(WinWindow* w, const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_MINIMIZED: w->minimised = true; break;
     case SDL_WINDOWEVENT_RESTORED: w->minimised = false; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // A full-screen window keeps the size of the mode it shows.
+      if (w->fullscreen) break;
       w->width = e.data1 + w->frame_left + w->frame_right;
       w->height = e.data2 + w->frame_top + w->frame_bottom;
       break;
@@ -81,6 +83,7 @@ void route(const SDL_Event& e) {
   } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
     int* px = e.type == SDL_MOUSEMOTION ? &local.motion.x : &local.button.x;
     int* py = e.type == SDL_MOUSEMOTION ? &local.motion.y : &local.button.y;
+    display_window_to_client(top, px, py);
     int ox, oy;
     win_client_origin(top, &ox, &oy);
     win_set_cursor_screen(ox + *px, oy + *py);

@@ -1,13 +1,17 @@
 // WGL over SDL's OpenGL contexts. Every window made by CreateWindowExA (other
 // than dialogs) can take the one pixel format: 8-bit RGB, 24-bit depth,
-// 8-bit stencil, double-buffered.
+// 8-bit stencil, double-buffered. On a full-screen window a context draws into
+// a frame of the window's client size (the display mode), which stands in for
+// the window's own framebuffer and which SwapBuffers shows scaled.
 #include "wgl.h"
 #undef glGetString
 
 #include "platform_clock.h"
+#include "present.h"
 #include "remake_automation.h"
 #include "window_internal.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -18,6 +22,9 @@ struct WglContext {
   bool swap_control;
   int interval;
   std::string extensions;
+  bool used;           // has been current before
+  PresentFrame frame;  // while current on a full-screen window
+  bool frame_bound;
 };
 constexpr uint32_t WGL_MAGIC = 0x57474C43u;  // "WGLC"
 
@@ -45,6 +52,50 @@ BOOL WINAPI swap_interval_ext(int interval) {
 
 int WINAPI get_swap_interval_ext() { return current ? current->interval : 0; }
 
+// Framebuffer 0 is the frame while there is one.
+void WINAPI bind_framebuffer(GLenum target, GLuint framebuffer) {
+  present_bind_framebuffer(target, framebuffer, current && current->frame_bound ? current->frame.fbo : 0);
+}
+
+int client_width(WinWindow* w) { return w->width - w->frame_left - w->frame_right; }
+int client_height(WinWindow* w) { return w->height - w->frame_top - w->frame_bottom; }
+
+// After the context became current on w (or w went in or out of full
+// screen): the frame of w's client size is bound in full screen, the window's
+// own framebuffer otherwise. A context that is current for the first time
+// starts with its viewport and scissor box on the frame, as it would on a
+// window of that size.
+void bind_drawing_target(WglContext* c, WinWindow* w) {
+  bool first = !c->used;
+  c->used = true;
+  if (!w->fullscreen) {
+    if (c->frame_bound) {
+      present_bind_framebuffer(GL_FRAMEBUFFER, 0, 0);
+      present_frame_delete(&c->frame);
+      c->frame_bound = false;
+    }
+    return;
+  }
+  int width = client_width(w), height = client_height(w);
+  if (c->frame_bound && (c->frame.width != width || c->frame.height != height)) {
+    present_bind_framebuffer(GL_FRAMEBUFFER, 0, 0);
+    present_frame_delete(&c->frame);
+    c->frame_bound = false;
+  }
+  if (!c->frame_bound) {
+    if (!present_frame_create(&c->frame, width, height)) {
+      std::fprintf(stderr, "platform: no off-screen frame for full screen; drawing to the window\n");
+      return;
+    }
+    c->frame_bound = true;
+  }
+  present_frame_bind(c->frame);
+  if (first) {
+    glViewport(0, 0, width, height);
+    glScissor(0, 0, width, height);
+  }
+}
+
 // The one format every window gets: the 32-bit colour, 16-bit depth, no
 // stencil double-buffered format the programs ask for.
 const PIXELFORMATDESCRIPTOR THE_FORMAT = {
@@ -54,6 +105,33 @@ const PIXELFORMATDESCRIPTOR THE_FORMAT = {
 }  // namespace
 
 int wgl_frames_presented() { return frames_presented; }
+
+void wgl_window_mode_changed(WinWindow* w) {
+  if (current && current_window == w) bind_drawing_target(current, w);
+}
+
+bool wgl_read_client(WinWindow* w, std::vector<unsigned char>* rgb, int* width, int* height) {
+  if (current && current_window == w && current->frame_bound) {
+    *width = current->frame.width;
+    *height = current->frame.height;
+    rgb->assign((size_t)*width * *height * 3, 0);
+    present_frame_read(current->frame, rgb->data());
+    return true;
+  }
+  *width = *height = 0;
+  SDL_GL_GetDrawableSize(w->sdl, width, height);
+  if (*width <= 0 || *height <= 0) return false;
+  rgb->assign((size_t)*width * *height * 3, 0);
+  GLint align = 4, read_buffer = GL_BACK;
+  glGetIntegerv(GL_PACK_ALIGNMENT, &align);
+  glGetIntegerv(GL_READ_BUFFER, &read_buffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, *width, *height, GL_RGB, GL_UNSIGNED_BYTE, rgb->data());
+  glReadBuffer((GLenum)read_buffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, align);
+  return true;
+}
 
 int WINAPI ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* d) {
   WinWindow* w = window_of(dc);
@@ -79,7 +157,7 @@ HGLRC WINAPI wglCreateContext(HDC dc) {
   if (!w || win_is_dialog(w)) return nullptr;
   SDL_GLContext gl = SDL_GL_CreateContext(w->sdl);
   if (!gl) return nullptr;
-  WglContext* c = new WglContext{WGL_MAGIC, gl, false, 0, std::string()};
+  WglContext* c = new WglContext{WGL_MAGIC, gl, false, 0, std::string(), false, PresentFrame{}, false};
   if (automation_enabled()) {
     SDL_GL_SetSwapInterval(0);
     c->swap_control = true;
@@ -112,6 +190,7 @@ BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC context) {
   if (SDL_GL_MakeCurrent(w->sdl, c->gl) != 0) return FALSE;
   current = c;
   current_window = w;
+  bind_drawing_target(c, w);
   return TRUE;
 }
 
@@ -132,6 +211,8 @@ PROC WINAPI wglGetProcAddress(LPCSTR name) {
   std::string n = name;
   if (n == "wglSwapIntervalEXT") return reinterpret_cast<PROC>(reinterpret_cast<void*>(&swap_interval_ext));
   if (n == "wglGetSwapIntervalEXT") return reinterpret_cast<PROC>(reinterpret_cast<void*>(&get_swap_interval_ext));
+  if (n == "glBindFramebuffer" || n == "glBindFramebufferEXT")
+    return reinterpret_cast<PROC>(reinterpret_cast<void*>(&bind_framebuffer));
   if (n.compare(0, 3, "wgl") == 0) return nullptr;
   return reinterpret_cast<PROC>(SDL_GL_GetProcAddress(name));
 }
@@ -147,7 +228,17 @@ BOOL WINAPI SwapBuffers(HDC dc) {
   win_set_main_window(w);
   bool automation = automation_enabled();
   if (automation) automation_before_present(w, frames_presented + 1);
-  SDL_GL_SwapWindow(w->sdl);
+  if (current && current_window == w && current->frame_bound) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(w->sdl, &width, &height);
+    PresentPlace where;
+    display_frame_place(w, width, height, &where);
+    present_frame_show(current->frame, width, height, where);
+    SDL_GL_SwapWindow(w->sdl);
+    present_frame_bind(current->frame);
+  } else {
+    SDL_GL_SwapWindow(w->sdl);
+  }
   ++frames_presented;
   platform_clock_frame();
   if (automation) automation_after_present(w, frames_presented);

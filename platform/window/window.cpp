@@ -236,9 +236,6 @@ int client_height(WinWindow* w) { return std::max(0, w->height - w->frame_top - 
 
 }  // namespace
 
-// Makes a full-screen window of the mode ChangeDisplaySettingsA took (display.cpp).
-void display_apply_to_window(WinWindow* w);
-
 HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style,
                             int x, int y, int width, int height, HWND parent, HMENU menu,
                             HINSTANCE instance, LPVOID param) {
@@ -487,7 +484,10 @@ int WINAPI ShowCursor(BOOL show) {
 
 BOOL WINAPI GetCursorPos(LPPOINT point) {
   if (!point) return FALSE;
-  if (!automation_enabled() && SDL_WasInit(SDL_INIT_VIDEO)) SDL_GetGlobalMouseState(&cursor_x, &cursor_y);
+  if (!automation_enabled() && SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_GetGlobalMouseState(&cursor_x, &cursor_y);
+    display_desktop_to_screen(&cursor_x, &cursor_y);
+  }
   point->x = cursor_x;
   point->y = cursor_y;
   return TRUE;
@@ -496,7 +496,10 @@ BOOL WINAPI GetCursorPos(LPPOINT point) {
 BOOL WINAPI SetCursorPos(int x, int y) {
   cursor_x = x;
   cursor_y = y;
-  if (!automation_enabled() && SDL_WasInit(SDL_INIT_VIDEO)) SDL_WarpMouseGlobal(x, y);
+  if (!automation_enabled() && SDL_WasInit(SDL_INIT_VIDEO)) {
+    display_screen_to_desktop(&x, &y);
+    SDL_WarpMouseGlobal(x, y);
+  }
   return TRUE;
 }
 

@@ -176,3 +176,25 @@ bool automation_next_dialog_click(int* id);
 bool automation_write_png(const char* path, const unsigned char* rgb, int width, int height);
 // Frames presented through SwapBuffers so far.
 int wgl_frames_presented();
+// The pixels the program drew in w's client area as RGB rows, bottom row
+// first: the back buffer of a window, the frame of a full-screen one. False
+// when there is nothing to read.
+bool wgl_read_client(WinWindow* w, std::vector<unsigned char>* rgb, int* width, int* height);
+// w went in or out of full screen: the current context draws where w now shows.
+void wgl_window_mode_changed(WinWindow* w);
+
+// ---- display modes (display.cpp) ----
+// Makes w a full-screen window when a mode is set and w is a top-level popup
+// (not a dialog): it covers the desktop and shows the mode's screen scaled.
+void display_apply_to_window(WinWindow* w);
+struct PresentPlace;
+// Where the client area of the full-screen window w lands on its SDL window's
+// framebuffer of target_width x target_height pixels.
+void display_frame_place(WinWindow* w, int target_width, int target_height, PresentPlace* where);
+// A point of w's SDL window (its own coordinates) as a client point of w; the
+// same point unless w is in full screen.
+void display_window_to_client(WinWindow* w, int* x, int* y);
+// Desktop coordinates and the screen coordinates the program sees (those of
+// the mode it set; the same while none is set).
+void display_desktop_to_screen(int* x, int* y);
+void display_screen_to_desktop(int* x, int* y);

@@ -4,6 +4,7 @@
 // boxes, and display-mode refusal.
 #include "win32.h"
 #include "../../platform/window/window_internal.h"
+#include "../common/screen_grab.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -306,6 +307,156 @@ TEST(WindowMessageBox, AutomationAnswersAndReports) {
   ProbeRun no = probe("msgbox=no", "msgbox");
   EXPECT_TRUE(has_line(no, "answer 7")) << no.out;
   EXPECT_TRUE(has_line(no, "answer 1")) << no.out;  // an OK box has no "No"
+}
+
+// Every mode that fits on the desktop is taken, none larger in either
+// direction; a test asks for nothing.
+TEST(WindowDisplay, ModesUpToTheDesktopSizeAreTaken) {
+  const int dw = GetSystemMetrics(SM_CXSCREEN), dh = GetSystemMetrics(SM_CYSCREEN);
+  ASSERT_GT(dw, 320);
+  struct Case {
+    int width, height;
+    LONG result;
+  } cases[] = {{640, 480, DISP_CHANGE_SUCCESSFUL}, {320, 200, DISP_CHANGE_SUCCESSFUL},
+               {dw, dh, DISP_CHANGE_SUCCESSFUL},   {dw + 1, dh, DISP_CHANGE_BADMODE},
+               {dw, dh + 1, DISP_CHANGE_BADMODE},  {dw + 1, dh + 1, DISP_CHANGE_BADMODE},
+               {0, 480, DISP_CHANGE_BADMODE}};
+  for (const Case& c : cases) {
+    DEVMODEA mode{};
+    mode.dmSize = 148;
+    mode.dmPelsWidth = (DWORD)c.width;
+    mode.dmPelsHeight = (DWORD)c.height;
+    mode.dmBitsPerPel = 32;
+    mode.dmDisplayFrequency = 60;
+    mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
+    EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_TEST), c.result) << c.width << "x" << c.height;
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), dw);  // a test changes nothing
+  }
+}
+
+// In full screen the program's screen is its mode: the screen size, the
+// current mode, its window's client area, and the mouse. The window covers the
+// desktop and shows the mode at the largest whole scale, centred; a click is
+// in client coordinates, one on the black bars at the nearest edge.
+std::vector<LPARAM> clicks;
+LRESULT CALLBACK full_screen_proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_LBUTTONDOWN) clicks.push_back(lp);
+  return DefWindowProcA(w, m, wp, lp);
+}
+
+TEST(WindowFullScreen, TheProgramSeesItsModeAndTheMouseInIt) {
+  const int dw = GetSystemMetrics(SM_CXSCREEN), dh = GetSystemMetrics(SM_CYSCREEN);
+  ASSERT_EQ(dw, 1024) << "the tests' X screen is 1024 x 768";
+  ASSERT_EQ(dh, 768);
+  DEVMODEA mode{};
+  mode.dmSize = 148;
+  mode.dmPelsWidth = 320;
+  mode.dmPelsHeight = 240;
+  mode.dmBitsPerPel = 32;
+  mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+  ASSERT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 320);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 240);
+  DEVMODEA current{};
+  ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
+  EXPECT_EQ(current.dmPelsWidth, 320u);
+  EXPECT_EQ(current.dmPelsHeight, 240u);
+  EXPECT_EQ(current.dmBitsPerPel, 32u);
+  DEVMODEA stored{};
+  ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_REGISTRY_SETTINGS, &stored));
+  EXPECT_EQ(stored.dmPelsWidth, 1024u);
+
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = full_screen_proc;
+  wc.lpszClassName = "FullScreenTest";
+  ASSERT_TRUE(RegisterClassA(&wc));
+  HWND h = CreateWindowExA(WS_EX_APPWINDOW, "FullScreenTest", "Full", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240,
+                           nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(h, nullptr);
+  WinWindow* w = win_from_handle(h);
+  RECT client;
+  GetClientRect(h, &client);
+  EXPECT_EQ(client.right, 320);
+  EXPECT_EQ(client.bottom, 240);
+  int sw = 0, sh = 0;
+  SDL_GetWindowSize(w->sdl, &sw, &sh);
+  EXPECT_EQ(sw, 1024);
+  EXPECT_EQ(sh, 768);
+
+  // Three times 320 x 240 is 960 x 720, at (32, 24) on the desktop.
+  const int points[][4] = {{32, 24, 0, 0}, {32 + 3 * 100 + 2, 24 + 3 * 50 + 1, 100, 50},
+                           {991, 743, 319, 239}, {5, 5, 0, 0}, {1020, 400, 319, 125}};
+  for (const auto& p : points) click_at(w->sdl_id, p[0], p[1]);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  ASSERT_EQ(clicks.size(), sizeof points / sizeof points[0]);
+  for (size_t i = 0; i < clicks.size(); ++i) {
+    EXPECT_EQ(GET_X_LPARAM(clicks[i]), points[i][2]) << i;
+    EXPECT_EQ(GET_Y_LPARAM(clicks[i]), points[i][3]) << i;
+  }
+  // The cursor in the mode's screen: set and read back there, on the desktop scaled.
+  ASSERT_TRUE(SetCursorPos(100, 50));
+  int gx = 0, gy = 0;
+  SDL_PumpEvents();
+  SDL_GetGlobalMouseState(&gx, &gy);
+  EXPECT_EQ(gx, 32 + 300);
+  EXPECT_EQ(gy, 24 + 150);
+  POINT cursor{};
+  ASSERT_TRUE(GetCursorPos(&cursor));
+  EXPECT_EQ(cursor.x, 100);
+  EXPECT_EQ(cursor.y, 50);
+
+  // Back to the desktop's mode: nothing was changed, the window is its own size again.
+  EXPECT_EQ(ChangeDisplaySettingsA(nullptr, 0), DISP_CHANGE_SUCCESSFUL);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+  EXPECT_FALSE(w->fullscreen);
+  SDL_GetWindowSize(w->sdl, &sw, &sh);
+  EXPECT_EQ(sw, 320);
+  EXPECT_EQ(sh, 240);
+  DestroyWindow(h);
+  UnregisterClassA("FullScreenTest", nullptr);
+}
+
+// What the X server shows of a full-screen program: its frame at the largest
+// whole scale that fits the 1024 x 768 screen, centred, black around; the
+// program's screenshot is its own frame at its mode.
+TEST(WindowFullScreen, TheScreenShowsTheFrameScaledAndCentred) {
+  struct Case {
+    const char* mode;
+    int width, height, scale, x, y;
+  } cases[] = {{"640x480", 640, 480, 1, 192, 144}, {"320x240", 320, 240, 3, 32, 24}, {"400x300", 400, 300, 2, 112, 84}};
+  for (const Case& c : cases) {
+    std::string shot = temp_path(std::string("full-") + c.mode + ".png");
+    std::string screen = temp_path(std::string("screen-") + c.mode + ".png");
+    std::string out = temp_path(std::string("full-") + c.mode + ".out");
+    ASSERT_TRUE(grab_screen_after_shot("REMAKE_AUTOMATION='shot=5:" + shot + ";input=6:minimise' " WINDOW_PROBE
+                                       " gl-fullscreen " + c.mode + " >'" + out + "'",
+                                       shot, X_SCREEN_PNG, screen))
+        << c.mode;
+    ProbeRun r{0, file_bytes(out), ""};
+    EXPECT_TRUE(has_line(r, "fullscreen 0")) << r.out;
+    EXPECT_TRUE(has_line(r, std::string("screen ") + c.mode)) << r.out;
+    EXPECT_TRUE(has_line(r, std::string("client ") + c.mode)) << r.out;
+    EXPECT_TRUE(has_line(r, std::string("mode ") + c.mode)) << r.out;
+    Picture frame, shown;
+    ASSERT_TRUE(read_png(shot, &frame));
+    ASSERT_TRUE(read_png(screen, &shown));
+    ASSERT_EQ(frame.width, c.width);
+    ASSERT_EQ(frame.height, c.height);
+    EXPECT_EQ(frame.at(2, 2)[0], 255);  // the white square
+    EXPECT_EQ(frame.at(c.width / 2, c.height / 2)[2], 255);  // the clear colour
+    ASSERT_EQ(shown.width, 1024);
+    ASSERT_EQ(shown.height, 768);
+    int wrong = 0;
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1024; ++x) {
+        bool inside = x >= c.x && y >= c.y && x < c.x + c.width * c.scale && y < c.y + c.height * c.scale;
+        static const unsigned char black[3] = {0, 0, 0};
+        const unsigned char* want = inside ? frame.at((x - c.x) / c.scale, (y - c.y) / c.scale) : black;
+        wrong += std::memcmp(shown.at(x, y), want, 3) != 0;
+      }
+    EXPECT_EQ(wrong, 0) << c.mode;
+  }
 }
 
 TEST(WindowDisplay, ModesTheDisplayCannotGiveAreRefused) {

@@ -67,8 +67,9 @@ LRESULT CALLBACK probe_window_proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 }
 
 // The window, context and polling loop of a title, clearing to a fixed colour
-// and drawing a white square at the top left.
-int run_gl(int fullscreen_request) {
+// and drawing a white square at the top left. In full screen it asks for the
+// mode (the desktop's own size when mode_width is 0).
+int run_gl(int fullscreen_request, int mode_width = 0, int mode_height = 0) {
   WNDCLASSA wc{};
   wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = probe_window_proc;
@@ -80,12 +81,13 @@ int run_gl(int fullscreen_request) {
   if (fullscreen_request) {
     DEVMODEA mode{};
     mode.dmSize = 148;
-    mode.dmPelsWidth = (DWORD)GetSystemMetrics(SM_CXSCREEN);
-    mode.dmPelsHeight = (DWORD)GetSystemMetrics(SM_CYSCREEN);
+    mode.dmPelsWidth = (DWORD)(mode_width ? mode_width : GetSystemMetrics(SM_CXSCREEN));
+    mode.dmPelsHeight = (DWORD)(mode_height ? mode_height : GetSystemMetrics(SM_CYSCREEN));
     mode.dmBitsPerPel = 32;
     mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
     LONG r = ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN);
     say("fullscreen %ld", (long)r);
+    say("screen %dx%d", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     width = (int)mode.dmPelsWidth;
     height = (int)mode.dmPelsHeight;
     style = WS_POPUP;
@@ -119,6 +121,8 @@ int run_gl(int fullscreen_request) {
   current.dmSize = 148;
   EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current);
   say("refresh %u", (unsigned)current.dmDisplayFrequency);
+  say("mode %ux%u", (unsigned)current.dmPelsWidth, (unsigned)current.dmPelsHeight);
+  auto bind_framebuffer = reinterpret_cast<void(WINAPI*)(GLenum, GLuint)>(wglGetProcAddress("glBindFramebuffer"));
   LARGE_INTEGER f, start, now;
   QueryPerformanceFrequency(&f);
   QueryPerformanceCounter(&start);
@@ -139,7 +143,10 @@ int run_gl(int fullscreen_request) {
     }
     if (!window_active) continue;
     if (key_down[VK_ESCAPE]) { code = (int)msg.wParam; break; }
-    glViewport(0, 0, client.right, client.bottom);
+    // Framebuffer 0 is where the window's picture is drawn, in full screen too;
+    // there the context's first viewport already covers the client area.
+    if (bind_framebuffer) bind_framebuffer(GL_FRAMEBUFFER, 0);
+    if (!fullscreen_request) glViewport(0, 0, client.right, client.bottom);
     glClearColor(0.0f, 0.5f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
@@ -258,7 +265,11 @@ int run_dialog(const char* png) {
 int main(int argc, char** argv) {
   std::string what = argc > 1 ? argv[1] : "";
   if (what == "gl") return run_gl(0);
-  if (what == "gl-fullscreen") return run_gl(1);
+  if (what == "gl-fullscreen") {
+    int width = 0, height = 0;
+    if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) return 2;
+    return run_gl(1, width, height);
+  }
   if (what == "dialog") return run_dialog(argc > 2 ? argv[2] : nullptr);
   if (what == "dialog-keys") {
     scripted_keys = true;
@@ -273,6 +284,6 @@ int main(int argc, char** argv) {
     run_dialog(nullptr);
     return cancelled ? 0 : run_gl(fullscreen);
   }
-  std::fprintf(stderr, "usage: window_probe gl|gl-fullscreen|dialog|dialog-keys|dialog-then-gl|msgbox\n");
+  std::fprintf(stderr, "usage: window_probe gl|gl-fullscreen [WxH]|dialog|dialog-keys|dialog-then-gl|msgbox\n");
   return 2;
 }

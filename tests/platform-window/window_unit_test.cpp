@@ -2,6 +2,7 @@
 // codes, characters, window frames and the cursor counter. No display needed.
 #include "win32.h"
 #include "../../platform/window/window_internal.h"
+#include "../../platform/window/present.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -170,6 +171,63 @@ TEST(WindowFrames, AdjustWindowRectExAddsTheFrame) {
   AdjustWindowRectEx(&r, 0x80CA0880u, FALSE, 0);  // the start-up dialog's style
   EXPECT_EQ(r.right - r.left, 366);
   EXPECT_EQ(r.bottom - r.top, 120 + 6 + 18);
+}
+
+// Scaled full screen: the largest whole scale that fits, centred; a mode that
+// does not fit is scaled down with its aspect kept.
+TEST(WindowPresent, PlacementOfTheModeOnTheTarget) {
+  struct Case {
+    int mw, mh, tw, th;
+    PresentPlace place;
+  } cases[] = {
+      {640, 480, 1024, 768, {192, 144, 640, 480}},
+      {640, 480, 1920, 1080, {320, 60, 1280, 960}},
+      {320, 240, 1024, 768, {32, 24, 960, 720}},
+      {800, 600, 800, 600, {0, 0, 800, 600}},
+      {720, 576, 1024, 768, {152, 96, 720, 576}},
+      {1280, 720, 1024, 768, {0, 96, 1024, 576}},  // wider than the target
+      {640, 1000, 1024, 768, {266, 0, 492, 768}},  // taller than the target
+      {0, 0, 10, 10, {0, 0, 10, 10}},
+  };
+  for (const Case& c : cases) {
+    PresentPlace p = present_place(c.mw, c.mh, c.tw, c.th);
+    EXPECT_EQ(p.x, c.place.x) << c.mw << "x" << c.mh << " on " << c.tw << "x" << c.th;
+    EXPECT_EQ(p.y, c.place.y) << c.mw << "x" << c.mh;
+    EXPECT_EQ(p.width, c.place.width) << c.mw << "x" << c.mh;
+    EXPECT_EQ(p.height, c.place.height) << c.mw << "x" << c.mh;
+  }
+}
+
+// Points both ways: every pixel of the mode lands on its own square of the
+// target and comes back to itself; points on the bars are held at the edges.
+TEST(WindowPresent, PointsBetweenModeAndTarget) {
+  PresentPlace p = present_place(320, 240, 1024, 768);
+  for (int y = 0; y < 240; y += 7)
+    for (int x = 0; x < 320; x += 5) {
+      int tx = x, ty = y;
+      present_to_target(p, 320, 240, &tx, &ty);
+      EXPECT_EQ(tx, 32 + 3 * x);
+      EXPECT_EQ(ty, 24 + 3 * y);
+      for (int d = 0; d < 3; ++d) {
+        int bx = tx + d, by = ty + 2 - d;
+        present_to_mode(p, 320, 240, &bx, &by);
+        ASSERT_EQ(bx, x);
+        ASSERT_EQ(by, y);
+      }
+    }
+  const int bars[][4] = {{0, 0, 0, 0}, {31, 23, 0, 0}, {1023, 767, 319, 239}, {992, 100, 319, 25}, {-50, 400, 0, 125}};
+  for (const auto& b : bars) {
+    int x = b[0], y = b[1];
+    present_to_mode(p, 320, 240, &x, &y);
+    EXPECT_EQ(x, b[2]) << b[0] << "," << b[1];
+    EXPECT_EQ(y, b[3]) << b[0] << "," << b[1];
+  }
+  // A window's part of the mode's screen.
+  PresentPlace part = present_part(p, 320, 240, 10, 20, 100, 50);
+  EXPECT_EQ(part.x, 62);
+  EXPECT_EQ(part.y, 84);
+  EXPECT_EQ(part.width, 300);
+  EXPECT_EQ(part.height, 150);
 }
 
 TEST(WindowCursor, ShowCursorKeepsACounter) {
