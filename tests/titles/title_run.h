@@ -3,11 +3,14 @@
 // played; and the small measurements the title tests make on them.
 //
 // Link the test with libpng (PkgConfig::...) and define TITLES_TMP, the
-// folder the runs write into.
+// folder the runs write into, and X_SCREEN_PNG, the screen-reading helper
+// (title_e2e_test does both).
 #pragma once
 
 #include <png.h>
 #include <sys/wait.h>
+
+#include "screen_grab.h"
 
 #include <cmath>
 #include <cstdint>
@@ -124,6 +127,36 @@ inline Box lit_box(const Picture& p, Box r = Box{0, 0, 1 << 30, 1 << 30}) {
       }
   if (b.x1 < 0) return Box{};
   return b;
+}
+
+// ---------------------------------------------------------------- full screen
+
+// Pixels of `screen` (what the X server shows) that differ from `frame` shown
+// at the whole scale `scale`, centred, with black around it.
+inline int screen_mismatches(const Picture& screen, const Picture& frame, int scale) {
+  const int x0 = (screen.width - frame.width * scale) / 2, y0 = (screen.height - frame.height * scale) / 2;
+  int wrong = 0;
+  for (int y = 0; y < screen.height; y++)
+    for (int x = 0; x < screen.width; x++) {
+      bool inside = x >= x0 && y >= y0 && x < x0 + frame.width * scale && y < y0 + frame.height * scale;
+      unsigned want = inside ? frame.pixel((x - x0) / scale, (y - y0) / scale) : 0;
+      wrong += screen.pixel(x, y) != want;
+    }
+  return wrong;
+}
+
+// Runs `program` with the automation items `items` plus a screenshot of frame
+// `frame` to `shot` and no frame after it, and saves what the screen shows then
+// to `screen` (see screen_grab.h). True when both pictures load.
+inline bool run_and_read_screen(const std::string& program, const std::string& items, int frame,
+                                const std::string& tag, Picture* shot, Picture* screen) {
+  std::string shot_file = tmp_path(tag + "-frame.png"), screen_file = tmp_path(tag + "-screen.png");
+  std::string automation = items + ";shot=" + std::to_string(frame) + ":" + shot_file +
+                           ";input=" + std::to_string(frame + 1) + ":minimise";
+  std::string command = "mkdir -p '" + std::string(TITLES_TMP) + "' && REMAKE_AUTOMATION='" + automation + "' '" +
+                        program + "' >/dev/null 2>'" + tmp_path(tag + ".err") + "'";
+  return grab_screen_after_shot(command, shot_file, X_SCREEN_PNG, screen_file) && shot->load(shot_file) &&
+         screen->load(screen_file);
 }
 
 // ---------------------------------------------------------------- sound
