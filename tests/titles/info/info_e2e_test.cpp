@@ -1,7 +1,8 @@
 // The info screens run headless: the screen-mode question (or the start-up
 // dialog of remake-049), the box between its bars, the text page above the
-// double-size logo where each member's layout puts them, the tune from the
-// first frame; they end on closing, Escape and a left click.
+// double-size logo where each member's layout puts them, windowed and in full
+// screen, the tune from the first frame; they end on closing, Escape and a
+// left click.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,22 +13,32 @@ using namespace title_run;
 
 namespace {
 
-struct Member {
-  const char* name;
-  bool question;  // "Start FullScreen ?" instead of the dialog
+// Where a member's layout puts things in a window of its size.
+struct Layout {
   int width, height;
   int y, logo_x, start_row, logo_row;
   int bars[3];
+};
+
+struct Member {
+  const char* name;
+  bool question;  // "Start FullScreen ?" instead of the dialog
+  Layout windowed, full;
   unsigned box, bar;
   unsigned ink;  // one colour the text shows
 };
 
 const Member MEMBERS[] = {
-    {"remake-045", true, 720, 544, 16, 40, 8, 183, {2, 360, 510}, 0x000011, 0xAAAAAA, 0x008888},
-    {"remake-050", true, 720, 544, 16, 40, 8, 183, {2, 360, 510}, 0x000011, 0xAAAAAA, 0x008888},
-    {"remake-047", true, 640, 544, 16, 0, 13, 183, {2, 360, 510}, 0x110022, 0x220066, 0x338888},
-    {"remake-057", true, 640, 544, 16, 0, 13, 183, {2, 360, 510}, 0x110022, 0x220066, 0x338888},
-    {"remake-049", false, 640, 512, 6, 0, 8, 185, {2, 360, -1}, 0x333355, 0xFFFFFF, 0xCCCCAA},
+    {"remake-045", true, {720, 544, 16, 40, 8, 183, {2, 360, 510}}, {800, 600, 0, 40, 3, 183, {2, 360, 510}},
+     0x000011, 0xAAAAAA, 0x008888},
+    {"remake-050", true, {720, 544, 16, 40, 8, 183, {2, 360, 510}}, {800, 600, 0, 40, 3, 183, {2, 360, 510}},
+     0x000011, 0xAAAAAA, 0x008888},
+    {"remake-047", true, {640, 544, 16, 0, 13, 183, {2, 360, 510}}, {800, 600, 0, 80, 0, 183, {2, 360, 510}},
+     0x110022, 0x220066, 0x338888},
+    {"remake-057", true, {640, 544, 16, 0, 13, 183, {2, 360, 510}}, {800, 600, 0, 80, 0, 183, {2, 360, 510}},
+     0x110022, 0x220066, 0x338888},
+    {"remake-049", false, {640, 512, 6, 0, 8, 185, {2, 360, -1}}, {640, 480, 0, 0, 5, 167, {2, 328, -1}},
+     0x333355, 0xFFFFFF, 0xCCCCAA},
 };
 
 std::string program(const Member& m) { return std::string(TITLES_BIN) + "/" + m.name; }
@@ -40,6 +51,44 @@ class InfoRun : public ::testing::TestWithParam<Member> {
   }
 };
 
+// The box between its bars, the text inside it in the member's colours, the
+// double-size logo below it, as the layout `l` puts them.
+void expect_layout(const Picture& p, const Member& m, const Layout& l) {
+  const int dy = scene_dy(p, l.height);
+  auto at = [&](int x, int y) { return p.pixel(x, y + dy); };
+
+  for (int b : l.bars) {
+    if (b < 0) continue;
+    EXPECT_EQ(at(300, l.y + b), m.bar) << b;
+    EXPECT_EQ(at(300, l.y + b + 1), m.bar) << b;
+  }
+  if (l.start_row > 4) {
+    EXPECT_EQ(at(300, l.y + 8), m.box);  // above the first text row
+  }
+  EXPECT_EQ(at(300, l.y + l.bars[1] - 1), m.box);
+  EXPECT_EQ(at(300, l.y + l.bars[1] + 3), 0u);  // between the box and the logo
+
+  // Text: ink only inside the box, from twice the start row on, in the member's colours.
+  int ink = 0, top = 1 << 30;
+  for (int y = l.y + 4; y < l.y + l.bars[1]; y++)
+    for (int x = 0; x < p.width; x++) {
+      unsigned c = at(x, y);
+      if (c != m.box && c) top = std::min(top, y);
+      ink += c == m.ink;
+    }
+  EXPECT_GT(ink, 300);
+  EXPECT_GE(top, l.y + 2 * l.start_row);
+
+  // The logo: 320 x 70 at double size from (logo x, y + 2 x logo row).
+  Box logo = lit_box(p, Box{0, l.y + 2 * l.logo_row - 4 + dy, p.width, l.y + 2 * (l.logo_row + 70) + 4 + dy});
+  ASSERT_FALSE(logo.empty());
+  EXPECT_GE(logo.x0, l.logo_x);
+  EXPECT_LE(logo.x1, l.logo_x + 640);
+  EXPECT_GE(logo.y0 - dy, l.y + 2 * l.logo_row);
+  EXPECT_LE(logo.y1 - dy, l.y + 2 * (l.logo_row + 70));
+  EXPECT_GT(logo.x1 - logo.x0, 400);
+}
+
 TEST_P(InfoRun, BoxBarsTextAndLogo) {
   const Member& m = GetParam();
   std::string shot = tmp_path(std::string(m.name) + ".png"), wav = tmp_path(std::string(m.name) + ".wav");
@@ -49,41 +98,29 @@ TEST_P(InfoRun, BoxBarsTextAndLogo) {
   EXPECT_EQ(r.err.find(QUESTION) != std::string::npos, m.question) << r.err;
   Picture p;
   ASSERT_TRUE(p.load(shot));
-  const int dy = scene_dy(p, m.height);
-  auto at = [&](int x, int y) { return p.pixel(x, y + dy); };
-
-  for (int b : m.bars) {
-    if (b < 0) continue;
-    EXPECT_EQ(at(300, m.y + b), m.bar) << b;
-    EXPECT_EQ(at(300, m.y + b + 1), m.bar) << b;
-  }
-  EXPECT_EQ(at(300, m.y + 8), m.box);  // above the first text row
-  EXPECT_EQ(at(300, m.y + m.bars[1] - 1), m.box);
-  EXPECT_EQ(at(300, m.y + m.bars[1] + 3), 0u);  // between the box and the logo
-
-  // Text: ink only inside the box, from twice the start row on, in the member's colours.
-  int ink = 0, top = 1 << 30;
-  for (int y = m.y + 4; y < m.y + m.bars[1]; y++)
-    for (int x = 0; x < p.width; x++) {
-      unsigned c = at(x, y);
-      if (c != m.box && c) top = std::min(top, y);
-      ink += c == m.ink;
-    }
-  EXPECT_GT(ink, 300);
-  EXPECT_GE(top, m.y + 2 * m.start_row);
-
-  // The logo: 320 x 70 at double size from (logo x, y + 2 x logo row).
-  Box logo = lit_box(p, Box{0, m.y + 2 * m.logo_row - 4 + dy, p.width, m.y + 2 * (m.logo_row + 70) + 4 + dy});
-  ASSERT_FALSE(logo.empty());
-  EXPECT_GE(logo.x0, m.logo_x);
-  EXPECT_LE(logo.x1, m.logo_x + 640);
-  EXPECT_GE(logo.y0 - dy, m.y + 2 * m.logo_row);
-  EXPECT_LE(logo.y1 - dy, m.y + 2 * (m.logo_row + 70));
-  EXPECT_GT(logo.x1 - logo.x0, 400);
+  expect_layout(p, m, m.windowed);
 
   Wav w;
   ASSERT_TRUE(w.load(wav));
   EXPECT_GT(w.rms_at(0.02, 0.3), 100.0);
+}
+
+// Full screen (Yes to the question, or FullScreen in remake-049's dialog): the
+// mode is taken, the frame has the full-screen size and the full-screen layout.
+TEST_P(InfoRun, FullScreenLayout) {
+  const Member& m = GetParam();
+  std::string shot = tmp_path(std::string(m.name) + "-full.png");
+  remove_files({shot});
+  title_run::Run r = run(program(m), std::string(m.question ? "msgbox=yes" : "dialog=505,500") +
+                                         ";frames=20;shot=20:" + shot,
+                         std::string(m.name) + "-full");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err.find("Not Supported"), std::string::npos) << r.err;
+  Picture p;
+  ASSERT_TRUE(p.load(shot));
+  EXPECT_EQ(p.width, m.full.width);
+  EXPECT_EQ(p.height, m.full.height);
+  expect_layout(p, m, m.full);
 }
 
 TEST_P(InfoRun, EndsOnEscapeAndOnALeftClick) {

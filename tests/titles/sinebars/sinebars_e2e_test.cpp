@@ -1,7 +1,8 @@
-// remake-041 and remake-054 run headless in their 720 x 576 window: raster
-// lines of 16-pixel segments round the dark blue box, the logo's gradients,
-// a page rising one picture row a frame in step at 60 and 600 frames a
-// second, the tune from the first frame; they end on closing, Escape and a click.
+// remake-041 and remake-054 run headless in their 720 x 576 window and in
+// full screen at 640 x 480: raster lines of 16-pixel segments round the dark
+// blue box, the logo's gradients, a page rising one picture row a frame in
+// step at 60 and 600 frames a second, the tune from the first frame; they end
+// on closing, Escape and a click.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,13 +19,18 @@ const int CX = 40, CY = 48;  // scene offset, windowed
 
 std::string program(const std::string& name) { return std::string(TITLES_BIN) + "/" + name; }
 
-// Top picture row of white (text) pixels inside the scene's quad, -1 when none.
-int white_top(const Picture& p) {
-  for (int y = CY + 26; y < CY + 506 && y < p.height; y++)
-    for (int x = CX; x < CX + 640; x++)
+// Top picture row of white (text) pixels inside the scene's quad (at the
+// scene offset cx, cy), -1 when none.
+int white_top(const Picture& p, int cx = CX, int cy = CY) {
+  for (int y = cy + 26; y < cy + 506 && y < p.height; y++)
+    for (int x = cx; x < cx + 640; x++)
       if (p.pixel(x, y) == 0xFFFFFFu) return y;
   return -1;
 }
+
+// The page rises one buffer row (two window rows) a frame from row 134: its
+// first ink row is bitmap row 8 (the first line is empty).
+int expected_top(int frame, int cy = CY) { return cy + 26 + 2 * (134 - (frame - 1) + 8); }
 
 class SinebarsRun : public ::testing::TestWithParam<const char*> {
  protected:
@@ -71,9 +77,6 @@ TEST_P(SinebarsRun, SegmentsBoxLogoAndRisingPage) {
     for (int x = CX; x < CX + 640; x++) logo.insert(p10.pixel(x, y));
   EXPECT_GT(logo.size(), 20u);
 
-  // The page rises one buffer row (two window rows) a frame from row 134: its
-  // first ink row is bitmap row 8 (the first line is empty).
-  auto expected_top = [](int frame) { return CY + 26 + 2 * (134 - (frame - 1) + 8); };
   EXPECT_NEAR(white_top(p10), expected_top(10), 4);
   EXPECT_NEAR(white_top(p60), expected_top(60), 4);
   // Frame 100: held at row 64 (reached after 70 frames).
@@ -119,6 +122,39 @@ TEST_P(SinebarsRun, EndsOnEscapeAndOnALeftClickButNotOnMoves) {
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
     EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
   }
+}
+
+// Full screen: the 640 x 480 mode is taken; the scene sits at the origin, its
+// raster lines of 16-pixel segments span the 640 columns round the box, and
+// the page rises as in the window.
+TEST_P(SinebarsRun, FullScreenSceneAtTheOrigin) {
+  const std::string name = GetParam();
+  std::string a = tmp_path(name + "-full-10.png"), b = tmp_path(name + "-full-60.png");
+  remove_files({a, b});
+  title_run::Run r = run(program(name), "dialog=505,500;frames=60;shot=10:" + a + ",60:" + b, name + "-full");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err.find("Not Supported"), std::string::npos) << r.err;
+  Picture p10, p60;
+  ASSERT_TRUE(p10.load(a));
+  ASSERT_TRUE(p60.load(b));
+  ASSERT_EQ(p10.width, 640);
+  ASSERT_EQ(p10.height, 480);
+  std::set<unsigned> colours;
+  // (Segment edges may fall a column early where the scene's positions round.)
+  for (int n = 0; n < 40; n++) {
+    unsigned up = p10.pixel(16 * n + 8, 156);
+    EXPECT_EQ(p10.pixel(16 * n + 2, 157), up) << n;
+    EXPECT_EQ(p10.pixel(16 * n + 14, 156), up) << n;
+    EXPECT_EQ(p10.pixel(16 * n + 8, 324), up) << n;
+    colours.insert(up);
+  }
+  EXPECT_GT(colours.size(), 20u);
+  EXPECT_EQ(p10.pixel(620, 155), 0u);
+  EXPECT_EQ(p10.pixel(620, 158), 0x000033u);
+  EXPECT_EQ(p10.pixel(10, 323), 0x000033u);
+  EXPECT_EQ(p10.pixel(620, 326), 0u);
+  EXPECT_NEAR(white_top(p10, 0, 0), expected_top(10, 0), 4);
+  EXPECT_NEAR(white_top(p60, 0, 0), expected_top(60, 0), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, SinebarsRun, ::testing::ValuesIn(TITLES),
