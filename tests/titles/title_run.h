@@ -131,6 +131,65 @@ inline Box lit_box(const Picture& p, Box r = Box{0, 0, 1 << 30, 1 << 30}) {
 
 // ---------------------------------------------------------------- full screen
 
+// A windowed run's picture against the full-screen run's frame of the same
+// scene and size. The bordered window's client area is the frame narrower and
+// lower, its scene's top rows lie above the picture (scene_dy). The
+// full-screen frame is an off-screen buffer, which Mesa rasterises in the other
+// row order from a window's: where a row of a squashed texture meets a texel
+// boundary exactly, the row may show its neighbour's texels. `differ` counts
+// the pixels that differ, `wrong` those that equal neither vertical neighbour.
+struct FrameCompare {
+  int differ = 0, wrong = 0;
+};
+inline FrameCompare compare_with_full_screen(const Picture& windowed, const Picture& full) {
+  const int dy = -scene_dy(windowed, full.height);
+  FrameCompare r;
+  for (int y = 0; y < windowed.height; y++)
+    for (int x = 0; x < windowed.width; x++) {
+      unsigned c = windowed.pixel(x, y);
+      if (c == full.pixel(x, y + dy)) continue;
+      r.differ++;
+      r.wrong += c != full.pixel(x, y + dy - 1) && c != full.pixel(x, y + dy + 1);
+    }
+  return r;
+}
+
+// One windowed run and one full-screen run of a program, each with the
+// automation items given and screenshots at the same frames.
+struct PairedRuns {
+  Run windowed, full;
+  std::vector<Picture> windowed_shots, full_shots;  // empty when a run failed
+};
+inline PairedRuns run_windowed_and_full(const std::string& program, const std::string& windowed_items,
+                                        const std::string& full_items, const std::vector<int>& frames,
+                                        const std::string& tag) {
+  PairedRuns r;
+  std::vector<std::string> wf, ff;
+  std::string wa = windowed_items + ";shot=", fa = full_items + ";shot=";
+  for (size_t i = 0; i < frames.size(); i++) {
+    const std::string k = std::to_string(frames[i]);
+    wf.push_back(tmp_path(tag + "-windowed-" + k + ".png"));
+    ff.push_back(tmp_path(tag + "-full-" + k + ".png"));
+    wa += (i ? "," : "") + k + ":" + wf.back();
+    fa += (i ? "," : "") + k + ":" + ff.back();
+  }
+  remove_files(wf);
+  remove_files(ff);
+  r.windowed = run(program, wa, tag + "-windowed");
+  r.full = run(program, fa, tag + "-full");
+  for (size_t i = 0; i < frames.size(); i++) {
+    Picture a, b;
+    if (!a.load(wf[i]) || !b.load(ff[i])) {
+      r.windowed_shots.clear();
+      r.full_shots.clear();
+      break;
+    }
+    r.windowed_shots.push_back(a);
+    r.full_shots.push_back(b);
+  }
+  return r;
+}
+
 // Pixels of `screen` (what the X server shows) that differ from `frame` shown
 // at the whole scale `scale`, centred, with black around it.
 inline int screen_mismatches(const Picture& screen, const Picture& frame, int scale) {

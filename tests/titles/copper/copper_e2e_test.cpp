@@ -116,4 +116,35 @@ TEST_F(CopperRun, SixHundredFramesASecondKeepInStep) {
   EXPECT_NEAR(lit_pixels(p, shifted(Box{80, 62, 720, 456}, dy)), lit_pixels(q, shifted(Box{80, 62, 720, 456}, dy)), 50);
 }
 
+// Full screen: the 800 x 600 mode is taken, the frames are the windowed
+// run's (fading in, the bands, the opening panel after a click), and the
+// screen shows the frame unscaled in its middle, black around it.
+TEST_F(CopperRun, FullScreenShowsTheWindowedFramesCentred) {
+  const std::vector<int> shots = {50, 120, 200};
+  const std::string items = "frames=200;input=130:lclick:400:300";
+  PairedRuns r = run_windowed_and_full(PROGRAM, items, "dialog=505,500;" + items, shots, "copper");
+  ASSERT_EQ(r.windowed.exit_code, 0) << r.windowed.err;
+  ASSERT_EQ(r.full.exit_code, 0) << r.full.err;
+  EXPECT_EQ(r.full.err.find("messagebox:"), std::string::npos) << r.full.err;
+  ASSERT_EQ(r.full_shots.size(), shots.size());
+  for (size_t i = 0; i < shots.size(); i++) {
+    const Picture& f = r.full_shots[i];
+    ASSERT_EQ(f.width, 800);
+    ASSERT_EQ(f.height, 600);
+    FrameCompare c = compare_with_full_screen(r.windowed_shots[i], f);
+    EXPECT_EQ(c.wrong, 0) << "frame " << shots[i];
+    EXPECT_LE(c.differ, 800) << "frame " << shots[i];
+  }
+  EXPECT_TRUE(rect_empty(r.full_shots[0], TOP_BAND));
+  EXPECT_FALSE(rect_empty(r.full_shots[1], TOP_BAND));
+  EXPECT_FALSE(rect_empty(r.full_shots[1], BOTTOM_BAND));
+
+  Picture frame, screen;
+  ASSERT_TRUE(run_and_read_screen(PROGRAM, "dialog=505,500", 120, "copper-screen", &frame, &screen));
+  ASSERT_EQ(screen.width, 1024);
+  ASSERT_EQ(screen.height, 768);
+  EXPECT_EQ(screen_mismatches(screen, frame, 1), 0);
+  EXPECT_EQ(frame.rgba, r.full_shots[1].rgba);
+}
+
 }  // namespace

@@ -117,4 +117,27 @@ TEST_F(PageflipRun, EndsOnEscapeAndOnALeftClick) {
   }
 }
 
+// Full screen: the 640 x 480 mode is taken, and the frames are the windowed
+// run's: the bars alone, the logo, the page between the bars.
+TEST_F(PageflipRun, FullScreenShowsTheWindowedFrames) {
+  const std::vector<int> shots = {30, 100, 250};
+  PairedRuns r = run_windowed_and_full(PROGRAM, "frames=250", "dialog=505,500;frames=250", shots, "039");
+  ASSERT_EQ(r.windowed.exit_code, 0) << r.windowed.err;
+  ASSERT_EQ(r.full.exit_code, 0) << r.full.err;
+  EXPECT_EQ(r.full.err.find("messagebox:"), std::string::npos) << r.full.err;
+  ASSERT_EQ(r.full_shots.size(), shots.size());
+  for (size_t i = 0; i < shots.size(); i++) {
+    const Picture& f = r.full_shots[i];
+    ASSERT_EQ(f.width, 640);
+    ASSERT_EQ(f.height, 480);
+    FrameCompare c = compare_with_full_screen(r.windowed_shots[i], f);
+    EXPECT_EQ(c.wrong, 0) << "frame " << shots[i];
+    EXPECT_LE(c.differ, 640) << "frame " << shots[i];
+  }
+  EXPECT_EQ(r.full_shots[0].pixel(100, 176), 0xFFFFFFu);
+  EXPECT_EQ(r.full_shots[0].pixel(100, 374), 0xFFFFFFu);
+  EXPECT_GT(lit_pixels(r.full_shots[1], LOGO_AREA), 20000);
+  EXPECT_GT(lit_pixels(r.full_shots[2], TEXT_AREA), 2000);
+}
+
 }  // namespace

@@ -185,45 +185,21 @@ TEST(SlidePageTiming, SixHundredFramesASecondKeepInStep) {
 TEST(SlidePageFullScreen, SameFramesAsWindowedShownCentred) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string name = "remake-001";
-  const int shots[] = {30, 110, 170};
-  std::vector<std::string> windowed, full;
-  std::string wa = "frames=170;shot=", fa = "dialog=505,500;frames=170;shot=";
-  for (int k : shots) {
-    windowed.push_back(tmp_path("windowed-" + std::to_string(k) + ".png"));
-    full.push_back(tmp_path("full-" + std::to_string(k) + ".png"));
-    wa += (k == shots[0] ? "" : ",") + std::to_string(k) + ":" + windowed.back();
-    fa += (k == shots[0] ? "" : ",") + std::to_string(k) + ":" + full.back();
-  }
-  remove_files(windowed);
-  remove_files(full);
-  title_run::Run w = run(program(name), wa, "windowed");
-  title_run::Run f = run(program(name), fa, "full");
-  ASSERT_EQ(w.exit_code, 0) << w.err;
-  ASSERT_EQ(f.exit_code, 0) << f.err;
-  EXPECT_EQ(f.err.find("messagebox:"), std::string::npos) << f.err;
-  for (size_t i = 0; i < windowed.size(); i++) {
-    Picture a, b;
-    ASSERT_TRUE(a.load(windowed[i]));
-    ASSERT_TRUE(b.load(full[i]));
+  const std::vector<int> shots = {30, 110, 170};
+  PairedRuns r = run_windowed_and_full(program(name), "frames=170", "dialog=505,500;frames=170", shots, "fs");
+  ASSERT_EQ(r.windowed.exit_code, 0) << r.windowed.err;
+  ASSERT_EQ(r.full.exit_code, 0) << r.full.err;
+  EXPECT_EQ(r.full.err.find("messagebox:"), std::string::npos) << r.full.err;
+  ASSERT_EQ(r.full_shots.size(), shots.size());
+  for (size_t i = 0; i < shots.size(); i++) {
+    const Picture &a = r.windowed_shots[i], &b = r.full_shots[i];
     ASSERT_EQ(b.width, 640);
     ASSERT_EQ(b.height, 480);
     ASSERT_EQ(a.width, 638);
     ASSERT_EQ(a.height, 478);
-    // The full-screen frame is an off-screen buffer, which Mesa rasterises in
-    // the other row order from a window's: where a row of the squashed logo
-    // meets a texel boundary exactly, the row may show its neighbour's texels.
-    // Nothing else may differ.
-    const int dy = -scene_dy(a, 480);
-    int differ = 0, wrong = 0;
-    for (int y = 0; y < a.height; y++)
-      for (int x = 0; x < a.width; x++) {
-        unsigned c = a.pixel(x, y);
-        if (c == b.pixel(x, y + dy)) continue;
-        differ++;
-        wrong += c != b.pixel(x, y + dy - 1) && c != b.pixel(x, y + dy + 1);
-      }
-    EXPECT_EQ(wrong, 0) << "frame " << shots[i];
-    EXPECT_LE(differ, 640) << "frame " << shots[i];
+    FrameCompare c = compare_with_full_screen(a, b);
+    EXPECT_EQ(c.wrong, 0) << "frame " << shots[i];
+    EXPECT_LE(c.differ, 640) << "frame " << shots[i];
     EXPECT_GT(lit_pixels(b, Box{0, 0, 640, 480}), 1000) << "frame " << shots[i];
   }
 
@@ -232,9 +208,7 @@ TEST(SlidePageFullScreen, SameFramesAsWindowedShownCentred) {
   ASSERT_EQ(screen.width, 1024);
   ASSERT_EQ(screen.height, 768);
   EXPECT_EQ(screen_mismatches(screen, frame, 1), 0);
-  Picture same;
-  ASSERT_TRUE(same.load(full[1]));
-  EXPECT_EQ(frame.rgba, same.rgba);
+  EXPECT_EQ(frame.rgba, r.full_shots[1].rgba);
 
   title_run::Run click = run(program(name), "dialog=505,500;frames=100;input=10:lclick:320:240", "full-click");
   EXPECT_EQ(click.exit_code, 1) << click.err;
