@@ -83,10 +83,12 @@ TEST(BackdropFullScreen, SceneSpans25To775) {
   remove_files({shot});
   title_run::Run r = run(program("remake-007"), "dialog=505,500;frames=2;shot=1:" + shot, "fullscreen");
   ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err.find("messagebox:"), std::string::npos) << r.err;  // the mode is taken
   Picture p;
   ASSERT_TRUE(p.load(shot));
   const int dy = scene_dy(p, 600);
-  ASSERT_GE(p.width, 790);
+  ASSERT_EQ(p.width, 800);
+  ASSERT_EQ(p.height, 600);
   EXPECT_TRUE(rect_empty(p, Box{0, 0, 25, 600}));
   EXPECT_TRUE(rect_empty(p, Box{775, 160 + dy, 800, 600}));
   EXPECT_GT(lit_pixels(p, shifted(Box{25, 160, 775, 590}, dy)), 300000);
