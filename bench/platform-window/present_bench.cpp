@@ -102,7 +102,6 @@ void Present(benchmark::State& state) {
   PresentPlace where = present_place(width, height, tw, th);
   for (auto _ : state) {
     present_frame_show(frame, tw, th, where);
-    present_frame_bind(frame);
     glFinish();
   }
   present_frame_delete(&frame);

@@ -176,9 +176,12 @@ void present_frame_show(const PresentFrame& frame, int target_width, int target_
   if (!have_framebuffers() || !frame.fbo) return;
   GLfloat clear[4];
   GLboolean mask[4];
+  GLint old_draw = 0, old_read = 0;
   GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
   glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &old_draw);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &old_read);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   gl.bind_framebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -196,7 +199,8 @@ void present_frame_show(const PresentFrame& frame, int target_width, int target_
                where.width / frame.width == where.height / frame.height;
   gl.blit_framebuffer(0, 0, frame.width, frame.height, where.x, y0, where.x + where.width, y0 + where.height,
                       GL_COLOR_BUFFER_BIT, whole ? GL_NEAREST : GL_LINEAR);
-  gl.bind_framebuffer(GL_FRAMEBUFFER, 0);
+  gl.bind_framebuffer(GL_DRAW_FRAMEBUFFER, (GLuint)old_draw);
+  gl.bind_framebuffer(GL_READ_FRAMEBUFFER, (GLuint)old_read);
   glColorMask(mask[0], mask[1], mask[2], mask[3]);
   if (scissor) glEnable(GL_SCISSOR_TEST);
 }

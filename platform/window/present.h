@@ -47,8 +47,7 @@ void present_frame_bind(const PresentFrame& frame);
 
 // Shows the frame on the window's own framebuffer of target_width x
 // target_height pixels at `where` (from present_part), black elsewhere.
-// Leaves every piece of GL state as it found it except the framebuffer
-// binding, which is the window's own afterwards.
+// Leaves the GL state as it found it.
 void present_frame_show(const PresentFrame& frame, int target_width, int target_height, const PresentPlace& where);
 
 // The frame's pixels as RGB rows, bottom row first (as glReadPixels gives

@@ -235,7 +235,6 @@ BOOL WINAPI SwapBuffers(HDC dc) {
     display_frame_place(w, width, height, &where);
     present_frame_show(current->frame, width, height, where);
     SDL_GL_SwapWindow(w->sdl);
-    present_frame_bind(current->frame);
   } else {
     SDL_GL_SwapWindow(w->sdl);
   }

@@ -204,16 +204,18 @@ inline int screen_mismatches(const Picture& screen, const Picture& frame, int sc
   return wrong;
 }
 
-// Runs `program` with the automation items `items` plus a screenshot of frame
-// `frame` to `shot` and no frame after it, and saves what the screen shows then
-// to `screen` (see screen_grab.h). True when both pictures load.
+// Runs `program` on an X server of its own with the automation items `items`
+// plus a screenshot of frame `frame` to `shot` and no frame after it, and
+// saves what the 1024 x 768 screen shows then to `screen` (see screen_grab.h).
+// True when both pictures load.
 inline bool run_and_read_screen(const std::string& program, const std::string& items, int frame,
                                 const std::string& tag, Picture* shot, Picture* screen) {
   std::string shot_file = tmp_path(tag + "-frame.png"), screen_file = tmp_path(tag + "-screen.png");
   std::string automation = items + ";shot=" + std::to_string(frame) + ":" + shot_file +
                            ";input=" + std::to_string(frame + 1) + ":minimise";
-  std::string command = "mkdir -p '" + std::string(TITLES_TMP) + "' && REMAKE_AUTOMATION='" + automation + "' '" +
-                        program + "' >/dev/null 2>'" + tmp_path(tag + ".err") + "'";
+  if (std::system(("mkdir -p '" + std::string(TITLES_TMP) + "'").c_str()) != 0) return false;
+  std::string command = "REMAKE_AUTOMATION='" + automation + "' '" + program + "' >/dev/null 2>'" +
+                        tmp_path(tag + ".err") + "'";
   return grab_screen_after_shot(command, shot_file, X_SCREEN_PNG, screen_file) && shot->load(shot_file) &&
          screen->load(screen_file);
 }
