@@ -3,13 +3,15 @@
 # the scene tests can load every member's data) and the program.
 #
 #   rainbowtyper_title(NUMBER 017 PAGES 16 SCROLL_LENGTH 579 TUNE_SIZE 29389
-#                      REVEAL_SEED 17 [CENTRE 40,48])
+#                      REVEAL_SEED 17 [CENTRE 40,48] [SHORT_TUNE])
+# SHORT_TUNE: the tune is too small for the full YM routine and is made with
+# the short looping one.
 # Sources in data/titles/remake-NNN/: pages.txt (PAGES pages of 10 lines of 15
 # characters) and scroll.txt (one line of SCROLL_LENGTH characters).
 set(RAINBOWTYPER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(rainbowtyper_title)
-  cmake_parse_arguments(S "" "NUMBER;PAGES;SCROLL_LENGTH;TUNE_SIZE;REVEAL_SEED;CENTRE" "" ${ARGN})
+  cmake_parse_arguments(S "SHORT_TUNE" "NUMBER;PAGES;SCROLL_LENGTH;TUNE_SIZE;REVEAL_SEED;CENTRE" "" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -25,7 +27,11 @@ function(rainbowtyper_title)
     ARGS --width ${S_SCROLL_LENGTH} --lines 1 --charset-file ${charset})
   remake_font(OUTPUT font.bin FONT brimel8
     ARGS --charset-file ${charset} --bold --cell 16x12 --layout glyphs)
-  remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+  if(S_SHORT_TUNE)
+    remake_jingle(${p}_tune SEED ${name} TITLE "${name}" CHIP ym VARIATIONS 4 SIZE ${S_TUNE_SIZE})
+  else()
+    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+  endif()
 
   set(N ${S_NUMBER})
   set(PAGES ${S_PAGES})

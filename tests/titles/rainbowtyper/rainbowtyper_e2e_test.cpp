@@ -17,7 +17,8 @@ struct Member {
   const char* name;
 };
 
-const Member MEMBERS[] = {{"remake-017"}};
+const Member MEMBERS[] = {{"remake-017"}, {"remake-022"}, {"remake-023"}, {"remake-029"}, {"remake-031"},
+                          {"remake-033"}, {"remake-034"}, {"remake-035"}, {"remake-036"}, {"remake-038"}};
 
 std::string program(const Member& m) { return std::string(TITLES_BIN) + "/" + m.name; }
 std::string built(const Member& m, const char* file) {
@@ -152,8 +153,10 @@ TEST_P(RainbowRun, RainbowPageScrollerAndTune) {
 
 // The page timer is on the clock: at 20 and 600 frames a second the second
 // change has begun by 6.25 s and rows 1..9 show the second page, as at 60.
+// The members share the code, so one of them runs at the other rates.
 TEST_P(RainbowRun, PagesChangeOnTheClockAtOtherRates) {
   const Member& m = GetParam();
+  if (std::string(m.name) != "remake-017") GTEST_SKIP() << "run by remake-017 for the family";
   for (int fps : {20, 600}) {
     int n = fps * 25 / 4;
     std::string shot = tmp_path(std::string(m.name) + "-fps" + std::to_string(fps) + ".png");

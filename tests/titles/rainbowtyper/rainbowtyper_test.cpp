@@ -15,7 +15,9 @@
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
 
-extern const rainbowtyper::RainbowTitle rainbowtyper_remake_017;
+extern const rainbowtyper::RainbowTitle rainbowtyper_remake_017, rainbowtyper_remake_022, rainbowtyper_remake_023,
+    rainbowtyper_remake_029, rainbowtyper_remake_031, rainbowtyper_remake_033, rainbowtyper_remake_034,
+    rainbowtyper_remake_035, rainbowtyper_remake_036, rainbowtyper_remake_038;
 
 namespace {
 
@@ -28,7 +30,11 @@ struct MemberCase {
 };
 
 const MemberCase MEMBERS[] = {
-    {"remake-017", &rainbowtyper_remake_017, 16, 579},
+    {"remake-017", &rainbowtyper_remake_017, 16, 579}, {"remake-022", &rainbowtyper_remake_022, 17, 534},
+    {"remake-023", &rainbowtyper_remake_023, 17, 577}, {"remake-029", &rainbowtyper_remake_029, 17, 577},
+    {"remake-031", &rainbowtyper_remake_031, 17, 556}, {"remake-033", &rainbowtyper_remake_033, 17, 577},
+    {"remake-034", &rainbowtyper_remake_034, 17, 577}, {"remake-035", &rainbowtyper_remake_035, 16, 579},
+    {"remake-036", &rainbowtyper_remake_036, 16, 579}, {"remake-038", &rainbowtyper_remake_038, 17, 534},
 };
 
 LONGLONG fake_now = 0;
