@@ -1,0 +1,71 @@
+# The build of one typer and sprite member: its three checked pages, the 8x8
+# font, its sprite sheet, colours and animation strings, its tune, a data
+# library (so the scene tests can load every member's data) and the program.
+#
+#   typersprite_title(NUMBER 040 TUNE_SIZE 7537 [SHORT_TUNE] [FRAME_LOCKED]
+#                     PALETTE RRGGBB,... (16) ANIMATION_1 1,2,... ANIMATION_2 ...)
+# Sources in data/titles/remake-NNN/: page1.txt to page3.txt (lines of at most
+# 78 characters; '@' toggles inverse printing) and sprite.txt (9 frames of 38
+# rows of 16 hexadecimal colour indices). SHORT_TUNE: the tune is too small for
+# the full YM routine and is made with the short looping one.
+set(TYPERSPRITE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(typersprite_title)
+  cmake_parse_arguments(S "SHORT_TUNE;FRAME_LOCKED" "NUMBER;TUNE_SIZE;PALETTE;ANIMATION_1;ANIMATION_2" "" ${ARGN})
+  set(name remake-${S_NUMBER})
+  set(p r${S_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+
+  # Each line ends with '~', the page with '^'.
+  foreach(n 1 2 3)
+    remake_text(OUTPUT page${n}.txt SOURCE ${src}/page${n}.txt
+      ARGS --charset-range 32-93,95-125 --line-end ~ --end ^)
+  endforeach()
+  remake_text(OUTPUT sprite.txt SOURCE ${src}/sprite.txt
+    ARGS --width 16 --lines 38 --charset 0123456789abcdef --end none)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout glyphs)
+  if(S_SHORT_TUNE)
+    remake_jingle(${p}_tune SEED ${name} TITLE "${name}" CHIP ym VARIATIONS 4 SIZE ${S_TUNE_SIZE})
+  else()
+    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+  endif()
+
+  set(N ${S_NUMBER})
+  set(TUNE_SIZE ${S_TUNE_SIZE})
+  set(FRAME_LOCKED 0)
+  set(START_CHARS 6)
+  if(S_FRAME_LOCKED)
+    set(FRAME_LOCKED 1)
+    set(START_CHARS 5)
+  endif()
+  string(REPLACE "," ";" palette "${S_PALETTE}")
+  string(REPLACE "," ";" animation_1 "${S_ANIMATION_1}")
+  string(REPLACE "," ";" animation_2 "${S_ANIMATION_2}")
+  set(PALETTE_TABLE "")
+  foreach(c ${palette})
+    string(SUBSTRING ${c} 0 2 r)
+    string(SUBSTRING ${c} 2 2 g)
+    string(SUBSTRING ${c} 4 2 b)
+    string(APPEND PALETTE_TABLE "{0x${r}, 0x${g}, 0x${b}}, ")
+  endforeach()
+  list(LENGTH palette colours)
+  if(NOT colours EQUAL 16)
+    message(FATAL_ERROR "${name}: the sprite needs 16 colours, not ${colours}")
+  endif()
+  string(REPLACE "," ", " ANIMATION_1 "${S_ANIMATION_1}")
+  string(REPLACE "," ", " ANIMATION_2 "${S_ANIMATION_2}")
+  list(LENGTH animation_1 LENGTH_1)
+  list(LENGTH animation_2 LENGTH_2)
+  configure_file(${TYPERSPRITE_DIR}/typersprite_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${TYPERSPRITE_DIR}/typersprite_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_typersprite)
+  remake_embed(${name}-data HEADER ${p}_data
+    DATA ${p}_page1 ${gen}/page1.txt ${p}_page2 ${gen}/page2.txt ${p}_page3 ${gen}/page3.txt
+         ${p}_sprite ${gen}/sprite.txt ${p}_font ${gen}/font.bin)
+
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_typersprite)
+  remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
+endfunction()
