@@ -16,7 +16,8 @@
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
 
-extern const typersprite::TyperTitle typersprite_remake_040;
+extern const typersprite::TyperTitle typersprite_remake_040, typersprite_remake_042, typersprite_remake_043,
+    typersprite_remake_052, typersprite_remake_053, typersprite_remake_055, typersprite_remake_061;
 
 namespace {
 
@@ -28,7 +29,10 @@ struct MemberCase {
   int frame_locked;
 };
 const MemberCase MEMBERS[] = {
-    {"remake-040", &typersprite_remake_040, 0},
+    {"remake-040", &typersprite_remake_040, 0}, {"remake-042", &typersprite_remake_042, 0},
+    {"remake-043", &typersprite_remake_043, 0}, {"remake-052", &typersprite_remake_052, 0},
+    {"remake-053", &typersprite_remake_053, 1}, {"remake-055", &typersprite_remake_055, 0},
+    {"remake-061", &typersprite_remake_061, 0},
 };
 
 LONGLONG fake_now = 0;
@@ -290,6 +294,39 @@ TEST(TyperFade, LeftClickFadesOutAndEnds) {
   EXPECT_EQ(line_grey, 0.0f);
   EXPECT_EQ(band_rg, 0.0f);
   EXPECT_EQ(band_blue, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame-locked member types every frame, prints each glyph over its grey
+// shadow two pixels down and right, and fades by 0.02 every frame.
+TEST(TyperFrameLocked, ShadowedGlyphsAndFrameFade) {
+  TyperTitle t = with_pages(typersprite_remake_053, "W^", "^", "^");
+  reset(&t);
+  scene_typersprite_type_step();
+  const unsigned char* w = t.font + ('W' - 32) * 64;
+  int shadow = 0;
+  for (int y = 0; y < 8; y++)
+    for (int x = 0; x < 8; x++) {
+      EXPECT_EQ(printed(x, y + 1) && text_pixel(x, y + 1)[0] == 255, w[y * 8 + x] == 1) << x << "," << y;
+      const unsigned char* s = text_pixel(x + 2, y + 2);
+      if (w[y * 8 + x] && s[0] == 34) shadow++;
+    }
+  EXPECT_GT(shadow, 0);
+
+  reset(&typersprite_remake_053);
+  frame(60);
+  EXPECT_GT(read_position, 0);  // typed in the first frame, no 20 ms gate
+  exit_requested = 1;
+  int frames = 0;
+  while (!scene_typersprite_end_test() && frames < 1000) {
+    frame(60);
+    frames++;
+  }
+  EXPECT_GE(frames, 50);
+  EXPECT_LE(frames, 51);
 }
 
 }  // namespace
