@@ -29,3 +29,25 @@ void scene_reset_frame(SceneFrameReset form) {
     shell_set_ortho_2d();
   }
 }
+
+void scene_textured_quad(float u, float v, float x0, float y0, float x1, float y1) {
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.0f, 0.0f);
+  glVertex2f(x0, y0);
+  glTexCoord2f(u, 0.0f);
+  glVertex2f(x1, y0);
+  glTexCoord2f(u, v);
+  glVertex2f(x1, y1);
+  glTexCoord2f(0.0f, v);
+  glVertex2f(x0, y1);
+  glEnd();
+}
+
+void scene_flat_quad(float x0, float y0, float x1, float y1) {
+  glBegin(GL_QUADS);
+  glVertex2f(x0, y0);
+  glVertex2f(x1, y0);
+  glVertex2f(x1, y1);
+  glVertex2f(x0, y1);
+  glEnd();
+}

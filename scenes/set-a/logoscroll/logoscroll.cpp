@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "sc68host.h"
+#include "scene_frame.h"
 #include "wgl.h"
 
 namespace logoscroll {
@@ -98,15 +99,6 @@ static void push_colour(const unsigned char* c) {
   memcpy(bottom_list[0], c, 3);
 }
 
-static void flat_quad(float x0, float y0, float x1, float y1) {
-  glBegin(GL_QUADS);
-  glVertex2f(x0, y0);
-  glVertex2f(x1, y0);
-  glVertex2f(x1, y1);
-  glVertex2f(x0, y1);
-  glEnd();
-}
-
 void scene_logoscroll_move_bars(float step) {
   bar_countdown -= step;
   if (bar_countdown >= 0.0f) return;
@@ -122,14 +114,14 @@ void scene_logoscroll_move_bars(float step) {
 
 static void draw_bars(float step) {
   glColor3ub(0, 0, 0);
-  flat_quad(0.0f, (float)bar_y1, (float)window_width, (float)bar_y2);
+  scene_flat_quad(0.0f, (float)bar_y1, (float)window_width, (float)bar_y2);
   if (!scroller_on) return;
   for (int i = 0; 16 * i < window_width; i++) {
     int entry = i == 0 ? 0 : (i - 1) % BAR_LIST;
     glColor3ub(top_list[entry][0], top_list[entry][1], top_list[entry][2]);
-    flat_quad((float)(16 * i), (float)(bar_y1 + 2), (float)(16 * i + 16), (float)(bar_y1 + 4));
+    scene_flat_quad((float)(16 * i), (float)(bar_y1 + 2), (float)(16 * i + 16), (float)(bar_y1 + 4));
     glColor3ub(bottom_list[entry][0], bottom_list[entry][1], bottom_list[entry][2]);
-    flat_quad((float)(16 * i), (float)(bar_y2 - 4), (float)(16 * i + 16), (float)(bar_y2 - 2));
+    scene_flat_quad((float)(16 * i), (float)(bar_y2 - 4), (float)(16 * i + 16), (float)(bar_y2 - 2));
   }
   scene_logoscroll_move_bars(step);
 }
@@ -277,19 +269,6 @@ void scene_logoscroll_fades(float step) {
   }
 }
 
-static void quad(float u, float v, float x0, float y0, float x1, float y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, 0.0f);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u, 0.0f);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u, v);
-  glVertex2f(x1, y1);
-  glTexCoord2f(0.0f, v);
-  glVertex2f(x0, y1);
-  glEnd();
-}
-
 void scene_logoscroll_loop_timers() {
   if (page_wait && shell_timer_elapsed(page_timer, PAGE_WAIT_SECONDS)) {
     page_wait = 0;
@@ -329,17 +308,17 @@ int scene_draw() {
   if (logo_uploads) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, LOGO_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, logo_buffer);
   scene_logoscroll_fades(step);
   glColor4f(1.0f, 1.0f, 1.0f, logo_alpha);
-  quad(0.625f, 0.1484375f, cx, cy + 50.0f, cx + 640.0f, cy + 304.0f);
+  scene_textured_quad(0.625f, 0.1484375f, cx, cy + 50.0f, cx + 640.0f, cy + 304.0f);
 
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (typer_uploads) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 256, 152, GL_RGBA, GL_UNSIGNED_BYTE, typer_buffer);
   glColor4f(1.0f, 1.0f, 1.0f, typer_alpha);
-  quad(0.875f, 0.59375f, cx + 400.0f, cy + 66.0f, cx + 624.0f, cy + 370.0f);
+  scene_textured_quad(0.875f, 0.59375f, cx + 400.0f, cy + 66.0f, cx + 624.0f, cy + 370.0f);
 
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, BIG_GLYPH, GL_RGBA, GL_UNSIGNED_BYTE, scene_work_buffer);
   glColor4f(1.0f, 1.0f, 1.0f, scroller_alpha);
-  quad(0.71875f, 0.0625f, (float)scroller_x, (float)(bar_y1 + 8), (float)(scroller_x + 736), (float)(bar_y1 + 72));
+  scene_textured_quad(0.71875f, 0.0625f, (float)scroller_x, (float)(bar_y1 + 8), (float)(scroller_x + 736), (float)(bar_y1 + 72));
 
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

@@ -6,20 +6,8 @@
 #                    BIG_PALETTE RRGGBB,... SMALL_PALETTE RRGGBB,...)
 # Sources in data/titles/remake-NNN/: scroll.txt (one line of SCROLL_LENGTH
 # characters, space to '[') and pages.txt (three pages of 17 lines of 28).
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(LOGOSCROLL_DIR ${CMAKE_CURRENT_LIST_DIR})
-
-# "RRGGBB,..." as C initialisers of 3-byte colours.
-function(logoscroll_palette out colours)
-  string(REPLACE "," ";" list "${colours}")
-  set(table "")
-  foreach(c ${list})
-    string(SUBSTRING ${c} 0 2 r)
-    string(SUBSTRING ${c} 2 2 g)
-    string(SUBSTRING ${c} 4 2 b)
-    string(APPEND table "0x${r}, 0x${g}, 0x${b}, ")
-  endforeach()
-  set(${out} "${table}" PARENT_SCOPE)
-endfunction()
 
 function(logoscroll_title)
   cmake_parse_arguments(S "" "NUMBER;TUNE_SIZE;SCROLL_LENGTH;LOGO_TEXT;BIG_PALETTE;SMALL_PALETTE" "" ${ARGN})
@@ -38,13 +26,13 @@ function(logoscroll_title)
   remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
     ARGS --text ${S_LOGO_TEXT} --scale 2x2 --style chrome --bevel --outline 000000 --shadow 000000
          --shadow-offset 4,4 --size 640x152 --format indexed --max-colours 32)
-  remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+  scene_title_tune(${p}_tune TITLE ${name} SIZE ${S_TUNE_SIZE})
 
   set(N ${S_NUMBER})
   set(TUNE_SIZE ${S_TUNE_SIZE})
   set(SCROLL_LENGTH ${S_SCROLL_LENGTH})
-  logoscroll_palette(BIG_PALETTE "${S_BIG_PALETTE}")
-  logoscroll_palette(SMALL_PALETTE "${S_SMALL_PALETTE}")
+  scene_colour_bytes(BIG_PALETTE "${S_BIG_PALETTE}")
+  scene_colour_bytes(SMALL_PALETTE "${S_SMALL_PALETTE}")
   configure_file(${LOGOSCROLL_DIR}/logoscroll_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${LOGOSCROLL_DIR}/logoscroll_main.cpp.in ${gen}/main.cpp @ONLY)
   add_library(${name}-data STATIC ${gen}/data.cpp)

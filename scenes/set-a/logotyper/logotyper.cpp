@@ -176,19 +176,6 @@ void scene_logotyper_pulse(float step) {
   scene_logo_to_rgba();
 }
 
-static void quad(float u, float v, float x0, float y0, float x1, float y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, 0.0f);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u, 0.0f);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u, v);
-  glVertex2f(x1, y1);
-  glTexCoord2f(0.0f, v);
-  glVertex2f(x0, y1);
-  glEnd();
-}
-
 void scene_logotyper_draw_logo() {
   scene_logotyper_pulse(scene_logotyper_step());
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
@@ -197,7 +184,7 @@ void scene_logotyper_draw_logo() {
     logo_dirty = 0;
   }
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  quad(0.625f, 0.5f, (float)quad_x, 0.0f, (float)(quad_x + quad_width), (float)window_height);
+  scene_textured_quad(0.625f, 0.5f, (float)quad_x, 0.0f, (float)(quad_x + quad_width), (float)window_height);
 }
 
 void scene_logotyper_loop_timers() {
@@ -241,7 +228,7 @@ int scene_draw() {
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, TEXT_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, text_buffer);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  quad(0.625f, 0.390625f, (float)quad_x, (float)text_top, (float)(quad_x + quad_width),
+  scene_textured_quad(0.625f, 0.390625f, (float)quad_x, (float)text_top, (float)(quad_x + quad_width),
        (float)(text_top + text_height));
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

@@ -7,6 +7,7 @@
 # characters. A '~' (an empty line) moves the typer on by 39 characters, so it
 # stands at column 2 of its line, after one blank, and the next line starts
 # where the typer lands; the build fails on a page that breaks this.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(LOGOTYPER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(logotyper_check_pages file)
@@ -44,11 +45,11 @@ function(logotyper_title)
     ARGS --text ${S_LOGO_TEXT} --scale 2x2 --fill FFFFFF,FFFFFF --outline 2040A0 --shadow 000022
          --shadow-offset 3,3 --at 0,8 --background 101040 --copper 102060,3060C0,102060
          --copper-bars 3 --copper-height 12 --size 320x256 --format indexed --max-colours 16)
+  set(short)
   if(S_SHORT_TUNE)
-    remake_jingle(${p}_tune SEED ${name} TITLE "${name}" CHIP ym VARIATIONS 4 SIZE ${S_TUNE_SIZE})
-  else()
-    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+    set(short SHORT)
   endif()
+  scene_title_tune(${p}_tune TITLE ${name} SIZE ${S_TUNE_SIZE} ${short})
 
   set(N ${S_NUMBER})
   set(TUNE_SIZE ${S_TUNE_SIZE})

@@ -331,18 +331,10 @@ void scene_init() {
   centre_y = fullscreen ? 0 : title->centre_y;
 }
 
+// A textured quad placed in the scene area.
 static void quad(float u, float v, float x0, float y0, float x1, float y1) {
   const float cx = (float)centre_x, cy = (float)centre_y;
-  glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, 0.0f);
-  glVertex2f(cx + x0, cy + y0);
-  glTexCoord2f(u, 0.0f);
-  glVertex2f(cx + x1, cy + y0);
-  glTexCoord2f(u, v);
-  glVertex2f(cx + x1, cy + y1);
-  glTexCoord2f(0.0f, v);
-  glVertex2f(cx + x0, cy + y1);
-  glEnd();
+  scene_textured_quad(u, v, cx + x0, cy + y0, cx + x1, cy + y1);
 }
 
 int scene_draw() {

@@ -8,6 +8,7 @@
 # the short looping one.
 # Sources in data/titles/remake-NNN/: pages.txt (PAGES pages of 10 lines of 15
 # characters) and scroll.txt (one line of SCROLL_LENGTH characters).
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(RAINBOWTYPER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(rainbowtyper_title)
@@ -27,11 +28,11 @@ function(rainbowtyper_title)
     ARGS --width ${S_SCROLL_LENGTH} --lines 1 --charset-file ${charset})
   remake_font(OUTPUT font.bin FONT brimel8
     ARGS --charset-file ${charset} --bold --cell 16x12 --layout glyphs)
+  set(short)
   if(S_SHORT_TUNE)
-    remake_jingle(${p}_tune SEED ${name} TITLE "${name}" CHIP ym VARIATIONS 4 SIZE ${S_TUNE_SIZE})
-  else()
-    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+    set(short SHORT)
   endif()
+  scene_title_tune(${p}_tune TITLE ${name} SIZE ${S_TUNE_SIZE} ${short})
 
   set(N ${S_NUMBER})
   set(PAGES ${S_PAGES})

@@ -272,19 +272,6 @@ void scene_typersprite_move_sprite(float speed) {
   }
 }
 
-static void quad(float u, float v, float x0, float y0, float x1, float y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, 0.0f);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u, 0.0f);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u, v);
-  glVertex2f(x1, y1);
-  glTexCoord2f(0.0f, v);
-  glVertex2f(x0, y1);
-  glEnd();
-}
-
 void scene_typersprite_draw_sprite() {
   if (display_ready) scene_typersprite_move_sprite(title->frame_locked ? 1.0f : frame_speed);
   if (title->frame_locked) sprite_y = (float)(int)sprite_y;
@@ -295,7 +282,7 @@ void scene_typersprite_draw_sprite() {
   }
   glColor4f(1.0f, 1.0f, 1.0f, scene_alpha);
   float y = (float)text_top + 2.0f * sprite_y;
-  quad(0.25f, 0.59375f, (float)text_left, y, (float)text_left + 32.0f, y + 76.0f);
+  scene_textured_quad(0.25f, 0.59375f, (float)text_left, y, (float)text_left + 32.0f, y + 76.0f);
 }
 
 // One level of the fade; 0 once its rounded value is 0 or less.
@@ -310,26 +297,17 @@ void scene_typersprite_fade_bars(float speed) {
   fade_level(band_blue, 2.0f * speed);
 }
 
-static void flat_quad(float x0, float y0, float x1, float y1) {
-  glBegin(GL_QUADS);
-  glVertex2f(x0, y0);
-  glVertex2f(x1, y0);
-  glVertex2f(x1, y1);
-  glVertex2f(x0, y1);
-  glEnd();
-}
-
 void scene_typersprite_draw_bars() {
   if (exit_requested) scene_typersprite_fade_bars(title->frame_locked ? 1.0f : frame_speed);
   const float w = (float)window_width;
   unsigned char grey = (unsigned char)scene_round(line_grey);
   glColor3ub(grey, grey, grey);
-  flat_quad(0.0f, (float)line_upper, w, (float)line_upper + 2.0f);
+  scene_flat_quad(0.0f, (float)line_upper, w, (float)line_upper + 2.0f);
   glColor3ub((unsigned char)scene_round(band_rg), (unsigned char)scene_round(band_rg),
              (unsigned char)scene_round(band_blue));
-  flat_quad(0.0f, (float)line_upper + 2.0f, w, (float)line_lower);
+  scene_flat_quad(0.0f, (float)line_upper + 2.0f, w, (float)line_lower);
   glColor3ub(grey, grey, grey);
-  flat_quad(0.0f, (float)line_lower, w, (float)line_lower + 2.0f);
+  scene_flat_quad(0.0f, (float)line_lower, w, (float)line_lower + 2.0f);
 }
 
 void scene_typersprite_message(UINT message, WPARAM, LPARAM) {
@@ -386,10 +364,10 @@ int scene_draw() {
   const float l = (float)text_left, t = (float)text_top;
   if (!title->frame_locked) {
     glColor4f(0.0f, 0.0f, 0.0f, scene_alpha);
-    quad(0.625f, 0.25f, l + 1.0f, t + 2.0f, l + 641.0f, t + 514.0f);
+    scene_textured_quad(0.625f, 0.25f, l + 1.0f, t + 2.0f, l + 641.0f, t + 514.0f);
   }
   glColor4f(1.0f, 1.0f, 1.0f, scene_alpha);
-  quad(0.625f, 0.25f, l, t, l + 640.0f, t + 512.0f);
+  scene_textured_quad(0.625f, 0.25f, l, t, l + 640.0f, t + 512.0f);
   scene_typersprite_draw_sprite();
 
   glDisable(GL_TEXTURE_2D);

@@ -8,6 +8,7 @@
 # 78 characters; '@' toggles inverse printing) and sprite.txt (9 frames of 38
 # rows of 16 hexadecimal colour indices). SHORT_TUNE: the tune is too small for
 # the full YM routine and is made with the short looping one.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(TYPERSPRITE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(typersprite_title)
@@ -25,11 +26,11 @@ function(typersprite_title)
   remake_text(OUTPUT sprite.txt SOURCE ${src}/sprite.txt
     ARGS --width 16 --lines 38 --charset 0123456789abcdef --end none)
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout glyphs)
+  set(short)
   if(S_SHORT_TUNE)
-    remake_jingle(${p}_tune SEED ${name} TITLE "${name}" CHIP ym VARIATIONS 4 SIZE ${S_TUNE_SIZE})
-  else()
-    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+    set(short SHORT)
   endif()
+  scene_title_tune(${p}_tune TITLE ${name} SIZE ${S_TUNE_SIZE} ${short})
 
   set(N ${S_NUMBER})
   set(TUNE_SIZE ${S_TUNE_SIZE})
@@ -42,13 +43,7 @@ function(typersprite_title)
   string(REPLACE "," ";" palette "${S_PALETTE}")
   string(REPLACE "," ";" animation_1 "${S_ANIMATION_1}")
   string(REPLACE "," ";" animation_2 "${S_ANIMATION_2}")
-  set(PALETTE_TABLE "")
-  foreach(c ${palette})
-    string(SUBSTRING ${c} 0 2 r)
-    string(SUBSTRING ${c} 2 2 g)
-    string(SUBSTRING ${c} 4 2 b)
-    string(APPEND PALETTE_TABLE "{0x${r}, 0x${g}, 0x${b}}, ")
-  endforeach()
+  scene_colour_bytes(PALETTE_TABLE "${S_PALETTE}")
   list(LENGTH palette colours)
   if(NOT colours EQUAL 16)
     message(FATAL_ERROR "${name}: the sprite needs 16 colours, not ${colours}")

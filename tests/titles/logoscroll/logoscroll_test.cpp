@@ -9,7 +9,7 @@
 #include "logoscroll.h"
 #include "scene_common.h"
 #include "shell.h"
-#include "shell_internal.h"
+#include "../fake_clock.h"
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -20,30 +20,9 @@ namespace {
 
 using namespace logoscroll;
 
-LONGLONG fake_now = 0;
-const LONGLONG FAKE_FREQUENCY = 600000;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = FAKE_FREQUENCY;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
-DWORD fake_ticks() { return (DWORD)(fake_now * 1000 / FAKE_FREQUENCY); }
-
 void reset(int vsync_on = 1) {
   title = &logoscroll_remake_025;
-  shell_state.clock.query_frequency = fake_frequency;
-  shell_state.clock.query_counter = fake_counter;
-  shell_state.clock.tick_count = fake_ticks;
-  fake_now = 0;
-  display_refresh = 60;
-  refresh_ratio = 1.0f;
-  vsync = vsync_on;
-  shell_loop_reset();
-  frame_speed = 1.0f;
-  fast_frame = 0;
+  fake_clock::install(vsync_on);
   window_width = 736;
   window_height = 576;
   fullscreen = 0;
@@ -54,8 +33,7 @@ void reset(int vsync_on = 1) {
 // One frame at 60 without drawing: the loop's timer, the scroller, the typer
 // and the fades.
 void frame() {
-  fake_now += FAKE_FREQUENCY / 60;
-  shell_frame_step();
+  fake_clock::step(60);
   scene_logoscroll_loop_timers();
   if (scroller_on) {
     scene_logoscroll_scroller(1.0f);
@@ -154,8 +132,7 @@ TEST(LogoScrollTiming, SlowMachineOneStepAFrame) {
   int rows = 0;
   for (int f = 0; f < 16; f++) {
     int before = typer_position * 8 + row_step;
-    fake_now += FAKE_FREQUENCY / 20;
-    shell_frame_step();
+    fake_clock::step(20);
     scene_logoscroll_schedule_typer(1.0f);
     rows += typer_position * 8 + row_step != before;
   }

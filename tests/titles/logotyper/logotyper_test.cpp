@@ -10,7 +10,7 @@
 #include "logotyper.h"
 #include "scene_common.h"
 #include "shell.h"
-#include "shell_internal.h"
+#include "../fake_clock.h"
 #include "win32.h"
 
 const unsigned char* sc68host_title_tune = nullptr;
@@ -21,18 +21,6 @@ extern const logotyper::LogoTitle logotyper_remake_060;
 namespace {
 
 using namespace logotyper;
-
-LONGLONG fake_now = 0;
-const LONGLONG FAKE_FREQUENCY = 600000;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = FAKE_FREQUENCY;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
-DWORD fake_ticks() { return (DWORD)(fake_now * 1000 / FAKE_FREQUENCY); }
 
 std::string test_pages;
 LogoTitle test_title;
@@ -52,16 +40,7 @@ const LogoTitle* with_pages(const std::string& first, char fill = 'x') {
 
 void reset(const LogoTitle* data, int vsync_on = 1) {
   title = data;
-  shell_state.clock.query_frequency = fake_frequency;
-  shell_state.clock.query_counter = fake_counter;
-  shell_state.clock.tick_count = fake_ticks;
-  fake_now = 0;
-  display_refresh = 60;
-  refresh_ratio = 1.0f;
-  vsync = vsync_on;
-  shell_loop_reset();
-  frame_speed = 1.0f;
-  fast_frame = 0;
+  fake_clock::install(vsync_on);
   window_width = 640;
   window_height = 480;
   fullscreen = 0;
@@ -71,8 +50,7 @@ void reset(const LogoTitle* data, int vsync_on = 1) {
 
 // One pass of the loop at `fps` without drawing: timers, typer, pulse.
 void frame(int fps) {
-  fake_now += FAKE_FREQUENCY / fps;
-  shell_frame_step();
+  fake_clock::step(fps);
   scene_logotyper_loop_timers();
   scene_logotyper_typer(scene_logotyper_step());
   scene_logotyper_pulse(scene_logotyper_step());

@@ -9,7 +9,7 @@
 #include "rainbowtyper.h"
 #include "scene_common.h"
 #include "shell.h"
-#include "shell_internal.h"
+#include "../fake_clock.h"
 
 // The scene links the sc68 host; the scene state tests never start it.
 const unsigned char* sc68host_title_tune = nullptr;
@@ -37,18 +37,6 @@ const MemberCase MEMBERS[] = {
     {"remake-036", &rainbowtyper_remake_036, 16, 579}, {"remake-038", &rainbowtyper_remake_038, 17, 534},
 };
 
-LONGLONG fake_now = 0;
-const LONGLONG FAKE_FREQUENCY = 600000;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = FAKE_FREQUENCY;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
-DWORD fake_ticks() { return (DWORD)(fake_now * 1000 / FAKE_FREQUENCY); }
-
 // The scene and the shell's frame clock as a fresh program has them; vertical
 // sync on for the 60 fps runs, off for the others.
 void reset_scene(const RainbowTitle* data, int vsync_on) {
@@ -69,22 +57,13 @@ void reset_scene(const RainbowTitle* data, int vsync_on) {
   scene_rainbow_build_tables();
   scene_rainbow_build_palette();
 
-  shell_state.clock.query_frequency = fake_frequency;
-  shell_state.clock.query_counter = fake_counter;
-  shell_state.clock.tick_count = fake_ticks;
-  fake_now = 0;
-  display_refresh = 60;
-  refresh_ratio = 1.0f;
-  vsync = vsync_copy = vsync_on;
-  shell_loop_reset();
-  frame_speed = 1.0f;
-  fast_frame = 0;
+  fake_clock::install(vsync_on);
+  vsync_copy = vsync_on;
 }
 
 // One pass of the title's loop at `fps`: frame timing, the page timer, the page.
 void frame(int fps) {
-  fake_now += FAKE_FREQUENCY / fps;
-  shell_frame_step();
+  fake_clock::step(fps);
   scene_rainbow_check_page_timer();
   scene_rainbow_update_page();
 }
@@ -309,8 +288,7 @@ TEST(RainbowScroller, StepsAndWrapsWithoutAJump) {
 TEST(RainbowScroller, FixedAndTimedSteps) {
   reset_scene(MEMBERS[0].data, 1);
   for (int f = 0; f < 20; f++) {
-    fake_now += FAKE_FREQUENCY / 60;
-    shell_frame_step();
+    fake_clock::step(60);
     scene_rainbow_update_scroller();
   }
   EXPECT_EQ(scroll_countdown, -4);  // 20 steps: one character and 4 pixels
@@ -318,8 +296,7 @@ TEST(RainbowScroller, FixedAndTimedSteps) {
   reset_scene(MEMBERS[0].data, 0);
   int steps = 0;
   for (int f = 0; f < 600; f++) {
-    fake_now += FAKE_FREQUENCY / 600;
-    shell_frame_step();
+    fake_clock::step(600);
     int before = scroll_countdown + 16 * scroll_position;
     scene_rainbow_update_scroller();
     steps += before != scroll_countdown + 16 * scroll_position;

@@ -9,7 +9,7 @@
 
 #include "scene_common.h"
 #include "shell.h"
-#include "shell_internal.h"
+#include "../fake_clock.h"
 #include "typersprite.h"
 #include "win32.h"
 
@@ -35,18 +35,6 @@ const MemberCase MEMBERS[] = {
     {"remake-061", &typersprite_remake_061, 0},
 };
 
-LONGLONG fake_now = 0;
-const LONGLONG FAKE_FREQUENCY = 600000;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = FAKE_FREQUENCY;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
-DWORD fake_ticks() { return (DWORD)(fake_now * 1000 / FAKE_FREQUENCY); }
-
 // A member built from another's font and sprite with test pages.
 TyperTitle with_pages(const TyperTitle& base, const char* a, const char* b, const char* c) {
   TyperTitle t = base;
@@ -61,16 +49,7 @@ TyperTitle with_pages(const TyperTitle& base, const char* a, const char* b, cons
 
 void reset(const TyperTitle* data) {
   title = data;
-  shell_state.clock.query_frequency = fake_frequency;
-  shell_state.clock.query_counter = fake_counter;
-  shell_state.clock.tick_count = fake_ticks;
-  fake_now = 0;
-  display_refresh = 60;
-  refresh_ratio = 1.0f;
-  vsync = 1;
-  shell_loop_reset();
-  frame_speed = 1.0f;
-  fast_frame = 0;
+  fake_clock::install(1);
   display_ready = 1;
   exit_requested = 0;
   right_button_down = 0;
@@ -86,8 +65,7 @@ void reset(const TyperTitle* data) {
 
 // One pass of the title's loop at `fps` without drawing: timers, typer, sprite.
 void frame(int fps) {
-  fake_now += FAKE_FREQUENCY / fps;
-  shell_frame_step();
+  fake_clock::step(fps);
   scene_typersprite_loop_timers();
   if (exit_requested) scene_typersprite_fade_bars(title->frame_locked ? 1.0f : frame_speed);
   scene_typersprite_typer();
