@@ -1,13 +1,16 @@
 // The per-frame scene work of the rainbow page typer, the typer and sprite
-// scene (both timings), the logo typer and the logo scroll scene: everything a
-// frame computes into its pixel buffers, without GL.
+// scene (both timings), the logo typer, the logo scroll scene and the vector
+// trainer: everything a frame computes into its pixel buffers, without GL.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 #include "logoscroll.h"
 #include "logotyper.h"
 #include "rainbowtyper.h"
 #include "shell.h"
 #include "typersprite.h"
+#include "vectortrainer.h"
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -16,6 +19,7 @@ extern const rainbowtyper::RainbowTitle rainbowtyper_remake_017;
 extern const typersprite::TyperTitle typersprite_remake_040, typersprite_remake_053;
 extern const logotyper::LogoTitle logotyper_remake_060;
 extern const logoscroll::LogoScrollTitle logoscroll_remake_025;
+extern const vectortrainer::VectorTrainerTitle vectortrainer_remake_028;
 
 namespace {
 
@@ -109,6 +113,26 @@ void BM_LogoScrollFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LogoScrollFrame);
+
+// The cube rotated, sorted and filled into its cleared buffer, and the logo
+// animation with the small logo redrawn.
+void BM_VectorTrainerFrame(benchmark::State& state) {
+  using namespace vectortrainer;
+  fixed_rate();
+  title = &vectortrainer_remake_028;
+  window_width = 720;
+  window_height = 576;
+  scene_vectrainer_reset();
+  scene_vectrainer_layout();
+  for (auto _ : state) {
+    memset(object_buffer, 0, 512 * 256 * 4);
+    scene_vectrainer_cube(1.0f);
+    scene_vectrainer_animate(1.0f);
+    scene_vectrainer_draw_small_logo();
+    benchmark::DoNotOptimize(object_buffer[100]);
+  }
+}
+BENCHMARK(BM_VectorTrainerFrame);
 
 }  // namespace
 
