@@ -160,32 +160,35 @@ static int paula_volume(const PaulaChannel* c) {
   return v > 64 ? 64 : v;
 }
 
+// Channel n over seg colour clocks: the sum of its samples times its volume (read as the
+// segment starts, after the lower channels have had theirs: a modulator goes first).
+static int paula_segment(PaulaChip* p, const uint8_t* ram, uint32_t size, int n, int seg) {
+  PaulaChannel* c = &p->ch[n];
+  int vol = paula_volume(c);
+  if (!c->active) return c->sample * seg * vol;
+  int left = seg, acc = 0;
+  while (left > 0) {
+    int d = left < c->per_count ? left : c->per_count;
+    acc += c->sample * d;
+    c->per_count -= d;
+    left -= d;
+    if (c->per_count == 0) paula_step(p, ram, size, n);
+  }
+  return acc * vol;
+}
+
 int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* out) {
   int produced = 0;
   const float scale = 1.0f / (128.0f * 64.0f * PAULA_TICK);
   while (cc > 0) {
     int seg = PAULA_TICK - p->tick_phase;
     if (seg > cc) seg = cc;
-    float sum[4];
-    for (int n = 0; n < 4; n++) {
-      PaulaChannel* c = &p->ch[n];
-      int vol = paula_volume(c);
-      int left = seg, acc = 0;
-      if (!c->active) {
-        acc = c->sample * seg;
-      } else {
-        while (left > 0) {
-          int d = left < c->per_count ? left : c->per_count;
-          acc += c->sample * d;
-          c->per_count -= d;
-          left -= d;
-          if (c->per_count == 0) paula_step(p, ram, size, n);
-        }
-      }
-      sum[n] = (float)(acc * vol);
-    }
-    p->acc_l += sum[0] + sum[3];
-    p->acc_r += sum[1] + sum[2];
+    float s0 = (float)paula_segment(p, ram, size, 0, seg);
+    float s1 = (float)paula_segment(p, ram, size, 1, seg);
+    float s2 = (float)paula_segment(p, ram, size, 2, seg);
+    float s3 = (float)paula_segment(p, ram, size, 3, seg);
+    p->acc_l += s0 + s3;
+    p->acc_r += s1 + s2;
     p->tick_phase += seg;
     cc -= seg;
     if (p->tick_phase == PAULA_TICK) {

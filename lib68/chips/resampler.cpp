@@ -6,6 +6,11 @@
 // so everything that would fold back into the audible band is in the stop band.
 static const int RESAMPLE_PHASES = 128;
 static const double RESAMPLE_BLACKMAN_WIDTH = 5.5;   // transition width x taps, in units of fs
+// A change costs about as much as this many taps of the whole-window sum.
+static const int RESAMPLE_TAPS_PER_CHANGE = 16;
+static const int RESAMPLE_SLACK = 1024;   // history taken between moves of the window
+
+static_assert(sizeof(uint32_t) == sizeof(float), "the change ring shares the float block");
 
 static double resample_cutoff(double in_rate, double out_rate) {
   double nyq = 0.5 * (in_rate < out_rate ? in_rate : out_rate);
@@ -20,48 +25,71 @@ int resample_taps(double in_rate, double out_rate) {
   return (taps + 3) & ~3;
 }
 
+// Changes kept at once: those of the last output's window and the inputs since, and of
+// the inputs taken at once.
+static uint32_t resample_ring_size(int taps, double in_rate, double out_rate) {
+  uint32_t need = (uint32_t)taps + (uint32_t)ceil(in_rate / out_rate) + 2 + RESAMPLE_SLACK, size = 1;
+  while (size < need) size <<= 1;
+  return size;
+}
+
 size_t resample_kernel_floats(int taps) { return (size_t)(RESAMPLE_PHASES + 1) * taps; }
-size_t resample_history_floats(int taps, int channels) { return (size_t)2 * taps * channels; }
+size_t resample_history_floats(int taps, int channels, double in_rate, double out_rate) {
+  return (size_t)(taps + RESAMPLE_SLACK) * channels + (size_t)resample_ring_size(taps, in_rate, out_rate) * (1 + channels);
+}
 
 void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
                    float* kernel_mem, float* hist_mem) {
   r->channels = channels;
   r->taps = resample_taps(in_rate, out_rate);
   r->phases = RESAMPLE_PHASES;
-  r->hist = hist_mem;
   r->step = (uint64_t)(in_rate / out_rate * 4294967296.0 + 0.5);
-  if (kernel_mem) {
-    const double pi = 3.14159265358979323846;
-    double fc = resample_cutoff(in_rate, out_rate) / in_rate;   // cycles per input sample
-    int n = r->taps, half = n / 2;
-    for (int p = 0; p <= RESAMPLE_PHASES; p++) {
-      double frac = (double)p / RESAMPLE_PHASES;
-      float* row = kernel_mem + (size_t)p * n;
-      double sum = 0;
-      for (int j = 0; j < n; j++) {
-        double x = j - half + 1 - frac;          // distance from the output instant
-        double s = x == 0 ? 2 * fc : sin(2 * pi * fc * x) / (pi * x);
-        double t = x / half;                      // -1 .. 1 over the window
-        double win = fabs(t) >= 1 ? 0 : 0.42 + 0.5 * cos(pi * t) + 0.08 * cos(2 * pi * t);
-        row[j] = (float)(s * win);
-        sum += s * win;
-      }
-      for (int j = 0; j < n; j++) row[j] = (float)(row[j] / sum);
+  const int n = r->taps, half = n / 2;
+  uint32_t ring = resample_ring_size(n, in_rate, out_rate);
+  r->diff = hist_mem;
+  size_t history = (size_t)(n + RESAMPLE_SLACK) * channels;
+  r->change_at = (uint32_t*)(hist_mem + history);
+  r->change_to = hist_mem + history + ring;
+  r->wide = __builtin_cpu_supports("avx");
+  r->change_mask = ring - 1;
+
+  const double pi = 3.14159265358979323846;
+  double fc = resample_cutoff(in_rate, out_rate) / in_rate;   // cycles per input sample
+  for (int p = 0; p <= RESAMPLE_PHASES; p++) {
+    // Entry m weighs a change between inputs m - 1 and m of the window: the sum of the
+    // kernel from m on (the level before the window takes the whole kernel, whose sum is 1).
+    double frac = (double)p / RESAMPLE_PHASES, tail = 0;
+    float* row = kernel_mem + (size_t)p * n;
+    for (int j = n - 1; j >= 0; j--) {
+      double x = j - half + 1 - frac;          // distance from the output instant
+      double s = x == 0 ? 2 * fc : sin(2 * pi * fc * x) / (pi * x);
+      double t = x / half;                      // -1 .. 1 over the window
+      double win = fabs(t) >= 1 ? 0 : 0.42 + 0.5 * cos(pi * t) + 0.08 * cos(2 * pi * t);
+      tail += s * win;
+      row[j] = (float)tail;
     }
+    for (int j = 1; j < n; j++) row[j] = (float)(row[j] / tail);
+    row[0] = 0;
   }
-  r->kernel = kernel_mem;
+  r->tail = kernel_mem;
   resample_clear(r);
 }
 
 void resample_clear(Resampler* r) {
-  memset(r->hist, 0, sizeof(float) * resample_history_floats(r->taps, r->channels));
-  r->w = 0;
+  memset(r->diff, 0, sizeof(float) * (r->taps + RESAMPLE_SLACK) * r->channels);
+  r->pos = r->taps;
+  r->change_head = r->change_tail = 0;
+  r->level[0] = r->level[1] = 0;
+  r->last[0] = r->last[1] = 0;
   r->count = 0;
   r->next = 0;
 }
 
-// Four lanes at a time (taps are a multiple of 4); the history window is unaligned.
+// Eight lanes at a time (taps are a multiple of 4; a last four go to the low half), with
+// AVX where the processor has it: the same products summed in the same order, so both give
+// the same bits. The history window is unaligned.
 typedef float Lanes __attribute__((vector_size(16)));
+typedef float Lanes8 __attribute__((vector_size(32)));
 
 static inline Lanes lanes_load(const float* p) {
   Lanes v;
@@ -83,35 +111,187 @@ static float dot(const float* a, const float* k, int taps) {
 }
 
 static void dot2(const float* a, const float* b, const float* k, int taps, float* ra, float* rb) {
-  Lanes acc_a = {0, 0, 0, 0}, acc_b = {0, 0, 0, 0};
-  for (int j = 0; j < taps; j += 4) {
-    Lanes kv = lanes_load(k + j);
-    acc_a += lanes_load(a + j) * kv;
-    acc_b += lanes_load(b + j) * kv;
+  Lanes a0 = {0, 0, 0, 0}, a1 = {0, 0, 0, 0}, b0 = {0, 0, 0, 0}, b1 = {0, 0, 0, 0};
+  int j = 0;
+  for (; j + 8 <= taps; j += 8) {
+    Lanes k0 = lanes_load(k + j), k1 = lanes_load(k + j + 4);
+    a0 += lanes_load(a + j) * k0;
+    a1 += lanes_load(a + j + 4) * k1;
+    b0 += lanes_load(b + j) * k0;
+    b1 += lanes_load(b + j + 4) * k1;
   }
-  *ra = lanes_sum(acc_a);
-  *rb = lanes_sum(acc_b);
+  for (; j < taps; j += 4) {
+    Lanes kv = lanes_load(k + j);
+    a0 += lanes_load(a + j) * kv;
+    b0 += lanes_load(b + j) * kv;
+  }
+  *ra = lanes_sum(a0 + a1);
+  *rb = lanes_sum(b0 + b1);
 }
 
-int resample_run(Resampler* r, const float* in, int n, float* out) {
-  const int taps = r->taps, half = taps / 2, ch = r->channels;
-  float* h0 = r->hist;
-  float* h1 = r->hist + 2 * taps;
+__attribute__((target("avx"))) static inline Lanes8 lanes8_load(const float* p) {
+  Lanes8 v;
+  memcpy(&v, p, sizeof(v));
+  return v;
+}
+
+__attribute__((target("avx"))) static inline Lanes lanes8_fold(Lanes8 v) {
+  Lanes lo = {v[0], v[1], v[2], v[3]}, hi = {v[4], v[5], v[6], v[7]};
+  return lo + hi;
+}
+
+__attribute__((target("avx"))) static float dot_avx(const float* a, const float* k, int taps) {
+  Lanes8 acc = {0, 0, 0, 0, 0, 0, 0, 0};
+  int j = 0;
+  for (; j + 8 <= taps; j += 8) acc += lanes8_load(a + j) * lanes8_load(k + j);
+  if (j < taps) {
+    Lanes8 t = {0, 0, 0, 0, 0, 0, 0, 0};
+    Lanes lo = lanes_load(a + j) * lanes_load(k + j);
+    t[0] = lo[0]; t[1] = lo[1]; t[2] = lo[2]; t[3] = lo[3];
+    acc += t;
+  }
+  return lanes_sum(lanes8_fold(acc));
+}
+
+__attribute__((target("avx"))) static void dot2_avx(const float* a, const float* b, const float* k, int taps,
+                                                    float* ra, float* rb) {
+  Lanes8 acc_a = {0, 0, 0, 0, 0, 0, 0, 0}, acc_b = {0, 0, 0, 0, 0, 0, 0, 0};
+  int j = 0;
+  for (; j + 8 <= taps; j += 8) {
+    Lanes8 kv = lanes8_load(k + j);
+    acc_a += lanes8_load(a + j) * kv;
+    acc_b += lanes8_load(b + j) * kv;
+  }
+  Lanes ta = lanes8_fold(acc_a), tb = lanes8_fold(acc_b);
+  if (j < taps) {
+    // the last four belong to the low half, which the fold has already added to the high
+    Lanes8 za = acc_a, zb = acc_b;
+    Lanes kv = lanes_load(k + j);
+    Lanes la = {za[0], za[1], za[2], za[3]}, lb = {zb[0], zb[1], zb[2], zb[3]};
+    Lanes ha = {za[4], za[5], za[6], za[7]}, hb = {zb[4], zb[5], zb[6], zb[7]};
+    la += lanes_load(a + j) * kv;
+    lb += lanes_load(b + j) * kv;
+    ta = la + ha;
+    tb = lb + hb;
+  }
+  *ra = lanes_sum(ta);
+  *rb = lanes_sum(tb);
+}
+
+// Takes n inputs (at most RESAMPLE_SLACK): their differences go to the history, and the
+// inputs that differ from the one before to the ring of changes.
+template <int CH>
+static void resample_take(Resampler* r, const float* in, int n) {
+  const int taps = r->taps, stride = taps + RESAMPLE_SLACK;
+  if (r->pos + n > stride) {   // full: the last window moves back to the front
+    for (int c = 0; c < CH; c++)
+      memmove(r->diff + c * stride, r->diff + c * stride + r->pos - taps, sizeof(float) * taps);
+    r->pos = taps;
+  }
+  float* __restrict d0 = r->diff + r->pos;
+  float* __restrict d1 = r->diff + stride + r->pos;
+  const float* __restrict src = in;
+  d0[0] = src[0] - r->last[0];
+  for (int k = 1; k < n; k++) d0[k] = src[k * CH] - src[(k - 1) * CH];
+  if (CH == 2) {
+    d1[0] = src[1] - r->last[1];
+    for (int k = 1; k < n; k++) d1[k] = src[k * CH + 1] - src[(k - 1) * CH + 1];
+  }
+  uint32_t at = (uint32_t)r->count, tail = r->change_tail, mask = r->change_mask;
+  for (int k = 0; k < n; k++) {
+    // Runs without a change pass four differences at a time (either zero counts).
+    if (k + 4 <= n) {
+      uint64_t q[4] = {0, 0, 0, 0};
+      memcpy(q, d0 + k, 16);
+      if (CH == 2) memcpy(q + 2, d1 + k, 16);
+      if (!((q[0] | q[1] | q[2] | q[3]) & 0x7FFFFFFF7FFFFFFFull)) {
+        k += 3;
+        continue;
+      }
+    }
+    if (d0[k] == 0 && (CH == 1 || d1[k] == 0)) continue;
+    uint32_t slot = tail++ & mask;
+    r->change_at[slot] = at + (uint32_t)k;
+    r->change_to[slot * CH] = src[k * CH];
+    if (CH == 2) r->change_to[slot * CH + 1] = src[k * CH + 1];
+  }
+  r->change_tail = tail;
+  r->last[0] = in[(n - 1) * CH];
+  if (CH == 2) r->last[1] = in[(n - 1) * CH + 1];
+  r->pos += n;
+  r->count += (uint64_t)n;
+}
+
+// The output whose window ends before input `end` (taken already).
+template <int CH>
+static void resample_emit(Resampler* r, uint64_t end, float* out) {
+  const int taps = r->taps, stride = taps + RESAMPLE_SLACK;
+  uint32_t start = (uint32_t)(end - (uint64_t)taps);   // first input of the window
+  uint32_t head = r->change_head, tail = r->change_tail, mask = r->change_mask;
+  while (head != tail && (int32_t)(r->change_at[head & mask] - start) <= 0) {
+    r->level[0] = r->change_to[(head & mask) * CH];
+    if (CH == 2) r->level[1] = r->change_to[(head & mask) * CH + 1];
+    head++;
+  }
+  r->change_head = head;
+  // Few changes inside the window (head .. last): one term each; else the whole window.
+  uint32_t most = (uint32_t)(taps / RESAMPLE_TAPS_PER_CHANGE), last = head;
+  int few = tail - head <= most || r->change_at[(head + most) & mask] - start >= (uint32_t)taps;
+  if (few)
+    while (last != tail && r->change_at[last & mask] - start < (uint32_t)taps) last++;
+  int phase = (int)(((r->next & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
+  const float* k = r->tail + (size_t)phase * taps;
+  float sum0, sum1 = 0;
+  if (few) {
+    // Two sums, alternate changes, so that one addition need not wait for the last.
+    float a0[2] = {0, 0}, a1[2] = {0, 0}, prev0 = r->level[0], prev1 = r->level[1];
+    int lane = 0;
+    for (uint32_t e = head; e != last; e++, lane ^= 1) {
+      uint32_t slot = e & mask;
+      float wgt = k[r->change_at[slot] - start];
+      float v0 = r->change_to[slot * CH];
+      a0[lane] += (v0 - prev0) * wgt;
+      prev0 = v0;
+      if (CH == 2) {
+        float v1 = r->change_to[slot * CH + 1];
+        a1[lane] += (v1 - prev1) * wgt;
+        prev1 = v1;
+      }
+    }
+    sum0 = a0[0] + a0[1];
+    sum1 = a1[0] + a1[1];
+  } else {
+    const float* w0 = r->diff + r->pos - (int)(r->count - end) - taps;   // oldest input first
+    const float* w1 = w0 + stride;
+    if (CH == 2) {
+      if (r->wide) dot2_avx(w0, w1, k, taps, &sum0, &sum1);
+      else dot2(w0, w1, k, taps, &sum0, &sum1);
+    } else {
+      sum0 = r->wide ? dot_avx(w0, k, taps) : dot(w0, k, taps);
+    }
+  }
+  out[0] = r->level[0] + sum0;
+  if (CH == 2) out[1] = r->level[1] + sum1;
+}
+
+template <int CH>
+static int resample_run_ch(Resampler* r, const float* in, int n, float* out) {
+  const uint64_t half = (uint64_t)(r->taps / 2);
   int produced = 0;
-  for (int i = 0; i < n; i++) {
-    h0[r->w] = h0[r->w + taps] = in[i * ch];
-    if (ch == 2) h1[r->w] = h1[r->w + taps] = in[i * ch + 1];
-    if (++r->w == taps) r->w = 0;
-    r->count++;
+  for (int i = 0; i < n;) {
+    int len = n - i < RESAMPLE_SLACK ? n - i : RESAMPLE_SLACK;
+    resample_take<CH>(r, in + i * CH, len);
+    i += len;
     // Output k sits at input time next/2^32; it needs the inputs up to floor(t) + half.
-    while ((r->next >> 32) + (uint64_t)half < r->count) {
-      int phase = (int)(((r->next & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
-      const float* k = r->kernel + (size_t)phase * taps;
-      if (ch == 2) dot2(h0 + r->w, h1 + r->w, k, taps, &out[produced * 2], &out[produced * 2 + 1]);
-      else out[produced] = dot(h0 + r->w, k, taps);   // window: oldest input first
+    for (uint64_t end = (r->next >> 32) + half + 1; end <= r->count; end = (r->next >> 32) + half + 1) {
+      resample_emit<CH>(r, end, out + produced * CH);
       produced++;
       r->next += r->step;
     }
   }
   return produced;
+}
+
+int resample_run(Resampler* r, const float* in, int n, float* out) {
+  return r->channels == 2 ? resample_run_ch<2>(r, in, n, out) : resample_run_ch<1>(r, in, n, out);
 }

@@ -1,5 +1,13 @@
 // Band-limited sample-rate conversion: a windowed-sinc low-pass evaluated at each output
 // instant (polyphase table), used to bring a chip's own-rate output down to the host rate.
+//
+// The chips' outputs hold each value for many of their own ticks, so the filter is kept in
+// step form: each output is the input level at the start of its window plus every change
+// inside the window times the kernel's tail sum from there on. An output costs one term
+// per change in its window; where changes crowd the window (noise, buzzer envelopes,
+// Paula's sample steps) it takes the whole window of differences at once, whichever is
+// cheaper. Both add the same terms, so the result depends only on the input, never on how
+// it was cut into calls.
 #pragma once
 #include <stdint.h>
 #include <stddef.h>
@@ -8,9 +16,16 @@ struct Resampler {
   int channels;          // 1 or 2, samples interleaved
   int taps;              // kernel length in input samples
   int phases;            // sub-sample positions in the table (table holds phases + 1 rows)
-  const float* kernel;   // (phases + 1) * taps weights, each row sums to 1
-  float* hist;           // channels * 2 * taps: the last `taps` inputs, stored twice
-  int w;                 // next write slot in hist (0 .. taps-1)
+  const float* tail;     // (phases + 1) * taps: row p, entry m = sum of the kernel from m on, [0] = 0
+  float* diff;           // per channel: input differences, the window ending at pos
+  int pos;               // next write slot in diff; the window moves back when it is full
+  int wide;              // the processor has AVX
+  uint32_t* change_at;   // ring of the inputs that differ from the one before (input numbers)
+  float* change_to;      // their values, channels each
+  uint32_t change_mask;  // ring size - 1 (a power of two)
+  uint32_t change_head, change_tail;   // ring positions: oldest kept, next free
+  float level[2];        // input level at the start of the next output's window
+  float last[2];         // the latest input
   uint64_t count;        // inputs taken so far
   uint64_t next;         // input-time of the next output, 32.32 fixed point
   uint64_t step;         // input samples per output sample, 32.32 fixed point
@@ -19,9 +34,9 @@ struct Resampler {
 // Sizes of the two blocks resample_init needs, in floats.
 int resample_taps(double in_rate, double out_rate);
 size_t resample_kernel_floats(int taps);
-size_t resample_history_floats(int taps, int channels);
+size_t resample_history_floats(int taps, int channels, double in_rate, double out_rate);
 
-// Builds the kernel into kernel_mem (pass null to share an existing one via `shared`).
+// Builds the table into kernel_mem; hist_mem holds the input side (history and changes).
 void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
                    float* kernel_mem, float* hist_mem);
 void resample_clear(Resampler* r);

@@ -5,12 +5,13 @@
 static const uint8_t YM_REG_MASK[16] = {0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F, 0x1F, 0xFF,
                                         0x1F, 0x1F, 0x1F, 0xFF, 0xFF, 0x0F, 0xFF, 0xFF};
 
-// 10^((step - 31) x 1.5 / 20): 1.5 dB a step, step 0 silent.
+// The DAC's 32 levels as measured on a real YM2149F, normalised to the loudest. The
+// envelope's step k sounds entry k; a fixed level v of R8-R10 sounds entry 2v + 1.
 const float YM_LEVELS[32] = {
-  0.0000000f, 0.0056234f, 0.0066834f, 0.0079433f, 0.0094406f, 0.0112202f, 0.0133352f, 0.0158489f,
-  0.0188365f, 0.0223872f, 0.0266073f, 0.0316228f, 0.0375837f, 0.0446684f, 0.0530884f, 0.0630957f,
-  0.0749894f, 0.0891251f, 0.1059254f, 0.1258925f, 0.1496236f, 0.1778279f, 0.2113489f, 0.2511886f,
-  0.2985383f, 0.3548134f, 0.4216965f, 0.5011872f, 0.5956621f, 0.7079458f, 0.8413951f, 1.0000000f,};
+  0.00000f, 0.00000f, 0.00465f, 0.00772f, 0.01096f, 0.01396f, 0.01700f, 0.02002f,
+  0.02437f, 0.02969f, 0.03507f, 0.04039f, 0.04854f, 0.05834f, 0.06806f, 0.07778f,
+  0.09252f, 0.11109f, 0.12975f, 0.14849f, 0.17667f, 0.21155f, 0.24639f, 0.28110f,
+  0.33373f, 0.40043f, 0.46738f, 0.53443f, 0.63517f, 0.75801f, 0.87993f, 1.00000f};
 
 void ym_reset(YmChip* ym) {
   memset(ym, 0, sizeof(*ym));
@@ -55,15 +56,129 @@ static void ym_env_ramp_end(YmChip* ym) {
   }
 }
 
-static float ym_output(const YmChip* ym, int mixer) {
-  float sum = 0;
-  for (int c = 0; c < 3; c++) {
-    int gate = (ym->tone_bit[c] | ((mixer >> c) & 1)) & (ym->noise_bit | ((mixer >> (c + 3)) & 1));
-    if (!gate) continue;
-    int lv = ym->reg[8 + c];
-    sum += (lv & 0x10) ? YM_LEVELS[ym->env_level] : (lv & 15 ? YM_LEVELS[(lv & 15) * 2 + 1] : 0.0f);
+// A block's ticks are worked out part by part: the envelope's and the noise generator's
+// outputs after each tick where a channel hears them, then each channel's tone added into
+// the sum in channel order, as the chip's mixer adds them. Parts nobody hears only count.
+static const int YM_CHUNK = 256;
+
+// Ticks until the counter at `count` reaches `period` (at least 1: a counter beyond a
+// period written smaller fires on the next tick).
+static int ym_due(int period, int count) { return period - count > 1 ? period - count : 1; }
+
+static void ym_fill(float* p, int n, float v) {
+  for (int i = 0; i < n; i++) p[i] = v;
+}
+
+static void ym_env_step(YmChip* ym) {
+  ym->env_count = 0;
+  if (++ym->env_pos >= 32) ym_env_ramp_end(ym);
+  else ym->env_level = ym->env_attack ? ym->env_pos : 31 - ym->env_pos;
+}
+
+// Advances the envelope n ticks; with `levels`, writes the level it gives after each.
+static void ym_env_run(YmChip* ym, int period, int n, float* levels) {
+  int i = 0;
+  while (i < n) {
+    float lv = YM_LEVELS[ym->env_level];
+    if (ym->env_holding) {
+      if (levels) ym_fill(levels + i, n - i, lv);
+      return;
+    }
+    int due = ym_due(period, ym->env_count);
+    if (due > n - i) {
+      if (levels) ym_fill(levels + i, n - i, lv);
+      ym->env_count += n - i;
+      return;
+    }
+    if (levels) ym_fill(levels + i, due - 1, lv);
+    i += due - 1;
+    ym_env_step(ym);
+    if (levels) levels[i] = YM_LEVELS[ym->env_level];
+    i++;
   }
-  return sum;
+}
+
+// Advances the noise generator n ticks; with `bits`, writes its output after each.
+static void ym_noise_run(YmChip* ym, int period, int n, uint8_t* bits) {
+  int i = 0;
+  while (i < n) {
+    int due = ym_due(period, ym->noise_count);
+    if (due > n - i) {
+      if (bits) memset(bits + i, ym->noise_bit, (size_t)(n - i));
+      ym->noise_count += n - i;
+      return;
+    }
+    if (bits) memset(bits + i, ym->noise_bit, (size_t)(due - 1));
+    i += due - 1;
+    ym->noise_count = 0;
+    uint32_t fb = (ym->lfsr ^ (ym->lfsr >> 3)) & 1;
+    ym->lfsr = (ym->lfsr >> 1) | (fb << 16);
+    ym->noise_bit = ym->lfsr & 1;
+    if (bits) bits[i] = (uint8_t)ym->noise_bit;
+    i++;
+  }
+}
+
+// Advances channel c's tone counter n ticks.
+static void ym_tone_count(YmChip* ym, int c, int period, int n) {
+  int first = ym_due(period, ym->tone_count[c]);
+  if (n < first) {
+    ym->tone_count[c] += n;
+    return;
+  }
+  int rest = n - first;
+  ym->tone_bit[c] ^= (1 + rest / period) & 1;
+  ym->tone_count[c] = rest % period;
+}
+
+// What a channel whose gate is open adds over n ticks: its level, where the noise (if it
+// gates the channel) is high.
+struct YmVoice {
+  float fixed;             // level when not following the envelope
+  const float* env;        // the envelope's levels, or null
+  const uint8_t* noise;    // the noise generator's bits, or null
+};
+
+static void ym_voice_add(const YmVoice* v, int from, int n, float* out) {
+  if (v->noise) {
+    for (int i = from; i < from + n; i++)
+      if (v->noise[i]) out[i] += v->env ? v->env[i] : v->fixed;
+  } else if (v->env) {
+    for (int i = from; i < from + n; i++) out[i] += v->env[i];
+  } else {
+    for (int i = from; i < from + n; i++) out[i] += v->fixed;
+  }
+}
+
+// Channel c over n ticks: its tone's runs, each heard or not by the gate.
+static void ym_voice_run(YmChip* ym, int c, int period, int tone_off, const YmVoice* v, int n, float* out) {
+  if (tone_off) {
+    ym_tone_count(ym, c, period, n);
+    ym_voice_add(v, 0, n, out);
+    return;
+  }
+  int count = ym->tone_count[c], bit = ym->tone_bit[c];
+  if (period == 1) {   // toggles on every tick: the gate opens on every other one
+    for (int i = bit ? 1 : 0; i < n; i += 2) ym_voice_add(v, i, 1, out);
+    count = 0;
+    bit ^= n & 1;
+  } else {
+    int i = 0;
+    while (i < n) {
+      int due = ym_due(period, count);
+      int run = due - 1 < n - i ? due - 1 : n - i;   // ticks before the toggle
+      if (bit) ym_voice_add(v, i, run, out);
+      i += run;
+      count += run;
+      if (i == n) break;
+      count = 0;
+      bit ^= 1;
+      if (bit) ym_voice_add(v, i, 1, out);
+      i++;
+    }
+  }
+  ym->tone_count[c] = count;
+  ym->tone_bit[c] = bit;
 }
 
 void ym_run(YmChip* ym, int n, float* out) {
@@ -77,43 +192,32 @@ void ym_run(YmChip* ym, int n, float* out) {
   if (env_period == 0) env_period = 1;
   int mixer = ym->reg[7];
   int noise_used = (mixer & 0x38) != 0x38;   // an unheard noise generator is left standing
-  int i = 0;
-  while (i < n) {
-    // Ticks until the first counter fires; the ones before it change nothing.
-    int d = period[0] - ym->tone_count[0];
-    for (int c = 1; c < 3; c++)
-      if (period[c] - ym->tone_count[c] < d) d = period[c] - ym->tone_count[c];
-    if (noise_used && noise_period - ym->noise_count < d) d = noise_period - ym->noise_count;
-    if (!ym->env_holding && env_period - ym->env_count < d) d = env_period - ym->env_count;
-    if (d < 1) d = 1;
-    int quiet = d - 1 < n - i ? d - 1 : n - i;
-    if (quiet > 0) {
-      float v = ym_output(ym, mixer);
-      for (int k = 0; k < quiet; k++) out[i + k] = v;
-      for (int c = 0; c < 3; c++) ym->tone_count[c] += quiet;
-      if (noise_used) ym->noise_count += quiet;
-      if (!ym->env_holding) ym->env_count += quiet;
-      i += quiet;
-      if (i == n) break;
-    }
-    // The tick on which something changes.
+  int env_heard = 0, noise_heard = 0;
+  for (int c = 0; c < 3; c++) {
+    int lv = ym->reg[8 + c];
+    env_heard |= (lv & 0x10) != 0;
+    noise_heard |= !((mixer >> (c + 3)) & 1) && (lv & 0x1F) != 0;
+  }
+  float env[YM_CHUNK];
+  uint8_t noise[YM_CHUNK];
+  for (int done = 0; done < n;) {
+    int len = n - done < YM_CHUNK ? n - done : YM_CHUNK;
+    float* o = out + done;
+    ym_fill(o, len, 0.0f);
+    ym_env_run(ym, env_period, len, env_heard ? env : nullptr);
+    if (noise_used) ym_noise_run(ym, noise_period, len, noise_heard ? noise : nullptr);
     for (int c = 0; c < 3; c++) {
-      if (++ym->tone_count[c] >= period[c]) {
-        ym->tone_count[c] = 0;
-        ym->tone_bit[c] ^= 1;
+      int lv = ym->reg[8 + c];
+      if (!(lv & 0x1F)) {                      // level 0: the tone only counts
+        ym_tone_count(ym, c, period[c], len);
+        continue;
       }
+      YmVoice v;
+      v.fixed = (lv & 0x10) ? 0.0f : YM_LEVELS[(lv & 15) * 2 + 1];
+      v.env = (lv & 0x10) ? env : nullptr;
+      v.noise = ((mixer >> (c + 3)) & 1) ? nullptr : noise;
+      ym_voice_run(ym, c, period[c], (mixer >> c) & 1, &v, len, o);
     }
-    if (noise_used && ++ym->noise_count >= noise_period) {
-      ym->noise_count = 0;
-      uint32_t fb = (ym->lfsr ^ (ym->lfsr >> 3)) & 1;
-      ym->lfsr = (ym->lfsr >> 1) | (fb << 16);
-      ym->noise_bit = ym->lfsr & 1;
-    }
-    if (!ym->env_holding && ++ym->env_count >= env_period) {
-      ym->env_count = 0;
-      if (++ym->env_pos >= 32) ym_env_ramp_end(ym);
-      else ym->env_level = ym->env_attack ? ym->env_pos : 31 - ym->env_pos;
-    }
-    out[i++] = ym_output(ym, mixer);
+    done += len;
   }
 }

@@ -22,7 +22,7 @@ struct YmChip {
   int env_level;              // 0..31
 };
 
-extern const float YM_LEVELS[32];   // logarithmic output levels, ~1.5 dB a step, [0] = 0
+extern const float YM_LEVELS[32];   // measured output levels, [31] = 1, [0] = 0
 
 void ym_reset(YmChip* ym);
 void ym_write(YmChip* ym, int reg, uint8_t value);

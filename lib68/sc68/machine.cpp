@@ -35,7 +35,7 @@ size_t machine_kernel_floats(int s, double out_rate) {
   return resample_kernel_floats(resample_taps(STREAM_RATE[s], out_rate));
 }
 size_t machine_history_floats(int s, double out_rate) {
-  return resample_history_floats(resample_taps(STREAM_RATE[s], out_rate), STREAM_CHANNELS[s]);
+  return resample_history_floats(resample_taps(STREAM_RATE[s], out_rate), STREAM_CHANNELS[s], STREAM_RATE[s], out_rate);
 }
 uint32_t machine_mix_frames(double out_rate) {
   // The longest replay frame (1 Hz) plus what the slowest stream still holds back.
@@ -206,11 +206,13 @@ uint32_t machine_ready(const Machine* m) {
 
 void machine_take(Machine* m, float* out, uint32_t n) {
   MixFifo* q = &m->fifo;
+  uint32_t slot = (uint32_t)(q->read % q->cap);
   for (uint32_t i = 0; i < n; i++) {
-    float* d = q->mix + (q->read % q->cap) * 2;
+    float* d = q->mix + (size_t)slot * 2;
     out[i * 2] = d[0];
     out[i * 2 + 1] = d[1];
     d[0] = d[1] = 0;
-    q->read++;
+    if (++slot == q->cap) slot = 0;
   }
+  q->read += n;
 }

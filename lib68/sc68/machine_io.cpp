@@ -13,6 +13,7 @@ static const double LED_CUTOFF = 3275.0;
 static uint64_t clock_of(const Machine* m) { return m->amiga ? AMIGA_CLOCK : ST_CLOCK; }
 
 static uint64_t scale_time(uint64_t t, uint64_t num, uint64_t den) {
+  if (t < ((uint64_t)1 << 40) && num < ((uint64_t)1 << 24)) return t * num / den;   // 37 hours at 8 MHz
   return (uint64_t)((unsigned __int128)t * num / den);
 }
 
@@ -29,15 +30,17 @@ uint64_t machine_bus_now(const Machine* m) {
 static void mix_add(Machine* m, int s, const float* f, int n, int mono) {
   MixFifo* q = &m->fifo;
   if (m->discard) return;
+  uint64_t at = q->produced[s];
+  uint64_t room = q->cap - (at - q->read);   // cannot run out with a sized buffer; never overrun
+  if ((uint64_t)n > room) n = (int)room;
+  q->produced[s] = at + (uint64_t)n;
+  if (m->muted) return;
+  uint32_t slot = (uint32_t)(at % q->cap);
   for (int i = 0; i < n; i++) {
-    uint64_t at = q->produced[s];
-    if (at - q->read >= q->cap) break;   // cannot happen with a sized buffer; never overrun
-    float* d = q->mix + (at % q->cap) * 2;
-    float l = mono ? f[i] : f[i * 2], r = mono ? f[i] : f[i * 2 + 1];
-    if (m->muted) l = r = 0;
-    d[0] += l;
-    d[1] += r;
-    q->produced[s]++;
+    float* d = q->mix + (size_t)slot * 2;
+    d[0] += mono ? f[i] : f[i * 2];
+    d[1] += mono ? f[i] : f[i * 2 + 1];
+    if (++slot == q->cap) slot = 0;
   }
 }
 
@@ -45,28 +48,40 @@ static void mix_add(Machine* m, int s, const float* f, int n, int mono) {
 
 static void sync_ym(Machine* m, uint64_t to) {
   uint64_t target = scale_time(to, (uint64_t)YM_TICK_RATE, ST_CLOCK);
+  if (!(m->hw & SC68_HW_YM)) {   // left out of the track: nothing of it is heard
+    if (m->ym_ticks < target) m->ym_ticks = target;
+    return;
+  }
   float in[512], out[512 * 2];
   while (m->ym_ticks < target) {
     int n = (int)(target - m->ym_ticks > 512 ? 512 : target - m->ym_ticks);
     ym_run(&m->ym, n, in);
     m->ym_ticks += (uint64_t)n;
-    if (!(m->hw & SC68_HW_YM)) continue;
-    float g = YM_GAIN * ((m->hw & SC68_HW_STE) ? ste_ym_gain(&m->ste) : 1.0f);
-    for (int i = 0; i < n; i++) in[i] *= g;
     int k = resample_run(&m->rs[STREAM_YM], in, n, out);
+    float g = YM_GAIN * ((m->hw & SC68_HW_STE) ? ste_ym_gain(&m->ste) : 1.0f);
+    for (int i = 0; i < k; i++) out[i] *= g;   // the gain after the filter: fewer samples
     mix_add(m, STREAM_YM, out, k, 1);
   }
 }
 
 static void sync_ste(Machine* m, uint64_t to) {
   uint64_t target = to / 160;
+  int heard = (m->hw & SC68_HW_STE) != 0;
+  if (!heard && !(m->ste.control & 1)) {   // neither heard nor counting frames for timer A
+    if (m->ste_ticks < target) m->ste_ticks = target;
+    return;
+  }
   float in[256 * 2], out[(256 * 4 + 8) * 2];
   while (m->ste_ticks < target) {
     int n = (int)(target - m->ste_ticks > 256 ? 256 : target - m->ste_ticks);
-    int ends = ste_run(&m->ste, m->ram, MACHINE_RAM_SIZE, n, in);
     m->ste_ticks += (uint64_t)n;
-    for (int e = 0; e < ends; e++) mfp_event(&m->mfp, MFP_TIMER_A);
-    if (!(m->hw & SC68_HW_STE)) continue;
+    if (m->ste.control & 1) {
+      int ends = ste_run(&m->ste, m->ram, MACHINE_RAM_SIZE, n, in);
+      for (int e = 0; e < ends; e++) mfp_event(&m->mfp, MFP_TIMER_A);
+    } else {
+      memset(in, 0, sizeof(float) * 2 * (size_t)n);   // stopped: the DMA sound gives silence
+    }
+    if (!heard) continue;
     for (int i = 0; i < n * 2; i++) in[i] *= STE_GAIN;
     int k = resample_run(&m->rs[STREAM_STE], in, n, out);
     mix_add(m, STREAM_STE, out, k, 0);

@@ -2,6 +2,8 @@
 // and the resampler's pass band and stop band.
 #include <gtest/gtest.h>
 #include <math.h>
+#include <string.h>
+#include <vector>
 #include "cia8520.h"
 #include "mfp68901.h"
 #include "paula.h"
@@ -37,9 +39,36 @@ TEST(Lib68Chips, YmEnvelopeShapes) {
   }
 }
 
+// The chip sounds its level table: a fixed level v gives entry 2v + 1, envelope step k
+// entry k; the table rises to full scale.
+TEST(Lib68Chips, YmLevelsFollowTheTable) {
+  EXPECT_EQ(YM_LEVELS[0], 0.0f);
+  EXPECT_EQ(YM_LEVELS[31], 1.0f);
+  for (int k = 1; k < 32; k++) EXPECT_GE(YM_LEVELS[k], YM_LEVELS[k - 1]) << k;
+  for (int v = 0; v < 16; v++) {
+    YmChip ym;
+    ym_reset(&ym);
+    ym_write(&ym, 7, 0x3F);           // tone and noise off: the level itself is heard
+    ym_write(&ym, 9, (uint8_t)v);
+    float out[4];
+    ym_run(&ym, 4, out);
+    EXPECT_EQ(out[3], v ? YM_LEVELS[2 * v + 1] : 0.0f) << "fixed level " << v;
+  }
+  YmChip ym;
+  ym_reset(&ym);
+  ym_write(&ym, 7, 0x3F);
+  ym_write(&ym, 10, 0x10);            // channel C follows the envelope
+  ym_write(&ym, 11, 1);
+  ym_write(&ym, 13, 0x0D);            // rise once, then hold the top
+  for (int k = 1; k < 32; k++) {
+    float out;
+    ym_run(&ym, 1, &out);
+    EXPECT_EQ(out, YM_LEVELS[k]) << "envelope step " << k;
+  }
+}
+
 TEST(Lib68Chips, YmLevelsAndNoise) {
   EXPECT_EQ(YM_LEVELS[0], 0.0f);
-  EXPECT_NEAR(20 * log10(YM_LEVELS[31] / YM_LEVELS[29]), 3.0, 0.01);   // 1.5 dB a step
   YmChip ym;
   ym_reset(&ym);
   ym_write(&ym, 7, 0x37);     // noise on A only
@@ -213,7 +242,7 @@ TEST(Lib68Chips, PaulaWordsWrittenByTheCpu) {
 
 static double resampled_rms(double freq, double in_rate, double out_rate) {
   int taps = resample_taps(in_rate, out_rate);
-  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, 1));
+  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, 1, in_rate, out_rate));
   Resampler r;
   resample_init(&r, in_rate, out_rate, 1, kernel.data(), hist.data());
   int n = (int)in_rate / 2;
@@ -232,4 +261,65 @@ TEST(Lib68Chips, ResamplerPassesTheBandAndStopsAliases) {
   EXPECT_LT(resampled_rms(60000, 250000, 44100), 1e-3);
   EXPECT_LT(resampled_rms(30000, 110840.5, 44100), 1e-3);
   EXPECT_NEAR(resampled_rms(5000, 50066, 96000), 1.0, 0.01); // up-sampling
+}
+
+// Every frequency above the output's Nyquist frequency, whatever its fold, stays 72 dB down.
+TEST(Lib68Chips, ResamplerStopBandAcrossTheBand) {
+  const double pairs[][2] = {{250000, 44100}, {110840.5, 44100}, {50066, 44100}, {250000, 48000}};
+  for (const auto& p : pairs) {
+    double worst = 0, at = 0;
+    for (double f = p[1] / 2 + 1; f < p[0] / 2; f += (p[0] / 2 - p[1] / 2) / 23.7) {
+      double v = resampled_rms(f, p[0], p[1]);
+      if (v > worst) worst = v, at = f;
+    }
+    EXPECT_LT(20 * log10(worst), -72.0) << p[0] << " to " << p[1] << " Hz, worst at " << at << " Hz";
+  }
+}
+
+// The YM-2149 as the machine hears it, run in blocks and tick by tick through the
+// resampler: the same samples, bit for bit, for sounds whose changes are rare (slow tones,
+// fixed levels) and crowded (noise, a tone at its shortest period, a buzzing envelope).
+struct YmWrite { int tick, reg, value; };   // ticks: multiples of the block below
+static const YmWrite YM_SCORE[] = {
+  {0, 7, 0x3E}, {0, 0, 0x1C}, {0, 1, 0x01}, {0, 8, 12},               // slow tone on A
+  {9000, 7, 0x38}, {9000, 2, 0x01}, {9000, 3, 0}, {9000, 9, 0x10},    // period-1 tone on B, enveloped
+  {9000, 11, 40}, {9000, 13, 0x0E},
+  {21000, 10, 9}, {21000, 7, 0x30}, {21000, 6, 1},                    // noise on A and B
+  {33000, 7, 0x3F}, {33500, 8, 5}, {34000, 8, 11}, {34500, 8, 2},     // levels written as samples
+  {40000, 7, 0x3C}, {40000, 11, 2}, {40000, 13, 0x08}, {40000, 8, 0x10},   // buzzer
+  {52000, 7, 0x3F}, {52000, 8, 0}, {52000, 9, 0}, {52000, 10, 0},     // silence
+};
+
+static std::vector<float> ym_heard(int block) {
+  const double rate = YM_TICK_RATE, out_rate = 44100;
+  const int ticks = 60000;
+  int taps = resample_taps(rate, out_rate);
+  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, 1, rate, out_rate));
+  Resampler r;
+  resample_init(&r, rate, out_rate, 1, kernel.data(), hist.data());
+  YmChip ym;
+  ym_reset(&ym);
+  std::vector<float> in(block), out(block + 8), heard;
+  size_t w = 0;
+  for (int t = 0; t < ticks; t += block) {
+    for (; w < sizeof(YM_SCORE) / sizeof(YM_SCORE[0]) && YM_SCORE[w].tick <= t; w++)
+      ym_write(&ym, YM_SCORE[w].reg, (uint8_t)YM_SCORE[w].value);
+    ym_run(&ym, block, in.data());
+    int k = resample_run(&r, in.data(), block, out.data());
+    heard.insert(heard.end(), out.begin(), out.begin() + k);
+  }
+  return heard;
+}
+
+TEST(Lib68Chips, YmInBlocksSoundsAsTickByTick) {
+  std::vector<float> ticks = ym_heard(1), blocks = ym_heard(500);
+  ASSERT_EQ(ticks.size(), blocks.size());
+  ASSERT_GT(ticks.size(), 10000u);
+  size_t first = ticks.size();
+  for (size_t i = 0; i < ticks.size(); i++)
+    if (memcmp(&ticks[i], &blocks[i], sizeof(float)) && first == ticks.size()) first = i;
+  EXPECT_EQ(first, ticks.size()) << "first difference at output " << first;
+  double energy = 0;
+  for (float v : blocks) energy += v * v;
+  EXPECT_GT(energy, 100.0);   // it did sound
 }
