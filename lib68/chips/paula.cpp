@@ -162,10 +162,14 @@ static int paula_volume(const PaulaChannel* c) {
 
 // Channel n over seg colour clocks: the sum of its samples times its volume (read as the
 // segment starts, after the lower channels have had theirs: a modulator goes first).
-static int paula_segment(PaulaChip* p, const uint8_t* ram, uint32_t size, int n, int seg) {
+static inline int paula_segment(PaulaChip* p, const uint8_t* ram, uint32_t size, int n, int seg) {
   PaulaChannel* c = &p->ch[n];
   int vol = paula_volume(c);
   if (!c->active) return c->sample * seg * vol;
+  if (c->per_count > seg) {   // the sample holds through the segment
+    c->per_count -= seg;
+    return c->sample * seg * vol;
+  }
   int left = seg, acc = 0;
   while (left > 0) {
     int d = left < c->per_count ? left : c->per_count;
@@ -177,26 +181,41 @@ static int paula_segment(PaulaChip* p, const uint8_t* ram, uint32_t size, int n,
   return acc * vol;
 }
 
+// The output's segments: each up to the end of an output sample or of the run.
+static const int PAULA_SEGMENTS = 128;
+
 int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* out) {
   int produced = 0;
   const float scale = 1.0f / (128.0f * 64.0f * PAULA_TICK);
+  int seg[PAULA_SEGMENTS], acc[4][PAULA_SEGMENTS];
   while (cc > 0) {
-    int seg = PAULA_TICK - p->tick_phase;
-    if (seg > cc) seg = cc;
-    float s0 = (float)paula_segment(p, ram, size, 0, seg);
-    float s1 = (float)paula_segment(p, ram, size, 1, seg);
-    float s2 = (float)paula_segment(p, ram, size, 2, seg);
-    float s3 = (float)paula_segment(p, ram, size, 3, seg);
-    p->acc_l += s0 + s3;
-    p->acc_r += s1 + s2;
-    p->tick_phase += seg;
-    cc -= seg;
-    if (p->tick_phase == PAULA_TICK) {
-      out[produced * 2] = p->acc_l * scale;
-      out[produced * 2 + 1] = p->acc_r * scale;
-      produced++;
-      p->acc_l = p->acc_r = 0;
-      p->tick_phase = 0;
+    int nseg = 0, phase = p->tick_phase;
+    while (cc > 0 && nseg < PAULA_SEGMENTS) {
+      int len = PAULA_TICK - phase < cc ? PAULA_TICK - phase : cc;
+      seg[nseg++] = len;
+      cc -= len;
+      phase = (phase + len) % PAULA_TICK;
+    }
+    // A channel that modulates another changes it within a segment: channel by channel in
+    // each segment then. Otherwise each channel runs through all segments on its own.
+    if (p->adkcon & 0xFF) {
+      for (int s = 0; s < nseg; s++)
+        for (int n = 0; n < 4; n++) acc[n][s] = paula_segment(p, ram, size, n, seg[s]);
+    } else {
+      for (int n = 0; n < 4; n++)
+        for (int s = 0; s < nseg; s++) acc[n][s] = paula_segment(p, ram, size, n, seg[s]);
+    }
+    for (int s = 0; s < nseg; s++) {
+      p->acc_l += (float)acc[0][s] + (float)acc[3][s];
+      p->acc_r += (float)acc[1][s] + (float)acc[2][s];
+      p->tick_phase += seg[s];
+      if (p->tick_phase == PAULA_TICK) {
+        out[produced * 2] = p->acc_l * scale;
+        out[produced * 2 + 1] = p->acc_r * scale;
+        produced++;
+        p->acc_l = p->acc_r = 0;
+        p->tick_phase = 0;
+      }
     }
   }
   return produced;

@@ -9,6 +9,7 @@ static const double RESAMPLE_BLACKMAN_WIDTH = 5.5;   // transition width x taps,
 // A change costs about as much as this many taps of the whole-window sum.
 static const int RESAMPLE_TAPS_PER_CHANGE = 16;
 static const int RESAMPLE_SLACK = 1024;   // history taken between moves of the window
+static const uint32_t RESAMPLE_CROWD_SPAN = 32, RESAMPLE_CROWD_CHANGES = 8;
 
 static_assert(sizeof(uint32_t) == sizeof(float), "the change ring shares the float block");
 
@@ -35,7 +36,8 @@ static uint32_t resample_ring_size(int taps, double in_rate, double out_rate) {
 
 size_t resample_kernel_floats(int taps) { return (size_t)(RESAMPLE_PHASES + 1) * taps; }
 size_t resample_history_floats(int taps, int channels, double in_rate, double out_rate) {
-  return (size_t)(taps + RESAMPLE_SLACK) * channels + (size_t)resample_ring_size(taps, in_rate, out_rate) * (1 + channels);
+  return (size_t)2 * (taps + RESAMPLE_SLACK) * channels +
+         (size_t)resample_ring_size(taps, in_rate, out_rate) * (1 + channels);
 }
 
 void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
@@ -47,7 +49,7 @@ void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
   const int n = r->taps, half = n / 2;
   uint32_t ring = resample_ring_size(n, in_rate, out_rate);
   r->diff = hist_mem;
-  size_t history = (size_t)(n + RESAMPLE_SLACK) * channels;
+  size_t history = (size_t)2 * (n + RESAMPLE_SLACK) * channels;
   r->change_at = (uint32_t*)(hist_mem + history);
   r->change_to = hist_mem + history + ring;
   r->wide = __builtin_cpu_supports("avx");
@@ -76,10 +78,10 @@ void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
 }
 
 void resample_clear(Resampler* r) {
-  memset(r->diff, 0, sizeof(float) * (r->taps + RESAMPLE_SLACK) * r->channels);
+  memset(r->diff, 0, sizeof(float) * 2 * (r->taps + RESAMPLE_SLACK) * r->channels);
+  r->crowd_changes = 0;
   r->pos = r->taps;
   r->change_head = r->change_tail = 0;
-  r->level[0] = r->level[1] = 0;
   r->last[0] = r->last[1] = 0;
   r->count = 0;
   r->next = 0;
@@ -178,44 +180,68 @@ __attribute__((target("avx"))) static void dot2_avx(const float* a, const float*
   *rb = lanes_sum(tb);
 }
 
-// Takes n inputs (at most RESAMPLE_SLACK): their differences go to the history, and the
-// inputs that differ from the one before to the ring of changes.
+// Marks a crowded stretch in the ring of changes (a value no input has).
+static float resample_crowd_mark() { return __builtin_nanf("1"); }
+
+// Records the change of input `at` to v (channels values).
+template <int CH>
+static inline void resample_change(Resampler* r, uint32_t at, const float* v) {
+  uint32_t slot = r->change_tail++ & r->change_mask;
+  r->change_at[slot] = at;
+  r->change_to[slot * CH] = v[0];
+  if (CH == 2) r->change_to[slot * CH + 1] = v[1];
+}
+
+// Takes n inputs (at most RESAMPLE_SLACK): they and their differences go to the history,
+// and the inputs that differ from the one before to the ring of changes. A stretch of
+// RESAMPLE_CROWD_SPAN inputs (counted from the first input) with more changes than
+// RESAMPLE_CROWD_CHANGES keeps only a mark where it was found crowded and one at its end,
+// so that no window can hold its unkept changes without holding a mark.
 template <int CH>
 static void resample_take(Resampler* r, const float* in, int n) {
   const int taps = r->taps, stride = taps + RESAMPLE_SLACK;
+  float* hist = r->diff;
   if (r->pos + n > stride) {   // full: the last window moves back to the front
-    for (int c = 0; c < CH; c++)
-      memmove(r->diff + c * stride, r->diff + c * stride + r->pos - taps, sizeof(float) * taps);
+    for (int c = 0; c < 2 * CH; c++)
+      memmove(hist + c * stride, hist + c * stride + r->pos - taps, sizeof(float) * taps);
     r->pos = taps;
   }
-  float* __restrict d0 = r->diff + r->pos;
-  float* __restrict d1 = r->diff + stride + r->pos;
+  float* __restrict d0 = hist + r->pos;
+  float* __restrict d1 = hist + 2 * stride + r->pos;
+  float* __restrict x0 = hist + stride + r->pos;
+  float* __restrict x1 = hist + 3 * stride + r->pos;
   const float* __restrict src = in;
   d0[0] = src[0] - r->last[0];
   for (int k = 1; k < n; k++) d0[k] = src[k * CH] - src[(k - 1) * CH];
+  for (int k = 0; k < n; k++) x0[k] = src[k * CH];
   if (CH == 2) {
     d1[0] = src[1] - r->last[1];
     for (int k = 1; k < n; k++) d1[k] = src[k * CH + 1] - src[(k - 1) * CH + 1];
+    for (int k = 0; k < n; k++) x1[k] = src[k * CH + 1];
   }
-  uint32_t at = (uint32_t)r->count, tail = r->change_tail, mask = r->change_mask;
-  for (int k = 0; k < n; k++) {
-    // Runs without a change pass four differences at a time (either zero counts).
-    if (k + 4 <= n) {
-      uint64_t q[4] = {0, 0, 0, 0};
-      memcpy(q, d0 + k, 16);
-      if (CH == 2) memcpy(q + 2, d1 + k, 16);
-      if (!((q[0] | q[1] | q[2] | q[3]) & 0x7FFFFFFF7FFFFFFFull)) {
-        k += 3;
-        continue;
+  const float mark[2] = {resample_crowd_mark(), 0};
+  uint32_t at = (uint32_t)r->count;
+  for (int k = 0; k < n;) {
+    uint32_t into = (at + (uint32_t)k) & (RESAMPLE_CROWD_SPAN - 1);
+    if (into == 0) r->crowd_changes = 0;
+    int end = k + (int)(RESAMPLE_CROWD_SPAN - into) < n ? k + (int)(RESAMPLE_CROWD_SPAN - into) : n;
+    for (; k < end; k++) {
+      // Runs without a change pass four differences at a time (either zero counts).
+      for (; k + 4 <= end; k += 4) {
+        uint64_t q[4] = {0, 0, 0, 0};
+        memcpy(q, d0 + k, 16);
+        if (CH == 2) memcpy(q + 2, d1 + k, 16);
+        if ((q[0] | q[1] | q[2] | q[3]) & 0x7FFFFFFF7FFFFFFFull) break;
       }
+      if (k == end) break;
+      if (d0[k] == 0 && (CH == 1 || d1[k] == 0)) continue;
+      if (r->crowd_changes < RESAMPLE_CROWD_CHANGES) resample_change<CH>(r, at + (uint32_t)k, src + k * CH);
+      else if (r->crowd_changes == RESAMPLE_CROWD_CHANGES) resample_change<CH>(r, at + (uint32_t)k, mark);
+      r->crowd_changes++;
     }
-    if (d0[k] == 0 && (CH == 1 || d1[k] == 0)) continue;
-    uint32_t slot = tail++ & mask;
-    r->change_at[slot] = at + (uint32_t)k;
-    r->change_to[slot * CH] = src[k * CH];
-    if (CH == 2) r->change_to[slot * CH + 1] = src[k * CH + 1];
+    if (((at + (uint32_t)k) & (RESAMPLE_CROWD_SPAN - 1)) == 0 && r->crowd_changes > RESAMPLE_CROWD_CHANGES)
+      resample_change<CH>(r, at + (uint32_t)k - 1, mark);
   }
-  r->change_tail = tail;
   r->last[0] = in[(n - 1) * CH];
   if (CH == 2) r->last[1] = in[(n - 1) * CH + 1];
   r->pos += n;
@@ -228,23 +254,26 @@ static void resample_emit(Resampler* r, uint64_t end, float* out) {
   const int taps = r->taps, stride = taps + RESAMPLE_SLACK;
   uint32_t start = (uint32_t)(end - (uint64_t)taps);   // first input of the window
   uint32_t head = r->change_head, tail = r->change_tail, mask = r->change_mask;
-  while (head != tail && (int32_t)(r->change_at[head & mask] - start) <= 0) {
-    r->level[0] = r->change_to[(head & mask) * CH];
-    if (CH == 2) r->level[1] = r->change_to[(head & mask) * CH + 1];
-    head++;
-  }
+  while (head != tail && (int32_t)(r->change_at[head & mask] - start) <= 0) head++;
   r->change_head = head;
+  const float* w0 = r->diff + r->pos - (int)(r->count - end) - taps;   // oldest input first
+  const float* w1 = w0 + 2 * stride;
+  float level0 = w0[stride], level1 = CH == 2 ? w1[stride] : 0;   // the input at the start
   // Few changes inside the window (head .. last): one term each; else the whole window.
   uint32_t most = (uint32_t)(taps / RESAMPLE_TAPS_PER_CHANGE), last = head;
   int few = tail - head <= most || r->change_at[(head + most) & mask] - start >= (uint32_t)taps;
-  if (few)
-    while (last != tail && r->change_at[last & mask] - start < (uint32_t)taps) last++;
+  if (few) {
+    for (; last != tail && r->change_at[last & mask] - start < (uint32_t)taps; last++) {
+      float v = r->change_to[(last & mask) * CH];
+      if (v != v) few = 0;   // a crowded stretch
+    }
+  }
   int phase = (int)(((r->next & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
   const float* k = r->tail + (size_t)phase * taps;
   float sum0, sum1 = 0;
   if (few) {
     // Two sums, alternate changes, so that one addition need not wait for the last.
-    float a0[2] = {0, 0}, a1[2] = {0, 0}, prev0 = r->level[0], prev1 = r->level[1];
+    float a0[2] = {0, 0}, a1[2] = {0, 0}, prev0 = level0, prev1 = level1;
     int lane = 0;
     for (uint32_t e = head; e != last; e++, lane ^= 1) {
       uint32_t slot = e & mask;
@@ -260,18 +289,14 @@ static void resample_emit(Resampler* r, uint64_t end, float* out) {
     }
     sum0 = a0[0] + a0[1];
     sum1 = a1[0] + a1[1];
+  } else if (CH == 2) {
+    if (r->wide) dot2_avx(w0, w1, k, taps, &sum0, &sum1);
+    else dot2(w0, w1, k, taps, &sum0, &sum1);
   } else {
-    const float* w0 = r->diff + r->pos - (int)(r->count - end) - taps;   // oldest input first
-    const float* w1 = w0 + stride;
-    if (CH == 2) {
-      if (r->wide) dot2_avx(w0, w1, k, taps, &sum0, &sum1);
-      else dot2(w0, w1, k, taps, &sum0, &sum1);
-    } else {
-      sum0 = r->wide ? dot_avx(w0, k, taps) : dot(w0, k, taps);
-    }
+    sum0 = r->wide ? dot_avx(w0, k, taps) : dot(w0, k, taps);
   }
-  out[0] = r->level[0] + sum0;
-  if (CH == 2) out[1] = r->level[1] + sum1;
+  out[0] = level0 + sum0;
+  if (CH == 2) out[1] = level1 + sum1;
 }
 
 template <int CH>

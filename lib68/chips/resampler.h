@@ -17,14 +17,14 @@ struct Resampler {
   int taps;              // kernel length in input samples
   int phases;            // sub-sample positions in the table (table holds phases + 1 rows)
   const float* tail;     // (phases + 1) * taps: row p, entry m = sum of the kernel from m on, [0] = 0
-  float* diff;           // per channel: input differences, the window ending at pos
+  float* diff;           // per channel: input differences, then the inputs; windows end at pos
   int pos;               // next write slot in diff; the window moves back when it is full
   int wide;              // the processor has AVX
   uint32_t* change_at;   // ring of the inputs that differ from the one before (input numbers)
   float* change_to;      // their values, channels each
   uint32_t change_mask;  // ring size - 1 (a power of two)
   uint32_t change_head, change_tail;   // ring positions: oldest kept, next free
-  float level[2];        // input level at the start of the next output's window
+  uint32_t crowd_changes;   // changes so far in the current stretch (see resample_take)
   float last[2];         // the latest input
   uint64_t count;        // inputs taken so far
   uint64_t next;         // input-time of the next output, 32.32 fixed point

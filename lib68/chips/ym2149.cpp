@@ -139,7 +139,7 @@ struct YmVoice {
   const uint8_t* noise;    // the noise generator's bits, or null
 };
 
-static void ym_voice_add(const YmVoice* v, int from, int n, float* out) {
+__attribute__((always_inline)) static inline void ym_voice_add(const YmVoice* v, int from, int n, float* out) {
   if (v->noise) {
     for (int i = from; i < from + n; i++)
       if (v->noise[i]) out[i] += v->env ? v->env[i] : v->fixed;
