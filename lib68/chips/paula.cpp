@@ -196,11 +196,26 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
       cc -= len;
       phase = (phase + len) % PAULA_TICK;
     }
-    // A channel that modulates another changes it within a segment: channel by channel in
-    // each segment then. Otherwise each channel runs through all segments on its own.
+    // A channel that modulates another changes it as it takes its next word: the channels
+    // take turns then, in pieces that end just before each such word, which then has a
+    // colour clock of its own (so the change counts from that clock, however the time is
+    // cut into calls). Otherwise each channel runs through all segments on its own.
     if (p->adkcon & 0xFF) {
-      for (int s = 0; s < nseg; s++)
-        for (int n = 0; n < 4; n++) acc[n][s] = paula_segment(p, ram, size, n, seg[s]);
+      for (int s = 0; s < nseg; s++) {
+        for (int n = 0; n < 4; n++) acc[n][s] = 0;
+        for (int left = seg[s]; left > 0;) {
+          int d = left;
+          for (int n = 0; n < 3; n++) {
+            const PaulaChannel* c = &p->ch[n];
+            if (c->active == 1 && paula_modulates(p, n)) {
+              int until = c->per_count > 1 ? c->per_count - 1 : 1;
+              if (until < d) d = until;
+            }
+          }
+          for (int n = 0; n < 4; n++) acc[n][s] += paula_segment(p, ram, size, n, d);
+          left -= d;
+        }
+      }
     } else {
       for (int n = 0; n < 4; n++)
         for (int s = 0; s < nseg; s++) acc[n][s] = paula_segment(p, ram, size, n, seg[s]);

@@ -1,5 +1,6 @@
 // The chips on their own: envelope shapes, noise, timers and interrupts, Paula's reloads,
-// and the resampler's pass band and stop band.
+// the resampler's pass band and stop band, and the chips heard through the resampler the
+// same whether run in blocks or a tick at a time.
 #include <gtest/gtest.h>
 #include <math.h>
 #include <string.h>
@@ -322,4 +323,46 @@ TEST(Lib68Chips, YmInBlocksSoundsAsTickByTick) {
   double energy = 0;
   for (float v : blocks) energy += v * v;
   EXPECT_GT(energy, 100.0);   // it did sound
+}
+
+// Paula the same way: four looping channels, then channel 0 modulating channel 1's volume,
+// run a colour clock at a time and in blocks, through the stereo resampler.
+static std::vector<float> paula_heard(int block) {
+  const double out_rate = 44100;
+  int taps = resample_taps(PAULA_TICK_RATE, out_rate);
+  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, 2, PAULA_TICK_RATE, out_rate));
+  Resampler r;
+  resample_init(&r, PAULA_TICK_RATE, out_rate, 2, kernel.data(), hist.data());
+  std::vector<uint8_t> ram(65536);
+  for (size_t i = 0; i < ram.size(); i++) ram[i] = (uint8_t)(i * 37 + (i >> 7));
+  uint8_t* m = ram.data();
+  PaulaChip p;
+  paula_reset(&p);
+  const uint16_t periods[4] = {124, 211, 400, 157}, vols[4] = {64, 40, 64, 23};
+  for (int n = 0; n < 4; n++) {
+    paula_write(&p, m, 65536, 0xA2 + 16 * n, (uint16_t)(0x1000 * (n + 1)));
+    paula_write(&p, m, 65536, 0xA4 + 16 * n, (uint16_t)(50 + 30 * n));
+    paula_write(&p, m, 65536, 0xA6 + 16 * n, periods[n]);
+    paula_write(&p, m, 65536, 0xA8 + 16 * n, vols[n]);
+  }
+  paula_write(&p, m, 65536, 0x96, 0x820F);
+  std::vector<float> in(2 * (block / PAULA_TICK + 2)), out(in.size() + 16), heard;
+  const int total = 960000;   // colour clocks; modulation from the middle on
+  for (int cc = 0; cc < total; cc += block) {
+    if (cc == total / 2) paula_write(&p, m, 65536, 0x9E, 0x8001);
+    int k = paula_run(&p, m, 65536, block, in.data());
+    int j = resample_run(&r, in.data(), k, out.data());
+    heard.insert(heard.end(), out.begin(), out.begin() + 2 * j);
+  }
+  return heard;
+}
+
+TEST(Lib68Chips, PaulaInBlocksSoundsAsClockByClock) {
+  std::vector<float> clocks = paula_heard(1), blocks = paula_heard(3200);
+  ASSERT_EQ(clocks.size(), blocks.size());
+  ASSERT_GT(clocks.size(), 20000u);
+  size_t first = clocks.size();
+  for (size_t i = 0; i < clocks.size() && first == clocks.size(); i++)
+    if (memcmp(&clocks[i], &blocks[i], sizeof(float))) first = i;
+  EXPECT_EQ(first, clocks.size()) << "first difference at " << first << " of " << clocks.size();
 }
