@@ -65,7 +65,7 @@ static const int YM_CHUNK = 256;
 // period written smaller fires on the next tick).
 static int ym_due(int period, int count) { return period - count > 1 ? period - count : 1; }
 
-static void ym_fill(float* p, int n, float v) {
+static void ym_fill(float* __restrict p, int n, float v) {
   for (int i = 0; i < n; i++) p[i] = v;
 }
 
@@ -139,14 +139,18 @@ struct YmVoice {
   const uint8_t* noise;    // the noise generator's bits, or null
 };
 
-__attribute__((always_inline)) static inline void ym_voice_add(const YmVoice* v, int from, int n, float* out) {
-  if (v->noise) {
+__attribute__((always_inline)) static inline void ym_voice_add(const YmVoice* v, int from, int n,
+                                                              float* __restrict out) {
+  const float fixed = v->fixed;
+  const float* __restrict env = v->env;
+  const uint8_t* __restrict noise = v->noise;
+  if (noise) {
     for (int i = from; i < from + n; i++)
-      if (v->noise[i]) out[i] += v->env ? v->env[i] : v->fixed;
-  } else if (v->env) {
-    for (int i = from; i < from + n; i++) out[i] += v->env[i];
+      if (noise[i]) out[i] += env ? env[i] : fixed;
+  } else if (env) {
+    for (int i = from; i < from + n; i++) out[i] += env[i];
   } else {
-    for (int i = from; i < from + n; i++) out[i] += v->fixed;
+    for (int i = from; i < from + n; i++) out[i] += fixed;
   }
 }
 
@@ -159,7 +163,11 @@ static void ym_voice_run(YmChip* ym, int c, int period, int tone_off, const YmVo
   }
   int count = ym->tone_count[c], bit = ym->tone_bit[c];
   if (period == 1) {   // toggles on every tick: the gate opens on every other one
-    for (int i = bit ? 1 : 0; i < n; i += 2) ym_voice_add(v, i, 1, out);
+    const float fixed = v->fixed;
+    const float* env = v->env;
+    const uint8_t* noise = v->noise;
+    for (int i = bit ? 1 : 0; i < n; i += 2)
+      if (!noise || noise[i]) out[i] += env ? env[i] : fixed;
     count = 0;
     bit ^= n & 1;
   } else {

@@ -73,6 +73,7 @@ static void machine_low_memory(Machine* m) {
 }
 
 static void machine_clear_mix(Machine* m) {
+  m->ym_held = 0;
   memset(m->fifo.mix, 0, sizeof(float) * 2 * m->fifo.cap);
   m->fifo.read = 0;
   for (int s = 0; s < STREAM_COUNT; s++) {
@@ -112,7 +113,10 @@ static void machine_run_to(Machine* m, uint64_t end, int until_idle, void (*hook
       ran = m68k_execute(&m->cpu, len);
       if (ran < len) ran = len;
     }
-    if (m->cpu.halted) m->muted = 1;
+    if (m->cpu.halted && !m->muted) {
+      machine_flush(m);                      // what was heard before the halt stays heard
+      m->muted = 1;
+    }
     uint64_t t = m->slice_start + (uint64_t)ran;
     machine_sync(m, t);
     m->now = t;
@@ -189,6 +193,7 @@ void machine_frame(Machine* m, uint32_t play, uint32_t cycles, void (*hook)(void
     if (!m->cpu.halted && (m->cpu.stopped || !m->returned)) machine_call(m, play);
   }
   machine_run_to(m, end, 0, hook, user, &hooked);
+  machine_flush(m);
   if (hook && !hooked) hook(user);
 }
 

@@ -25,6 +25,7 @@ static const uint32_t LOW_SCRATCH = 0x5C0;
 static const uint32_t SERVICE_BASE = 0xFFFE00;
 
 enum { STREAM_YM, STREAM_STE, STREAM_PAULA, STREAM_COUNT };
+static const int MACHINE_YM_BLOCK = 1024;   // YM ticks gathered for one resampler call
 
 // Output frames of every active stream meet here, summed, until the host takes them.
 struct MixFifo {
@@ -57,6 +58,9 @@ struct Machine {
   uint64_t ym_ticks, ste_ticks, paula_cc, cia_ticks, line_ticks;   // chip time reached
   int muted;               // halted CPU: the chips' outputs are dropped
   int discard;             // init: nothing reaches the mix
+
+  float ym_out[MACHINE_YM_BLOCK];   // the YM's ticks since its last pass through the resampler
+  int ym_held;
 
   Resampler rs[STREAM_COUNT];
   LowPass2 led[2];
@@ -96,5 +100,6 @@ void machine_take(Machine* m, float* out, uint32_t n);     // n <= machine_ready
 void machine_bus_setup(Machine* m);
 uint64_t machine_bus_now(const Machine* m);
 void machine_sync(Machine* m, uint64_t to);
+void machine_flush(Machine* m);   // the sound gathered so far on to the mix
 void machine_update_irq(Machine* m);
 uint64_t machine_next_event(const Machine* m);

@@ -46,22 +46,35 @@ static void mix_add(Machine* m, int s, const float* f, int n, int mono) {
 
 // ---- catching up ----------------------------------------------------------------------
 
+// The YM's own-rate ticks go to the resampler in blocks of MACHINE_YM_BLOCK (register
+// writes cut the chip's runs far more often than that); machine_flush passes on the rest.
+static void ym_pass(Machine* m) {
+  float out[MACHINE_YM_BLOCK / 2 + 8];   // host rates up to 96 kHz: under half the ticks
+  int k = resample_run(&m->rs[STREAM_YM], m->ym_out, m->ym_held, out);
+  m->ym_held = 0;
+  float g = YM_GAIN * ((m->hw & SC68_HW_STE) ? ste_ym_gain(&m->ste) : 1.0f);
+  for (int i = 0; i < k; i++) out[i] *= g;   // the gain after the filter: fewer samples
+  mix_add(m, STREAM_YM, out, k, 1);
+}
+
 static void sync_ym(Machine* m, uint64_t to) {
   uint64_t target = scale_time(to, (uint64_t)YM_TICK_RATE, ST_CLOCK);
   if (!(m->hw & SC68_HW_YM)) {   // left out of the track: nothing of it is heard
     if (m->ym_ticks < target) m->ym_ticks = target;
     return;
   }
-  float in[512], out[512 * 2];
   while (m->ym_ticks < target) {
-    int n = (int)(target - m->ym_ticks > 512 ? 512 : target - m->ym_ticks);
-    ym_run(&m->ym, n, in);
+    int room = MACHINE_YM_BLOCK - m->ym_held;
+    int n = (int)(target - m->ym_ticks > (uint64_t)room ? (uint64_t)room : target - m->ym_ticks);
+    ym_run(&m->ym, n, m->ym_out + m->ym_held);
     m->ym_ticks += (uint64_t)n;
-    int k = resample_run(&m->rs[STREAM_YM], in, n, out);
-    float g = YM_GAIN * ((m->hw & SC68_HW_STE) ? ste_ym_gain(&m->ste) : 1.0f);
-    for (int i = 0; i < k; i++) out[i] *= g;   // the gain after the filter: fewer samples
-    mix_add(m, STREAM_YM, out, k, 1);
+    m->ym_held += n;
+    if (m->ym_held == MACHINE_YM_BLOCK) ym_pass(m);
   }
+}
+
+void machine_flush(Machine* m) {
+  if (m->ym_held) ym_pass(m);
 }
 
 static void sync_ste(Machine* m, uint64_t to) {
@@ -254,7 +267,11 @@ static void st_write8(Machine* m, uint32_t a, uint8_t v) {
     else if ((a & 3) == 2) ym_write(&m->ym, m->ym.select, v);
     return;
   }
-  if (a >= 0xFF8900 && a < 0xFF8940) { ste_write(&m->ste, (int)(a & 0x3F), v); return; }
+  if (a >= 0xFF8900 && a < 0xFF8940) {
+    if ((a & 0x3F) == 0x23) machine_flush(m);   // a microwire word may set the YM's gain
+    ste_write(&m->ste, (int)(a & 0x3F), v);
+    return;
+  }
   if (a >= 0xFFFA00 && a < 0xFFFA40 && (a & 1)) mfp_write(&m->mfp, (int)((a - 0xFFFA01) >> 1), v);
 }
 
