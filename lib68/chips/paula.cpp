@@ -181,6 +181,31 @@ static inline int paula_segment(PaulaChip* p, const uint8_t* ram, uint32_t size,
   return acc * vol;
 }
 
+// Channel n through nseg segments on its own (nothing modulates): where its sample holds
+// through segments, they take it in one go.
+static void paula_channel_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int n, const int* seg,
+                              int nseg, int* acc) {
+  PaulaChannel* c = &p->ch[n];
+  int vol = paula_volume(c);
+  for (int s = 0; s < nseg;) {
+    if (!c->active) {
+      for (; s < nseg; s++) acc[s] = c->sample * seg[s] * vol;
+      return;
+    }
+    if (c->per_count > seg[s]) {
+      int level = c->sample * vol, count = c->per_count;
+      for (; s < nseg && count > seg[s]; s++) {
+        acc[s] = level * seg[s];
+        count -= seg[s];
+      }
+      c->per_count = count;
+      continue;
+    }
+    acc[s] = paula_segment(p, ram, size, n, seg[s]);
+    s++;
+  }
+}
+
 // The output's segments: each up to the end of an output sample or of the run.
 static const int PAULA_SEGMENTS = 128;
 
@@ -217,8 +242,7 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
         }
       }
     } else {
-      for (int n = 0; n < 4; n++)
-        for (int s = 0; s < nseg; s++) acc[n][s] = paula_segment(p, ram, size, n, seg[s]);
+      for (int n = 0; n < 4; n++) paula_channel_run(p, ram, size, n, seg, nseg, acc[n]);
     }
     for (int s = 0; s < nseg; s++) {
       p->acc_l += (float)acc[0][s] + (float)acc[3][s];

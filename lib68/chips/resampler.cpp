@@ -235,9 +235,14 @@ static void resample_take(Resampler* r, const float* in, int n) {
       }
       if (k == end) break;
       if (d0[k] == 0 && (CH == 1 || d1[k] == 0)) continue;
-      if (r->crowd_changes < RESAMPLE_CROWD_CHANGES) resample_change<CH>(r, at + (uint32_t)k, src + k * CH);
-      else if (r->crowd_changes == RESAMPLE_CROWD_CHANGES) resample_change<CH>(r, at + (uint32_t)k, mark);
-      r->crowd_changes++;
+      if (r->crowd_changes < RESAMPLE_CROWD_CHANGES) {
+        resample_change<CH>(r, at + (uint32_t)k, src + k * CH);
+        r->crowd_changes++;
+      } else {   // crowded: a mark here, one at the end, nothing between
+        if (r->crowd_changes == RESAMPLE_CROWD_CHANGES) resample_change<CH>(r, at + (uint32_t)k, mark);
+        r->crowd_changes++;
+        k = end - 1;   // the loop steps on to the end
+      }
     }
     if (((at + (uint32_t)k) & (RESAMPLE_CROWD_SPAN - 1)) == 0 && r->crowd_changes > RESAMPLE_CROWD_CHANGES)
       resample_change<CH>(r, at + (uint32_t)k - 1, mark);
