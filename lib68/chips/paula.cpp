@@ -212,6 +212,16 @@ static const int PAULA_SEGMENTS = 128;
 int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* out) {
   int produced = 0;
   const float scale = 1.0f / (128.0f * 64.0f * PAULA_TICK);
+  if (p->tick_phase + cc < PAULA_TICK && !(p->adkcon & 0xFF)) {   // a piece of one sample
+    float s0 = (float)paula_segment(p, ram, size, 0, cc);
+    float s1 = (float)paula_segment(p, ram, size, 1, cc);
+    float s2 = (float)paula_segment(p, ram, size, 2, cc);
+    float s3 = (float)paula_segment(p, ram, size, 3, cc);
+    p->acc_l += s0 + s3;
+    p->acc_r += s1 + s2;
+    p->tick_phase += cc;
+    return 0;
+  }
   int seg[PAULA_SEGMENTS], acc[4][PAULA_SEGMENTS];
   while (cc > 0) {
     int nseg = 0, phase = p->tick_phase;
