@@ -162,6 +162,7 @@ int machine_start(Machine* m, const Sc68Track* t) {
   uint64_t limit = (uint64_t)(m->cpu_clock * INIT_SECONDS);
   uint64_t step = machine_frame_cycles(m, 50);
   while (!m->returned && !m->cpu.halted && m->now < limit) machine_run_to(m, m->now + step, 0, nullptr, nullptr, &hooked);
+  machine_flush(m);                          // init's sound is not heard
   m->discard = 0;
   int ok = m->returned ? 0 : -1;
   machine_clear_mix(m);

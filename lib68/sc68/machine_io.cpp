@@ -46,8 +46,10 @@ static void mix_add(Machine* m, int s, const float* f, int n, int mono) {
 
 // ---- catching up ----------------------------------------------------------------------
 
-// The YM's own-rate ticks go to the resampler in blocks of MACHINE_YM_BLOCK (register
-// writes cut the chip's runs far more often than that); machine_flush passes on the rest.
+// The YM catches up only when something changes what it sounds (a write to one of its
+// registers, a new YM gain, the CPU's halt) and at the frame's end: it has no outputs the
+// rest of the machine waits for. Its ticks go to the resampler in blocks of
+// MACHINE_YM_BLOCK; machine_flush passes on the rest.
 static void ym_pass(Machine* m) {
   float out[MACHINE_YM_BLOCK / 2 + 8];   // host rates up to 96 kHz: under half the ticks
   int k = resample_run(&m->rs[STREAM_YM], m->ym_out, m->ym_held, out);
@@ -74,6 +76,7 @@ static void sync_ym(Machine* m, uint64_t to) {
 }
 
 void machine_flush(Machine* m) {
+  sync_ym(m, m->now);
   if (m->ym_held) ym_pass(m);
 }
 
@@ -141,7 +144,6 @@ void machine_sync(Machine* m, uint64_t to) {
     sync_cia(m, to);
   } else {
     mfp_run_to(&m->mfp, scale_time(to, (uint64_t)MFP_CLOCK, ST_CLOCK));
-    sync_ym(m, to);
     sync_ste(m, to);
     if (m->mfp.timer[MFP_TIMER_B].mode == 8) {   // timer B counts display lines
       uint64_t lines = to / ST_LINE_CYCLES;
@@ -264,7 +266,10 @@ static uint8_t st_read8(Machine* m, uint32_t a) {
 static void st_write8(Machine* m, uint32_t a, uint8_t v) {
   if (a >= 0xFF8800 && a < 0xFF8900) {
     if ((a & 3) == 0) m->ym.select = v & 15;   // the chip ignores numbers above 15 itself
-    else if ((a & 3) == 2) ym_write(&m->ym, m->ym.select, v);
+    else if ((a & 3) == 2) {
+      sync_ym(m, m->now);
+      ym_write(&m->ym, m->ym.select, v);
+    }
     return;
   }
   if (a >= 0xFF8900 && a < 0xFF8940) {
