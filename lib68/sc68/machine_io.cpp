@@ -13,7 +13,7 @@ static const double LED_CUTOFF = 3275.0;
 static uint64_t clock_of(const Machine* m) { return m->amiga ? AMIGA_CLOCK : ST_CLOCK; }
 
 static uint64_t scale_time(uint64_t t, uint64_t num, uint64_t den) {
-  if (t < ((uint64_t)1 << 40) && num < ((uint64_t)1 << 24)) return t * num / den;   // 37 hours at 8 MHz
+  if (t < ((uint64_t)1 << 40) && num < ((uint64_t)1 << 24)) return t * num / den;   // 38 hours at 8 MHz
   return (uint64_t)((unsigned __int128)t * num / den);
 }
 
