@@ -4,13 +4,21 @@
 
 // ---- data movement ----
 
+static inline constexpr bool is_register_source(int ms) { return ms == EA_DN || ms == EA_AN || ms == EA_IMM; }
+
+// A MOVE to (xxx).l from a memory operand writes with the address's low word still in the
+// queue and refills it after the write; from a register or an immediate, before it.
+template <int MS, int MD> static inline constexpr bool writes_before_refill() {
+  return MD == EA_AL && !is_register_source(MS);
+}
+
 // Flags a long MOVE has set when its write takes an address error: the flag update runs
 // alongside the write, so how far it got depends on the modes.
 template <int MS, int MD> static inline void move_long_fault_flags(M68kCpu* c, uint32_t v) {
-  const bool reg_source = MS == EA_DN || MS == EA_AN || MS == EA_IMM;
-  if (MD == EA_AI || MD == EA_PI) {
+  const bool reg_source = is_register_source(MS);
+  if (MD == EA_AI || MD == EA_PI || writes_before_refill<MS, MD>()) {
     if (!reg_source) flags_logic<2>(c, v);  // low word only
-  } else if ((MD == EA_D16 || MD == EA_IDX || MD == EA_AW) && reg_source) {
+  } else if ((MD == EA_D16 || MD == EA_IDX) && reg_source) {
     uint16_t sr = c->sr & ~(SR_N | SR_Z);  // high word, V and C not yet cleared
     if (v & 0x80000000u) sr |= SR_N;
     if (!(v >> 16)) sr |= SR_Z;
@@ -46,7 +54,10 @@ template <int S, int MS, int MD> static void op_move(M68kCpu* c) {
   }
   uint32_t da;
   if (MD == EA_PI) { da = c->a[r]; c->pc_adj = 2; }
-  else {
+  else if (writes_before_refill<MS, MD>()) {
+    da = (uint32_t)fetch16(c) << 16 | c->irc;
+    c->pc_adj = (int)(fault_pc - (c->pc - 2));
+  } else {
     da = ea_addr<S, MD>(c, r);
     // an absolute long destination has its first word consumed by then
     c->pc_adj = (int)(fault_pc + (MD == EA_AL ? 2 : 0) - (c->pc - 2));
@@ -55,6 +66,7 @@ template <int S, int MS, int MD> static void op_move(M68kCpu* c) {
   flags_logic<S>(c, v);
   wr<S>(c, da, v);
   if (MD == EA_PI) c->a[r] = da + ((S == 1 && r == 7) ? 2 : S);
+  if (writes_before_refill<MS, MD>()) fetch16(c);
   prefetch(c);
 }
 
