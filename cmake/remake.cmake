@@ -5,6 +5,12 @@ find_package(Threads REQUIRED)
 
 set(REMAKE_WARNINGS -Wall -Wextra)
 
+# remake_define_build_type(): REMAKE_BUILD_TYPE, the build type as a string, for every
+# program of the calling folder and its subfolders (benchmarks and tools print it).
+function(remake_define_build_type)
+  add_compile_definitions(REMAKE_BUILD_TYPE="$<IF:$<CONFIG:>,none,$<CONFIG>>")
+endfunction()
+
 if(REMAKE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -127,5 +127,6 @@ int render_refuse(const RenderCommand* command, const std::string& reason) {
 int render_read_command_line(RenderCommand* command, int argc, char** argv) {
   std::string error;
   if (render_parse(command, argc, argv, &error) != 0) return render_refuse(command, error);
+  std::printf("%s: %s build\n", command->tool, REMAKE_BUILD_TYPE);  // on standard output, apart from the reports
   return 0;
 }
