@@ -40,6 +40,9 @@ struct M68kCpu {
   int in_exception;        // building a group 1/2 exception frame (the I/N bit of a fault)
   int in_group0;           // building an address-error frame: a fault now halts
   int no_trace;            // the instruction did not complete: no trace exception after it
+  int events;              // non-zero while an interrupt, trace, STOP or halt needs the run loop
+  uint8_t* ram;            // the bus's RAM, copied at every entry point
+  uint32_t ram_size;
 };
 
 void m68k_init(M68kCpu* cpu, M68kBus* bus);  // decode table built once per process
@@ -49,6 +52,8 @@ void m68k_reset(M68kCpu* cpu);               // SSP from 0, PC from 4, superviso
 // `halted`; only m68k_reset revives it) consume the budget idly.
 int  m68k_execute(M68kCpu* cpu, int cycles);
 void m68k_set_irq(M68kCpu* cpu, int level);  // 0..7; level 7 is non-maskable on its rising edge
+// m68k_execute reads `sr`, `ipl`, `stopped` and `halted` again at its start, so a host may
+// set them directly between calls.
 // Runs exactly one instruction (or the exception it raises) with no trace or interrupt
 // processing around it; returns its cycles. For tests and debuggers.
 int  m68k_step(M68kCpu* cpu);

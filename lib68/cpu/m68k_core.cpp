@@ -11,7 +11,26 @@ void m68k_init(M68kCpu* c, M68kBus* bus) {
   (void)built;
   memset(c, 0, sizeof *c);
   c->bus = bus;
+  bus_sync(c);
   c->sr = 0x2700;
+}
+
+// The address space outside RAM.
+__attribute__((noinline, cold)) uint8_t m68k_io_r8(M68kCpu* c, uint32_t a) {
+  const M68kBus* b = c->bus;
+  return b->read8 ? b->read8(b->user, a) : 0xff;
+}
+__attribute__((noinline, cold)) uint16_t m68k_io_r16(M68kCpu* c, uint32_t a) {
+  const M68kBus* b = c->bus;
+  return b->read16 ? b->read16(b->user, a) : 0xffff;
+}
+__attribute__((noinline, cold)) void m68k_io_w8(M68kCpu* c, uint32_t a, uint8_t v) {
+  const M68kBus* b = c->bus;
+  if (b->write8) b->write8(b->user, a, v);
+}
+__attribute__((noinline, cold)) void m68k_io_w16(M68kCpu* c, uint32_t a, uint16_t v) {
+  const M68kBus* b = c->bus;
+  if (b->write16) b->write16(b->user, a, v);
 }
 
 void m68k_set_sr_internal(M68kCpu* c, uint16_t sr) {
@@ -21,6 +40,15 @@ void m68k_set_sr_internal(M68kCpu* c, uint16_t sr) {
     else { c->ssp = c->a[7]; c->a[7] = c->usp; }
   }
   c->sr = sr;
+  m68k_update_events(c);
+}
+
+static inline bool irq_pending(const M68kCpu* c) {
+  return c->ipl > ((c->sr >> 8) & 7) || c->nmi_edge;
+}
+
+void m68k_update_events(M68kCpu* c) {
+  c->events = irq_pending(c) || (c->sr & SR_T) || c->stopped || c->halted;
 }
 
 void m68k_set_sr(M68kCpu* c, uint16_t sr) { m68k_set_sr_internal(c, sr); }
@@ -31,18 +59,20 @@ void m68k_set_ssp(M68kCpu* c, uint32_t v) { if (c->sr & SR_S) c->a[7] = v; else 
 uint32_t m68k_get_pc(const M68kCpu* c) { return c->pc - 4; }
 
 void m68k_set_pc(M68kCpu* c, uint32_t pc) {
+  bus_sync(c);
   c->ir = bus_r16(c, pc);
   c->irc = bus_r16(c, pc + 2);
   c->pc = pc + 4;
   c->stopped = false;
+  m68k_update_events(c);
 }
 
-uint8_t m68k_read8(M68kCpu* c, uint32_t a) { return bus_r8(c, a); }
-uint16_t m68k_read16(M68kCpu* c, uint32_t a) { return bus_r16(c, a); }
-uint32_t m68k_read32(M68kCpu* c, uint32_t a) { return (uint32_t)bus_r16(c, a) << 16 | bus_r16(c, a + 2); }
-void m68k_write8(M68kCpu* c, uint32_t a, uint8_t v) { bus_w8(c, a, v); }
-void m68k_write16(M68kCpu* c, uint32_t a, uint16_t v) { bus_w16(c, a, v); }
-void m68k_write32(M68kCpu* c, uint32_t a, uint32_t v) { bus_w16(c, a, (uint16_t)(v >> 16)); bus_w16(c, a + 2, (uint16_t)v); }
+uint8_t m68k_read8(M68kCpu* c, uint32_t a) { bus_sync(c); return bus_r8(c, a); }
+uint16_t m68k_read16(M68kCpu* c, uint32_t a) { bus_sync(c); return bus_r16(c, a); }
+uint32_t m68k_read32(M68kCpu* c, uint32_t a) { bus_sync(c); return bus_r32(c, a); }
+void m68k_write8(M68kCpu* c, uint32_t a, uint8_t v) { bus_sync(c); bus_w8(c, a, v); }
+void m68k_write16(M68kCpu* c, uint32_t a, uint16_t v) { bus_sync(c); bus_w16(c, a, v); }
+void m68k_write32(M68kCpu* c, uint32_t a, uint32_t v) { bus_sync(c); bus_w32(c, a, v); }
 
 void m68k_reset(M68kCpu* c) {
   c->halted = c->stopped = false;
@@ -58,6 +88,7 @@ void m68k_set_irq(M68kCpu* c, int level) {
   level &= 7;
   if (level == 7 && c->ipl != 7) c->nmi_edge = 1;
   c->ipl = level;
+  m68k_update_events(c);
 }
 
 // Group 1 and 2 exceptions: the three-word frame, the vector, the new prefetch.
@@ -97,7 +128,7 @@ void m68k_address_error(M68kCpu* c, uint32_t addr, bool read, int fc) {
 static void address_error_exception(M68kCpu* c) {
   c->in_exception = 0;
   c->no_trace = 1;
-  if (c->in_group0) { c->halted = true; c->in_group0 = 0; return; }
+  if (c->in_group0) { c->halted = true; c->in_group0 = 0; m68k_update_events(c); return; }
   c->in_group0 = 1;
   uint16_t old = c->sr;
   m68k_set_sr_internal(c, (uint16_t)((old | SR_S) & ~SR_T));
@@ -116,10 +147,6 @@ static void address_error_exception(M68kCpu* c) {
   c->in_group0 = 0;
 }
 
-static inline bool irq_pending(const M68kCpu* c) {
-  return c->ipl > ((c->sr >> 8) & 7) || c->nmi_edge;
-}
-
 static void take_interrupt(M68kCpu* c) {
   int level = c->ipl;
   const uint32_t ret = c->stopped ? c->pc : c->pc - 4;  // STOP keeps its immediate in the queue
@@ -130,12 +157,27 @@ static void take_interrupt(M68kCpu* c) {
   m68k_exception(c, vec, ret, 16, level);
 }
 
-static inline void run_one(M68kCpu* c) {
+// One instruction, or what stands in its place, while `events` is set: an interrupt, a
+// traced instruction, or the idle rest of the budget of a stopped or halted CPU.
+static void run_event(M68kCpu* c, uint64_t target) {
+  if (c->halted) { c->cycles = target; return; }
+  if (irq_pending(c)) { take_interrupt(c); return; }
+  if (c->stopped) { c->cycles = target; return; }
   const bool trace = c->sr & SR_T;
   c->pc_adj = 0;
+  c->no_trace = 0;
   m68k_table[c->ir](c);
   if (trace && !c->no_trace) m68k_exception(c, VEC_TRACE, c->pc - 4, 6);
-  c->no_trace = 0;
+}
+
+// Runs instructions until `target` straight through while nothing asks for attention.
+// Kept apart from the setjmp of m68k_execute, so that the loop keeps its values in registers.
+__attribute__((noinline)) static void run_to(M68kCpu* c, uint64_t target) {
+  while (c->cycles < target) {
+    if (__builtin_expect(c->events != 0, 0)) { run_event(c, target); continue; }
+    c->pc_adj = 0;
+    m68k_table[c->ir](c);
+  }
 }
 
 int m68k_step(M68kCpu* c) {
@@ -143,6 +185,7 @@ int m68k_step(M68kCpu* c) {
   jmp_buf env;
   const uint64_t start = c->cycles;
   c->fault_env = &env;
+  bus_sync(c);
   if (setjmp(env)) {
     address_error_exception(c);
   } else {
@@ -159,16 +202,10 @@ int m68k_execute(M68kCpu* c, int cycles) {
   const uint64_t start = c->cycles;
   const uint64_t target = start + (uint64_t)(cycles > 0 ? cycles : 0);
   c->fault_env = &env;
-  if (setjmp(env)) {
-    c->no_trace = 0;
-    address_error_exception(c);
-  }
-  while (c->cycles < target) {
-    if (c->halted) { c->cycles = target; break; }
-    if (irq_pending(c)) { take_interrupt(c); continue; }
-    if (c->stopped) { c->cycles = target; break; }
-    run_one(c);
-  }
+  bus_sync(c);
+  m68k_update_events(c);
+  if (setjmp(env)) address_error_exception(c);
+  run_to(c, target);
   c->fault_env = nullptr;
   return (int)(c->cycles - start);
 }

@@ -1,7 +1,12 @@
 // 68000 interpreter internals: bus access with cycle counting, prefetch queue,
 // effective addresses and flag helpers shared by the instruction handlers.
 #pragma once
+#include <string.h>
+
 #include "m68k.h"
+
+// The paths every instruction runs through stay inline whatever the compiler's estimate.
+#define M68K_INLINE inline __attribute__((always_inline))
 
 enum {
   SR_C = 1, SR_V = 2, SR_Z = 4, SR_N = 8, SR_X = 16,
@@ -29,108 +34,133 @@ void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal, int mask 
 void m68k_privilege(M68kCpu* c);
 void m68k_illegal(M68kCpu* c);
 void m68k_set_sr_internal(M68kCpu* c, uint16_t sr);
+// Recomputes `events` after a change of the interrupt level, the mask, the trace bit, STOP or halt.
+void m68k_update_events(M68kCpu* c);
 
 // ---- raw bus (24-bit address, even for words) ----
+// RAM is reached through the copies `ram` and `ram_size` that every entry point takes from
+// the bus; the rest of the address space goes to the bus handlers, out of line.
 
-static inline uint8_t bus_r8(M68kCpu* c, uint32_t a) {
-  const M68kBus* b = c->bus;
+static M68K_INLINE void bus_sync(M68kCpu* c) {
+  c->ram = c->bus->ram;
+  c->ram_size = c->bus->ram ? c->bus->ram_size : 0;
+}
+uint8_t m68k_io_r8(M68kCpu* c, uint32_t a);
+uint16_t m68k_io_r16(M68kCpu* c, uint32_t a);
+void m68k_io_w8(M68kCpu* c, uint32_t a, uint8_t v);
+void m68k_io_w16(M68kCpu* c, uint32_t a, uint16_t v);
+
+static M68K_INLINE uint8_t bus_r8(M68kCpu* c, uint32_t a) {
   a &= 0xffffff;
-  if (a < b->ram_size) return b->ram[a];
-  return b->read8 ? b->read8(b->user, a) : 0xff;
+  if (__builtin_expect(a < c->ram_size, 1)) return c->ram[a];
+  return m68k_io_r8(c, a);
 }
-static inline uint16_t bus_r16(M68kCpu* c, uint32_t a) {
-  const M68kBus* b = c->bus;
+static M68K_INLINE uint16_t bus_r16(M68kCpu* c, uint32_t a) {
   a &= 0xfffffe;
-  if (a + 1 < b->ram_size) return (uint16_t)(b->ram[a] << 8 | b->ram[a + 1]);
-  return b->read16 ? b->read16(b->user, a) : 0xffff;
+  if (__builtin_expect(a + 1 < c->ram_size, 1)) { uint16_t w; memcpy(&w, c->ram + a, 2); return __builtin_bswap16(w); }
+  return m68k_io_r16(c, a);
 }
-static inline void bus_w8(M68kCpu* c, uint32_t a, uint8_t v) {
-  const M68kBus* b = c->bus;
+// two words, the first at a: one access in RAM, two bus cycles' worth of handler calls elsewhere
+static M68K_INLINE uint32_t bus_r32(M68kCpu* c, uint32_t a) {
+  a &= 0xfffffe;
+  if (__builtin_expect(a + 3 < c->ram_size, 1)) { uint32_t w; memcpy(&w, c->ram + a, 4); return __builtin_bswap32(w); }
+  const uint32_t hi = bus_r16(c, a);
+  return hi << 16 | bus_r16(c, a + 2);
+}
+static M68K_INLINE void bus_w8(M68kCpu* c, uint32_t a, uint8_t v) {
   a &= 0xffffff;
-  if (a < b->ram_size) { b->ram[a] = v; return; }
-  if (b->write8) b->write8(b->user, a, v);
+  if (__builtin_expect(a < c->ram_size, 1)) { c->ram[a] = v; return; }
+  m68k_io_w8(c, a, v);
 }
-static inline void bus_w16(M68kCpu* c, uint32_t a, uint16_t v) {
-  const M68kBus* b = c->bus;
+static M68K_INLINE void bus_w16(M68kCpu* c, uint32_t a, uint16_t v) {
   a &= 0xfffffe;
-  if (a + 1 < b->ram_size) { b->ram[a] = (uint8_t)(v >> 8); b->ram[a + 1] = (uint8_t)v; return; }
-  if (b->write16) b->write16(b->user, a, v);
+  if (__builtin_expect(a + 1 < c->ram_size, 1)) { const uint16_t w = __builtin_bswap16(v); memcpy(c->ram + a, &w, 2); return; }
+  m68k_io_w16(c, a, v);
+}
+// a long write: in RAM at once, elsewhere the high word first or (LOW_FIRST) the low word first
+template <bool LOW_FIRST = false> static M68K_INLINE void bus_w32(M68kCpu* c, uint32_t a, uint32_t v) {
+  a &= 0xfffffe;
+  if (__builtin_expect(a + 3 < c->ram_size, 1)) { const uint32_t w = __builtin_bswap32(v); memcpy(c->ram + a, &w, 4); return; }
+  if (LOW_FIRST) { bus_w16(c, a + 2, (uint16_t)v); bus_w16(c, a, (uint16_t)(v >> 16)); }
+  else { bus_w16(c, a, (uint16_t)(v >> 16)); bus_w16(c, a + 2, (uint16_t)v); }
 }
 
-static inline int fc_of(const M68kCpu* c, int fc) { return (c->sr & SR_S) ? fc + 4 : fc; }
+static M68K_INLINE int fc_of(const M68kCpu* c, int fc) { return (c->sr & SR_S) ? fc + 4 : fc; }
 
 // ---- data access with the address-error check and 4 cycles a bus cycle ----
 
-template <int S> static inline uint32_t rd(M68kCpu* c, uint32_t a) {
+template <int S> static M68K_INLINE uint32_t rd(M68kCpu* c, uint32_t a) {
   if (S == 1) { c->cycles += 4; return bus_r8(c, a); }
   if (a & 1) m68k_address_error(c, a, true, FC_DATA);
   if (S == 2) { c->cycles += 4; return bus_r16(c, a); }
   c->cycles += 8;
-  uint32_t hi = bus_r16(c, a);
-  return hi << 16 | bus_r16(c, a + 2);
+  return bus_r32(c, a);
 }
-template <int S> static inline void wr(M68kCpu* c, uint32_t a, uint32_t v) {
+template <int S> static M68K_INLINE void wr(M68kCpu* c, uint32_t a, uint32_t v) {
   if (S == 1) { c->cycles += 4; bus_w8(c, a, (uint8_t)v); return; }
   if (a & 1) m68k_address_error(c, a, false, FC_DATA);
   if (S == 2) { c->cycles += 4; bus_w16(c, a, (uint16_t)v); return; }
   c->cycles += 8;
-  bus_w16(c, a, (uint16_t)(v >> 16));
-  bus_w16(c, a + 2, (uint16_t)v);
+  bus_w32(c, a, v);
 }
 // program-space data read (pc-relative operands)
-template <int S> static inline uint32_t rd_program(M68kCpu* c, uint32_t a) {
+template <int S> static M68K_INLINE uint32_t rd_program(M68kCpu* c, uint32_t a) {
   if (S != 1 && (a & 1)) m68k_address_error(c, a, true, FC_PROGRAM);
   return rd<S>(c, a);
 }
 // long write low word first (MOVE.L to -(An), pushes)
-static inline void wr32_low_first(M68kCpu* c, uint32_t a, uint32_t v) {
+static M68K_INLINE void wr32_low_first(M68kCpu* c, uint32_t a, uint32_t v) {
   if (a & 1) m68k_address_error(c, a + 2, false, FC_DATA);
   c->cycles += 8;
-  bus_w16(c, a + 2, (uint16_t)v);
-  bus_w16(c, a, (uint16_t)(v >> 16));
+  bus_w32<true>(c, a, v);
 }
 
 // ---- prefetch queue: ir = opcode, irc = next word, pc = address of the next prefetch ----
 
-static inline uint16_t fetch16(M68kCpu* c) {
+static M68K_INLINE uint16_t fetch16(M68kCpu* c) {
   uint16_t v = c->irc;
   c->irc = bus_r16(c, c->pc);
   c->pc += 2;
   c->cycles += 4;
   return v;
 }
-static inline uint32_t fetch32(M68kCpu* c) {
-  uint32_t hi = fetch16(c);
-  return hi << 16 | fetch16(c);
+static M68K_INLINE uint32_t fetch32(M68kCpu* c) {
+  const uint32_t next = bus_r32(c, c->pc);
+  const uint32_t v = (uint32_t)c->irc << 16 | next >> 16;
+  c->irc = (uint16_t)next;
+  c->pc += 4;
+  c->cycles += 8;
+  return v;
 }
 // the prefetch closing an instruction: the next opcode moves into ir
-static inline void prefetch(M68kCpu* c) {
+static M68K_INLINE void prefetch(M68kCpu* c) {
   c->ir = c->irc;
   c->irc = bus_r16(c, c->pc);
   c->pc += 2;
   c->cycles += 4;
 }
 // a jump: the queue is refilled from the new address (two bus cycles)
-static inline void jump(M68kCpu* c, uint32_t to) {
+static M68K_INLINE void jump(M68kCpu* c, uint32_t to) {
   if (to & 1) m68k_address_error(c, to, true, FC_PROGRAM);
-  c->ir = bus_r16(c, to);
-  c->irc = bus_r16(c, to + 2);
+  const uint32_t q = bus_r32(c, to);
+  c->ir = (uint16_t)(q >> 16);
+  c->irc = (uint16_t)q;
   c->pc = to + 4;
   c->cycles += 8;
 }
 
 // a jump whose address error stacks `fault_pc` as the program counter
-static inline void jump_from(M68kCpu* c, uint32_t to, uint32_t fault_pc) {
+static M68K_INLINE void jump_from(M68kCpu* c, uint32_t to, uint32_t fault_pc) {
   if (to & 1) { c->pc_adj = (int)(fault_pc - (c->pc - 2)); m68k_address_error(c, to, true, FC_PROGRAM); }
   jump(c, to);
 }
 
 // ---- stack ----
 
-static inline void push32(M68kCpu* c, uint32_t v) { c->a[7] -= 4; wr32_low_first(c, c->a[7], v); }
-static inline void push16(M68kCpu* c, uint16_t v) { c->a[7] -= 2; wr<2>(c, c->a[7], v); }
-static inline uint32_t pop32(M68kCpu* c) { uint32_t v = rd<4>(c, c->a[7]); c->a[7] += 4; return v; }
-static inline uint16_t pop16(M68kCpu* c) { uint16_t v = (uint16_t)rd<2>(c, c->a[7]); c->a[7] += 2; return v; }
+static M68K_INLINE void push32(M68kCpu* c, uint32_t v) { c->a[7] -= 4; wr32_low_first(c, c->a[7], v); }
+static M68K_INLINE void push16(M68kCpu* c, uint16_t v) { c->a[7] -= 2; wr<2>(c, c->a[7], v); }
+static M68K_INLINE uint32_t pop32(M68kCpu* c) { uint32_t v = rd<4>(c, c->a[7]); c->a[7] += 4; return v; }
+static M68K_INLINE uint16_t pop16(M68kCpu* c) { uint16_t v = (uint16_t)rd<2>(c, c->a[7]); c->a[7] += 2; return v; }
 
 // ---- sizes ----
 
@@ -139,12 +169,12 @@ template <> struct Sz<1> { static const uint32_t MASK = 0xff, MSB = 0x80; };
 template <> struct Sz<2> { static const uint32_t MASK = 0xffff, MSB = 0x8000; };
 template <> struct Sz<4> { static const uint32_t MASK = 0xffffffff, MSB = 0x80000000; };
 
-template <int S> static inline uint32_t sext(uint32_t v) {
+template <int S> static M68K_INLINE uint32_t sext(uint32_t v) {
   if (S == 1) return (uint32_t)(int32_t)(int8_t)v;
   if (S == 2) return (uint32_t)(int32_t)(int16_t)v;
   return v;
 }
-template <int S> static inline void set_dn(M68kCpu* c, int r, uint32_t v) {
+template <int S> static M68K_INLINE void set_dn(M68kCpu* c, int r, uint32_t v) {
   if (S == 4) c->d[r] = v;
   else c->d[r] = (c->d[r] & ~Sz<S>::MASK) | (v & Sz<S>::MASK);
 }
@@ -154,12 +184,12 @@ template <int S> static inline void set_dn(M68kCpu* c, int r, uint32_t v) {
 // 7 (xxx).w, 8 (xxx).l, 9 (d16,PC), 10 (d8,PC,Xn), 11 #imm
 enum { EA_DN, EA_AN, EA_AI, EA_PI, EA_PD, EA_D16, EA_IDX, EA_AW, EA_AL, EA_PC16, EA_PCIDX, EA_IMM };
 
-static inline int ea_mode(int op) {
+static M68K_INLINE int ea_mode(int op) {
   int m = (op >> 3) & 7;
   return m < 7 ? m : 7 + (op & 7);
 }
 
-static inline uint32_t index_value(const M68kCpu* c, uint16_t ext) {
+static M68K_INLINE uint32_t index_value(const M68kCpu* c, uint16_t ext) {
   uint32_t x = (ext & 0x8000) ? c->a[(ext >> 12) & 7] : c->d[(ext >> 12) & 7];
   if (!(ext & 0x800)) x = (uint32_t)(int32_t)(int16_t)x;
   return x + (uint32_t)(int32_t)(int8_t)ext;
@@ -167,7 +197,7 @@ static inline uint32_t index_value(const M68kCpu* c, uint16_t ext) {
 
 // Address of a memory operand; fetches the extension words and counts the internal
 // cycles of -(An) and the indexed modes.
-template <int S, int M> static inline uint32_t ea_addr(M68kCpu* c, int r) {
+template <int S, int M> static M68K_INLINE uint32_t ea_addr(M68kCpu* c, int r) {
   const uint32_t step = (S == 1 && r == 7) ? 2 : S;
   // pc_adj: where the stacked pc of an address error on this operand stands
   // relative to the prefetch address at the time of the fault
@@ -186,7 +216,7 @@ template <int S, int M> static inline uint32_t ea_addr(M68kCpu* c, int r) {
 }
 
 // Reads an operand (value masked to the size); `addr` receives the address of a memory operand.
-template <int S, int M> static inline uint32_t get_ea(M68kCpu* c, int r, uint32_t& addr) {
+template <int S, int M> static M68K_INLINE uint32_t get_ea(M68kCpu* c, int r, uint32_t& addr) {
   switch (M) {
     case EA_DN: return c->d[r] & Sz<S>::MASK;
     case EA_AN: return c->a[r] & Sz<S>::MASK;
@@ -208,7 +238,7 @@ template <int S, int M> static inline uint32_t get_ea(M68kCpu* c, int r, uint32_
     default: addr = ea_addr<S, M>(c, r); return rd<S>(c, addr);
   }
 }
-template <int S, int M> static inline void put_ea(M68kCpu* c, int r, uint32_t addr, uint32_t v) {
+template <int S, int M> static M68K_INLINE void put_ea(M68kCpu* c, int r, uint32_t addr, uint32_t v) {
   switch (M) {
     case EA_DN: set_dn<S>(c, r, v); return;
     case EA_AN: c->a[r] = v; return;
@@ -219,42 +249,44 @@ template <int S, int M> static inline void put_ea(M68kCpu* c, int r, uint32_t ad
 
 // ---- flags ----
 
-template <int S> static inline void flags_logic(M68kCpu* c, uint32_t v) {
-  uint16_t sr = c->sr & ~(SR_N | SR_Z | SR_V | SR_C);
-  if (v & Sz<S>::MSB) sr |= SR_N;
-  if (!(v & Sz<S>::MASK)) sr |= SR_Z;
-  c->sr = sr;
+template <int S> static M68K_INLINE void flags_logic(M68kCpu* c, uint32_t v) {
+  const uint32_t r = v & Sz<S>::MASK;
+  c->sr = (uint16_t)((c->sr & ~(SR_N | SR_Z | SR_V | SR_C)) | ((r >> (8 * S - 1)) << 3) | ((r == 0) << 2));
 }
-template <int S> static inline uint32_t do_add(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool addx) {
-  uint32_t r = (d + s + x) & Sz<S>::MASK;
+// ADD and SUB on operands masked to the size, x 0 or 1: the carry (borrow) is the bit above
+// the size in the 64-bit result. ADDX and SUBX only clear Z.
+template <int S> static M68K_INLINE uint32_t do_add(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool addx) {
+  const uint64_t full = (uint64_t)d + s + x;
+  const uint32_t r = (uint32_t)full & Sz<S>::MASK;
+  const uint32_t carry = (uint32_t)(full >> (8 * S)) & 1;
+  const uint32_t v = (((s ^ r) & (d ^ r)) >> (8 * S - 1)) & 1;
   uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C | (addx ? 0 : SR_Z));
-  if (r & Sz<S>::MSB) sr |= SR_N;
-  if (addx) { if (r) sr &= ~SR_Z; } else if (!r) sr |= SR_Z;
-  if (((s ^ r) & (d ^ r)) & Sz<S>::MSB) sr |= SR_V;
-  if (((s & d) | (~r & (s | d))) & Sz<S>::MSB) sr |= SR_X | SR_C;
+  sr |= (uint16_t)(carry * (SR_X | SR_C) | v << 1 | ((r >> (8 * S - 1)) & 1) << 3);
+  if (addx) { if (r) sr &= ~SR_Z; } else sr |= (uint16_t)((r == 0) << 2);
   c->sr = sr;
   return r;
 }
-template <int S> static inline uint32_t do_sub(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool subx) {
-  uint32_t r = (d - s - x) & Sz<S>::MASK;
+template <int S> static M68K_INLINE uint32_t do_sub(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool subx) {
+  const uint64_t full = (uint64_t)d - s - x;
+  const uint32_t r = (uint32_t)full & Sz<S>::MASK;
+  const uint32_t borrow = (uint32_t)(full >> (8 * S)) & 1;
+  const uint32_t v = (((s ^ d) & (r ^ d)) >> (8 * S - 1)) & 1;
   uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C | (subx ? 0 : SR_Z));
-  if (r & Sz<S>::MSB) sr |= SR_N;
-  if (subx) { if (r) sr &= ~SR_Z; } else if (!r) sr |= SR_Z;
-  if (((s ^ d) & (r ^ d)) & Sz<S>::MSB) sr |= SR_V;
-  if (((s & ~d) | (r & ~d) | (s & r)) & Sz<S>::MSB) sr |= SR_X | SR_C;
+  sr |= (uint16_t)(borrow * (SR_X | SR_C) | v << 1 | ((r >> (8 * S - 1)) & 1) << 3);
+  if (subx) { if (r) sr &= ~SR_Z; } else sr |= (uint16_t)((r == 0) << 2);
   c->sr = sr;
   return r;
 }
-template <int S> static inline void do_cmp(M68kCpu* c, uint32_t s, uint32_t d) {
+template <int S> static M68K_INLINE void do_cmp(M68kCpu* c, uint32_t s, uint32_t d) {
   uint16_t x = c->sr & SR_X;
   do_sub<S>(c, s, d, 0, false);
   c->sr = (c->sr & ~SR_X) | x;
 }
 
-static inline bool cond(const M68kCpu* c, int cc) {
-  const uint16_t sr = c->sr;
-  const bool C = sr & SR_C, V = sr & SR_V, Z = sr & SR_Z, N = sr & SR_N;
-  switch (cc & 15) {
+// Condition codes: for each condition, one bit for each of the 16 values of N, Z, V, C.
+static constexpr bool cond_holds(int cc, int nzvc) {
+  const bool C = nzvc & SR_C, V = nzvc & SR_V, Z = nzvc & SR_Z, N = nzvc & SR_N;
+  switch (cc) {
     case 0: return true;
     case 1: return false;
     case 2: return !C && !Z;
@@ -272,4 +304,17 @@ static inline bool cond(const M68kCpu* c, int cc) {
     case 14: return !Z && N == V;
     default: return Z || N != V;
   }
+}
+static constexpr uint16_t cond_mask(int cc) {
+  uint16_t m = 0;
+  for (int nzvc = 0; nzvc < 16; nzvc++) m |= (uint16_t)(cond_holds(cc, nzvc) << nzvc);
+  return m;
+}
+static constexpr uint16_t COND_MASKS[16] = {
+  cond_mask(0), cond_mask(1), cond_mask(2), cond_mask(3), cond_mask(4), cond_mask(5),
+  cond_mask(6), cond_mask(7), cond_mask(8), cond_mask(9), cond_mask(10), cond_mask(11),
+  cond_mask(12), cond_mask(13), cond_mask(14), cond_mask(15)};
+
+static M68K_INLINE bool cond(const M68kCpu* c, int cc) {
+  return (COND_MASKS[cc & 15] >> (c->sr & 15)) & 1;
 }

@@ -338,6 +338,14 @@ template <int OP, bool IMM, int M> static void op_bit(M68kCpu* c) {
 
 // ---- multiply and divide ----
 
+// bits set in a 16-bit value (the library call __builtin_popcount becomes without POPCNT costs more)
+static M68K_INLINE int popcount16(uint32_t v) {
+  v = v - ((v >> 1) & 0x5555);
+  v = (v & 0x3333) + ((v >> 2) & 0x3333);
+  v = (v + (v >> 4)) & 0x0f0f;
+  return (int)((v + (v >> 8)) & 0x1f);
+}
+
 template <bool SIGNED, int M> static void op_mul(M68kCpu* c) {
   const int dn = (c->ir >> 9) & 7;
   uint32_t addr = 0;
@@ -347,10 +355,10 @@ template <bool SIGNED, int M> static void op_mul(M68kCpu* c) {
   if (SIGNED) {
     r = (uint32_t)((int32_t)(int16_t)c->d[dn] * (int32_t)(int16_t)s);
     uint32_t p = (s << 1) & 0x1ffff;
-    n = __builtin_popcount((p ^ (p >> 1)) & 0xffff);
+    n = popcount16((p ^ (p >> 1)) & 0xffff);
   } else {
     r = (c->d[dn] & 0xffff) * s;
-    n = __builtin_popcount(s);
+    n = popcount16(s);
   }
   c->d[dn] = r;
   flags_logic<4>(c, r);

@@ -398,6 +398,7 @@ static void op_stop(M68kCpu* c) {
   m68k_set_sr_internal(c, c->irc);
   c->cycles += 4;
   c->stopped = true;
+  m68k_update_events(c);
 }
 
 static void op_reset(M68kCpu* c) {
