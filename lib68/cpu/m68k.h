@@ -41,6 +41,8 @@ struct M68kCpu {
   int in_group0;           // building an address-error frame: a fault now halts
   int no_trace;            // the instruction did not complete: no trace exception after it
   int events;              // non-zero while an interrupt, trace, STOP or halt needs the run loop
+  uint64_t run_end;        // m68k_execute: where its budget ends
+  uint64_t run_until;      // where the straight run stops: run_end, or 0 while `events` is set
   uint8_t* ram;            // the bus's RAM, copied at every entry point
   uint32_t ram_size;
 };

@@ -15,22 +15,38 @@ void m68k_init(M68kCpu* c, M68kBus* bus) {
   c->sr = 0x2700;
 }
 
-// The address space outside RAM.
+// The address space outside RAM, and RAM addresses with bits above the 24 the bus decodes.
 __attribute__((noinline, cold)) uint8_t m68k_io_r8(M68kCpu* c, uint32_t a) {
+  a &= 0xffffff;
+  if (a < c->ram_size) return c->ram[a];
   const M68kBus* b = c->bus;
   return b->read8 ? b->read8(b->user, a) : 0xff;
 }
 __attribute__((noinline, cold)) uint16_t m68k_io_r16(M68kCpu* c, uint32_t a) {
+  a &= 0xfffffe;
+  if (a + 1 < c->ram_size) return ram_r16(c->ram + a);
   const M68kBus* b = c->bus;
   return b->read16 ? b->read16(b->user, a) : 0xffff;
 }
+__attribute__((noinline, cold)) uint32_t m68k_io_r32(M68kCpu* c, uint32_t a) {
+  const uint32_t hi = m68k_io_r16(c, a);
+  return hi << 16 | m68k_io_r16(c, a + 2);
+}
 __attribute__((noinline, cold)) void m68k_io_w8(M68kCpu* c, uint32_t a, uint8_t v) {
+  a &= 0xffffff;
+  if (a < c->ram_size) { c->ram[a] = v; return; }
   const M68kBus* b = c->bus;
   if (b->write8) b->write8(b->user, a, v);
 }
 __attribute__((noinline, cold)) void m68k_io_w16(M68kCpu* c, uint32_t a, uint16_t v) {
+  a &= 0xfffffe;
+  if (a + 1 < c->ram_size) { ram_w16(c->ram + a, v); return; }
   const M68kBus* b = c->bus;
   if (b->write16) b->write16(b->user, a, v);
+}
+__attribute__((noinline, cold)) void m68k_io_w32(M68kCpu* c, uint32_t a, uint32_t v, bool low_first) {
+  if (low_first) { m68k_io_w16(c, a + 2, (uint16_t)v); m68k_io_w16(c, a, (uint16_t)(v >> 16)); }
+  else { m68k_io_w16(c, a, (uint16_t)(v >> 16)); m68k_io_w16(c, a + 2, (uint16_t)v); }
 }
 
 void m68k_set_sr_internal(M68kCpu* c, uint16_t sr) {
@@ -49,6 +65,7 @@ static inline bool irq_pending(const M68kCpu* c) {
 
 void m68k_update_events(M68kCpu* c) {
   c->events = irq_pending(c) || (c->sr & SR_T) || c->stopped || c->halted;
+  c->run_until = c->events ? 0 : c->run_end;
 }
 
 void m68k_set_sr(M68kCpu* c, uint16_t sr) { m68k_set_sr_internal(c, sr); }
@@ -60,19 +77,19 @@ uint32_t m68k_get_pc(const M68kCpu* c) { return c->pc - 4; }
 
 void m68k_set_pc(M68kCpu* c, uint32_t pc) {
   bus_sync(c);
-  c->ir = bus_r16(c, pc);
-  c->irc = bus_r16(c, pc + 2);
+  c->ir = bus_r16(c, pc & ~1u);
+  c->irc = bus_r16(c, (pc & ~1u) + 2);
   c->pc = pc + 4;
   c->stopped = false;
   m68k_update_events(c);
 }
 
 uint8_t m68k_read8(M68kCpu* c, uint32_t a) { bus_sync(c); return bus_r8(c, a); }
-uint16_t m68k_read16(M68kCpu* c, uint32_t a) { bus_sync(c); return bus_r16(c, a); }
-uint32_t m68k_read32(M68kCpu* c, uint32_t a) { bus_sync(c); return bus_r32(c, a); }
+uint16_t m68k_read16(M68kCpu* c, uint32_t a) { bus_sync(c); return bus_r16(c, a & ~1u); }
+uint32_t m68k_read32(M68kCpu* c, uint32_t a) { bus_sync(c); return bus_r32(c, a & ~1u); }
 void m68k_write8(M68kCpu* c, uint32_t a, uint8_t v) { bus_sync(c); bus_w8(c, a, v); }
-void m68k_write16(M68kCpu* c, uint32_t a, uint16_t v) { bus_sync(c); bus_w16(c, a, v); }
-void m68k_write32(M68kCpu* c, uint32_t a, uint32_t v) { bus_sync(c); bus_w32(c, a, v); }
+void m68k_write16(M68kCpu* c, uint32_t a, uint16_t v) { bus_sync(c); bus_w16(c, a & ~1u, v); }
+void m68k_write32(M68kCpu* c, uint32_t a, uint32_t v) { bus_sync(c); bus_w32(c, a & ~1u, v); }
 
 void m68k_reset(M68kCpu* c) {
   c->halted = c->stopped = false;
@@ -159,10 +176,9 @@ static void take_interrupt(M68kCpu* c) {
 
 // One instruction, or what stands in its place, while `events` is set: an interrupt, a
 // traced instruction, or the idle rest of the budget of a stopped or halted CPU.
-static void run_event(M68kCpu* c, uint64_t target) {
-  if (c->halted) { c->cycles = target; return; }
+static void run_event(M68kCpu* c) {
+  if (c->halted || (c->stopped && !irq_pending(c))) { c->cycles = c->run_end; return; }
   if (irq_pending(c)) { take_interrupt(c); return; }
-  if (c->stopped) { c->cycles = target; return; }
   const bool trace = c->sr & SR_T;
   c->pc_adj = 0;
   c->no_trace = 0;
@@ -170,13 +186,16 @@ static void run_event(M68kCpu* c, uint64_t target) {
   if (trace && !c->no_trace) m68k_exception(c, VEC_TRACE, c->pc - 4, 6);
 }
 
-// Runs instructions until `target` straight through while nothing asks for attention.
-// Kept apart from the setjmp of m68k_execute, so that the loop keeps its values in registers.
-__attribute__((noinline)) static void run_to(M68kCpu* c, uint64_t target) {
-  while (c->cycles < target) {
-    if (__builtin_expect(c->events != 0, 0)) { run_event(c, target); continue; }
-    c->pc_adj = 0;
-    m68k_table[c->ir](c);
+// Runs the budget: straight through while no event is set, the event's way otherwise. Kept
+// apart from the setjmp of m68k_execute, so that the loop keeps its values in registers.
+__attribute__((noinline)) static void run(M68kCpu* c) {
+  for (;;) {
+    while (c->cycles < c->run_until) {
+      c->pc_adj = 0;
+      m68k_table[c->ir](c);
+    }
+    if (c->cycles >= c->run_end) return;
+    run_event(c);
   }
 }
 
@@ -200,12 +219,12 @@ int m68k_step(M68kCpu* c) {
 int m68k_execute(M68kCpu* c, int cycles) {
   jmp_buf env;
   const uint64_t start = c->cycles;
-  const uint64_t target = start + (uint64_t)(cycles > 0 ? cycles : 0);
+  c->run_end = start + (uint64_t)(cycles > 0 ? cycles : 0);
   c->fault_env = &env;
   bus_sync(c);
   m68k_update_events(c);
   if (setjmp(env)) address_error_exception(c);
-  run_to(c, target);
+  run(c);
   c->fault_env = nullptr;
   return (int)(c->cycles - start);
 }

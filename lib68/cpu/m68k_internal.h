@@ -37,52 +37,53 @@ void m68k_set_sr_internal(M68kCpu* c, uint16_t sr);
 // Recomputes `events` after a change of the interrupt level, the mask, the trace bit, STOP or halt.
 void m68k_update_events(M68kCpu* c);
 
-// ---- raw bus (24-bit address, even for words) ----
+// ---- raw bus (24-bit address; words and longs at even addresses) ----
 // RAM is reached through the copies `ram` and `ram_size` that every entry point takes from
-// the bus; the rest of the address space goes to the bus handlers, out of line.
+// the bus. An address below ram_size is a RAM address as it stands; anything else (the rest
+// of the address space, or an address with bits above the 24 the bus decodes) goes out of line.
 
 static M68K_INLINE void bus_sync(M68kCpu* c) {
   c->ram = c->bus->ram;
-  c->ram_size = c->bus->ram ? c->bus->ram_size : 0;
+  const uint32_t size = c->bus->ram ? c->bus->ram_size : 0;
+  c->ram_size = size < 0x1000000 ? size : 0x1000000;
 }
 uint8_t m68k_io_r8(M68kCpu* c, uint32_t a);
 uint16_t m68k_io_r16(M68kCpu* c, uint32_t a);
+uint32_t m68k_io_r32(M68kCpu* c, uint32_t a);
 void m68k_io_w8(M68kCpu* c, uint32_t a, uint8_t v);
 void m68k_io_w16(M68kCpu* c, uint32_t a, uint16_t v);
+void m68k_io_w32(M68kCpu* c, uint32_t a, uint32_t v, bool low_first);
+
+static M68K_INLINE uint16_t ram_r16(const uint8_t* p) { uint16_t w; memcpy(&w, p, 2); return __builtin_bswap16(w); }
+static M68K_INLINE uint32_t ram_r32(const uint8_t* p) { uint32_t w; memcpy(&w, p, 4); return __builtin_bswap32(w); }
+static M68K_INLINE void ram_w16(uint8_t* p, uint16_t v) { v = __builtin_bswap16(v); memcpy(p, &v, 2); }
+static M68K_INLINE void ram_w32(uint8_t* p, uint32_t v) { v = __builtin_bswap32(v); memcpy(p, &v, 4); }
 
 static M68K_INLINE uint8_t bus_r8(M68kCpu* c, uint32_t a) {
-  a &= 0xffffff;
   if (__builtin_expect(a < c->ram_size, 1)) return c->ram[a];
   return m68k_io_r8(c, a);
 }
 static M68K_INLINE uint16_t bus_r16(M68kCpu* c, uint32_t a) {
-  a &= 0xfffffe;
-  if (__builtin_expect(a + 1 < c->ram_size, 1)) { uint16_t w; memcpy(&w, c->ram + a, 2); return __builtin_bswap16(w); }
+  if (__builtin_expect((uint64_t)a + 1 < c->ram_size, 1)) return ram_r16(c->ram + a);
   return m68k_io_r16(c, a);
 }
-// two words, the first at a: one access in RAM, two bus cycles' worth of handler calls elsewhere
+// two words, the first at a: one access in RAM
 static M68K_INLINE uint32_t bus_r32(M68kCpu* c, uint32_t a) {
-  a &= 0xfffffe;
-  if (__builtin_expect(a + 3 < c->ram_size, 1)) { uint32_t w; memcpy(&w, c->ram + a, 4); return __builtin_bswap32(w); }
-  const uint32_t hi = bus_r16(c, a);
-  return hi << 16 | bus_r16(c, a + 2);
+  if (__builtin_expect((uint64_t)a + 3 < c->ram_size, 1)) return ram_r32(c->ram + a);
+  return m68k_io_r32(c, a);
 }
 static M68K_INLINE void bus_w8(M68kCpu* c, uint32_t a, uint8_t v) {
-  a &= 0xffffff;
   if (__builtin_expect(a < c->ram_size, 1)) { c->ram[a] = v; return; }
   m68k_io_w8(c, a, v);
 }
 static M68K_INLINE void bus_w16(M68kCpu* c, uint32_t a, uint16_t v) {
-  a &= 0xfffffe;
-  if (__builtin_expect(a + 1 < c->ram_size, 1)) { const uint16_t w = __builtin_bswap16(v); memcpy(c->ram + a, &w, 2); return; }
+  if (__builtin_expect((uint64_t)a + 1 < c->ram_size, 1)) { ram_w16(c->ram + a, v); return; }
   m68k_io_w16(c, a, v);
 }
 // a long write: in RAM at once, elsewhere the high word first or (LOW_FIRST) the low word first
 template <bool LOW_FIRST = false> static M68K_INLINE void bus_w32(M68kCpu* c, uint32_t a, uint32_t v) {
-  a &= 0xfffffe;
-  if (__builtin_expect(a + 3 < c->ram_size, 1)) { const uint32_t w = __builtin_bswap32(v); memcpy(c->ram + a, &w, 4); return; }
-  if (LOW_FIRST) { bus_w16(c, a + 2, (uint16_t)v); bus_w16(c, a, (uint16_t)(v >> 16)); }
-  else { bus_w16(c, a, (uint16_t)(v >> 16)); bus_w16(c, a + 2, (uint16_t)v); }
+  if (__builtin_expect((uint64_t)a + 3 < c->ram_size, 1)) { ram_w32(c->ram + a, v); return; }
+  m68k_io_w32(c, a, v, LOW_FIRST);
 }
 
 static M68K_INLINE int fc_of(const M68kCpu* c, int fc) { return (c->sr & SR_S) ? fc + 4 : fc; }
