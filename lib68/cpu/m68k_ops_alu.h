@@ -211,7 +211,7 @@ template <int OP, int S, bool MEM> static void op_addx(M68kCpu* c) {
   wr<S>(c, c->a[rx], v);
 }
 
-static void op_nbcd_dn(M68kCpu* c) {
+static inline void op_nbcd_dn(M68kCpu* c) {
   const int r = c->ir & 7;
   set_dn<1>(c, r, bcd_sub(c, c->d[r] & 0xff, 0));
   c->cycles += 2;
@@ -241,7 +241,7 @@ template <int S> static void op_cmpm(M68kCpu* c) {
 
 enum { SH_AS, SH_LS, SH_ROX, SH_RO };
 
-template <int T, bool LEFT, int S> static inline uint32_t shift_op(M68kCpu* c, uint32_t v, unsigned n) {
+template <int T, bool LEFT, int S> static M68K_INLINE uint32_t shift_op(M68kCpu* c, uint32_t v, unsigned n) {
   const unsigned bits = S * 8;
   const uint32_t mask = Sz<S>::MASK, msb = Sz<S>::MSB;
   uint16_t sr = c->sr & ~(SR_N | SR_Z | SR_V | SR_C);
@@ -290,9 +290,10 @@ template <int T, bool LEFT, int S> static inline uint32_t shift_op(M68kCpu* c, u
   return r;
 }
 
-template <int T, bool LEFT, int S, bool REG> static void op_shift_reg(M68kCpu* c) {
-  const int r = c->ir & 7, cnt = (c->ir >> 9) & 7;
-  unsigned n = REG ? (c->d[cnt] & 63) : (cnt ? cnt : 8);
+// REG: the count in a data register; otherwise N, the count of the opcode (1 to 8)
+template <int T, bool LEFT, int S, bool REG, int N = 0> static void op_shift_reg(M68kCpu* c) {
+  const int r = c->ir & 7;
+  const unsigned n = REG ? (c->d[(c->ir >> 9) & 7] & 63) : N;
   set_dn<S>(c, r, shift_op<T, LEFT, S>(c, c->d[r] & Sz<S>::MASK, n));
   c->cycles += 2 + 2 * n + (S == 4 ? 2 : 0);
   prefetch(c);
@@ -338,13 +339,15 @@ template <int OP, bool IMM, int M> static void op_bit(M68kCpu* c) {
 
 // ---- multiply and divide ----
 
-// bits set in a 16-bit value (the library call __builtin_popcount becomes without POPCNT costs more)
-static M68K_INLINE int popcount16(uint32_t v) {
-  v = v - ((v >> 1) & 0x5555);
-  v = (v & 0x3333) + ((v >> 2) & 0x3333);
-  v = (v + (v >> 4)) & 0x0f0f;
-  return (int)((v + (v >> 8)) & 0x1f);
+// bits set in a 16-bit value, from a table of the bits in a byte
+struct ByteBits { uint8_t n[256]; };
+static constexpr ByteBits make_byte_bits() {
+  ByteBits t{};
+  for (int i = 1; i < 256; i++) t.n[i] = (uint8_t)((i & 1) + t.n[i >> 1]);
+  return t;
 }
+static constexpr ByteBits BYTE_BITS = make_byte_bits();
+static M68K_INLINE int popcount16(uint32_t v) { return BYTE_BITS.n[v & 0xff] + BYTE_BITS.n[(v >> 8) & 0xff]; }
 
 template <bool SIGNED, int M> static void op_mul(M68kCpu* c) {
   const int dn = (c->ir >> 9) & 7;

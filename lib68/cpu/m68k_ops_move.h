@@ -1,6 +1,7 @@
 // 68000 instruction handlers: moves, program flow, system control.
 #pragma once
 #include "m68k_internal.h"
+#include "m68k_ops_alu.h"  // the ALU operation numbers of ORI/ANDI/EORI to SR
 
 // ---- data movement ----
 
@@ -70,7 +71,7 @@ template <int S, int MS, int MD> static void op_move(M68kCpu* c) {
   prefetch(c);
 }
 
-static void op_moveq(M68kCpu* c) {
+static inline void op_moveq(M68kCpu* c) {
   uint32_t v = (uint32_t)(int32_t)(int8_t)c->ir;
   c->d[(c->ir >> 9) & 7] = v;
   flags_logic<4>(c, v);
@@ -85,8 +86,8 @@ template <int S, int M> static void op_movem_to_mem(M68kCpu* c) {
   if (M == EA_PD) {
     c->pc_adj = 2;
     uint32_t addr = c->a[r];
-    for (int i = 0; i < 16; i++) {
-      if (!(mask & (1 << i))) continue;
+    for (unsigned m = mask; m; m &= m - 1) {
+      const int i = __builtin_ctz(m);
       addr -= S;
       uint32_t v = reg_of(c, 15 - i);
       if (S == 4) wr32_low_first(c, addr, v);
@@ -96,8 +97,8 @@ template <int S, int M> static void op_movem_to_mem(M68kCpu* c) {
   } else {
     uint32_t addr = ea_addr<S, M>(c, r);
     c->pc_adj = 2;
-    for (int i = 0; i < 16; i++) {
-      if (!(mask & (1 << i))) continue;
+    for (unsigned m = mask; m; m &= m - 1) {
+      const int i = __builtin_ctz(m);
       wr<S>(c, addr, reg_of(c, i));
       addr += S;
     }
@@ -110,8 +111,8 @@ template <int S, int M> static void op_movem_to_reg(M68kCpu* c) {
   uint16_t mask = fetch16(c);
   uint32_t addr = (M == EA_PI) ? c->a[r] : ea_addr<S, M>(c, r);
   c->pc_adj = 2;
-  for (int i = 0; i < 16; i++) {
-    if (!(mask & (1 << i))) continue;
+  for (unsigned m = mask; m; m &= m - 1) {
+    const int i = __builtin_ctz(m);
     uint32_t v = (M == EA_PC16 || M == EA_PCIDX) ? rd_program<S>(c, addr) : rd<S>(c, addr);
     reg_of(c, i) = sext<S>(v);
     addr += S;
@@ -149,7 +150,7 @@ template <int M> static void op_pea(M68kCpu* c) {
   prefetch(c);
 }
 
-static void op_exg(M68kCpu* c) {
+static inline void op_exg(M68kCpu* c) {
   const int rx = (c->ir >> 9) & 7, ry = c->ir & 7;
   uint32_t t;
   switch ((c->ir >> 3) & 0x1f) {
@@ -168,7 +169,7 @@ template <int S> static void op_ext(M68kCpu* c) {
   prefetch(c);
 }
 
-static void op_swap(M68kCpu* c) {
+static inline void op_swap(M68kCpu* c) {
   const int r = c->ir & 7;
   uint32_t v = c->d[r] << 16 | c->d[r] >> 16;
   c->d[r] = v;
@@ -210,7 +211,7 @@ template <int M> static void op_tas(M68kCpu* c) {
 
 // ---- program flow ----
 
-static void op_bcc(M68kCpu* c) {
+static inline void op_bcc(M68kCpu* c) {
   const int cc = (c->ir >> 8) & 15;
   const int8_t d8 = (int8_t)c->ir;
   const uint32_t base = c->pc - 2;
@@ -232,7 +233,7 @@ static void op_bcc(M68kCpu* c) {
   prefetch(c);
 }
 
-static void op_dbcc(M68kCpu* c) {
+static inline void op_dbcc(M68kCpu* c) {
   const int r = c->ir & 7;
   if (cond(c, (c->ir >> 8) & 15)) {
     fetch16(c);
@@ -281,14 +282,14 @@ template <int M> static void op_jsr(M68kCpu* c) {
   jump(c, to);
 }
 
-static void op_rts(M68kCpu* c) { jump(c, pop32(c)); }
-static void op_rtr(M68kCpu* c) {
+static inline void op_rts(M68kCpu* c) { jump(c, pop32(c)); }
+static inline void op_rtr(M68kCpu* c) {
   uint16_t ccr = pop16(c);
   uint32_t to = pop32(c);
   c->sr = (uint16_t)((c->sr & 0xff00) | (ccr & SR_CCR));
   jump(c, to);
 }
-static void op_rte(M68kCpu* c) {
+static inline void op_rte(M68kCpu* c) {
   if (!(c->sr & SR_S)) { m68k_privilege(c); return; }
   uint16_t sr = pop16(c);
   uint32_t to = pop32(c);
@@ -296,7 +297,7 @@ static void op_rte(M68kCpu* c) {
   jump(c, to);
 }
 
-static void op_link(M68kCpu* c) {
+static inline void op_link(M68kCpu* c) {
   const int r = c->ir & 7;
   uint32_t d = (uint32_t)(int32_t)(int16_t)fetch16(c);
   push32(c, r == 7 ? c->a[7] : c->a[r]);
@@ -304,7 +305,7 @@ static void op_link(M68kCpu* c) {
   c->a[7] += d;
   prefetch(c);
 }
-static void op_unlk(M68kCpu* c) {
+static inline void op_unlk(M68kCpu* c) {
   const int r = c->ir & 7;
   const uint32_t addr = c->a[r];
   c->pc_adj = 2;
@@ -314,11 +315,11 @@ static void op_unlk(M68kCpu* c) {
   prefetch(c);
 }
 
-static void op_nop(M68kCpu* c) { prefetch(c); }
+static inline void op_nop(M68kCpu* c) { prefetch(c); }
 
-static void op_trap(M68kCpu* c) { m68k_exception(c, VEC_TRAP + (c->ir & 15), c->pc - 2, 6); }
+static inline void op_trap(M68kCpu* c) { m68k_exception(c, VEC_TRAP + (c->ir & 15), c->pc - 2, 6); }
 
-static void op_trapv(M68kCpu* c) {
+static inline void op_trapv(M68kCpu* c) {
   if (c->sr & SR_V) { m68k_exception(c, VEC_TRAPV, c->pc - 2, 6); return; }
   prefetch(c);
 }
@@ -385,7 +386,7 @@ template <int OP, bool TO_SR> static void op_logic_sr(M68kCpu* c) {
   prefetch(c);
 }
 
-static void op_move_usp(M68kCpu* c) {
+static inline void op_move_usp(M68kCpu* c) {
   if (!(c->sr & SR_S)) { m68k_privilege(c); return; }
   const int r = c->ir & 7;
   if (c->ir & 8) c->a[r] = c->usp;
@@ -393,7 +394,7 @@ static void op_move_usp(M68kCpu* c) {
   prefetch(c);
 }
 
-static void op_stop(M68kCpu* c) {
+static inline void op_stop(M68kCpu* c) {
   if (!(c->sr & SR_S)) { m68k_privilege(c); return; }
   m68k_set_sr_internal(c, c->irc);
   c->cycles += 4;
@@ -401,10 +402,10 @@ static void op_stop(M68kCpu* c) {
   m68k_update_events(c);
 }
 
-static void op_reset(M68kCpu* c) {
+static inline void op_reset(M68kCpu* c) {
   if (!(c->sr & SR_S)) { m68k_privilege(c); return; }
   c->cycles += 128;
   prefetch(c);
 }
 
-static void op_illegal(M68kCpu* c) { m68k_illegal(c); }
+static inline void op_illegal(M68kCpu* c) { m68k_illegal(c); }
