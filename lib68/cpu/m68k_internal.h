@@ -46,6 +46,8 @@ static M68K_INLINE void bus_sync(M68kCpu* c) {
   c->ram = c->bus->ram;
   const uint32_t size = c->bus->ram ? c->bus->ram_size : 0;
   c->ram_size = size < 0x1000000 ? size : 0x1000000;
+  c->ram_end16 = c->ram_size >= 1 ? c->ram_size - 1 : 0;
+  c->ram_end32 = c->ram_size >= 3 ? c->ram_size - 3 : 0;
 }
 uint8_t m68k_io_r8(M68kCpu* c, uint32_t a);
 uint16_t m68k_io_r16(M68kCpu* c, uint32_t a);
@@ -64,12 +66,12 @@ static M68K_INLINE uint8_t bus_r8(M68kCpu* c, uint32_t a) {
   return m68k_io_r8(c, a);
 }
 static M68K_INLINE uint16_t bus_r16(M68kCpu* c, uint32_t a) {
-  if (__builtin_expect((uint64_t)a + 1 < c->ram_size, 1)) return ram_r16(c->ram + a);
+  if (__builtin_expect(a < c->ram_end16, 1)) return ram_r16(c->ram + a);
   return m68k_io_r16(c, a);
 }
 // two words, the first at a: one access in RAM
 static M68K_INLINE uint32_t bus_r32(M68kCpu* c, uint32_t a) {
-  if (__builtin_expect((uint64_t)a + 3 < c->ram_size, 1)) return ram_r32(c->ram + a);
+  if (__builtin_expect(a < c->ram_end32, 1)) return ram_r32(c->ram + a);
   return m68k_io_r32(c, a);
 }
 static M68K_INLINE void bus_w8(M68kCpu* c, uint32_t a, uint8_t v) {
@@ -77,12 +79,12 @@ static M68K_INLINE void bus_w8(M68kCpu* c, uint32_t a, uint8_t v) {
   m68k_io_w8(c, a, v);
 }
 static M68K_INLINE void bus_w16(M68kCpu* c, uint32_t a, uint16_t v) {
-  if (__builtin_expect((uint64_t)a + 1 < c->ram_size, 1)) { ram_w16(c->ram + a, v); return; }
+  if (__builtin_expect(a < c->ram_end16, 1)) { ram_w16(c->ram + a, v); return; }
   m68k_io_w16(c, a, v);
 }
 // a long write: in RAM at once, elsewhere the high word first or (LOW_FIRST) the low word first
 template <bool LOW_FIRST = false> static M68K_INLINE void bus_w32(M68kCpu* c, uint32_t a, uint32_t v) {
-  if (__builtin_expect((uint64_t)a + 3 < c->ram_size, 1)) { ram_w32(c->ram + a, v); return; }
+  if (__builtin_expect(a < c->ram_end32, 1)) { ram_w32(c->ram + a, v); return; }
   m68k_io_w32(c, a, v, LOW_FIRST);
 }
 
