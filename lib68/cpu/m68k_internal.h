@@ -252,9 +252,12 @@ template <int S, int M> static M68K_INLINE void put_ea(M68kCpu* c, int r, uint32
 
 // ---- flags ----
 
+// N and Z of a result masked to S bytes (Z: r - 1 borrows into the top bits only for 0)
+template <int S> static M68K_INLINE uint32_t nz_of(uint32_t r) {
+  return (uint32_t)((r >> (8 * S - 4)) & SR_N) | (uint32_t)((((uint64_t)r - 1) >> 61) & SR_Z);
+}
 template <int S> static M68K_INLINE void flags_logic(M68kCpu* c, uint32_t v) {
-  const uint32_t r = v & Sz<S>::MASK;
-  c->sr = (uint16_t)((c->sr & ~(SR_N | SR_Z | SR_V | SR_C)) | ((r >> (8 * S - 1)) << 3) | ((r == 0) << 2));
+  c->sr = (uint16_t)((c->sr & ~(SR_N | SR_Z | SR_V | SR_C)) | nz_of<S>(v & Sz<S>::MASK));
 }
 // ADD and SUB on operands masked to the size, x 0 or 1: the carry (borrow) is the bit above
 // the size in the 64-bit result. ADDX and SUBX only clear Z.
@@ -263,9 +266,9 @@ template <int S> static M68K_INLINE uint32_t do_add(M68kCpu* c, uint32_t s, uint
   const uint32_t r = (uint32_t)full & Sz<S>::MASK;
   const uint32_t carry = (uint32_t)(full >> (8 * S)) & 1;
   const uint32_t v = (((s ^ r) & (d ^ r)) >> (8 * S - 1)) & 1;
-  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C | (addx ? 0 : SR_Z));
-  sr |= (uint16_t)(carry * (SR_X | SR_C) | v << 1 | ((r >> (8 * S - 1)) & 1) << 3);
-  if (addx) { if (r) sr &= ~SR_Z; } else sr |= (uint16_t)((r == 0) << 2);
+  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_Z | SR_V | SR_C);
+  sr |= (uint16_t)(carry * (SR_X | SR_C) | v << 1 | nz_of<S>(r));
+  if (addx) sr &= (uint16_t)(c->sr | ~SR_Z);
   c->sr = sr;
   return r;
 }
@@ -274,9 +277,9 @@ template <int S> static M68K_INLINE uint32_t do_sub(M68kCpu* c, uint32_t s, uint
   const uint32_t r = (uint32_t)full & Sz<S>::MASK;
   const uint32_t borrow = (uint32_t)(full >> (8 * S)) & 1;
   const uint32_t v = (((s ^ d) & (r ^ d)) >> (8 * S - 1)) & 1;
-  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C | (subx ? 0 : SR_Z));
-  sr |= (uint16_t)(borrow * (SR_X | SR_C) | v << 1 | ((r >> (8 * S - 1)) & 1) << 3);
-  if (subx) { if (r) sr &= ~SR_Z; } else sr |= (uint16_t)((r == 0) << 2);
+  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_Z | SR_V | SR_C);
+  sr |= (uint16_t)(borrow * (SR_X | SR_C) | v << 1 | nz_of<S>(r));
+  if (subx) sr &= (uint16_t)(c->sr | ~SR_Z);
   c->sr = sr;
   return r;
 }
