@@ -168,9 +168,9 @@ static M68K_INLINE uint16_t pop16(M68kCpu* c) { uint16_t v = (uint16_t)rd<2>(c, 
 // ---- sizes ----
 
 template <int S> struct Sz;
-template <> struct Sz<1> { static const uint32_t MASK = 0xff, MSB = 0x80; };
-template <> struct Sz<2> { static const uint32_t MASK = 0xffff, MSB = 0x8000; };
-template <> struct Sz<4> { static const uint32_t MASK = 0xffffffff, MSB = 0x80000000; };
+template <> struct Sz<1> { static const uint32_t MASK = 0xff, MSB = 0x80; typedef uint8_t U; typedef int8_t I; };
+template <> struct Sz<2> { static const uint32_t MASK = 0xffff, MSB = 0x8000; typedef uint16_t U; typedef int16_t I; };
+template <> struct Sz<4> { static const uint32_t MASK = 0xffffffff, MSB = 0x80000000; typedef uint32_t U; typedef int32_t I; };
 
 template <int S> static M68K_INLINE uint32_t sext(uint32_t v) {
   if (S == 1) return (uint32_t)(int32_t)(int8_t)v;
@@ -262,6 +262,14 @@ template <int S> static M68K_INLINE void flags_logic(M68kCpu* c, uint32_t v) {
 // ADD and SUB on operands masked to the size, x 0 or 1: the carry (borrow) is the bit above
 // the size in the 64-bit result. ADDX and SUBX only clear Z.
 template <int S> static M68K_INLINE uint32_t do_add(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool addx) {
+  if (!addx) {  // the host's carry and overflow
+    typename Sz<S>::U r;
+    typename Sz<S>::I ri;
+    const bool carry = __builtin_add_overflow((typename Sz<S>::U)d, (typename Sz<S>::U)s, &r);
+    const bool v = __builtin_add_overflow((typename Sz<S>::I)d, (typename Sz<S>::I)s, &ri);
+    c->sr = (uint16_t)((c->sr & ~SR_CCR) | (carry ? SR_X | SR_C : 0) | (v ? SR_V : 0) | nz_of<S>(r));
+    return r;
+  }
   const uint64_t full = (uint64_t)d + s + x;
   const uint32_t r = (uint32_t)full & Sz<S>::MASK;
   const uint32_t carry = (uint32_t)(full >> (8 * S)) & 1;
@@ -273,6 +281,14 @@ template <int S> static M68K_INLINE uint32_t do_add(M68kCpu* c, uint32_t s, uint
   return r;
 }
 template <int S> static M68K_INLINE uint32_t do_sub(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool subx) {
+  if (!subx) {
+    typename Sz<S>::U r;
+    typename Sz<S>::I ri;
+    const bool borrow = __builtin_sub_overflow((typename Sz<S>::U)d, (typename Sz<S>::U)s, &r);
+    const bool v = __builtin_sub_overflow((typename Sz<S>::I)d, (typename Sz<S>::I)s, &ri);
+    c->sr = (uint16_t)((c->sr & ~SR_CCR) | (borrow ? SR_X | SR_C : 0) | (v ? SR_V : 0) | nz_of<S>(r));
+    return r;
+  }
   const uint64_t full = (uint64_t)d - s - x;
   const uint32_t r = (uint32_t)full & Sz<S>::MASK;
   const uint32_t borrow = (uint32_t)(full >> (8 * S)) & 1;
