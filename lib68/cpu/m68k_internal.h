@@ -259,45 +259,34 @@ template <int S> static M68K_INLINE uint32_t nz_of(uint32_t r) {
 template <int S> static M68K_INLINE void flags_logic(M68kCpu* c, uint32_t v) {
   c->sr = (uint16_t)((c->sr & ~(SR_N | SR_Z | SR_V | SR_C)) | nz_of<S>(v & Sz<S>::MASK));
 }
-// ADD and SUB on operands masked to the size, x 0 or 1: the carry (borrow) is the bit above
-// the size in the 64-bit result. ADDX and SUBX only clear Z.
-template <int S> static M68K_INLINE uint32_t do_add(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool addx) {
-  if (!addx) {  // the host's carry and overflow
-    typename Sz<S>::U r;
-    typename Sz<S>::I ri;
-    const bool carry = __builtin_add_overflow((typename Sz<S>::U)d, (typename Sz<S>::U)s, &r);
-    const bool v = __builtin_add_overflow((typename Sz<S>::I)d, (typename Sz<S>::I)s, &ri);
+// ADD and SUB (SUB true) on operands masked to the size. ADD and SUB take carry (borrow) and
+// overflow from the host's arithmetic; ADDX and SUBX (extend, x 0 or 1) find the carry as the
+// bit above the size in the 64-bit result, and only clear Z.
+template <int S, bool SUB> static M68K_INLINE uint32_t add_sub(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool extend) {
+  typedef typename Sz<S>::U U;
+  typedef typename Sz<S>::I I;
+  if (!extend) {
+    U r;
+    I ri;
+    const bool carry = SUB ? __builtin_sub_overflow((U)d, (U)s, &r) : __builtin_add_overflow((U)d, (U)s, &r);
+    const bool v = SUB ? __builtin_sub_overflow((I)d, (I)s, &ri) : __builtin_add_overflow((I)d, (I)s, &ri);
     c->sr = (uint16_t)((c->sr & ~SR_CCR) | (carry ? SR_X | SR_C : 0) | (v ? SR_V : 0) | nz_of<S>(r));
     return r;
   }
-  const uint64_t full = (uint64_t)d + s + x;
+  const uint64_t full = SUB ? (uint64_t)d - s - x : (uint64_t)d + s + x;
   const uint32_t r = (uint32_t)full & Sz<S>::MASK;
   const uint32_t carry = (uint32_t)(full >> (8 * S)) & 1;
-  const uint32_t v = (((s ^ r) & (d ^ r)) >> (8 * S - 1)) & 1;
+  const uint32_t v = ((SUB ? (s ^ d) & (r ^ d) : (s ^ r) & (d ^ r)) >> (8 * S - 1)) & 1;
   uint16_t sr = c->sr & ~(SR_X | SR_N | SR_Z | SR_V | SR_C);
   sr |= (uint16_t)(carry * (SR_X | SR_C) | v << 1 | nz_of<S>(r));
-  if (addx) sr &= (uint16_t)(c->sr | ~SR_Z);
-  c->sr = sr;
+  c->sr = (uint16_t)(sr & (c->sr | ~SR_Z));
   return r;
 }
+template <int S> static M68K_INLINE uint32_t do_add(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool addx) {
+  return add_sub<S, false>(c, s, d, x, addx);
+}
 template <int S> static M68K_INLINE uint32_t do_sub(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool subx) {
-  if (!subx) {
-    typename Sz<S>::U r;
-    typename Sz<S>::I ri;
-    const bool borrow = __builtin_sub_overflow((typename Sz<S>::U)d, (typename Sz<S>::U)s, &r);
-    const bool v = __builtin_sub_overflow((typename Sz<S>::I)d, (typename Sz<S>::I)s, &ri);
-    c->sr = (uint16_t)((c->sr & ~SR_CCR) | (borrow ? SR_X | SR_C : 0) | (v ? SR_V : 0) | nz_of<S>(r));
-    return r;
-  }
-  const uint64_t full = (uint64_t)d - s - x;
-  const uint32_t r = (uint32_t)full & Sz<S>::MASK;
-  const uint32_t borrow = (uint32_t)(full >> (8 * S)) & 1;
-  const uint32_t v = (((s ^ d) & (r ^ d)) >> (8 * S - 1)) & 1;
-  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_Z | SR_V | SR_C);
-  sr |= (uint16_t)(borrow * (SR_X | SR_C) | v << 1 | nz_of<S>(r));
-  if (subx) sr &= (uint16_t)(c->sr | ~SR_Z);
-  c->sr = sr;
-  return r;
+  return add_sub<S, true>(c, s, d, x, subx);
 }
 template <int S> static M68K_INLINE void do_cmp(M68kCpu* c, uint32_t s, uint32_t d) {
   uint16_t x = c->sr & SR_X;
