@@ -4,7 +4,9 @@
 
 // Memory seen by the CPU. Addresses are 24 bits. Accesses inside [0, ram_size) go to
 // the flat big-endian RAM block directly; everything else goes to the handlers.
-// Long accesses outside RAM are made of two word accesses in the 68000's order.
+// Long accesses outside RAM are made of two word accesses in the 68000's order. The CPU
+// takes `ram` and `ram_size` (at most the 16 MiB of the address space) at the start of every
+// call, so a change made while m68k_execute runs counts from the next call.
 struct M68kBus {
   uint8_t* ram; uint32_t ram_size;          // flat big-endian RAM at address 0 (may be null/0)
   void* user;
