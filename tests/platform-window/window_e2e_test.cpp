@@ -248,6 +248,9 @@ INT_PTR CALLBACK mouse_dialog_proc(HWND d, UINT m, WPARAM wp, LPARAM) {
       SetTimer(d, 1, 10, nullptr);
       return 0;
     case WM_TIMER: {
+      // The clicks wait for the dialog's first picture: on a busy machine the
+      // timer can fire before the dialog has drawn itself once.
+      if (win_from_handle(d)->dirty) return 0;
       KillTimer(d, 1);
       Uint32 id = win_from_handle(d)->sdl_id;
       click_at(id, 240, 57);  // FullScreen
