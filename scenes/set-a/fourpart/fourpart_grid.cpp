@@ -78,7 +78,14 @@ void draw_cell(int e, int x, int y) {
       const ProjectedPoint& q = projected[corners[(k + 1) % 4]];
       gfx_draw_line_spans(x + (int)p.x, y + (int)p.y, x + (int)q.x, y + (int)q.y, c[0], c[1], c[2], 1, 1);
     }
-    gfx_polygon_y_extent(8);
+    // The face's own rows: the kit's extent over its four corners.
+    ProjectedPoint corner_points[4];
+    for (int k = 0; k < 4; k++) corner_points[k] = projected[corners[k]];
+    gfx_projected = corner_points;
+    gfx_projected_count = 4;
+    gfx_polygon_y_extent(4);
+    gfx_projected = projected;
+    gfx_projected_count = 8;
     gfx_fill_spans(c[0], c[1], c[2], 1);
   }
 }
