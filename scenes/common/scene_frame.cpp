@@ -31,14 +31,18 @@ void scene_reset_frame(SceneFrameReset form) {
 }
 
 void scene_textured_quad(float u, float v, float x0, float y0, float x1, float y1) {
+  scene_textured_rect(0.0f, 0.0f, u, v, x0, y0, x1, y1);
+}
+
+void scene_textured_rect(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
   glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, 0.0f);
+  glTexCoord2f(u0, v0);
   glVertex2f(x0, y0);
-  glTexCoord2f(u, 0.0f);
+  glTexCoord2f(u1, v0);
   glVertex2f(x1, y0);
-  glTexCoord2f(u, v);
+  glTexCoord2f(u1, v1);
   glVertex2f(x1, y1);
-  glTexCoord2f(0.0f, v);
+  glTexCoord2f(u0, v1);
   glVertex2f(x0, y1);
   glEnd();
 }

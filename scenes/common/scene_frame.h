@@ -22,5 +22,7 @@ void scene_reset_frame(SceneFrameReset form);
 // One quad in window coordinates from (x0, y0) to (x1, y1), textured with the
 // bound texture from (0, 0) at the top left to (u, v) at the bottom right.
 void scene_textured_quad(float u, float v, float x0, float y0, float x1, float y1);
+// The same with the texture's rectangle (u0, v0) .. (u1, v1).
+void scene_textured_rect(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1);
 // One quad in the current colour, without texture coordinates.
 void scene_flat_quad(float x0, float y0, float x1, float y1);

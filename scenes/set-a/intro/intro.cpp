@@ -128,19 +128,6 @@ void scene_intro_phase_step() {
   }
 }
 
-static void quad(float u1, float v1, int x0, int y0, int x1, int y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, 0.0f);
-  glVertex2i(x0, y0);
-  glTexCoord2f(u1, 0.0f);
-  glVertex2i(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2i(x1, y1);
-  glTexCoord2f(0.0f, v1);
-  glVertex2i(x0, y1);
-  glEnd();
-}
-
 static void upload(int texture, int width, int rows, const unsigned char* pixels, int* flag) {
   glBindTexture(GL_TEXTURE_2D, scene_textures[texture]);
   if (flag && !*flag) return;
@@ -162,28 +149,23 @@ int scene_draw() {
   const int L = scene_left, T = scene_top;
   if (scene_part == 2) {
     upload(TEX_BALLS, CANVAS_WIDTH, CANVAS_ROWS, ball_buffer, nullptr);
-    quad(1.0f, 0.796875f, L + 64, T, L + 576, T + 204);
+    scene_textured_quad(1.0f, 0.796875f, L + 64, T, L + 576, T + 204);
   }
   upload(TEX_PICTURE, PICTURE_BUFFER_WIDTH, 512, picture_buffer, &picture_dirty);
   if (scene_part < 2)
-    quad(0.625f, 0.5f, L, T, L + 640, T + 512);
+    scene_textured_quad(0.625f, 0.5f, L, T, L + 640, T + 512);
   else
-    quad(0.625f, 0.1328125f, L, T + 204, L + 640, T + 476);
+    scene_textured_quad(0.625f, 0.1328125f, L, T + 204, L + 640, T + 476);
   upload(TEX_TYPER, TYPER_WIDTH, TYPER_ROWS, typer_buffer, &typer_dirty);
   glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
   if (scene_part < 2)
-    quad(0.5625f, 0.86328125f, L + 400, T + 200, L + 976, T + 421);
+    scene_textured_quad(0.5625f, 0.86328125f, L + 400, T + 200, L + 976, T + 421);
   else
-    quad(0.5625f, 0.46875f, L + 32, T + 214, L + 608, T + 454);
+    scene_textured_quad(0.5625f, 0.46875f, L + 32, T + 214, L + 608, T + 454);
   glDisable(GL_TEXTURE_2D);
   if (scene_part == 1) {
     glColor4f(g, g, g, 1.0f);
-    glBegin(GL_QUADS);
-    glVertex2i(L, T);
-    glVertex2i(L + 640, T);
-    glVertex2i(L + 640, T + 512);
-    glVertex2i(L, T + 512);
-    glEnd();
+    scene_flat_quad(L, T, L + 640, T + 512);
   }
   glDisable(GL_BLEND);
   return 1;

@@ -91,19 +91,6 @@ int scene_vecdots_logo_step() {
   return 0;
 }
 
-static void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(u0, v0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2f(x0, y1);
-  glEnd();
-}
-
 void scene_vecdots_draw_logo() {
   glBindTexture(GL_TEXTURE_2D, scene_textures[TEX_LOGO]);
   if (!logo_uploaded) {
@@ -115,9 +102,9 @@ void scene_vecdots_draw_logo() {
   if (logo_dropping) {
     float v0 = (float)(182 - logo_y) / 512.0f;
     float v1 = (float)(182 - logo_y + centre_y + 48 + 182) / 512.0f;
-    quad(0.0f, v0, 32.0f / 512.0f, v1, x0, 0.0f, x1, (float)(364 + 2 * centre_y + 96));
+    scene_textured_rect(0.0f, v0, 32.0f / 512.0f, v1, x0, 0.0f, x1, (float)(364 + 2 * centre_y + 96));
   } else {
-    quad(0.0f, 0.0f, 0.0625f, 0.35546875f, x0, (float)(centre_y + 96), x1, (float)(centre_y + 96 + 364));
+    scene_textured_rect(0.0f, 0.0f, 0.0625f, 0.35546875f, x0, (float)(centre_y + 96), x1, (float)(centre_y + 96 + 364));
   }
 }
 
@@ -146,7 +133,7 @@ static void draw_buffer(int texture, const unsigned char* pixels, int* dirty, fl
     *dirty = 0;
   }
   glColor4f(1.0f, 1.0f, 1.0f, alpha);
-  quad(u0, 0.0f, u0 + 0.65625f, 0.53515625f, (float)centre_x, (float)centre_y, (float)(centre_x + 672),
+  scene_textured_rect(u0, 0.0f, u0 + 0.65625f, 0.53515625f, (float)centre_x, (float)centre_y, (float)(centre_x + 672),
        (float)(centre_y + 548));
 }
 

@@ -8,19 +8,14 @@
 #include <vector>
 
 #include "gfx_decrunch.h"
+#include "../fake_clock.h"
 #include "intro.h"
-#include "kernel32.h"
 
 extern const intro::IntroTitle intro_remake_056;
 
 namespace {
 
 using namespace intro;
-
-LONGLONG counts_per_second() {
-  LARGE_INTEGER f;
-  return QueryPerformanceFrequency(&f) ? f.QuadPart : 1000;
-}
 
 void reset() {
   intro::title = &intro_remake_056;
@@ -190,23 +185,21 @@ TEST(IntroTyper, PhaseTwoSkipsPageZeroPausesAndWipes) {
 
 TEST(IntroTyper, APhaseTwoPageWaitsThreeSecondsThenWipes) {
   reset();
-  shell_loop_reset();  // the timers on the performance counter
+  fake_clock::install(0);
   scene_part = 0;
   typer.paused = 1;
   shell_timer_start(pause_timer);
-  pause_timer.start -= 4 * counts_per_second();
+  fake_clock::now += 4 * fake_clock::FREQUENCY;
   scene_intro_page_pause();
   EXPECT_EQ(typer.paused, 1);  // the first page waits for phase 2
   scene_part = 2;
   shell_timer_start(pause_timer);
+  fake_clock::now += 3 * fake_clock::FREQUENCY;
   scene_intro_page_pause();
-  EXPECT_EQ(typer.paused, 1);
-  pause_timer.start -= 2 * counts_per_second();
+  EXPECT_EQ(typer.paused, 1);  // 3 s: not more than 3 s yet
+  fake_clock::now += fake_clock::FREQUENCY / 60;
   scene_intro_page_pause();
-  EXPECT_EQ(typer.paused, 1);  // 2 s
-  pause_timer.start -= counts_per_second() + counts_per_second() / 10;
-  scene_intro_page_pause();
-  EXPECT_EQ(typer.paused, 0);  // 3.1 s
+  EXPECT_EQ(typer.paused, 0);
   EXPECT_EQ(typer.wiping, 1);
 }
 
