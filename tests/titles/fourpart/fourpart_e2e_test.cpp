@@ -120,6 +120,31 @@ TEST_F(FourpartRun, EveryPartInTurnAndTheMusic) {
   EXPECT_GT(wav.rms_at(30.0, 2.0), 500.0);
 }
 
+// Full screen (800 x 600): nothing is drawn and nothing plays for 2.5 s (150
+// frames); then the first page at x 80, y 12 + 236.
+TEST_F(FourpartRun, FullScreenWaitsTwoAndAHalfSeconds) {
+  const std::string early = tmp_path("remake-009-fs-140.png"), late = tmp_path("remake-009-fs-320.png");
+  const std::string wav_file = tmp_path("remake-009-fs.wav");
+  remove_files({early, late, wav_file});
+  title_run::Run r = run(PROGRAM, "dialog=503,500;frames=330;shot=140:" + early + ",320:" + late + ";wav=" + wav_file,
+                         "remake-009-fs");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture a, b;
+  ASSERT_TRUE(a.load(early));
+  ASSERT_TRUE(b.load(late));
+  ASSERT_EQ(b.width, 800);
+  EXPECT_EQ(count(a, Box{0, 0, a.width, a.height}, drawn), a.width * a.height);  // not even the clear
+  EXPECT_EQ(count(a, Box{0, 0, a.width, a.height}, white), 0);
+  const int dy = scene_dy(b, 600);
+  Box page{80, 12 + 236, 80 + 640, 12 + 236 + 160};
+  EXPECT_GT(count(b, shifted(page, dy), white), 1000);
+  EXPECT_EQ(count(b, Box{0, 0, b.width, 12 + 236 + dy}, white), 0);
+  Wav wav;
+  ASSERT_TRUE(wav.load(wav_file));
+  EXPECT_LT(wav.rms_at(0.5, 2.1), 1.0);
+  EXPECT_GT(wav.rms_at(3.0, 2.0), 500.0);
+}
+
 TEST_F(FourpartRun, EscapeClickAndClose) {
   EXPECT_EQ(run(PROGRAM, "frames=100;input=50:key:27:down", "remake-009-escape").exit_code, 27);
   EXPECT_EQ(run(PROGRAM, "frames=60;input=20:lclick:300:300", "remake-009-close").exit_code, 0);
