@@ -127,12 +127,23 @@ void fill(int r, int g, int b, unsigned char target) {
   if (first < 0) first = 0;
   if (last > span_rows()) last = span_rows();
   if (gfx_form.fill_clip_rows && last > gfx_form.clip_height) last = gfx_form.clip_height;
+  unsigned char* buffer = target_buffer(target);
+  if (buffer == nullptr) return;
   for (int y = first; y < last; ++y) {
+    if (y >= gfx_form.buffer_rows) break;
     int from = gfx_span_table[y].min_x;
     int to = gfx_span_table[y].max_x;
     if (from < 0) from = 0;
     if (to > gfx_form.clip_width) to = gfx_form.clip_width;
-    for (int x = from; x < to; ++x) write_pixel(x, y, r, g, b, target);
+    if (to > gfx_form.buffer_width) to = gfx_form.buffer_width;
+    // The row's pixels as write_pixel would write them, one pointer a row.
+    unsigned char* p = buffer + 4 * ((size_t)from + (size_t)gfx_form.buffer_width * (size_t)y);
+    for (int x = from; x < to; ++x, p += 4) {
+      p[0] = (unsigned char)r;
+      p[1] = (unsigned char)g;
+      p[2] = (unsigned char)b;
+      p[3] = 255;
+    }
   }
 }
 
