@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
+
 namespace {
 
 const std::string tmp_dir = DIALOGS_E2E_TMP;
@@ -55,7 +57,7 @@ FixtureRun run(const std::string& name, const std::string& kind, const std::stri
   std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_DIALOG=" + kind + " REMAKE_AUTOMATION='" +
                         automation + ";wav=" + wav + "' '" + FIXTURE_DIALOGS_PATH + "' >'" + out + "' 2>'" + err +
                         "'";
-  int status = std::system(command.c_str());
+  int status = program_run(command, err);
   FixtureRun r;
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.out = read_text(out);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
+
 namespace {
 
 const std::string tmp_dir = SHELL_E2E_TMP;
@@ -35,7 +37,7 @@ FixtureRun run_fixture(const std::string& name, const std::string& automation, c
   std::string out = tmp_dir + "/" + name + ".out", err = tmp_dir + "/" + name + ".err";
   std::string command = "mkdir -p '" + tmp_dir + "' && FIXTURE_SHELL_FORM=" + form + " FIXTURE_SHELL_FULLSCREEN=" + fullscreen_size + " FIXTURE_SHELL_ADJUST=" + adjust + " FIXTURE_SHELL_PROC=" + proc + " FIXTURE_SHELL_LOSE_WINDOW=" + lose_window + " FIXTURE_SHELL_DIALOG_PROBE=" + probe + " FIXTURE_SHELL_COUNT_MOVES=" + count_moves + " REMAKE_AUTOMATION='" + automation + "' '" +
                         FIXTURE_SHELL_PATH + "' >'" + out + "' 2>'" + err + "'";
-  int status = std::system(command.c_str());
+  int status = program_run(command, err);
   FixtureRun run;
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = read_text(out);

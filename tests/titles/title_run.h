@@ -10,6 +10,7 @@
 #include <png.h>
 #include <sys/wait.h>
 
+#include "program_run.h"
 #include "screen_grab.h"
 
 #include <cmath>
@@ -46,7 +47,7 @@ inline Run run_with(const std::string& env, const std::string& program, const st
   std::string err = tmp_path(tag + ".err");
   std::string command =
       "mkdir -p '" + std::string(TITLES_TMP) + "' && " + env + " '" + program + "' >/dev/null 2>'" + err + "'";
-  int status = std::system(command.c_str());
+  int status = program_run(command, err);
   Run r;
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.err = read_text(err);
