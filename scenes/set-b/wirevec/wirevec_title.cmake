@@ -1,0 +1,69 @@
+# The build of one wireframe-cracktro title: its checked scroll text, the 8x8
+# font sheet, the start-up dialog's picture and jingle, its tune (an SC68 tune
+# of the tune kit, or an XM module written from data/titles/remake-NNN/module.txt),
+# a data library (so the scene tests can load every member's data) and the program.
+#
+#   wirevec_title(NUMBER 089 OBJECT PLATE|LOGO SCROLL_LENGTH n
+#                 PROJECTION scale,depth OFFSETS x,y RATES a,b,c START a,b,c
+#                 STARS flat|diagonal COUNTDOWN c MUSIC SC68|XM TUNE_SIZE bytes [SMALL_TUNE]
+#                 PICTURE_TEXT "..." "...")
+# SMALL_TUNE: an SC68 tune too small for the full YM routine is composed for
+# the tiny two-voice one.
+# Sources in data/titles/remake-NNN/: scroll.txt (one line of SCROLL_LENGTH characters).
+set(WIREVEC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+function(wirevec_title)
+  cmake_parse_arguments(W "SMALL_TUNE"
+    "NUMBER;OBJECT;SCROLL_LENGTH;PROJECTION;OFFSETS;RATES;START;STARS;COUNTDOWN;MUSIC;TUNE_SIZE" "PICTURE_TEXT" ${ARGN})
+  set(name remake-${W_NUMBER})
+  set(p r${W_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+
+  remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt ARGS --width ${W_SCROLL_LENGTH} --lines 1 --charset-range 32-126)
+  # 95 glyphs from the space on; the sheet holds 96, the last one blank.
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout strip --pitch 768)
+  set(picture)
+  foreach(line ${W_PICTURE_TEXT})
+    list(APPEND picture --text ${line})
+  endforeach()
+  remake_logo(OUTPUT picture.bmp FONT brimel16
+    ARGS ${picture} --style chrome --bevel --outline 000040 --copper 000000,204080,000000 --copper-bars 8
+         --copper-height 6 --background 000000 --size 75x110 --format bmp)
+  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  if(W_MUSIC STREQUAL "XM")
+    set(tune ${gen}/module.xm)
+    add_custom_command(OUTPUT ${tune} COMMAND xm-writer ${src}/module.txt ${tune}
+      DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
+  elseif(W_SMALL_TUNE)
+    remake_jingle(${p}_tune SEED ${name} TITLE "${name}" CHIP ym VARIATIONS 4 SIZE ${W_TUNE_SIZE})
+    set(tune ${${p}_tune_SC68})
+  else()
+    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${W_TUNE_SIZE})
+    set(tune ${${p}_tune_SC68})
+  endif()
+
+  set(N ${W_NUMBER})
+  foreach(v OBJECT SCROLL_LENGTH PROJECTION OFFSETS RATES START COUNTDOWN MUSIC TUNE_SIZE)
+    set(${v} ${W_${v}})
+  endforeach()
+  string(REPLACE ";" "," PROJECTION "${W_PROJECTION}")
+  string(REPLACE ";" "," OFFSETS "${W_OFFSETS}")
+  string(REPLACE ";" "," RATES "${W_RATES}")
+  string(REPLACE ";" "," START "${W_START}")
+  if(W_STARS STREQUAL "diagonal")
+    set(DIAGONAL 1)
+  else()
+    set(DIAGONAL 0)
+  endif()
+  configure_file(${WIREVEC_TEMPLATES}/wirevec_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${WIREVEC_TEMPLATES}/wirevec_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_wirevec)
+  remake_embed(${name}-data HEADER ${p}_data
+    DATA ${p}_scroll ${gen}/scroll.txt ${p}_font ${gen}/font.bin ${p}_tune ${tune}
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
+    RESOURCE BITMAP 0x67 ${p}_picture)
+
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_wirevec)
+endfunction()
