@@ -1,6 +1,7 @@
 // The wireframe-object cracktro scene: object, stars, colour bars and scroller.
 #include "wirevec.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "sc68host.h"
@@ -73,7 +74,7 @@ void keep_angle(float& angle) {
   if (angle > 360.0f) angle = 0.0f;
   // A falling angle turns the object the same with 360 added, and stays
   // where a float still resolves the step.
-  if (angle < -360.0f) angle += 360.0f;
+  if (angle < -360.0f) angle = std::fmod(angle, 360.0f);
 }
 
 }  // namespace

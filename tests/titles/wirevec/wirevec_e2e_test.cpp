@@ -1,0 +1,189 @@
+// The wireframe cracktros run headless through their picture dialog in the
+// 720 x 576 window: the colour lines and bars of frame one across the whole
+// width, the grey bands, the unturned object, the scroller's first glyph
+// entering on the ninth step and moving two pixels a frame; the bars and the
+// scroller keep time at 600 and 20 frames a second; full screen moves the
+// bands 32 pixels up; the tune plays from the start; closing, Escape and a
+// click end them with their exit codes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "title_run.h"
+
+using namespace title_run;
+
+namespace {
+
+struct Member {
+  const char* name;
+  bool plate;  // the wire plate (the object whose frame-one corners are checked)
+};
+const Member MEMBERS[] = {{"remake-089", true}};
+
+const int CX = 40, CY = 32;  // scene offset, windowed
+const int LINE_X = 5;        // left of the scene area: only lines and bands
+
+std::string program(const std::string& name) { return std::string(TITLES_BIN) + "/" + name; }
+
+// The colour of line k of frame one, from the groups' start phases 0, 4, ...,
+// 28: their first lines 1, 2, 6, 15, 26, 38, 55 and 75, a later group over an
+// earlier one.
+struct LineColour {
+  int line;
+  unsigned rgb;
+};
+const LineColour FRAME_ONE_LINES[] = {
+    {0, 0x000000},  {1, 0x000022},  {2, 0x222222},  {5, 0x888888},  {6, 0x220000},  {14, 0xAA0000},
+    {15, 0x002200}, {25, 0x006600}, {26, 0x001122}, {32, 0x0077FF}, {38, 0x220022}, {50, 0x220022},
+    {51, 0x000000}, {55, 0x221100}, {61, 0xFF7700}, {75, 0x222200}, {81, 0xFFFF00}, {88, 0x000000},
+    {99, 0x000000},
+};
+
+// Window row of the middle of line k (scene row + the picture's offset).
+int line_row(int k, int cy, int dy) { return cy + 6 + 4 * k + dy; }
+
+// Leftmost white pixel of the scroller's rows, -1 when none.
+int scroller_left(const Picture& p, int strip_row, int cy, int dy) {
+  for (int x = 0; x < p.width; x++)
+    for (int y = cy + 2 * strip_row + dy; y < cy + 2 * strip_row + 44 + dy; y++)
+      if (p.pixel(x, y) == 0xFFFFFFu) return x;
+  return -1;
+}
+
+class WirevecRun : public ::testing::TestWithParam<Member> {
+ protected:
+  void SetUp() override {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  }
+  Picture shot(const std::string& path) {
+    Picture p;
+    EXPECT_TRUE(p.load(path)) << path;
+    return p;
+  }
+};
+
+TEST_P(WirevecRun, LinesBandsObjectAndScrollerInStepAtThreeRates) {
+  const std::string name = GetParam().name;
+  std::string s1 = tmp_path(name + "-1.png"), s60 = tmp_path(name + "-60.png"), s58 = tmp_path(name + "-58.png"),
+              s120 = tmp_path(name + "-120.png"), fast = tmp_path(name + "-fast.png"),
+              slow = tmp_path(name + "-slow.png"), wav = tmp_path(name + ".wav");
+  remove_files({s1, s58, s60, s120, fast, slow, wav});
+  title_run::Run r = run(program(name), "frames=130;wav=" + wav + ";shot=1:" + s1 + ",58:" + s58 + ",60:" + s60 + ",120:" + s120,
+              name + "-main");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  // Vertical sync off (the dialog's first check box), then Retro!.
+  title_run::Run rf = run(program(name), "fps=600;dialog=502,500;frames=600;shot=600:" + fast, name + "-fast");
+  ASSERT_EQ(rf.exit_code, 0) << rf.err;
+  title_run::Run rs = run(program(name), "fps=20;dialog=502,500;frames=21;shot=21:" + slow, name + "-slow");
+  ASSERT_EQ(rs.exit_code, 0) << rs.err;
+  Picture p1 = shot(s1), p60 = shot(s60), p58 = shot(s58), p120 = shot(s120), pf = shot(fast), ps = shot(slow);
+  int dy = scene_dy(p1, 576);
+
+  // The lines span the whole window width, with the bars of frame one.
+  for (const LineColour& l : FRAME_ONE_LINES) {
+    EXPECT_EQ(p1.pixel(LINE_X, line_row(l.line, CY, dy)), l.rgb) << "line " << l.line;
+    EXPECT_EQ(p1.pixel(p1.width - 3, line_row(l.line, CY, dy)), l.rgb) << "line " << l.line;
+  }
+  // The three grey bands below them.
+  EXPECT_EQ(p1.pixel(LINE_X, CY + 434 + dy), 0x444444u);
+  EXPECT_EQ(p1.pixel(LINE_X, CY + 441 + dy), 0x444444u);
+  EXPECT_EQ(p1.pixel(LINE_X, CY + 442 + dy), 0x777777u);
+  EXPECT_EQ(p1.pixel(LINE_X, CY + 497 + dy), 0x777777u);
+  EXPECT_EQ(p1.pixel(LINE_X, CY + 498 + dy), 0x333333u);
+  EXPECT_EQ(p1.pixel(LINE_X, CY + 505 + dy), 0x333333u);
+  EXPECT_EQ(p1.pixel(LINE_X, CY + 506 + dy), 0u);
+
+  // Frame one: the plate unturned, its front corners at 160 -+ 68, 100 -+ 68.
+  if (GetParam().plate) {
+    EXPECT_EQ(p1.pixel(CX + 2 * 92, CY + 2 * 32 + dy), 0xFFFFFFu);
+    EXPECT_EQ(p1.pixel(CX + 2 * 228 + 1, CY + 2 * 168 + 1 + dy), 0xFFFFFFu);
+    for (int y = CY + 2 * 130 + dy; y < CY + 2 * 134 + dy; y++)  // inside the slot: no wire
+      for (int x = CX + 2 * 160 - 4; x < CX + 2 * 160 + 4; x++) EXPECT_NE(p1.pixel(x, y), 0xFFFFFFu) << x << "," << y;
+  }
+
+  // The scroller: two steps a frame, the first glyph written on the ninth step
+  // at column 320 and shifted once, so after frame F it starts at
+  // 320 - (2F - 8) plus its first ink column (0..7); nothing before.
+  EXPECT_EQ(scroller_left(p1, 228, CY, dy), -1);
+  int l60 = scroller_left(p60, 228, CY, dy), l120 = scroller_left(p120, 228, CY, dy);
+  EXPECT_GE(l60, CX + 2 * (320 - 112));
+  EXPECT_LE(l60, CX + 2 * (320 - 112 + 7));
+  EXPECT_EQ(l120, l60 - 2 * 120);
+  // Its black shadow 4 and 2 pixels off.
+  int black = 0;
+  for (int y = CY + 2 * 228 + dy; y < CY + 2 * 228 + 46 + dy; y++) black += p120.pixel(l120 + 4, y) == 0u;
+  EXPECT_GT(black, 0);
+
+  // Time-scaled runs: with vertical sync off the first frame moves by its own
+  // (near zero) time, each later one by 60 x its time. The bars of frame 600 at
+  // 600 a second stand where frame 60 at 60 a second has them (phases moved by
+  // 29.9 and 29.5), those of frame 21 at 20 a second where frame 58 has them
+  // (28.5 both). The timed scroller steps when its countdown, falling by
+  // 2.5 x 0.1 a frame from 1.0, drops below zero: every fifth frame, or every
+  // fourth when the frame time rounds the fall to just above 0.25, so 120 to
+  // 150 steps in the second against 120 at 60 a second.
+  int lf = scroller_left(pf, 228, CY, dy);
+  EXPECT_GE(lf, CX + 2 * (320 - (150 - 8)));
+  EXPECT_LE(lf, l60);
+  for (int k = 0; k < 100; k++) {
+    EXPECT_EQ(pf.pixel(LINE_X, line_row(k, CY, dy)), p60.pixel(LINE_X, line_row(k, CY, dy))) << "line " << k;
+    EXPECT_EQ(ps.pixel(LINE_X, line_row(k, CY, dy)), p58.pixel(LINE_X, line_row(k, CY, dy))) << "line " << k;
+  }
+
+  // The tune plays from the first frame on.
+  Wav w;
+  ASSERT_TRUE(w.load(wav));
+  EXPECT_GT(w.frames(), (size_t)(44100 * 2));
+  EXPECT_GT(w.rms_at(0.3, 0.4), 100.0);
+  EXPECT_GT(w.rms_at(1.5, 0.5), 100.0);
+}
+
+// Full screen: the scene at the top left, the bands and the scroller 32
+// pixels higher (the scroller from row 2 x 212). Where the display refuses the
+// mode, the answer "yes" to the shell's question runs the title windowed at
+// 640 x 480, and the scene is centred there (16 rows above the window's top).
+TEST_P(WirevecRun, FullScreenMovesBandsAndScrollerUp) {
+  const std::string name = GetParam().name;
+  std::string s = tmp_path(name + "-full.png");
+  remove_files({s});
+  title_run::Run r = run(program(name), "dialog=502,503,500;frames=60;shot=60:" + s, name + "-full");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture p = shot(s);
+  ASSERT_GE(p.width, 638);
+  int dy = scene_dy(p, 480);
+  bool refused = r.err.find("Fullscreen Mode Is Not Supported") != std::string::npos;
+  int cy = refused ? -16 : 0, bands = refused ? cy : -32, strip = refused ? 228 : 212;
+  EXPECT_EQ(p.pixel(LINE_X, bands + 434 + dy), 0x444444u);
+  EXPECT_EQ(p.pixel(LINE_X, bands + 442 + dy), 0x777777u);
+  EXPECT_EQ(p.pixel(LINE_X, bands + 474 + dy), 0x777777u);
+  EXPECT_EQ(p.pixel(LINE_X, line_row(1, cy, dy)), 0u);  // line 1 lies between two groups at frame 60
+  int left = scroller_left(p, strip, cy, dy);
+  EXPECT_GE(left, 2 * (320 - 112));
+  EXPECT_LE(left, 2 * (320 - 112 + 7));
+}
+
+TEST_P(WirevecRun, EndsOnCloseEscapeAndALeftClick) {
+  const std::string name = GetParam().name;
+  struct {
+    const char* tag;
+    const char* input;
+    int exit_code;
+  } endings[] = {{"escape", "input=10:key:27:down", 27}, {"click", "input=10:lclick:300:300", 1}, {"close", "", 0}};
+  for (auto& e : endings) {
+    std::string late = tmp_path(name + "-" + e.tag + ".png");
+    remove_files({late});
+    title_run::Run r = run(program(name), std::string("frames=30;") + e.input + (e.input[0] ? ";" : "") + "shot=20:" + late,
+                name + "-" + e.tag);
+    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
+    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, WirevecRun, ::testing::ValuesIn(MEMBERS),
+                         [](const ::testing::TestParamInfo<Member>& i) {
+                           std::string n = i.param.name;
+                           return n.substr(n.size() - 3);
+                         });
+
+}  // namespace

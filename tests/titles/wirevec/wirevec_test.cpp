@@ -1,0 +1,228 @@
+// The wireframe cracktro's state: placement in both modes, the object's
+// projection and turn, the stars' restart, the bar groups and their phases,
+// the scroller's glyph timing and restart, on the data of every member.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "scene_common.h"
+#include "wirevec.h"
+
+extern const wirevec::WirevecData wirevec_remake_089;
+
+const unsigned char* sc68host_title_tune = nullptr;
+int sc68host_title_tune_size = 0;
+
+using namespace wirevec;
+
+namespace {
+
+const unsigned char* pixel(int x, int y) { return rgba_pixel(SCENE_WORK_BUFFER, x, y); }
+bool white(int x, int y) {
+  const unsigned char* p = pixel(x, y);
+  return p[0] == 255 && p[1] == 255 && p[2] == 255 && p[3] == 255;
+}
+
+class WirevecTest : public ::testing::TestWithParam<const WirevecData*> {
+ protected:
+  void SetUp() override {
+    wirevec_data = GetParam();
+    window_width = 720;
+    window_height = 576;
+    fullscreen = 0;
+    fast_frame = 0;
+    frame_speed = 1.0f;
+    scene_wirevec_setup();
+  }
+  // Strip column of the first set pixel in row 0, -1 when none.
+  int first_ink() {
+    for (int x = 0; x < WIREVEC_STRIP_WIDTH; x++)
+      if (scroll_strip[0][x] || scroll_strip[2][x] || scroll_strip[4][x] || scroll_strip[6][x] ||
+          scroll_strip[8][x] || scroll_strip[10][x] || scroll_strip[12][x] || scroll_strip[14][x])
+        return x;
+    return -1;
+  }
+  bool strip_empty() { return first_ink() < 0; }
+};
+
+TEST_P(WirevecTest, PlacedCentredWindowedAndAtTheTopInFullScreen) {
+  EXPECT_EQ(centre_x, 40);
+  EXPECT_EQ(centre_y, 32);
+  EXPECT_EQ(strip_row, 228);
+  EXPECT_EQ(band_offset, 0);
+  window_width = 640;
+  window_height = 480;
+  fullscreen = 1;
+  scene_wirevec_setup();
+  EXPECT_EQ(centre_x, 0);
+  EXPECT_EQ(centre_y, 0);
+  EXPECT_EQ(strip_row, 212);
+  EXPECT_EQ(band_offset, 32);
+}
+
+TEST_P(WirevecTest, ScrollerPacingIsTwoStepsAtKTwoAndAHalf) {
+  EXPECT_EQ(scroll_pacing.steps_per_frame, 2);
+  EXPECT_EQ(scroll_pacing.k, 2.5f);
+  EXPECT_EQ(scroll_pacing.countdown, wirevec_data->countdown_start);
+  EXPECT_EQ(scroll_pacing.reload, wirevec_data->countdown_start);
+  EXPECT_EQ((int)strlen(wirevec_data->scroll_text), wirevec_data->scroll_length - 1);
+}
+
+// The first glyph enters on the ninth step, one every 8 steps after; after the
+// last character the text restarts with countdown 0, so the next pass's first
+// glyph comes 9 steps later. Glyph rows go to every other strip row.
+TEST_P(WirevecTest, GlyphsEnterEveryEightStepsAndTheTextRestarts) {
+  for (int s = 0; s < 8; s++) scene_scroll_step();
+  EXPECT_TRUE(strip_empty());
+  EXPECT_EQ(text_position, 0);
+  scene_scroll_step();
+  EXPECT_EQ(text_position, 1);
+  for (int s = 0; s < 8 * 4; s++) scene_scroll_step();
+  EXPECT_EQ(text_position, 5);
+  for (int row = 1; row < WIREVEC_STRIP_ROWS; row += 2)
+    for (int x = 0; x < WIREVEC_STRIP_WIDTH; x++) ASSERT_EQ(scroll_strip[row][x], 0) << row << "," << x;
+  for (int row = 16; row < WIREVEC_STRIP_ROWS; row++)
+    for (int x = 0; x < WIREVEC_STRIP_WIDTH; x++) ASSERT_EQ(scroll_strip[row][x], 0) << row << "," << x;
+
+  int last = wirevec_data->scroll_length - 1;
+  while (text_position != last - 1) scene_scroll_step();
+  for (int s = 0; s < 8; s++) scene_scroll_step();
+  EXPECT_EQ(text_position, 0);
+  EXPECT_EQ(glyph_countdown, 0);
+  for (int s = 0; s < 8; s++) scene_scroll_step();
+  EXPECT_EQ(text_position, 0);
+  scene_scroll_step();
+  EXPECT_EQ(text_position, 1);
+}
+
+// The strip's visible columns become white or transparent pixels of the
+// scroller rows; the glyph written at column 320 shows one column a step.
+TEST_P(WirevecTest, StripRowsBecomeWhiteOnTransparentBlack) {
+  for (int s = 0; s < 9 + 40; s++) scene_scroll_step();
+  int ink = first_ink();
+  ASSERT_GE(ink, 320 - 41);
+  ASSERT_LE(ink, 320 - 41 + 7);
+  for (int s = 0; s < WIREVEC_STRIP_ROWS; s++)
+    for (int x = 0; x < 320; x++) {
+      const unsigned char* p = pixel(x, strip_row + s);
+      int v = scroll_strip[s][x] ? 255 : 0;
+      ASSERT_TRUE(p[0] == v && p[1] == v && p[2] == v && p[3] == v) << s << "," << x;
+    }
+}
+
+// Frame one draws the object unturned: the front outline's corners at
+// 150 x 50 / (50 - 160) from (160, 100), truncated.
+TEST_P(WirevecTest, ObjectIsProjectedAndTurnsByTheSpeedFactor) {
+  if (wirevec_data->object != &WIREVEC_PLATE) GTEST_SKIP() << "the plate's members";
+  scene_wirevec_draw_object();
+  int d = (int)(150.0f * 50.0f / (50.0f - 160.0f));  // -68
+  EXPECT_TRUE(white(160 + d, 100 + d));
+  EXPECT_TRUE(white(160 - d, 100 - d));
+  EXPECT_TRUE(white(160 + d, 100));  // on the left edge (vertex 0 to 1)
+  EXPECT_FALSE(white(160, 100));
+  EXPECT_FLOAT_EQ(object_angles[0], -1.5f);
+  EXPECT_FLOAT_EQ(object_angles[1], -0.5f);
+  EXPECT_FLOAT_EQ(object_angles[2], 1.5f);
+  object_angles[2] = 359.0f;
+  frame_speed = 2.0f;
+  scene_wirevec_draw_object();
+  EXPECT_EQ(object_angles[2], 0.0f);  // above 360: back to 0
+  EXPECT_FLOAT_EQ(object_angles[0], -4.5f);
+}
+
+TEST_P(WirevecTest, ObjectRowsAreClearedAndPixelsStayOnTheOldScreen) {
+  rgba_put(SCENE_WORK_BUFFER, 10, strip_row - 1, 1, 1, 1, 255);
+  rgba_put(SCENE_WORK_BUFFER, 10, strip_row, 1, 1, 1, 255);
+  scene_wirevec_clear();
+  EXPECT_EQ(pixel(10, strip_row - 1)[3], 0);
+  EXPECT_EQ(pixel(10, strip_row)[3], 255);
+  scene_put_pixel(320, 5, 9, 9, 9);
+  scene_put_pixel(-1, 5, 9, 9, 9);
+  scene_put_pixel(5, 256, 9, 9, 9);
+  EXPECT_EQ(pixel(320, 5)[3], 0);
+  EXPECT_EQ(pixel(5, 256)[3], 0);
+  scene_put_pixel(319, 255, 9, 8, 7);
+  EXPECT_EQ(pixel(319, 255)[0], 9);
+}
+
+TEST_P(WirevecTest, StarsStartDoubledAndRestartAtTheRightEdge) {
+  EXPECT_EQ(stars[3].x, 90.0f);
+  EXPECT_EQ(stars[3].y, 398.0f);
+  stars[0].x = 1.5f;   // speed -1: -0.5 rounds to -1
+  stars[1].x = 4.4f;   // speed -2: 0.4 rounds to 0
+  float y1 = stars[1].y;
+  scene_wirevec_move_stars();
+  EXPECT_EQ(stars[0].x, 640.0f);
+  EXPECT_FLOAT_EQ(stars[1].x, 0.4f);
+  if (wirevec_data->diagonal_stars) {
+    EXPECT_FLOAT_EQ(stars[1].y, y1 - 4.0f);
+    stars[2].y = 3.0f;  // speed -2
+    scene_wirevec_move_stars();
+    EXPECT_EQ(stars[2].y, 440.0f);
+  } else {
+    EXPECT_EQ(stars[1].y, y1);
+  }
+}
+
+TEST_P(WirevecTest, BarGroupsAreRampsOfThirteenLines) {
+  const unsigned char ramp[13] = {34, 68, 102, 136, 170, 204, 255, 204, 170, 136, 102, 68, 34};
+  const int lit[8][3] = {{0, 0, 1}, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {1, 0, 1}, {0, 0, 0}, {1, 1, 0}};
+  for (int g = 0; g < 8; g++) {
+    if (g == 4 || g == 6) continue;
+    for (int i = 0; i < 13; i++)
+      for (int c = 0; c < 3; c++) EXPECT_EQ(group_colours[g][i][c], lit[g][c] ? ramp[i] : 0) << g << "," << i;
+  }
+  EXPECT_EQ(group_colours[4][0][1], 17);
+  EXPECT_EQ(group_colours[4][6][1], 119);
+  EXPECT_EQ(group_colours[4][6][2], 255);
+  EXPECT_EQ(group_colours[4][12][1], 17);
+  EXPECT_EQ(group_colours[6][7][0], 204);
+  EXPECT_EQ(group_colours[6][7][1], 136);
+  EXPECT_EQ(group_colours[6][12][1], 51);
+  EXPECT_EQ(group_positions[30], 85);
+  EXPECT_EQ(group_positions[31], 80);
+  EXPECT_EQ(group_positions[60], 1);
+}
+
+// A phase that rounds to 61 restarts at 0.0 before it is used; 60.4 uses
+// entry 60 and 2.5 entry 2; the phase then moves by half the speed factor.
+TEST_P(WirevecTest, GroupPhasesWrapBeforeUse) {
+  struct {
+    float phase;
+    int line;
+    float after;
+  } cases[] = {{60.5f, 1, 0.5f}, {60.4f, 1, 60.9f}, {2.5f, 1, 3.0f}, {9.0f, 8, 9.5f}, {30.9f, 85, 31.4f}};
+  for (auto& k : cases) {
+    memset(bar_colours, 0, sizeof bar_colours);
+    group_phases[2] = k.phase;
+    scene_wirevec_cycle_colours(2);
+    EXPECT_EQ(bar_colours[k.line][0], 34) << k.phase;
+    EXPECT_EQ(bar_colours[k.line - 1][0], 0) << k.phase;
+    EXPECT_FLOAT_EQ(group_phases[2], k.after) << k.phase;
+  }
+}
+
+// Every path of a frame's state work stays inside its buffers at any speed.
+TEST_P(WirevecTest, FramesAtManySpeedsStayInsideTheBuffers) {
+  for (float speed : {0.1f, 1.0f, 3.0f, 57.0f, 1000.0f}) {
+    frame_speed = speed;
+    for (int fast : {0, 1}) {
+      fast_frame = fast;
+      for (int f = 0; f < 400; f++) {
+        memset(bar_colours, 0, sizeof bar_colours);
+        for (int g = 0; g < WIREVEC_GROUPS; g++) scene_wirevec_cycle_colours(g);
+        scene_wirevec_move_stars();
+        scene_wirevec_draw_object();
+        scene_scroll_advance(scroll_pacing);
+      }
+      for (float a : object_angles) EXPECT_TRUE(a >= -360.0f && a <= 360.0f) << a;
+      for (float p : group_phases) EXPECT_TRUE(p >= 0.0f && p < 61.0f + 0.5f * speed) << p;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, WirevecTest, ::testing::Values(&wirevec_remake_089));
+
+}  // namespace
