@@ -17,9 +17,10 @@ namespace {
 
 struct Member {
   const char* name;
-  bool plate;  // the wire plate (the object whose frame-one corners are checked)
+  bool plate;       // the wire plate (the object whose frame-one corners are checked)
+  int reload;       // the scroller's timed countdown start and reload
 };
-const Member MEMBERS[] = {{"remake-089", true}};
+const Member MEMBERS[] = {{"remake-089", true, 1}, {"remake-113", true, 1}, {"remake-092", false, 2}};
 
 const int CX = 40, CY = 32;  // scene offset, windowed
 const int LINE_X = 5;        // left of the scene area: only lines and bands
@@ -120,12 +121,15 @@ TEST_P(WirevecRun, LinesBandsObjectAndScrollerInStepAtThreeRates) {
   // 600 a second stand where frame 60 at 60 a second has them (phases moved by
   // 29.9 and 29.5), those of frame 21 at 20 a second where frame 58 has them
   // (28.5 both). The timed scroller steps when its countdown, falling by
-  // 2.5 x 0.1 a frame from 1.0, drops below zero: every fifth frame, or every
-  // fourth when the frame time rounds the fall to just above 0.25, so 120 to
-  // 150 steps in the second against 120 at 60 a second.
+  // 2.5 x 0.1 a frame from the reload R, drops below zero: every 4R + 1-th
+  // frame, or every 4R-th when the frame time rounds the fall to just above
+  // 0.25, so 600 / (4R + 1) to 600 / 4R steps in the second (against 120 at 60
+  // a second).
+  int reload = GetParam().reload;
+  int most = 600 / (4 * reload), fewest = 600 / (4 * reload + 1);
   int lf = scroller_left(pf, 228, CY, dy);
-  EXPECT_GE(lf, CX + 2 * (320 - (150 - 8)));
-  EXPECT_LE(lf, l60);
+  EXPECT_GE(lf, CX + 2 * (320 - (most - 8)));
+  EXPECT_LE(lf, CX + 2 * (320 - (fewest - 8) + 7));
   for (int k = 0; k < 100; k++) {
     EXPECT_EQ(pf.pixel(LINE_X, line_row(k, CY, dy)), p60.pixel(LINE_X, line_row(k, CY, dy))) << "line " << k;
     EXPECT_EQ(ps.pixel(LINE_X, line_row(k, CY, dy)), p58.pixel(LINE_X, line_row(k, CY, dy))) << "line " << k;

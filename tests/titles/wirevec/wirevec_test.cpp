@@ -11,6 +11,8 @@
 #include "wirevec.h"
 
 extern const wirevec::WirevecData wirevec_remake_089;
+extern const wirevec::WirevecData wirevec_remake_092;
+extern const wirevec::WirevecData wirevec_remake_113;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -132,6 +134,25 @@ TEST_P(WirevecTest, ObjectIsProjectedAndTurnsByTheSpeedFactor) {
   EXPECT_FLOAT_EQ(object_angles[0], -4.5f);
 }
 
+// remake-092's letters start turned by -45 degrees in the x-z plane, seen
+// through 160 / (rz - 200) from (150, 93): every edge's ends are drawn.
+TEST_P(WirevecTest, LettersAreProjectedFromTheirStartAngle) {
+  if (wirevec_data->object != &WIREVEC_LOGO) GTEST_SKIP() << "the letters' member";
+  scene_wirevec_draw_object();
+  const WirevecObject& o = WIREVEC_LOGO;
+  for (int e = 0; e < o.edge_count; e++)
+    for (int end = 0; end < 2; end++) {
+      const Vertex3& v = o.vertices[o.edges[e][end]];
+      float rx, ry, rz;
+      gfx_rotate_point(-v.x, v.y, v.z, 0.0f, -45.0f, 0.0f, &rx, &ry, &rz);
+      int x = (int)(160.0f * rx / (rz - 200.0f)) + 150, y = (int)(160.0f * ry / (rz - 200.0f)) + 93;
+      EXPECT_TRUE(white(x, y)) << "edge " << e << " end " << end;
+    }
+  EXPECT_FLOAT_EQ(object_angles[0], -2.0f);
+  EXPECT_FLOAT_EQ(object_angles[1], -46.0f);
+  EXPECT_FLOAT_EQ(object_angles[2], 2.0f);
+}
+
 TEST_P(WirevecTest, ObjectRowsAreClearedAndPixelsStayOnTheOldScreen) {
   rgba_put(SCENE_WORK_BUFFER, 10, strip_row - 1, 1, 1, 1, 255);
   rgba_put(SCENE_WORK_BUFFER, 10, strip_row, 1, 1, 1, 255);
@@ -223,6 +244,6 @@ TEST_P(WirevecTest, FramesAtManySpeedsStayInsideTheBuffers) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, WirevecTest, ::testing::Values(&wirevec_remake_089));
+INSTANTIATE_TEST_SUITE_P(Titles, WirevecTest, ::testing::Values(&wirevec_remake_089, &wirevec_remake_092, &wirevec_remake_113));
 
 }  // namespace
