@@ -44,6 +44,16 @@ TEST(Pipeline, LogosInTheirSizesAndPalettes) {
   EXPECT_LE(LOGO_PALETTE_SIZE, 16u);
   unsigned colours = LOGO_PALETTE_SIZE / 2;
   for (unsigned i = 0; i < LOGO_INDEXED_SIZE; ++i) ASSERT_LT(logo_indexed[i], colours);
+  // in a given palette (transparent, red, blue): the top reddish rows take 1,
+  // the bottom bluish ones 2, nothing else
+  int red = 0, blue = 0;
+  for (unsigned i = 0; i < LOGO_GIVEN_SIZE; ++i) {
+    ASSERT_LE(logo_given[i], 2);
+    (logo_given[i] == 1 ? red : blue) += logo_given[i] != 0;
+  }
+  EXPECT_GT(red, 20);
+  EXPECT_GT(blue, 20);
+  EXPECT_NE(logo_given[LOGO_GIVEN_SIZE / 4], 2);
 }
 
 TEST(Pipeline, AmigaColourTableOfARasterBar) {

@@ -4,7 +4,7 @@
 # folder); inputs may be relative to the current source folder.
 #
 #   remake_font(OUTPUT f FONT name|file [WIDTHS w] ARGS ...)     remake-fontgen
-#   remake_logo(OUTPUT f FONT name|file [PALETTE p] ARGS ...)    remake-logogen
+#   remake_logo(OUTPUT f FONT name|file [PALETTE p] [USE_PALETTE q] ARGS ...)  remake-logogen
 #   remake_text(OUTPUT f SOURCE page.txt ARGS ...)            remake-textcheck (a bad page fails the build)
 #   remake_pack(OUTPUT f INPUT g TAG QZWB [WIDTHS 9,10,12,13]) remake-pack
 #   remake_colours(OUTPUT f ARGS --stops C,C --count N ...)    remake-colours (colour tables)
@@ -12,7 +12,8 @@
 #                [RESOURCE type id sym ...] [HEADER name])
 #
 # A FONT without a slash names data/fonts/<name>.font. WIDTHS and PALETTE are
-# second outputs (the width table, the palette of an indexed logo).
+# second outputs (the width table, the palette of an indexed logo); USE_PALETTE
+# is an input, the palette an indexed logo is drawn in.
 #
 # remake_embed adds <name>.cpp to the target and puts <name>.h (default
 # <target>_data.h) on its include path: `extern const unsigned char sym[]` and
@@ -74,16 +75,22 @@ function(remake_font)
 endfunction()
 
 function(remake_logo)
-  cmake_parse_arguments(L "" "OUTPUT;FONT;PALETTE" "ARGS" ${ARGN})
+  cmake_parse_arguments(L "" "OUTPUT;FONT;PALETTE;USE_PALETTE" "ARGS" ${ARGN})
   _remake_path(out "${L_OUTPUT}" "${CMAKE_CURRENT_BINARY_DIR}")
   _remake_font_file(font "${L_FONT}")
   set(extra)
   set(extra_args)
+  set(inputs ${font})
+  if(L_USE_PALETTE)
+    _remake_path(given "${L_USE_PALETTE}" "${CMAKE_CURRENT_BINARY_DIR}")
+    list(APPEND inputs ${given})
+    list(APPEND extra_args --use-palette ${given})
+  endif()
   if(L_PALETTE)
     _remake_path(extra "${L_PALETTE}" "${CMAKE_CURRENT_BINARY_DIR}")
     set(extra_args --palette ${extra})
   endif()
-  _remake_generate(remake-logogen "${L_OUTPUT}" EXTRA "${extra}" INPUTS ${font}
+  _remake_generate(remake-logogen "${L_OUTPUT}" EXTRA "${extra}" INPUTS ${inputs}
     ARGS --font ${font} --output ${out} ${extra_args} ${L_ARGS})
 endfunction()
 

@@ -62,6 +62,17 @@ bool write_bytes(const std::string& path, const std::vector<unsigned char>& byte
   return std::fclose(f) == 0 && ok;
 }
 
+bool read_bytes(const std::string& path, std::vector<unsigned char>& bytes) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  bytes.clear();
+  unsigned char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+  bool ok = !std::ferror(f);
+  return std::fclose(f) == 0 && ok;
+}
+
 bool write_png_rgba(const std::string& path, int width, int height, const unsigned char* rgba) {
   png_image image = {};
   image.version = PNG_IMAGE_VERSION;

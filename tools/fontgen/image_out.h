@@ -16,4 +16,5 @@ bool parse_colour_list(const std::string& text, std::vector<Rgb>& out);
 Rgb gradient_at(const std::vector<Rgb>& stops, double t);
 
 bool write_bytes(const std::string& path, const std::vector<unsigned char>& bytes);
+bool read_bytes(const std::string& path, std::vector<unsigned char>& bytes);
 bool write_png_rgba(const std::string& path, int width, int height, const unsigned char* rgba);

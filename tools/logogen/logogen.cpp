@@ -18,6 +18,8 @@
 //              --hotspot X,Y (bmp32: two little-endian WORDs first, the cursor form)
 //              --palette FILE --palette-format rgb|amiga (3 bytes, or 2-byte 0x0RGB big-endian)
 //              --max-colours N (indexed; default 256, colours beyond are mapped to the nearest)
+//              --use-palette FILE (indexed: every colour is mapped to the nearest entry
+//              from 1 on of this palette of 3-byte colours, entry 0 being transparent)
 //   also:      --preview FILE.png
 #include <algorithm>
 #include <cstdio>
@@ -66,7 +68,7 @@ Rgb scaled(Rgb c, double f) {
 // Everything the command line asks for, the font shaped as it asks, and the
 // placement the check works out.
 struct Logo {
-  std::string font_path, output, format = "rgba", palette_path, palette_format = "rgb", preview;
+  std::string font_path, output, format = "rgba", palette_path, palette_format = "rgb", preview, use_palette_path;
   FontArt font;
   std::vector<std::string> lines;
   std::vector<Rgb> fill, copper;
@@ -144,6 +146,7 @@ std::string read_options(const std::vector<std::string>& args, Logo& o) {
     else if (a == "--format") o.format = v;
     else if (a == "--palette") o.palette_path = v;
     else if (a == "--palette-format") o.palette_format = v;
+    else if (a == "--use-palette") o.use_palette_path = v;
     else if (a == "--max-colours") o.max_colours = std::max(1, std::min(255, std::atoi(v.c_str()) - 1)) + 1;
     else if (a == "--preview") o.preview = v;
     else if (a == "--hotspot") {
@@ -324,6 +327,14 @@ std::string write(const Logo& o, const std::vector<Pixel>& image) {
     std::sort(popular.begin(), popular.end());
     if ((int)popular.size() > o.max_colours - 1) popular.resize((size_t)o.max_colours - 1);
     std::vector<Rgb> palette(1);  // 0: transparent
+    if (!o.use_palette_path.empty()) {
+      std::vector<unsigned char> given;
+      if (!read_bytes(o.use_palette_path, given) || given.size() < 6 || given.size() % 3)
+        return why("bad palette " + o.use_palette_path);
+      palette.clear();
+      for (size_t i = 0; i < given.size(); i += 3) palette.push_back(Rgb{given[i], given[i + 1], given[i + 2]});
+      popular.clear();
+    }
     for (auto& pc : popular) {
       unsigned k = pc.second;
       palette.push_back(o.palette_format == "amiga"
