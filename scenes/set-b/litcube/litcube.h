@@ -53,4 +53,16 @@ void cube_draw_faces(Cube& cube, const CubeView& view, FaceColour colour);
 // keeps its turn modulo 360.
 void cube_turn(Cube& cube, const float increments[3], float step);
 
+// One 8 x 8 glyph cell of a sheet of `glyphs` glyphs side by side (rows of
+// 8 x glyphs bytes) at (x0 + dx, y0 + dy) of a 512-wide RGBA buffer: a sheet
+// byte of exactly 1 writes (r, g, b, 255), any other the clear pixel, so the
+// cell replaces what was there; columns where dx + column is outside 0..319
+// are skipped. A glyph outside the sheet (-1: none) writes an empty cell.
+void cube_put_glyph(unsigned char* buffer, const unsigned char* sheet, int glyphs, int x0, int y0, int dx, int dy,
+                    int glyph, const unsigned char ink[3], const unsigned char clear[4]);
+
+// The band across the window: a quad in the band colour from top + 2 to
+// bottom - 1, and lines of width 2 in the line colour at top and bottom.
+void cube_draw_band(int top, int bottom, const unsigned char band[3], const unsigned char line[3]);
+
 }  // namespace litcube

@@ -7,7 +7,7 @@
 #include "wgl.h"
 #include "xm.h"
 
-namespace litcube {
+namespace vecpic {
 
 const VecpicData* vecpic_data = nullptr;
 
@@ -108,13 +108,8 @@ void scene_vecpic_update_object(float step) {
 }
 
 void scene_vecpic_put_glyph(int x0, int y0, int dx, int dy, int glyph, int r, int g, int b) {
-  if (glyph < 0 || glyph >= 96) return;  // no glyph in the sheet: the cell stays
-  for (int row = 0; row < 8; row++)
-    for (int col = 0; col < 8; col++) {
-      if (dx + col < 0 || dx + col >= 320) continue;
-      int set = vecpic_data->font[row * 768 + 8 * glyph + col] == 1;
-      rgba_put(BUFFER, x0 + dx + col, y0 + dy + row, set ? r : 0, set ? g : 0, set ? b : 0, set ? 255 : 0);
-    }
+  const unsigned char ink[3] = {(unsigned char)r, (unsigned char)g, (unsigned char)b}, clear[4] = {0, 0, 0, 0};
+  cube_put_glyph(vecpic_buffer, vecpic_data->font, 96, x0, y0, dx, dy, glyph, ink, clear);
 }
 
 void scene_vecpic_type_char() {
@@ -181,26 +176,9 @@ void scene_vecpic_hold_timer() {
 
 int scene_vecpic_finished() { return exit_requested && quit_requested; }
 
-static void band_line(int y) {
-  glVertex2i(0, y);
-  glVertex2i(window_width, y);
-}
-
 void scene_vecpic_draw_bars() {
-  int top = centre_y + 92, bottom = centre_y + 488;
-  glLineWidth(2.0f);
-  glColor3ub(17, 17, 51);
-  glBegin(GL_QUADS);
-  glVertex2i(0, top + 2);
-  glVertex2i(window_width, top + 2);
-  glVertex2i(window_width, bottom - 1);
-  glVertex2i(0, bottom - 1);
-  glEnd();
-  glColor3ub(238, 238, 238);
-  glBegin(GL_LINES);
-  band_line(top);
-  band_line(bottom);
-  glEnd();
+  static const unsigned char band[3] = {17, 17, 51}, line[3] = {238, 238, 238};
+  cube_draw_band(centre_y + 92, centre_y + 488, band, line);
 }
 
 static void quad(float v0, float v1, int x0, int y0, int x1, int y1) {
@@ -246,4 +224,4 @@ int scene_draw() {
   return 1;
 }
 
-}  // namespace litcube
+}  // namespace vecpic

@@ -9,7 +9,9 @@
 #include "litcube.h"
 #include "shell.h"
 
-namespace litcube {
+namespace vecpic {
+
+using namespace litcube;
 
 constexpr int VECPIC_PAGE_LINES = 11, VECPIC_PAGE_COLUMNS = 40;
 constexpr int VECPIC_PAGE_CHARS = VECPIC_PAGE_LINES * VECPIC_PAGE_COLUMNS;  // 440
@@ -59,4 +61,4 @@ int scene_vecpic_finished();
 
 int vecpic_title_main(const VecpicData* data);
 
-}  // namespace litcube
+}  // namespace vecpic

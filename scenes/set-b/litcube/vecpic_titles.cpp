@@ -8,7 +8,7 @@
 #include "vecpic.h"
 #include "xm.h"
 
-namespace litcube {
+namespace vecpic {
 
 int vecpic_title_main(const VecpicData* data) {
   vecpic_data = data;
@@ -33,4 +33,4 @@ int vecpic_title_main(const VecpicData* data) {
   return shell_run_title(&title);
 }
 
-}  // namespace litcube
+}  // namespace vecpic
