@@ -33,7 +33,7 @@ bool write_ints(const std::string& path, const std::vector<int32_t>& v) {
 
 // Dots in frame k: 255 on average, swelling and shrinking once a loop, with
 // the 64 left over from 160 x 255 given to the first frames.
-int dots_in(int k) { return 255 + (int)std::lround(44.0 * std::sin(2.0 * PI * k / FRAMES)) + (k < TOTAL - FRAMES * 255 ? 1 : 0); }
+int dots_in(int k) { return 255 + (int)std::lround(43.0 * std::sin(2.0 * PI * k / FRAMES)) + (k < TOTAL - FRAMES * 255 ? 1 : 0); }
 
 }  // namespace
 

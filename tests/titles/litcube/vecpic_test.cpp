@@ -12,12 +12,12 @@
 #include "shell_internal.h"
 #include "vecpic.h"
 
-extern const litcube::VecpicData vecpic_remake_104;
+extern const vecpic::VecpicData vecpic_remake_104;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
 
-using namespace litcube;
+using namespace vecpic;
 
 namespace {
 
