@@ -1,0 +1,76 @@
+// The scenes' own work in one frame, without GL: the state steps and the
+// software drawing into the pixel buffers, at the fixed rate (the timed path
+// does the same work or less).
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "litvec.h"
+#include "scene_common.h"
+#include "vecpic.h"
+#include "wirevec.h"
+
+extern const wirevec::WirevecData wirevec_remake_089;
+extern const vecpic::VecpicData vecpic_remake_104;
+extern const litvec::LitvecData litvec_remake_099;
+
+const unsigned char* sc68host_title_tune = nullptr;
+int sc68host_title_tune_size = 0;
+
+namespace {
+
+void start_shell() {
+  window_width = 720;
+  window_height = 576;
+  fullscreen = 0;
+  fast_frame = 0;
+  frame_speed = 1.0f;
+}
+
+void BM_WirevecFrame(benchmark::State& state) {
+  start_shell();
+  wirevec::wirevec_data = &wirevec_remake_089;
+  wirevec::scene_wirevec_setup();
+  for (auto _ : state) {
+    memset(wirevec::bar_colours, 0, sizeof wirevec::bar_colours);
+    for (int g = 0; g < wirevec::WIREVEC_GROUPS; g++) wirevec::scene_wirevec_cycle_colours(g);
+    wirevec::scene_wirevec_move_stars();
+    wirevec::scene_wirevec_draw_object();
+    scene_scroll_advance(wirevec::scroll_pacing);
+    benchmark::DoNotOptimize(scene_work_buffer[0]);
+  }
+}
+BENCHMARK(BM_WirevecFrame);
+
+void BM_VecpicFrame(benchmark::State& state) {
+  start_shell();
+  vecpic::vecpic_data = &vecpic_remake_104;
+  vecpic::scene_vecpic_setup();
+  for (int f = 0; f < 200; f++) vecpic::scene_vecpic_update_object(1.0f);  // arrived: the cube at its biggest
+  for (auto _ : state) {
+    rgba_clear_rect(RgbaBuffer{vecpic::vecpic_buffer, 512, 512}, 0, 0, 512, 256);
+    vecpic::scene_vecpic_update_object(1.0f);
+    vecpic::scene_typewriter_tick(1.0f);
+    benchmark::DoNotOptimize(vecpic::vecpic_buffer[0]);
+  }
+}
+BENCHMARK(BM_VecpicFrame);
+
+void BM_LitvecFrame(benchmark::State& state) {
+  start_shell();
+  litvec::litvec_data = &litvec_remake_099;
+  litvec::scene_litvec_setup();
+  for (auto _ : state) {
+    rgba_clear_rect(RgbaBuffer{litvec::litvec_buffer, 512, 512}, 0, 0, 512, litvec::band_bottom_rows - 7);
+    litvec::scene_litvec_update_object(1.0f);
+    litvec::dot_advance = 1;
+    litvec::scene_litvec_draw_dots();
+    litvec::scene_typewriter_tick(1.0f);
+    benchmark::DoNotOptimize(litvec::litvec_buffer[0]);
+  }
+}
+BENCHMARK(BM_LitvecFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

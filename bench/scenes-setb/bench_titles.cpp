@@ -1,0 +1,55 @@
+// Whole frames and start-up of the set-B titles in automation mode, on the X
+// display of the environment (Mesa's llvmpipe under Xvfb): from the start
+// button to the first frame (a run of 1 frame less a run cancelled in the
+// dialog: process start, dialog and exit), and the time a further frame adds
+// (from a run of 1 + 300 frames, with vertical sync off so that no swap waits).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// frames 0: cancelled in the dialog ("or Die!").
+double run_seconds(const std::string& title, int frames) {
+  std::string dialog = frames ? "502,500" : "502,501";
+  std::string command = "REMAKE_AUTOMATION='fps=600;dialog=" + dialog + ";frames=" + std::to_string(frames ? frames : 1) + "' '" +
+                        std::string(TITLES_BIN) + "/" + title + "' >/dev/null 2>&1";
+  auto t0 = std::chrono::steady_clock::now();
+  int status = std::system(command.c_str());
+  auto t1 = std::chrono::steady_clock::now();
+  if (status != 0) return -1.0;
+  return std::chrono::duration<double>(t1 - t0).count();
+}
+
+void BM_TitleStartToFirstFrame(benchmark::State& state, const char* title) {
+  for (auto _ : state) {
+    double cancelled = run_seconds(title, 0), s = run_seconds(title, 1);
+    if (s < 0 || cancelled < 0) state.SkipWithError("the title failed");
+    state.SetIterationTime(s > cancelled ? s - cancelled : 0.0);
+  }
+}
+
+void BM_TitleFrame(benchmark::State& state, const char* title) {
+  const int frames = 300;
+  for (auto _ : state) {
+    double one = run_seconds(title, 1), many = run_seconds(title, 1 + frames);
+    if (one < 0 || many < 0) state.SkipWithError("the title failed");
+    state.SetIterationTime((many - one) / frames);
+  }
+}
+
+}  // namespace
+
+#define TITLE_BENCH(t)                                                                                     \
+  BENCHMARK_CAPTURE(BM_TitleStartToFirstFrame, t, t)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(BM_TitleFrame, t, t)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+TITLE_BENCH("remake-089")
+TITLE_BENCH("remake-092")
+TITLE_BENCH("remake-113")
+TITLE_BENCH("remake-099")
+TITLE_BENCH("remake-104")
+
+BENCHMARK_MAIN();
