@@ -60,7 +60,8 @@ void cube_project(Cube& cube, const CubeView& view) {
 void cube_draw_faces(Cube& cube, const CubeView& view, FaceColour colour) {
   gfx_projected = cube.projected;
   gfx_projected_count = CUBE_CORNERS;
-  gfx_y_offset = (float)view.y_offset;
+  gfx_y_offset = view.y_offset;
+  int y_offset = (int)view.y_offset;
   static const int EDGES[6][2] = {{0, 1}, {1, 3}, {3, 0}, {1, 2}, {2, 3}, {3, 1}};
   for (const LitFace& f : cube.faces) {
     gfx_reset_spans(1);
@@ -68,8 +69,8 @@ void cube_draw_faces(Cube& cube, const CubeView& view, FaceColour colour) {
     for (const auto& e : EDGES) {
       const ProjectedPoint& p = cube.projected[f.v[e[0]]];
       const ProjectedPoint& q = cube.projected[f.v[e[1]]];
-      gfx_draw_line_spans((int)p.x + view.x_offset, (int)p.y + view.y_offset, (int)q.x + view.x_offset,
-                          (int)q.y + view.y_offset, c[0], c[1], c[2], 1);
+      gfx_draw_line_spans((int)p.x + view.x_offset, (int)p.y + y_offset, (int)q.x + view.x_offset,
+                          (int)q.y + y_offset, c[0], c[1], c[2], 1);
     }
     gfx_polygon_y_extent(CUBE_CORNERS);
     scene_fill_spans_rgb(c[0], c[1], c[2]);

@@ -18,7 +18,8 @@ extern const Vertex3 CUBE_VERTICES[CUBE_CORNERS];
 // the light.
 struct CubeView {
   float scale;
-  int x_offset, y_offset;
+  int x_offset;
+  float y_offset;  // the row extent takes it as it is, the edges cut to an int
   float light[3];
 };
 
