@@ -44,10 +44,12 @@ const LineColour FRAME_ONE_LINES[] = {
 // Window row of the middle of line k (scene row + the picture's offset).
 int line_row(int k, int cy, int dy) { return cy + 6 + 4 * k + dy; }
 
-// Leftmost white pixel of the scroller's rows, -1 when none.
+// Leftmost white pixel of the scroller's lower glyph rows (5 to 7, strip rows
+// 10 to 14), -1 when none. Falling stars restart at row 440 and rise, so they
+// never reach these rows, not even with the scroller 32 rows higher.
 int scroller_left(const Picture& p, int strip_row, int cy, int dy) {
   for (int x = 0; x < p.width; x++)
-    for (int y = cy + 2 * strip_row + dy; y < cy + 2 * strip_row + 44 + dy; y++)
+    for (int y = cy + 2 * strip_row + 20 + dy; y < cy + 2 * strip_row + 30 + dy; y++)
       if (p.pixel(x, y) == 0xFFFFFFu) return x;
   return -1;
 }
