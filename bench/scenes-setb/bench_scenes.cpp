@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "litvec.h"
+#include "synccube.h"
+#include "vecglyph.h"
 #include "scene_common.h"
 #include "vecpic.h"
 #include "wirevec.h"
@@ -13,6 +15,8 @@
 extern const wirevec::WirevecData wirevec_remake_089;
 extern const vecpic::VecpicData vecpic_remake_104;
 extern const litvec::LitvecData litvec_remake_099;
+extern const synccube::SynccubeData synccube_remake_080;
+extern const vecglyph::VecglyphData vecglyph_remake_103;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -70,6 +74,36 @@ void BM_LitvecFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LitvecFrame);
+
+// Both cues given: both animations, the cube and the scroller.
+void BM_SynccubeFrame(benchmark::State& state) {
+  start_shell();
+  synccube::synccube_data = &synccube_remake_080;
+  synccube::scene_synccube_setup();
+  synccube::sync_pictures = synccube::sync_cube = 1;
+  for (auto _ : state) {
+    rgba_clear_rect(RgbaBuffer{synccube::synccube_buffer, 512, 512}, 0, 0, 512, synccube::SYNC_PICTURE_ROWS);
+    synccube::scene_synccube_update_pictures(1.0f);
+    synccube::scene_synccube_draw_object(1.0f);
+    scene_scroll_advance(synccube::scroll_pacing);
+    benchmark::DoNotOptimize(synccube::synccube_buffer[0]);
+  }
+}
+BENCHMARK(BM_SynccubeFrame);
+
+// At rest: the shape at its biggest.
+void BM_VecglyphFrame(benchmark::State& state) {
+  start_shell();
+  vecglyph::vecglyph_data = &vecglyph_remake_103;
+  vecglyph::scene_vecglyph_setup();
+  for (int f = 0; f < 400; f++) vecglyph::scene_vecglyph_update_object(1.0f);
+  for (auto _ : state) {
+    vecglyph::scene_vecglyph_update_object(1.0f);
+    vecglyph::scene_vecglyph_draw_logo();
+    benchmark::DoNotOptimize(vecglyph::shape_layer[0]);
+  }
+}
+BENCHMARK(BM_VecglyphFrame);
 
 }  // namespace
 

@@ -13,7 +13,11 @@ namespace {
 
 // frames 0: cancelled in the dialog ("or Die!").
 double run_seconds(const std::string& title, int frames) {
-  std::string dialog = frames ? "502,500" : "502,501";
+  // Vertical sync off: 502 in the picture dialogs; the plain dialog of
+  // remake-080, -103, -132 and -141 has its radio button at 503.
+  bool plain = title == "remake-080" || title == "remake-103" || title == "remake-132" || title == "remake-141";
+  std::string off = plain ? "503" : "502";
+  std::string dialog = off + (frames ? ",500" : ",501");
   std::string command = "REMAKE_AUTOMATION='fps=600;dialog=" + dialog + ";frames=" + std::to_string(frames ? frames : 1) + "' '" +
                         std::string(TITLES_BIN) + "/" + title + "' >/dev/null 2>&1";
   auto t0 = std::chrono::steady_clock::now();
@@ -46,10 +50,14 @@ void BM_TitleFrame(benchmark::State& state, const char* title) {
   BENCHMARK_CAPTURE(BM_TitleStartToFirstFrame, t, t)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond); \
   BENCHMARK_CAPTURE(BM_TitleFrame, t, t)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+TITLE_BENCH("remake-080")
 TITLE_BENCH("remake-089")
 TITLE_BENCH("remake-092")
 TITLE_BENCH("remake-113")
 TITLE_BENCH("remake-099")
+TITLE_BENCH("remake-103")
 TITLE_BENCH("remake-104")
+TITLE_BENCH("remake-132")
+TITLE_BENCH("remake-141")
 
 BENCHMARK_MAIN();

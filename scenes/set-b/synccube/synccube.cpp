@@ -152,11 +152,11 @@ void scene_synccube_draw_pictures() {
       }
   }
   const unsigned char* frame = d->anim_b + (size_t)(int)anim_b_position * SYNC_B_WIDTH * SYNC_B_HEIGHT * 4;
-  for (int r = 0; r < SYNC_B_HEIGHT; r++)
-    for (int x = 0; x < SYNC_B_WIDTH; x++) {
-      const unsigned char* w = frame + 4 * (r * SYNC_B_WIDTH + x);
-      rgba_put(BUFFER, 80 + x, 61 + r, w[0], w[1], w[2], 255);
-    }
+  for (int r = 0; r < SYNC_B_HEIGHT; r++) {
+    const unsigned char* w = frame + 4 * r * SYNC_B_WIDTH;
+    unsigned char* p = rgba_pixel(BUFFER, 80, 61 + r);  // inside the buffer: (80..239, 61..160)
+    for (int x = 0; x < SYNC_B_WIDTH; x++, w += 4, p += 4) p[0] = w[0], p[1] = w[1], p[2] = w[2], p[3] = 255;
+  }
 }
 
 float scene_synccube_distance(int phase) {
@@ -222,12 +222,17 @@ void scene_scroll_step() {
 }
 
 void scene_synccube_draw_scroll_strip(int x, int y) {
-  for (int r = 0; r < SYNC_STRIP_ROWS; r++)
+  for (int r = 0; r < SYNC_STRIP_ROWS; r++) {
+    if (y + r < 0 || y + r >= 512) continue;
+    const unsigned char* raster = raster_colour(r);
     for (int c = 0; c < SYNC_STRIP_SHOWN; c++) {
+      if (x + c < 0 || x + c >= 512) continue;
       int i = scroll_strip[r][c];
-      const unsigned char* rgb = i == 1 ? raster_colour(r) : SCROLL_PALETTE[i & 7];
-      rgba_put(BUFFER, x + c, y + r, rgb[0], rgb[1], rgb[2], 255);
+      const unsigned char* rgb = i == 1 ? raster : SCROLL_PALETTE[i & 7];
+      unsigned char* p = rgba_pixel(BUFFER, x + c, y + r);
+      p[0] = rgb[0], p[1] = rgb[1], p[2] = rgb[2], p[3] = 255;
     }
+  }
 }
 
 void scene_synccube_pause_timer() {
