@@ -142,14 +142,19 @@ void scene_synccube_draw_pictures() {
   const SynccubeData* d = synccube_data;
   if (sync_pictures) {
     const unsigned char* frame = d->anim_a + (size_t)(int)anim_a_position * SYNC_A_WIDTH * SYNC_A_HEIGHT;
-    for (int r = 0; r < SYNC_A_HEIGHT; r++)
-      for (int x = 0; x < SYNC_A_WIDTH; x++) {
-        int i = frame[r * SYNC_A_WIDTH + x];
+    unsigned char up = (unsigned char)upright_alpha, mirror = (unsigned char)reflection_alpha;
+    for (int r = 0; r < SYNC_A_HEIGHT; r++) {
+      const unsigned char* row = frame + r * SYNC_A_WIDTH;
+      unsigned char* p = rgba_pixel(BUFFER, 0, 161 + r);  // rows 161..220 and 60..1 of the buffer
+      unsigned char* q = rgba_pixel(BUFFER, 0, 60 - r);
+      for (int x = 0; x < SYNC_A_WIDTH; x++, p += 4, q += 4) {
+        int i = row[x];
         if (!i || i >= d->anim_a_colours) continue;
         const unsigned char* c = d->anim_a_palette + 3 * i;
-        rgba_put(BUFFER, x, 161 + r, c[0], c[1], c[2], upright_alpha);
-        rgba_put(BUFFER, x, 60 - r, c[0], c[1], c[2], reflection_alpha);
+        p[0] = q[0] = c[0], p[1] = q[1] = c[1], p[2] = q[2] = c[2];
+        p[3] = up, q[3] = mirror;
       }
+    }
   }
   const unsigned char* frame = d->anim_b + (size_t)(int)anim_b_position * SYNC_B_WIDTH * SYNC_B_HEIGHT * 4;
   for (int r = 0; r < SYNC_B_HEIGHT; r++) {
