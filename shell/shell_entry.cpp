@@ -5,7 +5,9 @@
 #include "shell_internal.h"
 #include "win32.h"
 
-static const SIZE_T SHELL_TEMPLATE_BYTES = 512;
+#include "shell_dialog_controls.h"
+
+const SIZE_T SHELL_TEMPLATE_BYTES = 512;
 
 static void shell_put16(unsigned char* at, unsigned value) {
   at[0] = (unsigned char)(value & 0xFF);
@@ -19,7 +21,7 @@ static void shell_put32(unsigned char* at, unsigned long value) {
 
 // The dialog box: popup with caption, system menu and minimise box, centred,
 // modal frame, 180 x 60 dialog units, no items (the procedure makes them).
-static void shell_fill_dialog_template(unsigned char* block, const char* caption) {
+void shell_fill_dialog_template(unsigned char* block, const char* caption) {
   shell_put32(block + 0, 0x80CA0880ul);
   shell_put32(block + 4, 0);
   shell_put16(block + 8, 0);
