@@ -11,3 +11,13 @@ function(ddshell_module)
     COMMENT "xm-writer ${M_OUTPUT}"
     VERBATIM)
 endfunction()
+
+#   ddshell_picture(OUTPUT pic.bin PALETTE pic.pal ARGS --kind ... --size WxH ...)
+# An indexed picture drawn by remake-picgen, with its palette of 3-byte colours.
+function(ddshell_picture)
+  cmake_parse_arguments(P "" "OUTPUT;PALETTE" "ARGS" ${ARGN})
+  _remake_path(out "${P_OUTPUT}" "${CMAKE_CURRENT_BINARY_DIR}")
+  _remake_path(pal "${P_PALETTE}" "${CMAKE_CURRENT_BINARY_DIR}")
+  _remake_generate(remake-picgen "${P_OUTPUT}" EXTRA "${pal}"
+    ARGS ${P_ARGS} --format indexed --palette ${pal} --output ${out})
+endfunction()
