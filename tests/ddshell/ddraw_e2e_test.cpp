@@ -5,6 +5,7 @@
 #include "ddraw.h"
 #include "title_run.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -176,6 +177,18 @@ TEST(DdrawStandIn, ASetUpThatCannotFindAModeOrAConverterFailsAndSaysWhy) {
   }
   ddraw_refuse_depths(0);
   ddraw_force_pixel_format(nullptr);
+}
+
+TEST(DdrawStandIn, TheScreenSaverStaysOffWhileTheProgramRunsWithoutTouchingTheSetting) {
+  HWND window = make_window(WS_POPUP | WS_BORDER | WS_VISIBLE, W, H);
+  ASSERT_NE(window, nullptr);
+  // The layer inhibits the screen saver for as long as its display is open
+  // (the desktop's own setting comes back by itself when the program ends).
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  // The shell's window refuses the screen saver and monitor power-down.
+  EXPECT_EQ(dd_window_proc(window, WM_SYSCOMMAND, SC_SCREENSAVE, 0), 0);
+  EXPECT_EQ(dd_window_proc(window, WM_SYSCOMMAND, SC_MONITORPOWER, 2), 0);
+  DestroyWindow(window);
 }
 
 }  // namespace
