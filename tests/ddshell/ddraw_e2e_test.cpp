@@ -172,8 +172,15 @@ TEST(DdrawStandIn, ASetUpThatCannotFindAModeOrAConverterFailsAndSaysWhy) {
     EXPECT_EQ(dd_init(c.name, W, H), 0) << c.name;
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(c.reason), std::string::npos) << c.name << ": " << err;
-    if (dd_device.window) DestroyWindow(dd_device.window);
-    dd_device = DdDevice{};
+    // A program ends here and leaves the rest to the system; the test lets go of it.
+    DdDevice& d = dd_device;
+    if (!c.fullscreen && d.drawing) d.drawing->Release();
+    if (d.clipper) d.clipper->Release();
+    if (d.primary) d.primary->Release();
+    if (d.draw) d.draw->Release();
+    if (d.library) FreeLibrary(d.library);
+    if (d.window) DestroyWindow(d.window);
+    d = DdDevice{};
   }
   ddraw_refuse_depths(0);
   ddraw_force_pixel_format(nullptr);
