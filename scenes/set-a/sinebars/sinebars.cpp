@@ -84,9 +84,13 @@ void scene_sinebars_hold_timer() {
 
 int scene_sinebars_segment_entry(int n) { return n == 0 ? 8 : (7 + n) % SINEBARS_SEGMENT_TABLE; }
 
+// A one-pixel line over columns x0 .. x1 - 1 of row y. It runs from the centre
+// of its first pixel to the centre of the one after its last: ends on pixel
+// edges are ties of the line rule, which the projection's rounding decides
+// one column either way.
 static void sinebars_line(int x0, int x1, int y) {
-  glVertex2f((float)x0, y + 0.5f);
-  glVertex2f((float)x1, y + 0.5f);
+  glVertex2f(x0 + 0.5f, y + 0.5f);
+  glVertex2f(x1 + 0.5f, y + 0.5f);
 }
 
 void scene_draw_colour_segments() {

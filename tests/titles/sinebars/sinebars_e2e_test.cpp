@@ -32,6 +32,26 @@ int white_top(const Picture& p, int cx = CX, int cy = CY) {
 // first ink row is bitmap row 8 (the first line is empty).
 int expected_top(int frame, int cy = CY) { return cy + 26 + 2 * (134 - (frame - 1) + 8); }
 
+// The raster lines at scene offset cy over a window `width` wide: rows
+// cy + 156, 157 and cy + 324, 325 in 16-pixel segments from column 0, each
+// segment one colour from its first column to its last (segments 0 and 1
+// share entry 8; the lower line takes the same entries); returns the colours.
+std::set<unsigned> check_segments(const Picture& p, int cy, int width) {
+  std::set<unsigned> colours;
+  for (int n = 0; 16 * n < width; n++) {
+    unsigned up = p.pixel(16 * n + 8, cy + 156);
+    for (int y : {cy + 156, cy + 157, cy + 324, cy + 325}) {
+      EXPECT_EQ(p.pixel(16 * n, y), up) << n << " row " << y;
+      EXPECT_EQ(p.pixel(16 * n + 15, y), up) << n << " row " << y;
+    }
+    colours.insert(up);
+  }
+  EXPECT_EQ(p.pixel(8, cy + 156), p.pixel(24, cy + 156));
+  // Each edge after the shared entry is a change of colour in its own column.
+  for (int n = 2; 16 * n < width; n++) EXPECT_NE(p.pixel(16 * n - 1, cy + 156), p.pixel(16 * n, cy + 156)) << n;
+  return colours;
+}
+
 class SinebarsRun : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
@@ -55,16 +75,7 @@ TEST_P(SinebarsRun, SegmentsBoxLogoAndRisingPage) {
 
   // The raster lines: rows 204-205 and 372-373 across the window in 16-pixel
   // segments (segments 0 and 1 share entry 8), the box (0, 0, 51) between them.
-  std::set<unsigned> colours;
-  for (int n = 0; n < 45; n++) {
-    unsigned up = p10.pixel(16 * n + 8, CY + 156);
-    EXPECT_EQ(p10.pixel(16 * n, CY + 157), up) << n;
-    EXPECT_EQ(p10.pixel(16 * n + 15, CY + 156), up) << n;
-    EXPECT_EQ(p10.pixel(16 * n + 8, CY + 324), up) << n;  // same table entry below
-    colours.insert(up);
-  }
-  EXPECT_EQ(p10.pixel(8, CY + 156), p10.pixel(24, CY + 156));
-  EXPECT_GT(colours.size(), 20u);
+  EXPECT_GT(check_segments(p10, CY, 720).size(), 20u);
   EXPECT_EQ(p10.pixel(700, CY + 155), 0u);
   EXPECT_EQ(p10.pixel(700, CY + 158), 0x000033u);
   EXPECT_EQ(p10.pixel(10, CY + 323), 0x000033u);
@@ -139,16 +150,7 @@ TEST_P(SinebarsRun, FullScreenSceneAtTheOrigin) {
   ASSERT_TRUE(p60.load(b));
   ASSERT_EQ(p10.width, 640);
   ASSERT_EQ(p10.height, 480);
-  std::set<unsigned> colours;
-  // (Segment edges may fall a column early where the scene's positions round.)
-  for (int n = 0; n < 40; n++) {
-    unsigned up = p10.pixel(16 * n + 8, 156);
-    EXPECT_EQ(p10.pixel(16 * n + 2, 157), up) << n;
-    EXPECT_EQ(p10.pixel(16 * n + 14, 156), up) << n;
-    EXPECT_EQ(p10.pixel(16 * n + 8, 324), up) << n;
-    colours.insert(up);
-  }
-  EXPECT_GT(colours.size(), 20u);
+  EXPECT_GT(check_segments(p10, 0, 640).size(), 20u);
   EXPECT_EQ(p10.pixel(620, 155), 0u);
   EXPECT_EQ(p10.pixel(620, 158), 0x000033u);
   EXPECT_EQ(p10.pixel(10, 323), 0x000033u);
