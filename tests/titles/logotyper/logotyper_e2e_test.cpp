@@ -130,13 +130,17 @@ TEST_F(LogoTyperRun, EndingsAndFullScreen) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   Picture p;
   ASSERT_TRUE(p.load(full));
+  // Full screen takes the 800 x 600 mode without asking and draws both layers
+  // 750 wide at x 25, black on either side.
+  EXPECT_EQ(r.err.find("Use Windowed Mode Instead?"), std::string::npos) << r.err;
   ASSERT_EQ(p.width, 800);
-  // Full screen: both layers 750 wide at x 25; where the display refuses the
-  // mode the window is 800 x 600 and the layers fill it.
-  const bool refused = r.err.find("Use Windowed Mode Instead?") != std::string::npos;
-  EXPECT_EQ(p.pixel(10, 590), refused ? 0x101040u : 0u);
-  EXPECT_EQ(p.pixel(30, 590), 0x101040u);
-  EXPECT_EQ(p.pixel(790, 590), refused ? 0x101040u : 0u);
+  ASSERT_EQ(p.height, 600);
+  for (int y : {10, 300, 590}) {
+    EXPECT_EQ(p.pixel(24, y), 0u) << y;
+    EXPECT_EQ(p.pixel(775, y), 0u) << y;
+  }
+  EXPECT_EQ(p.pixel(25, 590), 0x101040u);
+  EXPECT_EQ(p.pixel(774, 590), 0x101040u);
 }
 
 }  // namespace

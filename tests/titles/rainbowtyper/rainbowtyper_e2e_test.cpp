@@ -179,12 +179,18 @@ TEST_P(RainbowRun, FullScreenAndEndings) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   Picture p;
   ASSERT_TRUE(p.load(full));
-  EXPECT_EQ(p.width, 640);
-  // Full screen puts the scene at 0, 0; where the display refuses the mode the
-  // title runs windowed at that size with its windowed offsets.
-  int cy = r.err.find("Use Windowed Mode Instead?") == std::string::npos ? 0 : 48;
-  EXPECT_EQ(p.pixel(8, cy + 26), rainbow(1));  // one turn after frame 4
-  EXPECT_EQ(p.pixel(8, cy + 422), rainbow(71));
+  // Full screen takes the 640 x 480 mode without asking and puts the scene at
+  // 0, 0: the rainbow rows at 26-27 and 422-423.
+  EXPECT_EQ(r.err.find("Use Windowed Mode Instead?"), std::string::npos) << r.err;
+  ASSERT_EQ(p.width, 640);
+  ASSERT_EQ(p.height, 480);
+  for (int y : {26, 27}) {
+    EXPECT_EQ(p.pixel(8, y), rainbow(1)) << y;  // one turn after frame 4
+    EXPECT_EQ(p.pixel(632, y), rainbow(40)) << y;
+  }
+  for (int y : {422, 423}) EXPECT_EQ(p.pixel(8, y), rainbow(71)) << y;
+  EXPECT_NE(p.pixel(8, 25), rainbow(1));
+  EXPECT_NE(p.pixel(8, 421), rainbow(71));
 
   struct {
     const char* tag;
