@@ -3,7 +3,7 @@
 // resting at the left after its two animations, the tune from the first
 // frame; the right button skips the page wait; Escape ends with 27, a left
 // click fades out and ends, closing ends with 0; full screen puts the lines at
-// 40 and 540 on 800 x 600.
+// 40 and 540 on 800 x 600 and holds the sprite until the display is ready.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -158,29 +158,51 @@ TEST_P(TyperRun, Endings) {
   }
 }
 
+// Full screen (800 x 600, taken without asking): lines at 40 and 540, the
+// text area centred at left (800 - 640) / 2 = 80; the sprite waits at y 276
+// (quad top 40 + 2 x 276) until the display is ready 1100 ms (66 frames) in,
+// then rises 4 units (8 rows) a frame.
 TEST_P(TyperRun, FullScreen) {
   const Member& m = GetParam();
-  std::string shot = tmp_path(std::string(m.name) + "-full.png");
-  remove_files({shot});
-  title_run::Run r = run(program(m), "dialog=505,500;frames=10;shot=10:" + shot, std::string(m.name) + "-full");
+  const int frames[] = {10, 66, 67, 70};
+  std::string shots, files[4];
+  for (int i = 0; i < 4; i++) {
+    files[i] = tmp_path(std::string(m.name) + "-full-" + std::to_string(frames[i]) + ".png");
+    shots += (i ? "," : "") + std::to_string(frames[i]) + ":" + files[i];
+  }
+  remove_files({files[0], files[1], files[2], files[3]});
+  title_run::Run r = run(program(m), "dialog=505,500;frames=70;shot=" + shots, std::string(m.name) + "-full");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  Picture p;
-  ASSERT_TRUE(p.load(shot));
-  // Full screen: lines at 40 and 540; where the display refuses the mode the
-  // title runs windowed at 800 x 600 with the windowed lines at 36 and 536.
-  const bool refused = r.err.find("Use Windowed Mode Instead?") != std::string::npos;
-  const int dy = refused ? scene_dy(p, 600) : 0, top = refused ? 36 : 40;
-  ASSERT_GE(p.width, 790);
-  EXPECT_EQ(p.pixel(400, top + dy), 0xFFFFFFu);
-  EXPECT_EQ(p.pixel(400, top + 500 + dy), 0xFFFFFFu);
-  EXPECT_EQ(p.pixel(400, top - 1 + dy), 0u);
-  EXPECT_EQ(p.pixel(400, 300), 0x444477u);
-  // The text area is centred: left = (800 - 640) / 2; typing has begun there.
-  Box white{1 << 30, 1 << 30, -1, -1};
-  for (int y = top + 2 + dy; y < top + 60 + dy; y++)
-    for (int x = 0; x < p.width; x++)
-      if (p.pixel(x, y) == 0xFFFFFF) white.x0 = std::min(white.x0, x);
-  EXPECT_GE(white.x0, 80);
+  EXPECT_EQ(r.err.find("Use Windowed Mode Instead?"), std::string::npos) << r.err;
+  Picture p[4];
+  for (int i = 0; i < 4; i++) ASSERT_TRUE(p[i].load(files[i])) << frames[i];
+  ASSERT_EQ(p[0].width, 800);
+  ASSERT_EQ(p[0].height, 600);
+  for (int y : {40, 41, 540, 541}) EXPECT_EQ(p[0].pixel(400, y), 0xFFFFFFu) << y;
+  EXPECT_EQ(p[0].pixel(400, 39), 0u);
+  EXPECT_EQ(p[0].pixel(400, 542), 0u);
+  EXPECT_EQ(p[0].pixel(400, 300), 0x444477u);
+  // The text area is centred: typing has begun at its left.
+  int left = 1 << 30;
+  for (int y = 42; y < 100; y++)
+    for (int x = 0; x < p[0].width; x++)
+      if (p[0].pixel(x, y) == 0xFFFFFF) left = std::min(left, x);
+  EXPECT_GE(left, 80);
+  EXPECT_LT(left, 100);
+  // The sprite's first drawn row below the band, in its 32 columns at the left.
+  auto sprite_top = [](const Picture& q) {
+    for (int y = 542; y < q.height; y++)
+      for (int x = 80; x < 112; x++)
+        if (q.pixel(x, y) != 0) return y;
+    return -1;
+  };
+  const int rest = sprite_top(p[0]);
+  ASSERT_GE(rest, 40 + 2 * 276);
+  EXPECT_EQ(sprite_top(p[1]), rest);  // still waiting at 1100 ms
+  EXPECT_EQ(sprite_top(p[2]), rest - 8);
+  EXPECT_EQ(sprite_top(p[3]), rest - 32);
+  for (int y = 542; y < 600; y++)
+    for (int x : {79, 112}) EXPECT_EQ(p[0].pixel(x, y), 0u) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TyperRun, ::testing::ValuesIn(MEMBERS),
