@@ -173,25 +173,77 @@ TEST_P(TimedRun, EndsOnEscapeAndAfterTheFadeOfALeftClick) {
   EXPECT_FALSE(file_exists(late));   // but once the stars have faded out
 }
 
+// Pixels of the frame at (x + dx, y) that differ from the windowed picture's
+// scene pixel (x, y) in the rectangle.
+int moved_differ(const Picture& full, const Picture& windowed, Box r, int dx) {
+  const int dy = scene_dy(windowed, HEIGHT);
+  int n = 0;
+  for (int y = r.y0; y < r.y1; y++)
+    for (int x = r.x0; x < r.x1; x++) n += full.pixel(x + dx, y) != windowed.pixel(x, y + dy);
+  return n;
+}
+
 // At 20 frames a second without vertical sync the speed factor is 3: the fades keep their time
 // (the logo is in after 50 sixtieths of a second either way) and the typer,
-// whose sum then passes 1.5 every frame, goes on typing.
-TEST(TimedPace, TwentyFramesASecondKeepTheFadesAndTheTyper) {
+// whose sum then passes 1.5 every frame, goes on typing. In full screen
+// (800 x 600, taken without asking) the logo's fade waits for the 1280 ms
+// start timer (it fires in frame 77) while the typer already types; the fade
+// then takes its 50 frames with the typer held, and the logo ends up as in
+// the window, 40 pixels to the right, over bands across the whole width.
+TEST(TimedPace, TwentyFramesASecondAndFullScreenKeepTheFadesAndTheTyper) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const Member& m = MEMBERS[0];
   std::string fade = tmp_path("remake-013-fps20-fade.png"), typed = tmp_path("remake-013-fps20-typed.png"),
               ref = tmp_path("remake-013-fps60-fade.png");
-  remove_files({fade, typed, ref});
+  const int full_frames[] = {77, 78, 127};
+  std::string full[3], shots;
+  for (int i = 0; i < 3; i++) {
+    full[i] = tmp_path("remake-013-full-" + std::to_string(full_frames[i]) + ".png");
+    shots += (i ? "," : "") + std::to_string(full_frames[i]) + ":" + full[i];
+  }
+  remove_files({fade, typed, ref, full[0], full[1], full[2]});
   title_run::Run a = run(program(m), "dialog=503,500;fps=20;frames=80;shot=18:" + fade + ",80:" + typed, "remake-013-fps20");
   title_run::Run b = run(program(m), "frames=54;shot=54:" + ref, "remake-013-fps60");
+  title_run::Run c = run(program(m), "dialog=505,500;frames=127;shot=" + shots, "remake-013-full");
   ASSERT_EQ(a.exit_code, 0) << a.err;
   ASSERT_EQ(b.exit_code, 0) << b.err;
+  ASSERT_EQ(c.exit_code, 0) << c.err;
   Picture p, q, r;
   ASSERT_TRUE(p.load(fade));
   ASSERT_TRUE(q.load(typed));
   ASSERT_TRUE(r.load(ref));
   EXPECT_NEAR(bright_pixels(p, LOGO_AREA), bright_pixels(r, LOGO_AREA), bright_pixels(r, LOGO_AREA) * 0.05);
   EXPECT_GT(count(q, PAGE_AREA, 0xCCCCCC), 50);  // about sixty characters in three seconds
+
+  EXPECT_EQ(c.err.find("Use Windowed Mode Instead?"), std::string::npos) << c.err;
+  Picture f[3];
+  for (int i = 0; i < 3; i++) ASSERT_TRUE(f[i].load(full[i])) << full_frames[i];
+  ASSERT_EQ(f[0].width, 800);
+  ASSERT_EQ(f[0].height, 600);
+  auto band_off = [](const Picture& pic, Box box) {  // logo pixels over the first band
+    int n = 0;
+    for (int y = box.y0; y < box.y1; y++)
+      for (int x = box.x0; x < box.x1; x++) n += pic.pixel(x, y) != 0x000011;
+    return n;
+  };
+  const Box logo{LOGO_AREA.x0 + 40, LOGO_AREA.y0, LOGO_AREA.x1 + 40, LOGO_AREA.y1};
+  auto page_text = [](const Picture& pic) {
+    int n = 0;
+    for (int y = PAGE_AREA.y0; y < PAGE_AREA.y1; y++)
+      for (int x = 0; x < pic.width; x++) n += pic.pixel(x, y) == 0xCCCCCC;
+    return n;
+  };
+  EXPECT_EQ(band_off(f[0], Box{0, LOGO_AREA.y0, 800, LOGO_AREA.y1}), 0);  // frame 77: no logo yet
+  EXPECT_GT(page_text(f[0]), 0);                                           // but typing
+  EXPECT_GT(band_off(f[1], logo), 1000);                                   // frame 78: the fade begins
+  EXPECT_EQ(band_off(f[1], Box{0, LOGO_AREA.y0, logo.x0, LOGO_AREA.y1}), 0);
+  EXPECT_EQ(band_off(f[1], Box{logo.x1, LOGO_AREA.y0, 800, LOGO_AREA.y1}), 0);
+  EXPECT_LT(bright_pixels(f[1], Box{0, LOGO_AREA.y0 - 24, 800, LOGO_AREA.y1 - 24}), bright_pixels(r, LOGO_AREA) / 10);
+  EXPECT_EQ(page_text(f[2]), page_text(f[0]));  // held through the fade
+  // Frame 127: the logo fully in, the windowed one moved 40 right.
+  EXPECT_EQ(moved_differ(f[2], r, LOGO_AREA, 40), 0);
+  for (int mark : m.marks)
+    for (int x : {0, 799}) EXPECT_EQ(f[2].pixel(x, TOP + mark + 1), 0xAAAAAAu) << mark << " " << x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TimedRun, ::testing::ValuesIn(MEMBERS),
