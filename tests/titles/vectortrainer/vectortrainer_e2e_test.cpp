@@ -1,8 +1,8 @@
 // The vector trainer runs headless: its retro dialog with the "AGA" box, the
 // yellow lines of the opening, then the band, the trainer page with F1 turning
 // its first option to "YEP", the cube, and the tune released when the opening
-// ends; Escape (27), a left click (1) and closing (0) end it; "or Die!" ends
-// it before any window.
+// ends, the opening at its full-screen offsets; Escape (27), a left click (1)
+// and closing (0) end it; "or Die!" ends it before any window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,11 +23,27 @@ TEST(VectorTrainerRun, OpeningPageCubeAndTune) {
   title_run::Run r = run(PROGRAM, "frames=400;input=350:key:112:down;input=351:key:112:up;shot=30:" + a + ",400:" + b +
                                       ";wav=" + wav,
                          "r028-run");
+  std::string full = tmp_path("r028-full-30.png");
+  remove_files({full});
+  title_run::Run fr = run(PROGRAM, "dialog=503,500;frames=30;shot=30:" + full, "r028-full");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  Picture p, q;
+  ASSERT_EQ(fr.exit_code, 0) << fr.err;
+  Picture p, q, f;
   ASSERT_TRUE(p.load(a));
   ASSERT_TRUE(q.load(b));
+  ASSERT_TRUE(f.load(full));
   const int dy = scene_dy(p, HEIGHT);
+  // Full screen (640 x 480, taken without asking): the 800-wide scene at
+  // x (640 - 800) / 2 = -80 and y (480 - 512) / 2 + 6 = -10, so the opening
+  // frame is the windowed one (scene at -40, 32) moved 40 left and 42 up.
+  EXPECT_EQ(fr.err.find("Use Windowed Mode Instead?"), std::string::npos) << fr.err;
+  ASSERT_EQ(f.width, 640);
+  ASSERT_EQ(f.height, 480);
+  int moved = 0;
+  for (int y = 0; y < f.height; y++)
+    for (int x = 0; x < f.width; x++) moved += f.pixel(x, y) != p.pixel(x + 40, y + 42 + dy);
+  EXPECT_EQ(moved, 0);
+  EXPECT_EQ(f.pixel(320, -10 + 236), 0x000033u);
   // Frame 30: seven steps of 17 (one each 4 frames); the lines at 234 and 238.
   unsigned line = p.pixel(360, CY + 234 + dy) | p.pixel(360, CY + 233 + dy);
   EXPECT_EQ(line, 0x777700u);
