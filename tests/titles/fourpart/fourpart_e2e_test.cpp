@@ -132,13 +132,18 @@ TEST_F(FourpartRun, FullScreenWaitsTwoAndAHalfSeconds) {
   Picture a, b;
   ASSERT_TRUE(a.load(early));
   ASSERT_TRUE(b.load(late));
+  // The 800 x 600 mode is taken without asking: the scene at
+  // ((800 - 712) / 2, (600 - 576) / 2) = (44, 12).
+  EXPECT_EQ(r.err.find("Use Windowed Mode Instead?"), std::string::npos) << r.err;
   ASSERT_EQ(b.width, 800);
+  ASSERT_EQ(b.height, 600);
   EXPECT_EQ(count(a, Box{0, 0, a.width, a.height}, drawn), a.width * a.height);  // not even the clear
   EXPECT_EQ(count(a, Box{0, 0, a.width, a.height}, white), 0);
-  const int dy = scene_dy(b, 600);
   Box page{80, 12 + 236, 80 + 640, 12 + 236 + 160};
-  EXPECT_GT(count(b, shifted(page, dy), white), 1000);
-  EXPECT_EQ(count(b, Box{0, 0, b.width, 12 + 236 + dy}, white), 0);
+  EXPECT_GT(count(b, page, white), 1000);
+  EXPECT_EQ(count(b, Box{0, 0, b.width, 12 + 236}, white), 0);
+  EXPECT_EQ(count(b, Box{0, 0, 80, b.height}, white), 0);
+  EXPECT_EQ(count(b, Box{80 + 640, 0, b.width, b.height}, white), 0);
   Wav wav;
   ASSERT_TRUE(wav.load(wav_file));
   EXPECT_LT(wav.rms_at(0.5, 2.1), 1.0);
