@@ -162,6 +162,29 @@ TEST_F(IntroRun, TwentyFramesASecondFollowsTheModuleAndCyclesPages) {
 }
 
 // (A click in phase 2 ends the run at 20 frames a second above.)
+// Full screen (640 x 480, taken without asking): the 640 x 512 scene at the
+// origin, its last 32 rows cut off; the frame is the windowed one's scene.
+TEST_F(IntroRun, FullScreenSceneAtTheOrigin) {
+  const std::string windowed = tmp_path("remake-056-w100.png"), full = tmp_path("remake-056-fs100.png");
+  remove_files({windowed, full});
+  title_run::Run w = run(PROGRAM, "frames=100;shot=100:" + windowed, "remake-056-w100");
+  title_run::Run f = run(PROGRAM, "dialog=503,500;frames=100;shot=100:" + full, "remake-056-fs100");
+  ASSERT_EQ(w.exit_code, 0) << w.err;
+  ASSERT_EQ(f.exit_code, 0) << f.err;
+  EXPECT_EQ(f.err.find("Use Windowed Mode Instead?"), std::string::npos) << f.err;
+  Picture a, b;
+  ASSERT_TRUE(a.load(windowed));
+  ASSERT_TRUE(b.load(full));
+  ASSERT_EQ(b.width, 640);
+  ASSERT_EQ(b.height, 480);
+  const int dy = scene_dy(a, WINDOW_H);
+  expect_picture_and_typer(a, dy);
+  int moved = 0;
+  for (int y = 0; y < b.height; y++)
+    for (int x = 0; x < b.width; x++) moved += b.pixel(x, y) != a.pixel(x + L, y + T + dy);
+  EXPECT_EQ(moved, 0);
+}
+
 TEST_F(IntroRun, ClickEndsOnlyInPhaseTwo) {
   EXPECT_EQ(run(PROGRAM, "frames=200;input=100:lclick:300:300", "remake-056-click0").exit_code, 0);
   EXPECT_EQ(run(PROGRAM, "frames=200;input=50:key:27:down", "remake-056-escape").exit_code, 27);
