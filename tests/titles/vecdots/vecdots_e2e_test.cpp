@@ -103,6 +103,37 @@ TEST_F(VecdotsRun, DropGridTextEndingAndMusic) {
   EXPECT_LT(wav.rms_at(0.5, start - 0.6), 1.0);
   EXPECT_GT(wav.rms_at(start + 0.1, 2.0), 500.0);
   EXPECT_GT(wav.rms_at(start + 8.0, 2.0), 500.0);
+
+  // Full screen (800 x 600, taken without asking): the scene at (64, 26), so
+  // from the stage change on the frames are the windowed ones moved 40 right
+  // and 12 down, on the same frames (the drop does not depend on the layout).
+  const std::string full[2] = {tmp_path("remake-062-fs-" + std::to_string(START_FRAME + 1) + ".png"),
+                               tmp_path("remake-062-fs-390.png")};
+  remove_files({full[0], full[1]});
+  title_run::Run fr = run(PROGRAM,
+                          "dialog=503,500;frames=390;shot=" + std::to_string(START_FRAME + 1) + ":" + full[0] +
+                              ",390:" + full[1],
+                          "remake-062-fs");
+  ASSERT_EQ(fr.exit_code, 0) << fr.err;
+  EXPECT_EQ(fr.err.find("Use Windowed Mode Instead?"), std::string::npos) << fr.err;
+  for (int i = 0; i < 2; i++) {
+    Picture f;
+    ASSERT_TRUE(f.load(full[i])) << full[i];
+    ASSERT_EQ(f.width, 800);
+    ASSERT_EQ(f.height, 600);
+    const Picture& w = p[2 + i];
+    int moved = 0, outside = 0;
+    for (int y = 0; y < f.height; y++)
+      for (int x = 0; x < f.width; x++) {
+        const int wx = x - 40, wy = y - 12 + dy;
+        if (wx >= 0 && wx < w.width && wy >= 0 && wy < w.height)
+          moved += f.pixel(x, y) != w.pixel(wx, wy);
+        else
+          outside += f.pixel(x, y) != 0;
+      }
+    EXPECT_EQ(moved, 0) << i;
+    EXPECT_EQ(outside, 0) << i;
+  }
 }
 
 TEST_F(VecdotsRun, EscapeAndClose) {
