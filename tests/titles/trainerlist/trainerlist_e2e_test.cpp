@@ -81,6 +81,43 @@ TEST_F(ListRun, LinesBarWordsStarsAndScroller) {
   EXPECT_GT(w.rms_at(0.02, 0.3), 100.0);
 }
 
+// Full screen (800 x 600, taken without asking) at scale 2.5: unit 3, so
+// segments of 18 pixels; lines at rows 5, 60 and 547 (2 s, 24 s, 219 s) two
+// rows high; the bar under the mouse's option: y3 = 105, rows of 40.
+TEST_F(ListRun, FullScreenAtTwoAndAHalfTimes) {
+  std::string a = tmp_path("remake-037-fs.png");
+  remove_files({a});
+  title_run::Run r = run(PROGRAM, "dialog=505,500;frames=60;input=10:move:300:190;shot=60:" + a, "remake-037-fs");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err.find("Use Windowed Mode Instead?"), std::string::npos) << r.err;
+  Picture p;
+  ASSERT_TRUE(p.load(a));
+  ASSERT_EQ(p.width, 800);
+  ASSERT_EQ(p.height, 600);
+  const struct {
+    int segment;
+    unsigned colour;
+  } segments[] = {{0, 0x00FFFF}, {3, 0x00FFFF}, {4, 0x00FFEE}, {5, 0x00EEDD}, {43, 0x00FFFF}};
+  for (int y : {5, 6, 60, 61, 547, 548}) {
+    for (auto& g : segments) {
+      EXPECT_EQ(p.pixel(18 * g.segment, y), g.colour) << g.segment << " row " << y;
+      EXPECT_EQ(p.pixel(18 * g.segment + 17, y), g.colour) << g.segment << " row " << y;
+    }
+    EXPECT_EQ(p.pixel(799, y), 0x00FFFFu) << y;  // segment 44 runs past the edge
+  }
+  for (int y : {4, 7, 59, 62, 546, 549}) EXPECT_EQ(p.pixel(9, y), 0u) << y;
+  // Mouse y 190: (190 - 105) / 40 = 2, the bar on rows 185..224.
+  auto bar_row = [&](int y) {
+    int n = 0;
+    for (int x = 0; x < p.width; x++) {
+      unsigned c = p.pixel(x, y);
+      n += c && (c & 0xFFFF00u) == 0 && (c & 0xFF) >= 0x88;
+    }
+    return n > 20;
+  };
+  for (int y = 62; y < 546; y++) EXPECT_EQ(bar_row(y), y >= 185 && y < 225) << y;
+}
+
 TEST_F(ListRun, EndsOnTheStartLineAndOnEscape) {
   std::string late = tmp_path("remake-037-late.png");
   const struct {
