@@ -70,7 +70,8 @@ bool parse_input(const std::string& item, AutomationInput* in, std::string* erro
   }
   static const struct { const char* name; AutomationInput::Kind kind; } mouse[] = {
       {"lclick", AutomationInput::LCLICK}, {"rdown", AutomationInput::RDOWN},
-      {"rup", AutomationInput::RUP},       {"move", AutomationInput::MOVE}};
+      {"rup", AutomationInput::RUP},       {"move", AutomationInput::MOVE},
+      {"ldown", AutomationInput::LDOWN},   {"lup", AutomationInput::LUP}};
   for (const auto& m : mouse) {
     if (what == m.name) {
       if (f.size() != 4 || !parse_coordinate(f[2], &in->a) || !parse_coordinate(f[3], &in->b)) {

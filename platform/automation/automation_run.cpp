@@ -55,6 +55,14 @@ void inject(WinWindow* w, const AutomationInput& in) {
       win_post(h, WM_LBUTTONUP, (WPARAM)held, p);
       break;
     }
+    case AutomationInput::LDOWN:
+      win_key_state_set(VK_LBUTTON, true);
+      win_post(h, WM_LBUTTONDOWN, (WPARAM)(held | MK_LBUTTON), at(in.a, in.b));
+      break;
+    case AutomationInput::LUP:
+      win_key_state_set(VK_LBUTTON, false);
+      win_post(h, WM_LBUTTONUP, (WPARAM)(held & ~MK_LBUTTON), at(in.a, in.b));
+      break;
     case AutomationInput::RDOWN:
       win_key_state_set(VK_RBUTTON, true);
       win_post(h, WM_RBUTTONDOWN, (WPARAM)(held | MK_RBUTTON), at(in.a, in.b));

@@ -17,7 +17,7 @@
 #include <vector>
 
 struct AutomationInput {
-  enum Kind { KEY_DOWN, KEY_UP, CHAR, LCLICK, RDOWN, RUP, MOVE, MINIMISE, RESTORE };
+  enum Kind { KEY_DOWN, KEY_UP, CHAR, LCLICK, RDOWN, RUP, MOVE, MINIMISE, RESTORE, LDOWN, LUP };
   int frame;  // injected before this frame (1 = before the first SwapBuffers)
   Kind kind;
   int a;      // key: virtual-key code; char: character code; mouse: x

@@ -73,3 +73,19 @@ TEST(AutomationConfig, EdgesOfTheRangesAreTaken) {
 }
 
 }  // namespace
+
+TEST(AutomationConfig, ButtonHalves) {
+  AutomationConfig c;
+  std::string error;
+  ASSERT_TRUE(automation_parse("input=3:ldown:10:20,4:lup:11:21,5:rdown:1:2,6:rup:1:2", &c, &error)) << error;
+  ASSERT_EQ(c.inputs.size(), 4u);
+  const AutomationInput::Kind kinds[] = {AutomationInput::LDOWN, AutomationInput::LUP, AutomationInput::RDOWN,
+                                         AutomationInput::RUP};
+  for (int i = 0; i < 4; i++) {
+    EXPECT_EQ(c.inputs[i].frame, 3 + i);
+    EXPECT_EQ(c.inputs[i].kind, kinds[i]);
+  }
+  EXPECT_EQ(c.inputs[1].a, 11);
+  EXPECT_EQ(c.inputs[1].b, 21);
+  EXPECT_FALSE(automation_parse("input=3:ldown:10", &c, &error));
+}
