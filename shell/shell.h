@@ -174,6 +174,7 @@ extern const ShellTextureSet SHELL_TEXTURES_1024_64;        // 1024x1024, 64x64 
 extern const ShellTextureSet SHELL_TEXTURES_512_64;         // 512x512, 64x64 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_512_256;        // 512x512, 256x256 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_512_256X16;     // 512x512, 256x16 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_512_256_512;    // 512x512, 256x256, 512x512 from buffers
 
 typedef INT_PTR(CALLBACK* ShellDialogProc)(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 

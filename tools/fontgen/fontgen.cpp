@@ -11,6 +11,7 @@
 //   format:    --format index|bits|rgba              (bits: MSB first, rows padded to bytes)
 //              --colours I=RRGGBB,...  --gradient C,C,...  (rgba: index 1 shaded by cell row)
 //   also:      --widths FILE (one byte a glyph)  --preview FILE.png
+//              --blank-missing (characters the font has no glyph for get an empty cell)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   if (!font_load(font_path, font, error)) return fail(error);
 
   int pitch = 0;
+  bool blank_missing = false;
   std::vector<Rgb> colours(36);
   for (int i = 1; i < 36; ++i) colours[i] = Rgb{255, 255, 255};
   std::vector<Rgb> gradient;
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
     int x = 0, y = 0, z = 0, w = 0;
     if (a == "--bold") {
       font_bold(font);
+      continue;
+    }
+    if (a == "--blank-missing") {
+      blank_missing = true;
       continue;
     }
     if (!has) return fail("missing value after " + a);
@@ -115,7 +121,7 @@ int main(int argc, char** argv) {
   if (output.empty()) return fail("--output is required");
   if (charset.empty()) return fail("no charset given");
   for (char c : charset)
-    if (!font.glyphs[(unsigned char)c].present)
+    if (!font.glyphs[(unsigned char)c].present && !blank_missing)
       return fail(font_path + ": no glyph for '" + std::string(1, c) + "' (code " +
                   std::to_string((unsigned char)c) + ")");
 
@@ -134,6 +140,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < n; ++i) {
     const GlyphArt& g = font.glyphs[(unsigned char)charset[i]];
     int ox = (i % columns) * cw, oy = (i / columns) * ch;
+    if (!g.present) continue;  // an empty cell
     for (int y = 0; y < ch; ++y)
       for (int x = 0; x < cw; ++x) {
         canvas[(size_t)(oy + y) * pitch + ox + x] = (unsigned char)remap[g.at(x, y)];

@@ -1,0 +1,196 @@
+// The multi-part demo: a boot screen drawn like a command-line window on a blue
+// desktop with loading stripes, then twelve parts one after another while one
+// XM module plays. Everything is drawn in software into the work buffer and
+// shown as textured quads, plus GL points, lines and quads for stars and bars.
+// The title brings its own main loop (hold timer, tick production, F12) and
+// window procedure (WM_SIZE, F11 part skip, both mouse buttons).
+//
+// Part handlers (scene_part): 0 spinning text, 1/5/9 text page, 2 vector frame,
+// 3 wave typer, 4 sprites, 6 hexagram, 7 greetings, 8 zoom, 10 reveal, 11 end.
+#pragma once
+
+#include "scene_common.h"
+#include "shell.h"
+#include "win32_types.h"
+
+namespace demo {
+
+// ---------------------------------------------------------------- title data
+
+// A font sheet with its glyphs side by side: glyph n at columns n x width ..
+// (n + 1) x width - 1 of rows 0 .. height - 1, one byte a pixel, non-zero = set.
+struct SheetFont {
+  const unsigned char* pixels;
+  int sheet_width;
+  int width, height;
+};
+
+// A paletted picture: one index a byte, rows one after the other; a 3-byte
+// R, G, B palette.
+struct PalettedPicture {
+  const unsigned char* pixels;
+  const unsigned char* palette;
+  int width, height;
+  int colours;
+};
+
+constexpr int BOOT_GADGET_WIDTH = 51, BOOT_GADGET_HEIGHT = 20;
+constexpr int BOOT_SIZER_WIDTH = 14, BOOT_SIZER_HEIGHT = 16;
+constexpr int BOOT_TITLE_CHARS = 10, BOOT_LINE_CHARS = 24;
+constexpr int GREETINGS_LINES = 28, GREETINGS_COLUMNS = 40;
+constexpr int REVEAL_PAGES = 2, REVEAL_LINES = 4, REVEAL_COLUMNS = 26;
+constexpr int END_PAGES = 7, END_LINES = 5, END_COLUMNS = 15;
+constexpr int GRADIENT_ENTRIES = 225;
+
+struct DemoTitle {
+  // Boot screen: the 8 x 8 font (glyph n = character code n), the title-bar
+  // gadget (palette indices 0..3, 0 transparent), the one-bit sizing gadget,
+  // the window title and the two text lines.
+  SheetFont boot_font;
+  const unsigned char* boot_gadget;  // 51 x 20 digits '0'..'3', the boot palette's indices
+  const unsigned char* boot_sizer;   // 14 x 16 digits, '1' = set
+  const char* boot_title;            // 10 characters
+  const char* boot_lines;            // 2 x 24 characters
+
+  SheetFont page_font;     // 8 x 8, glyph = code - 32
+  SheetFont tall_font;     // 8 x 16, glyph = code - 32
+  SheetFont white_font;    // 16 x 16, glyph = position in the charset
+  const unsigned char* gradient;  // 225 Amiga colours, big-endian words 0x0RGB
+
+  const char* greetings;   // 28 lines of 40
+  PalettedPicture reveal_picture;  // 148 x 148
+  const char* reveal_pages;        // 2 pages of 4 lines of 26
+  PalettedPicture end_logo;        // 320 x 81, 32 colours
+  const char* end_pages[END_PAGES];  // 5 lines of 15 each
+
+  const unsigned char* module;  // the XM module and its size in bytes
+  int module_size;
+};
+
+extern const DemoTitle* title;
+
+// ---------------------------------------------------------------- layout
+
+// Values that differ between the windowed and the full-screen layout.
+struct DemoLayout {
+  int boot_height;
+  int part2_star_x;
+  int part1_shift;
+  int part4_y_offset;
+  int part4_first_row;
+  int logo_top, grid_offset;
+  int grid_rows;
+  int line_pitch, text_top;
+};
+extern const DemoLayout LAYOUT_WINDOWED, LAYOUT_FULLSCREEN;
+extern const DemoLayout* layout;
+
+constexpr int WINDOW_WIDTH = 720, WINDOW_HEIGHT = 576;
+constexpr int FULLSCREEN_WIDTH = 640, FULLSCREEN_HEIGHT = 480;
+constexpr int SCENE_WIDTH = 640, SCENE_HEIGHT = 512;
+
+// ---------------------------------------------------------------- buffers
+
+extern const RgbaBuffer& work_buffer;  // 512 x 512, the shared work buffer
+extern unsigned char wave_pixels[256 * 256 * 4];
+extern unsigned char overlay_pixels[512 * 512 * 4];
+extern const RgbaBuffer wave_buffer, overlay_buffer;
+extern int work_dirty, wave_dirty, overlay_uploaded;
+
+enum DemoTexture { WORK_TEXTURE = 0, WAVE_TEXTURE = 1, OVERLAY_TEXTURE = 2 };
+
+// ---------------------------------------------------------------- sequencer
+
+constexpr int PART_COUNT = 12;
+constexpr int LAST_PART = 11;
+
+extern int demo_started;
+extern int scene_part;
+// First-entry flags, one per handler (index = the handler's first part).
+enum DemoHandler {
+  HANDLER_SPINTEXT, HANDLER_TEXTPAGE, HANDLER_VECFRAME, HANDLER_WAVETYPER, HANDLER_SPRITES,
+  HANDLER_HEXAGRAM, HANDLER_GREETINGS, HANDLER_ZOOM, HANDLER_REVEAL, HANDLER_ENDPART, HANDLER_COUNT
+};
+extern int first_entry[HANDLER_COUNT];
+extern float demo_ticks, part11_ticks;
+extern int fixed_step_mode;
+extern int hold_running, hold_over;
+extern int hold_time;  // units of 0.02 s
+extern int wipe_active, wipe_row;
+extern float fade_out_level;
+extern float background_rgb[3];
+extern int left_button, right_button;
+extern FrameTimer hold_timer, tick_timer;
+
+// Puts the sequencer, the layout and every part back to their start (for a
+// new run and for the tests).
+void demo_reset();
+
+// Arms the hold for hold_time units.
+void scene_demo_arm_hold(int units);
+// One frame of a part's fade to black: when the level has reached 1 the next
+// part follows (returns 1, the level stays 1); else it rises by 0.01 x speed.
+int scene_demo_fade_out_step();
+// One wipe step: clears row top + wipe_row (and with from_both_ends also
+// top + 2 x half_height - wipe_row), count pixels from x; in the work buffer
+// (in_work_buffer) or in the given one-bit mask of mask_width bytes a row and
+// mask_rows rows (rows outside it are left).
+void scene_demo_wipe_step(int count, int half_height, int x, int top, int in_work_buffer, int from_both_ends,
+                          unsigned char* mask = nullptr, int mask_width = 0, int mask_rows = 0);
+// Takes a tick: 1 (and the accumulator back to 0) once it has reached `need`.
+int scene_demo_take_tick(float need);
+
+// Palette fade-in and blit of a paletted picture.
+void scene_demo_fade_picture(float* palette_floats, const unsigned char* target_palette, const unsigned char* pixels,
+                             int* fading_down, int* flashing_up, float* level, int width, int height, int x, int y,
+                             int colours, int clear_alpha);
+// The black overlay at fade_out_level over (x, y) .. (x + 2 w, y + 2 h).
+void scene_demo_fade_overlay(int x, int y, int width, int height);
+
+// Uploads the first rows of the work buffer when work_dirty is set.
+void scene_demo_upload_work(int rows);
+// One textured quad from the bound texture: texture (u0, v0)..(u1, v1) on
+// screen (x0, y0)..(x1, y1).
+void scene_demo_quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1);
+// An untextured quad.
+void scene_demo_fill(float x0, float y0, float x1, float y1);
+
+// ---------------------------------------------------------------- glyph writers
+
+// Each writer draws nothing for a glyph index outside its sheet.
+void scene_demo_boot_glyph(int x, int y, int code, const unsigned char* colour, int inverse);
+void scene_demo_page_glyph(int x, int y, int code);
+void scene_demo_tall_glyph(int x, int y, int code);
+void scene_demo_white_glyph(int x, int y, int glyph);
+// Position of c in the 16 x 16 white font's charset; 43 (the space) for a
+// character not in it or matching only at the last position.
+int scene_demo_charset_index(char c);
+extern const char WHITE_CHARSET[];
+
+// ---------------------------------------------------------------- boot screen
+
+extern const unsigned char BOOT_PALETTE[4][3];
+void scene_boot_build();
+void scene_boot_tick(int stripes);
+void scene_boot_draw_window();
+extern float boot_countdown, boot_counter;
+
+// ---------------------------------------------------------------- parts
+
+void scene_greetings_draw();
+void scene_reveal_draw();
+void scene_endpart_draw();
+// Handlers not built yet hand over to the next part on their first frame.
+void scene_demo_pending_part();
+
+// ---------------------------------------------------------------- title hooks
+
+void scene_init();
+int scene_draw();
+WPARAM demo_run_loop();
+void demo_before_loop();
+LRESULT CALLBACK demo_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// One pass's sequencer work of the main loop: the hold timer, F12 and the ticks.
+void demo_loop_step();
+
+}  // namespace demo

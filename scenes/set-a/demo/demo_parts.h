@@ -1,0 +1,58 @@
+// The state of the demo's parts that the sequencer resets and the tests read.
+#pragma once
+
+namespace demo {
+
+// Part 7, the greetings page.
+struct GreetingsState {
+  int appearing;
+  float alpha;
+  float green, blue;  // of the background
+  int ending;
+};
+extern GreetingsState greetings;
+void greetings_reset();
+// One frame of the part's logic (set-up on its first frame), without drawing.
+void greetings_step();
+
+// Part 10, the picture with revealed lines.
+struct RevealState {
+  int appearing, ending;
+  float alpha;
+  int page;
+  int strips_done;   // complete strips of the page, 0..5
+  int widths[5];
+  int hold_armed;
+};
+extern RevealState reveal;
+void reveal_reset();
+void reveal_step();
+
+// Part 11, the end part.
+constexpr int GRID_COLUMNS = 31, GRID_ROWS = 19;
+constexpr int GRID_TABLE = 405;
+struct EndpartState {
+  float logo_palette[32 * 3];
+  int flashing_up, fading_down;
+  float level;
+  unsigned char colour_table[GRID_TABLE][3];
+  unsigned char grid[GRID_ROWS][GRID_COLUMNS][6][3];
+  int grid_start;
+  int grid_ready;
+  int refills;
+  int page;
+  int lines_in;
+  float positions[5];
+  int hold_armed;
+};
+extern EndpartState endpart;
+void endpart_reset();
+void endpart_step();
+// One refill of the colour grid from the colour table.
+void endpart_refill_grid();
+// Loads end page k (0..6): its lines into the work buffer at their start positions.
+void endpart_load_page(int k);
+// The text step: lines slide in, hold, wipe, next page.
+void endpart_text_step();
+
+}  // namespace demo

@@ -1,0 +1,120 @@
+// remake-018 runs headless through its retro dialog: the boot window on the
+// blue desktop, the loading stripes over the whole window, the music from the
+// boot's end, the greetings page, F11 to the reveal part, F11 to the end part,
+// and a left click there ends the program with 0.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "title_run.h"
+
+using namespace title_run;
+
+namespace {
+
+const std::string PROGRAM = std::string(TITLES_BIN) + "/remake-018";
+const int WIDTH = 720, HEIGHT = 576;
+const int CX = (WIDTH - 640) / 2, CY = (HEIGHT - 512) / 2;  // 40, 32
+const unsigned DESKTOP = 0x0055AA, WHITE = 0xFFFFFF, GREETINGS_BLUE = 0x001144;
+
+// At 60 frames a second: the boot pause ends at frame 100, the stripes at 300.
+const int BOOT_END = 300;
+
+class DemoRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  }
+};
+
+TEST_F(DemoRun, BootGreetingsRevealEndAndClick) {
+  const int shots[] = {50, 150, 420, 700, 900, 1000};
+  std::vector<std::string> files;
+  std::string wav = tmp_path("demo.wav");
+  // F11 in part 7 (greetings) skips to part 10 (the parts between are not
+  // drawn yet); F11 in part 10 goes to the end part; the press ends it there
+  // (a button seen held on a frame pass).
+  std::string automation = "frames=1100;input=450:key:0x7A:down,451:key:0x7A:up,720:key:0x7A:down,"
+                           "721:key:0x7A:up,950:ldown:300:300,952:lup:300:300;wav=" + wav + ";shot=";
+  for (int k : shots) {
+    files.push_back(tmp_path("demo-" + std::to_string(k) + ".png"));
+    automation += (k == shots[0] ? "" : ",") + std::to_string(k) + ":" + files.back();
+  }
+  remove_files(files);
+  remove_files({wav});
+  title_run::Run r = run(PROGRAM, automation, "demo");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_FALSE(file_exists(files[5])) << "the click in the end part ends the program after that frame";
+
+  Picture boot, stripes, greet, reveal, end;
+  ASSERT_TRUE(boot.load(files[0]));
+  ASSERT_TRUE(stripes.load(files[1]));
+  ASSERT_TRUE(greet.load(files[2]));
+  ASSERT_TRUE(reveal.load(files[3]));
+  ASSERT_TRUE(end.load(files[4]));
+  const int dy = scene_dy(boot, HEIGHT);
+
+  // Frame 50: the boot window, 640 x 400 at the centring offset, on the blue desktop.
+  EXPECT_EQ(boot.pixel(10, 10 + dy), DESKTOP);
+  EXPECT_EQ(boot.pixel(CX + 300, CY + 200 + dy), DESKTOP);
+  EXPECT_EQ(boot.pixel(CX + 300, CY + dy), WHITE) << "top edge";
+  EXPECT_EQ(boot.pixel(CX + 300, CY + 399 + dy), WHITE) << "bottom edge";
+  EXPECT_EQ(boot.pixel(CX + 300, CY + 401 + dy), DESKTOP);
+  EXPECT_EQ(boot.pixel(CX, CY + 200 + dy), WHITE) << "left edge";
+  EXPECT_EQ(boot.pixel(CX + 639, CY + 200 + dy), WHITE) << "right edge";
+  // The text quad shows buffer rows 50..68 doubled from y 27, columns 1:1 from
+  // x 4: the cursor cell (x 148, row 59) lies at x 152..160, y 45..61.
+  EXPECT_EQ(boot.pixel(CX + 155, CY + 52 + dy), 0xFF8800) << "the cursor";
+
+  // Frame 150: stripes of (0, g, b) everywhere, also outside the scene area.
+  int striped = 0, rows = 0;
+  for (int y = 0; y < stripes.height; y++) {
+    unsigned p = stripes.pixel(5, y);
+    rows++;
+    if (p != DESKTOP && (p >> 16) == 0) striped++;
+  }
+  EXPECT_GT(striped, rows * 9 / 10);
+  EXPECT_EQ(stripes.pixel(CX + 300, CY + dy), WHITE) << "the window stays over the stripes";
+
+  // Frame 420: the greetings page on its dark blue, its shadow 6 pixels right and down.
+  EXPECT_EQ(greet.pixel(2, 2 + dy), GREETINGS_BLUE);
+  EXPECT_EQ(greet.pixel(WIDTH - 3, HEIGHT - 3 + dy), GREETINGS_BLUE);
+  Box text = lit_box(greet, Box{0, dy, WIDTH, HEIGHT + dy});
+  ASSERT_FALSE(text.empty());
+  int white = 0, shadow = 0;
+  for (int y = CY + dy; y < CY + 512 + dy; y++)
+    for (int x = CX; x < CX + 646; x++) {
+      unsigned p = greet.pixel(x, y);
+      white += p == WHITE;
+      shadow += p == 0;
+    }
+  EXPECT_GT(white, 5000);
+  EXPECT_GT(shadow, 1000);
+
+  // Frame 700: the reveal part, about 148 frames into its first strip: the
+  // picture at the left (232 x 296), strip 0 partly shown, strip 1 not yet.
+  EXPECT_GT(lit_pixels(reveal, Box{CX, CY + dy, CX + 232, CY + 296 + dy}), 232 * 296 / 3);
+  Box strip0 = lit_box(reveal, Box{CX + 240, CY + 120 + dy, WIDTH, CY + 152 + dy});
+  ASSERT_FALSE(strip0.empty());
+  EXPECT_GE(strip0.x0, CX + 224);
+  EXPECT_LT(strip0.x1, CX + 224 + 2 * 208);
+  EXPECT_TRUE(rect_empty(reveal, Box{CX + 232, CY + 152 + dy, WIDTH, CY + 300 + dy}));
+
+  // Frame 900: the end part: the logo at the top, the colour grid (31 cells of
+  // 16 pixels from x 104, rows of 12 from y 170) lit, the text not yet.
+  EXPECT_GT(lit_pixels(end, Box{CX, 14 + dy, CX + 640, 176 + dy}), 3000);
+  EXPECT_GT(lit_pixels(end, Box{CX + 64, 170 + dy, CX + 64 + 496, 170 + 12 * 18 + dy}), 496 * 12 * 18 / 4);
+  EXPECT_TRUE(rect_empty(end, Box{0, 170 + dy, CX + 63, 170 + 12 * 18 + dy}));
+
+  // The WAV: the dialog's jingle first, silence through the boot, the module
+  // from the boot's end (a quarter second of dialog before frame 1).
+  Wav w;
+  ASSERT_TRUE(w.load(wav));
+  EXPECT_GT(w.rms_at(0.0, 0.2), 100.0) << "the dialog's jingle";
+  EXPECT_LT(w.rms_at(1.0, 4.0), 1.0) << "no music during the boot";
+  double start = 0.25 + BOOT_END / 60.0;
+  EXPECT_GT(w.rms_at(start + 0.05, 1.0), 300.0) << "the module plays from the boot's end";
+  EXPECT_GT(w.rms_at(10.0, 5.0), 300.0);
+}
+
+}  // namespace

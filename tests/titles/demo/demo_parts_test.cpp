@@ -1,0 +1,193 @@
+// The greetings, reveal and end parts on the scene's state: appearing limits,
+// hold and wipe cycles in ticks, the grid's refills and the sliding lines.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "demo.h"
+#include "demo_parts.h"
+
+extern const demo::DemoTitle demo_remake_018;
+
+namespace demo {
+namespace {
+
+int hold_frames = 0;
+
+class Parts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    title = &demo_remake_018;
+    fullscreen = 0;
+    vsync = 1;
+    frame_speed = 1.0f;
+    demo_reset();
+    demo_started = 1;
+  }
+  // The main loop's share of a frame: one tick a frame, the hold timer.
+  static void loop_frame() {
+    demo_ticks += frame_speed;
+    if (scene_part == LAST_PART) part11_ticks += frame_speed;
+    if (hold_running) {
+      // The hold's time in frames has passed once the part has waited it out.
+      if (--hold_frames <= 0) {
+        hold_running = 0;
+        hold_over = 1;
+        wipe_active = 1;
+      }
+    }
+  }
+};
+
+// Arms the test's frame count of the hold whenever a part arms the hold.
+void track_hold(int& was_running) {
+  if (hold_running && !was_running) hold_frames = hold_time * 60 / 50;
+  was_running = hold_running;
+}
+
+TEST_F(Parts, GreetingsAppearUntilAllThreeLimitsThenHoldAndFade) {
+  scene_part = 7;
+  int was = 0, frames = 0;
+  greetings_step();
+  while (greetings.appearing) {
+    loop_frame();
+    greetings_step();
+    frames++;
+  }
+  // alpha 0.01 a frame needs 101 steps in floats (the set-up frame takes the
+  // first); green (7 frames) and blue (27) are there long before.
+  EXPECT_EQ(frames, 100);
+  EXPECT_EQ(greetings.alpha, 1.0f);
+  EXPECT_EQ(background_rgb[1], 17.0f);
+  EXPECT_EQ(background_rgb[2], 68.0f);
+  EXPECT_EQ(hold_running, 1);
+  EXPECT_EQ(hold_time, 620);
+  track_hold(was);
+  int held = 0;
+  while (!greetings.ending) {
+    loop_frame();
+    greetings_step();
+    held++;
+  }
+  EXPECT_EQ(held, 744) << "12.4 s at 60 frames a second";
+  while (scene_part == 7) {
+    loop_frame();
+    greetings_step();
+  }
+  EXPECT_EQ(scene_part, 8);
+  EXPECT_EQ(background_rgb[1], 0);
+  EXPECT_EQ(background_rgb[2], 0);
+}
+
+TEST_F(Parts, GreetingsAtOtherSpeedsEndTheirAppearingExactlyAtTheLimits) {
+  for (float speed : {0.37f, 2.5f, 7.0f}) {
+    demo_reset();
+    demo_started = 1;
+    scene_part = 7;
+    frame_speed = speed;
+    int frames = 0;
+    greetings_step();
+    while (greetings.appearing && frames < 10000) {
+      greetings_step();
+      frames++;
+    }
+    EXPECT_EQ(greetings.alpha, 1.0f) << speed;
+    EXPECT_EQ(greetings.green, 17.0f) << speed;
+    EXPECT_EQ(greetings.blue, 68.0f) << speed;
+  }
+}
+
+TEST_F(Parts, RevealTwoPagesStripByStripThenFadeOut) {
+  scene_part = 10;
+  int was = 0;
+  reveal_step();
+  // The picture's column 0 is not copied; only the text strips' columns from 116 on hold text.
+  EXPECT_EQ(rgba_pixel(work_buffer, 0, 10)[3], 0);
+  int frames = 0, page0_done = -1, strips_full = -1;
+  while (scene_part == 10 && frames < 20000) {
+    loop_frame();
+    reveal_step();
+    track_hold(was);
+    frames++;
+    if (strips_full < 0 && reveal.strips_done == 5) strips_full = frames;
+    if (page0_done < 0 && reveal.page == 1) page0_done = frames;
+  }
+  EXPECT_EQ(scene_part, 11);
+  EXPECT_EQ(reveal.alpha, 0);
+  // 100 frames of fade-in, then 5 strips of 208 ticks, one a frame.
+  EXPECT_NEAR(strips_full, 99 + 5 * 208, 2);
+  // Then the 3 s hold and 65 wipe steps.
+  EXPECT_NEAR(page0_done, strips_full + 180 + 66, 3);
+  EXPECT_NEAR(frames, 2 * (page0_done - 99) + 99 + 101, 6);
+}
+
+TEST_F(Parts, EndGridBecomesReadyOnItsHundredAndSixtyThirdRefill) {
+  scene_part = LAST_PART;
+  endpart_step();
+  // The colour table: the gradient in entries 90..314, black around it.
+  for (int i = 0; i < GRID_TABLE; i++) {
+    bool gradient = i >= 90 && i <= 314;
+    if (!gradient) {
+      EXPECT_EQ(endpart.colour_table[i][0] | endpart.colour_table[i][1] | endpart.colour_table[i][2], 0) << i;
+    } else {
+      int c = title->gradient[2 * (i - 90)] << 8 | title->gradient[2 * (i - 90) + 1];
+      EXPECT_EQ(endpart.colour_table[i][2], (c & 15) * 17) << i;
+    }
+  }
+  int refills = 0;
+  while (!endpart.grid_ready) {
+    EXPECT_EQ(endpart.grid_start, refills) << "the start index grows by one per refill";
+    endpart_refill_grid();
+    refills++;
+  }
+  EXPECT_EQ(refills, 163);
+  // Row r of the grid starts at entry start + r - 1 (row 0 at entry 0).
+  std::memset(&endpart.grid, 0, sizeof endpart.grid);
+  endpart.grid_start = 100;
+  endpart_refill_grid();
+  EXPECT_EQ(0, std::memcmp(endpart.grid[0][0], endpart.colour_table[0], 18));
+  EXPECT_EQ(0, std::memcmp(endpart.grid[2][0], endpart.colour_table[101], 18));
+  EXPECT_EQ(0, std::memcmp(endpart.grid[2][5], endpart.colour_table[106], 18));
+}
+
+TEST_F(Parts, EndLinesSlideInFromAlternateSides) {
+  scene_part = LAST_PART;
+  endpart_step();
+  endpart.flashing_up = endpart.fading_down = 0;
+  endpart.grid_ready = 1;
+  const float start[5] = {0, 240, 0, 240, 0};
+  for (int i = 0; i < 5; i++) EXPECT_EQ(endpart.positions[i], start[i]);
+  int frames = 0;
+  while (!hold_running && frames < 1000) {
+    endpart_text_step();
+    frames++;
+  }
+  EXPECT_EQ(frames, 5 * 60 + 1) << "60 frames a line at 4 pixels a frame, then the hold";
+  const float end[5] = {240, 0, 240, 0, 240};
+  for (int i = 0; i < 5; i++) EXPECT_EQ(endpart.positions[i], end[i]);
+  // After the hold: 41 converging wipe steps, then the next page.
+  hold_running = 0;
+  hold_over = 1;
+  wipe_active = 1;
+  int steps = 0;
+  while (endpart.page == 0 && steps < 1000) {
+    demo_ticks = 1;
+    endpart_text_step();
+    steps++;
+  }
+  EXPECT_EQ(steps, 42);
+  EXPECT_EQ(endpart.page, 1);
+  EXPECT_EQ(hold_over, 0);
+  // Pages cycle 0..6.
+  endpart_load_page(6);
+  hold_over = 1;
+  wipe_active = 0;
+  demo_ticks = 1;
+  endpart_text_step();
+  EXPECT_EQ(endpart.page, 0);
+}
+
+}  // namespace
+}  // namespace demo

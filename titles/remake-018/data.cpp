@@ -1,0 +1,36 @@
+// remake-018's data: fonts, pictures, texts, the gradient and the module, all
+// drawn and written at build time.
+#include "demo.h"
+#include "r018_data.h"
+
+static const char* page(int k) { return (const char*)r018_end_pages + k * demo::END_LINES * demo::END_COLUMNS; }
+
+extern const demo::DemoTitle demo_remake_018;
+const demo::DemoTitle demo_remake_018 = {
+    .boot_font = {r018_boot_font, 1536, 8, 8},
+    .boot_gadget = r018_gadget,
+    .boot_sizer = r018_sizer,
+    .boot_title = (const char*)r018_boot_title,
+    .boot_lines = (const char*)r018_boot_text,
+    .page_font = {r018_page_font, 776, 8, 8},
+    .tall_font = {r018_tall_font, 480, 8, 16},
+    .white_font = {r018_white_font, 760, 16, 16},
+    .gradient = r018_gradient,
+    .greetings = (const char*)r018_greetings,
+    .reveal_picture = {r018_reveal, r018_reveal_palette, 148, 148, 32},
+    .reveal_pages = (const char*)r018_reveal_text,
+    .end_logo = {r018_end_logo, r018_end_palette, 320, 81, 32},
+    .end_pages = {page(0), page(1), page(2), page(3), page(4), page(5), page(5)},
+    .module = r018_module,
+    .module_size = (int)R018_MODULE_SIZE,
+};
+
+static_assert(R018_BOOT_FONT_SIZE == 1536 * 8, "the boot font is 192 glyphs of 8 x 8 side by side");
+static_assert(R018_PAGE_FONT_SIZE == 776 * 8, "the page font is 97 glyphs of 8 x 8 side by side");
+static_assert(R018_TALL_FONT_SIZE == 480 * 16, "the tall font is 60 glyphs of 8 x 16 side by side");
+static_assert(R018_WHITE_FONT_SIZE == 760 * 16, "the white font sheet is 760 pixels wide");
+static_assert(R018_GADGET_SIZE == 51 * 20 && R018_SIZER_SIZE == 14 * 16, "gadget sizes");
+static_assert(R018_GREETINGS_SIZE == 28 * 40, "28 lines of 40");
+static_assert(R018_REVEAL_SIZE == 148 * 148 && R018_REVEAL_TEXT_SIZE == 2 * 4 * 26, "part 10 data");
+static_assert(R018_END_LOGO_SIZE == 320 * 81 && R018_END_PAGES_SIZE == 6 * 5 * 15, "part 11 data");
+static_assert(R018_GRADIENT_SIZE == 2 * demo::GRADIENT_ENTRIES, "225 gradient words");
