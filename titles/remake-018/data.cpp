@@ -21,6 +21,11 @@ const demo::DemoTitle demo_remake_018 = {
     .reveal_pages = (const char*)r018_reveal_text,
     .end_logo = {r018_end_logo, r018_end_palette, 320, 81, 32},
     .end_pages = {page(0), page(1), page(2), page(3), page(4), page(5), page(5)},
+    .spin_pages = (const char*)r018_spin_pages,
+    .coloured_font = {r018_coloured_font, 944, 16, 16},
+    .text_pages = (const char*)r018_text_pages,
+    .page_logo = {r018_page_logo, r018_page_logo_palette, 320, 58, 32},
+    .star_classes = r018_star_classes,
     .module = r018_module,
     .module_size = (int)R018_MODULE_SIZE,
 };
@@ -33,4 +38,7 @@ static_assert(R018_GADGET_SIZE == 51 * 20 && R018_SIZER_SIZE == 14 * 16, "gadget
 static_assert(R018_GREETINGS_SIZE == 28 * 40, "28 lines of 40");
 static_assert(R018_REVEAL_SIZE == 148 * 148 && R018_REVEAL_TEXT_SIZE == 2 * 4 * 26, "part 10 data");
 static_assert(R018_END_LOGO_SIZE == 320 * 81 && R018_END_PAGES_SIZE == 6 * 5 * 15, "part 11 data");
+static_assert(R018_COLOURED_FONT_SIZE == 944 * 16 && R018_SPIN_PAGES_SIZE == 5 * 30, "part 0 data");
+static_assert(R018_STAR_CLASSES_SIZE == demo::STARS, "one speed class a star");
+static_assert(R018_TEXT_PAGES_SIZE == 3 * 5 * 20 && R018_PAGE_LOGO_SIZE == 320 * 58, "parts 1, 5, 9 data");
 static_assert(R018_GRADIENT_SIZE == 2 * demo::GRADIENT_ENTRIES, "225 gradient words");

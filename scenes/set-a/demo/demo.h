@@ -41,6 +41,9 @@ constexpr int GREETINGS_LINES = 28, GREETINGS_COLUMNS = 40;
 constexpr int REVEAL_PAGES = 2, REVEAL_LINES = 4, REVEAL_COLUMNS = 26;
 constexpr int END_PAGES = 7, END_LINES = 5, END_COLUMNS = 15;
 constexpr int GRADIENT_ENTRIES = 225;
+constexpr int SPIN_PAGES = 5, SPIN_GLYPHS = 30;
+constexpr int TEXT_PAGES = 3, TEXT_LINES = 5, TEXT_COLUMNS = 20;
+constexpr int STARS = 66;
 
 struct DemoTitle {
   // Boot screen: the 8 x 8 font (glyph n = character code n), the title-bar
@@ -62,6 +65,16 @@ struct DemoTitle {
   const char* reveal_pages;        // 2 pages of 4 lines of 26
   PalettedPicture end_logo;        // 320 x 81, 32 colours
   const char* end_pages[END_PAGES];  // 5 lines of 15 each
+
+  // Part 0: 5 pages of 30 characters (3 lines of 10) and the 16 x 16 font
+  // coloured by the gradient (glyph = code - 32, 59 glyphs in a 944-wide sheet).
+  const char* spin_pages;
+  SheetFont coloured_font;
+  // Parts 1, 5, 9: 3 pages of 5 lines of 20 and the 320 x 58 logo of 32 colours.
+  const char* text_pages;
+  PalettedPicture page_logo;
+  // The speed class of each of the 66 streak stars, digits '1' to '3'.
+  const unsigned char* star_classes;
 
   const unsigned char* module;  // the XM module and its size in bytes
   int module_size;
@@ -175,8 +188,33 @@ void scene_boot_tick(int stripes);
 void scene_boot_draw_window();
 extern float boot_countdown, boot_counter;
 
+// ---------------------------------------------------------------- shared tables and stars
+
+// The 1280-entry sine table (entry i = round(1024 sin(2 pi (i + 1) / 1024)); the
+// cosine of index i is entry i + 256) and the gradient as 3-byte colours.
+extern int sine_table[1280];
+extern unsigned char gradient_rgb[GRADIENT_ENTRIES][3];
+void scene_demo_build_tables();
+
+// Streak stars of parts 0 and 6 and the four star brightnesses.
+struct StreakStar {
+  float x, y;
+};
+extern StreakStar streak_stars[STARS];
+extern float star_brightness[4];
+void scene_demo_stars_setup(int range);
+void scene_demo_stars_move();
+void scene_demo_stars_draw(int top);
+// The brightnesses b1..b3 step toward 102, 170, 238; 1 once all are there.
+int scene_demo_stars_fade_in(float step);
+// The 16 x 16 glyph coloured by the gradient row by screen row, set pixels only,
+// clipped to 0..319 x 0..179.
+void scene_demo_coloured_glyph(int x, int y, int glyph);
+
 // ---------------------------------------------------------------- parts
 
+void scene_spintext_draw();
+void scene_textpage_draw();
 void scene_greetings_draw();
 void scene_reveal_draw();
 void scene_endpart_draw();

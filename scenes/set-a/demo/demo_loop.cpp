@@ -126,6 +126,10 @@ int scene_draw() {
     scene_boot_draw_window();
   } else {
     switch (scene_part) {
+      case 0: scene_spintext_draw(); break;
+      case 1:
+      case 5:
+      case 9: scene_textpage_draw(); break;
       case 7: scene_greetings_draw(); break;
       case 10: scene_reveal_draw(); break;
       case 11: scene_endpart_draw(); break;

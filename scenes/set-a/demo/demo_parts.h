@@ -3,6 +3,43 @@
 
 namespace demo {
 
+// Part 0, the spinning text pages.
+struct SpinGlyph {
+  int x, y, z, screen_x, screen_y, glyph;
+};
+struct SpintextState {
+  SpinGlyph glyphs[30];
+  float a1, a2, a3;  // 1024 steps a turn
+  int rotating, stage, counter;
+  float distance;
+  int faded;
+  int page, all_done;
+  int opening;
+  float alpha, line_level;
+};
+extern SpintextState spintext;
+void spintext_reset();
+void spintext_step();
+
+// Parts 1, 5 and 9, the text page between two logos over vertical bars.
+struct TextpageState {
+  int page;  // the next page to print, 0..2
+  float logo_palette[32 * 3];
+  int flashing_up, fading_down;
+  float level;
+  float bar_colours[16][3];
+  float drop;
+  int ending;
+  float wobble_phase, bar_phase;
+  int offsets[5];
+  unsigned char slots[320][3];
+};
+extern TextpageState textpage;
+extern int wobble_table[100];
+extern int bar_positions[300];
+void textpage_reset();
+void textpage_step();
+
 // Part 7, the greetings page.
 struct GreetingsState {
   int appearing;

@@ -51,6 +51,9 @@ void demo_reset() {
   work_dirty = wave_dirty = overlay_uploaded = 0;
   boot_countdown = 100.0f;
   boot_counter = 0;
+  for (float& b : star_brightness) b = 0;
+  spintext_reset();
+  textpage_reset();
   greetings_reset();
   reveal_reset();
   endpart_reset();
