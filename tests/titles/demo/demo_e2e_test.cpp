@@ -1,9 +1,10 @@
 // remake-018 runs headless through its retro dialog: the boot window on the
 // blue desktop, the loading stripes over the whole window, the music from the
-// boot's end, the greetings page, F11 to the reveal part, F11 to the end part,
-// and a left click there ends the program with 0.
+// boot's end, then the parts one after another with F11, and a press of the
+// left button in the end part ends the program with 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "title_run.h"
@@ -27,15 +28,19 @@ class DemoRun : public ::testing::Test {
   }
 };
 
-TEST_F(DemoRun, BootGreetingsRevealEndAndClick) {
-  const int shots[] = {50, 150, 420, 700, 900, 1000};
+TEST_F(DemoRun, BootPartsSkipsAndPress) {
+  // Shots: boot window, stripes, part 0, part 1, greetings, reveal, end part, and one after the end.
+  const int shots[] = {50, 150, 400, 560, 760, 1060, 1260, 1350};
   std::vector<std::string> files;
   std::string wav = tmp_path("demo.wav");
-  // F11 in part 7 (greetings) skips to part 10 (the parts between are not
-  // drawn yet); F11 in part 10 goes to the end part; the press ends it there
-  // (a button seen held on a frame pass).
-  std::string automation = "frames=1100;input=450:key:0x7A:down,451:key:0x7A:up,720:key:0x7A:down,"
-                           "721:key:0x7A:up,950:ldown:300:300,952:lup:300:300;wav=" + wav + ";shot=";
+  // F11 (0x7A) at 450 (part 0 to 1), 600 (1 to 2; parts 2 to 4 are not drawn
+  // yet and hand on to 5), 610 (5 to 6, on to 7), 800 (7 to 8, on to 9), 810
+  // (9 to 10), 1080 (10 to 11); the press in part 11 ends the program.
+  std::string automation = "frames=1400;input=";
+  const int f11[] = {450, 600, 610, 800, 810, 1080};
+  for (int k : f11)
+    automation += std::to_string(k) + ":key:0x7A:down," + std::to_string(k + 1) + ":key:0x7A:up,";
+  automation += "1300:ldown:300:300,1302:lup:300:300;wav=" + wav + ";shot=";
   for (int k : shots) {
     files.push_back(tmp_path("demo-" + std::to_string(k) + ".png"));
     automation += (k == shots[0] ? "" : ",") + std::to_string(k) + ":" + files.back();
@@ -44,14 +49,17 @@ TEST_F(DemoRun, BootGreetingsRevealEndAndClick) {
   remove_files({wav});
   title_run::Run r = run(PROGRAM, automation, "demo");
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_FALSE(file_exists(files[5])) << "the click in the end part ends the program after that frame";
+  EXPECT_FALSE(file_exists(files[7])) << "the press in the end part ends the program after that frame";
 
+  Picture spin, page;
+  ASSERT_TRUE(spin.load(files[2]));
+  ASSERT_TRUE(page.load(files[3]));
   Picture boot, stripes, greet, reveal, end;
   ASSERT_TRUE(boot.load(files[0]));
   ASSERT_TRUE(stripes.load(files[1]));
-  ASSERT_TRUE(greet.load(files[2]));
-  ASSERT_TRUE(reveal.load(files[3]));
-  ASSERT_TRUE(end.load(files[4]));
+  ASSERT_TRUE(greet.load(files[4]));
+  ASSERT_TRUE(reveal.load(files[5]));
+  ASSERT_TRUE(end.load(files[6]));
   const int dy = scene_dy(boot, HEIGHT);
 
   // Frame 50: the boot window, 640 x 400 at the centring offset, on the blue desktop.
@@ -76,7 +84,33 @@ TEST_F(DemoRun, BootGreetingsRevealEndAndClick) {
   EXPECT_GT(striped, rows * 9 / 10);
   EXPECT_EQ(stripes.pixel(CX + 300, CY + dy), WHITE) << "the window stays over the stripes";
 
-  // Frame 420: the greetings page on its dark blue, its shadow 6 pixels right and down.
+  // Frame 400, part 0 for 100 frames: its opening fade is over, the two lines
+  // in (0, 0, 238) across the window at y 96 and 454, glyphs between them.
+  auto line_blue = [&](const Picture& p, int y) {
+    int best = 0;
+    for (int row = y - 1; row <= y + 1; row++)
+      if (p.pixel(3, row + dy) >> 8 == 0) best = std::max(best, (int)(p.pixel(3, row + dy) & 0xFF));
+    return best;
+  };
+  EXPECT_EQ(line_blue(spin, CY + 64), 238);
+  EXPECT_EQ(line_blue(spin, CY + 422), 238);
+  EXPECT_EQ(line_blue(spin, CY + 240), 0);
+  EXPECT_GT(lit_pixels(spin, Box{CX, CY + 70 + dy, CX + 640, CY + 418 + dy}), 1500);
+  EXPECT_TRUE(rect_empty(spin, Box{0, CY + 430 + dy, WIDTH, HEIGHT + dy}));
+
+  // Frame 560, part 1 for 110 frames: the logo has settled; the logo above
+  // (y 32..148) and below, blue bars (0, 0, b) between y 148 and 436.
+  EXPECT_GT(lit_pixels(page, Box{CX + 32, CY + dy, CX + 672, CY + 116 + dy}), 3000);
+  EXPECT_GT(lit_pixels(page, Box{CX + 32, CY + 404 + dy, CX + 672, CY + 512 + dy}), 3000);
+  int bars = 0;
+  for (int x = CX + 4; x < CX + 644; x++) {
+    unsigned p = page.pixel(x, CY + 130 + dy);
+    bars += p != 0 && (p >> 8) == 0;
+  }
+  EXPECT_GT(bars, 200);
+  EXPECT_TRUE(rect_empty(page, Box{0, CY + 130 + dy, CX + 3, CY + 400 + dy}));
+
+  // Frame 760: the greetings page on its dark blue, its shadow 6 pixels right and down.
   EXPECT_EQ(greet.pixel(2, 2 + dy), GREETINGS_BLUE);
   EXPECT_EQ(greet.pixel(WIDTH - 3, HEIGHT - 3 + dy), GREETINGS_BLUE);
   Box text = lit_box(greet, Box{0, dy, WIDTH, HEIGHT + dy});
@@ -91,7 +125,7 @@ TEST_F(DemoRun, BootGreetingsRevealEndAndClick) {
   EXPECT_GT(white, 5000);
   EXPECT_GT(shadow, 1000);
 
-  // Frame 700: the reveal part, about 148 frames into its first strip: the
+  // Frame 1060: the reveal part, about 148 frames into its first strip: the
   // picture at the left (232 x 296), strip 0 partly shown, strip 1 not yet.
   EXPECT_GT(lit_pixels(reveal, Box{CX, CY + dy, CX + 232, CY + 296 + dy}), 232 * 296 / 3);
   Box strip0 = lit_box(reveal, Box{CX + 240, CY + 120 + dy, WIDTH, CY + 152 + dy});
@@ -100,7 +134,7 @@ TEST_F(DemoRun, BootGreetingsRevealEndAndClick) {
   EXPECT_LT(strip0.x1, CX + 224 + 2 * 208);
   EXPECT_TRUE(rect_empty(reveal, Box{CX + 232, CY + 152 + dy, WIDTH, CY + 300 + dy}));
 
-  // Frame 900: the end part: the logo at the top, the colour grid (31 cells of
+  // Frame 1260: the end part: the logo at the top, the colour grid (31 cells of
   // 16 pixels from x 104, rows of 12 from y 170) lit, the text not yet.
   EXPECT_GT(lit_pixels(end, Box{CX, 14 + dy, CX + 640, 176 + dy}), 3000);
   EXPECT_GT(lit_pixels(end, Box{CX + 64, 170 + dy, CX + 64 + 496, 170 + 12 * 18 + dy}), 496 * 12 * 18 / 4);
