@@ -25,6 +25,9 @@ const demo::DemoTitle demo_remake_018 = {
     .coloured_font = {r018_coloured_font, 944, 16, 16},
     .text_pages = (const char*)r018_text_pages,
     .page_logo = {r018_page_logo, r018_page_logo_palette, 320, 58, 32},
+    .wave_pages = (const char*)r018_wave_pages,
+    .wave_logo = {r018_wave_logo, r018_wave_logo_palette, 320, 87, 32},
+    .wave_colours = r018_wave_colours,
     .star_classes = r018_star_classes,
     .module = r018_module,
     .module_size = (int)R018_MODULE_SIZE,
@@ -41,4 +44,6 @@ static_assert(R018_END_LOGO_SIZE == 320 * 81 && R018_END_PAGES_SIZE == 6 * 5 * 1
 static_assert(R018_COLOURED_FONT_SIZE == 944 * 16 && R018_SPIN_PAGES_SIZE == 5 * 30, "part 0 data");
 static_assert(R018_STAR_CLASSES_SIZE == demo::STARS, "one speed class a star");
 static_assert(R018_TEXT_PAGES_SIZE == 3 * 5 * 20 && R018_PAGE_LOGO_SIZE == 320 * 58, "parts 1, 5, 9 data");
+static_assert(R018_WAVE_PAGES_SIZE == 4 * 2 * 16 && R018_WAVE_LOGO_SIZE == 320 * 87, "part 3 data");
+static_assert(R018_WAVE_COLOURS_SIZE == 2 * demo::WAVE_COLOURS, "135 wave colour words");
 static_assert(R018_GRADIENT_SIZE == 2 * demo::GRADIENT_ENTRIES, "225 gradient words");

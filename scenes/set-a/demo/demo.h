@@ -44,6 +44,7 @@ constexpr int GRADIENT_ENTRIES = 225;
 constexpr int SPIN_PAGES = 5, SPIN_GLYPHS = 30;
 constexpr int TEXT_PAGES = 3, TEXT_LINES = 5, TEXT_COLUMNS = 20;
 constexpr int STARS = 66;
+constexpr int WAVE_PAGES = 4, WAVE_LINES = 2, WAVE_COLUMNS = 16, WAVE_COLOURS = 135;
 
 struct DemoTitle {
   // Boot screen: the 8 x 8 font (glyph n = character code n), the title-bar
@@ -73,6 +74,11 @@ struct DemoTitle {
   // Parts 1, 5, 9: 3 pages of 5 lines of 20 and the 320 x 58 logo of 32 colours.
   const char* text_pages;
   PalettedPicture page_logo;
+  // Part 3: 4 pages of 2 lines of 16 (the white font's charset), the 320 x 87
+  // logo of 32 colours and 135 wave colours (big-endian 0x0RGB words).
+  const char* wave_pages;
+  PalettedPicture wave_logo;
+  const unsigned char* wave_colours;
   // The speed class of each of the 66 streak stars, digits '1' to '3'.
   const unsigned char* star_classes;
 
@@ -215,6 +221,7 @@ void scene_demo_coloured_glyph(int x, int y, int glyph);
 
 void scene_spintext_draw();
 void scene_textpage_draw();
+void scene_wavetyper_draw();
 void scene_greetings_draw();
 void scene_reveal_draw();
 void scene_endpart_draw();

@@ -40,6 +40,30 @@ extern int bar_positions[300];
 void textpage_reset();
 void textpage_step();
 
+// Part 3, the logo and wave typer; the mask and wave table are shared with part 4.
+constexpr int MASK_WIDTH = 272, MASK_ROWS = 40;
+struct WavetyperState {
+  float logo_palette[32 * 3];
+  int flashing_up, fading_down;
+  float level;
+  int done;
+  int page, line, column;
+  unsigned char colours[WAVE_COLOURS][3];
+  float star_x[32], star_y[32];
+};
+extern WavetyperState wavetyper;
+extern unsigned char typer_mask[MASK_ROWS * MASK_WIDTH];
+extern int wave_table[108];
+extern float wave_phase;
+void wavetyper_reset();
+void wavetyper_step();
+// One typer step: types, holds, wipes and turns the pages.
+void wavetyper_typer_step();
+// Renders the mask's rows riding the wave into the wave buffer (colour_of
+// null: white).
+void scene_wave_render(int x, int first_row, int rows, float phase_speed, int divisor,
+                       const unsigned char (*colours)[3]);
+
 // Part 7, the greetings page.
 struct GreetingsState {
   int appearing;

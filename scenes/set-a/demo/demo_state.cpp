@@ -54,6 +54,7 @@ void demo_reset() {
   for (float& b : star_brightness) b = 0;
   spintext_reset();
   textpage_reset();
+  wavetyper_reset();
   greetings_reset();
   reveal_reset();
   endpart_reset();

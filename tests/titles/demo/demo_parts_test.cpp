@@ -191,3 +191,54 @@ TEST_F(Parts, EndLinesSlideInFromAlternateSides) {
 
 }  // namespace
 }  // namespace demo
+
+namespace demo {
+namespace {
+
+TEST_F(Parts, WaveTyperPagesHoldWipeAndNothingTypedPastAFullPage) {
+  scene_part = 3;
+  wavetyper_step();
+  wavetyper.flashing_up = wavetyper.fading_down = 0;
+  for (int page = 0; page < WAVE_PAGES; page++) {
+    // 16 characters and a line change a line, two ticks a step.
+    int steps = 0;
+    while (!hold_running && steps < 1000) {
+      demo_ticks = 2;
+      wavetyper_typer_step();
+      steps++;
+    }
+    EXPECT_EQ(steps, 2 * 17 + 1) << "page " << page;
+    EXPECT_EQ(wavetyper.line, WAVE_LINES);
+    // A full page waits for its hold; its glyphs stay inside the 40-row mask.
+    hold_running = 0;
+    int lit = 0;
+    for (unsigned char b : typer_mask) lit += b;
+    if (page == 0) EXPECT_GT(lit, 0);
+    // The hold is over: 21 converging wipe steps clear the mask, then the next page.
+    hold_over = 1;
+    wipe_active = 1;
+    while (hold_over) {
+      demo_ticks = 1;
+      wavetyper_typer_step();
+    }
+    for (unsigned char b : typer_mask) ASSERT_EQ(b, 0);
+  }
+  EXPECT_EQ(wavetyper.done, 1);
+}
+
+TEST_F(Parts, WaveRenderSkipsTheFirstMaskRow) {
+  wavetyper_reset();
+  std::memset(typer_mask, 1, sizeof typer_mask);
+  std::memset(wave_pixels, 0, sizeof wave_pixels);
+  frame_speed = 1.0f;
+  scene_wave_render(0, 0, MASK_ROWS, 1.0f, 2, nullptr);
+  // Base row 0 is never written: column 0 rides at wave[1] (phase 1 after the step).
+  int f0 = wave_table[1];
+  EXPECT_EQ(rgba_pixel(wave_buffer, 0, f0)[3], 0);
+  EXPECT_EQ(rgba_pixel(wave_buffer, 0, 1 + f0)[3], 255);
+  // Nothing beyond column 255 or row 109 + 50.
+  for (int y = 0; y < 256; y++) EXPECT_EQ(rgba_pixel(wave_buffer, 0, y)[3] != 0, y >= 1 + f0 && y <= 39 + f0) << y;
+}
+
+}  // namespace
+}  // namespace demo
