@@ -213,7 +213,9 @@ TEST_F(Parts, WaveTyperPagesHoldWipeAndNothingTypedPastAFullPage) {
     hold_running = 0;
     int lit = 0;
     for (unsigned char b : typer_mask) lit += b;
-    if (page == 0) EXPECT_GT(lit, 0);
+    if (page == 0) {
+      EXPECT_GT(lit, 0);
+    }
     // The hold is over: 21 converging wipe steps clear the mask, then the next page.
     hold_over = 1;
     wipe_active = 1;
