@@ -28,6 +28,7 @@ const demo::DemoTitle demo_remake_018 = {
     .wave_pages = (const char*)r018_wave_pages,
     .wave_logo = {r018_wave_logo, r018_wave_logo_palette, 320, 87, 32},
     .wave_colours = r018_wave_colours,
+    .zoom_picture = {r018_zoom, r018_zoom_palette, 240, 112, 32},
     .star_classes = r018_star_classes,
     .module = r018_module,
     .module_size = (int)R018_MODULE_SIZE,
@@ -46,4 +47,5 @@ static_assert(R018_STAR_CLASSES_SIZE == demo::STARS, "one speed class a star");
 static_assert(R018_TEXT_PAGES_SIZE == 3 * 5 * 20 && R018_PAGE_LOGO_SIZE == 320 * 58, "parts 1, 5, 9 data");
 static_assert(R018_WAVE_PAGES_SIZE == 4 * 2 * 16 && R018_WAVE_LOGO_SIZE == 320 * 87, "part 3 data");
 static_assert(R018_WAVE_COLOURS_SIZE == 2 * demo::WAVE_COLOURS, "135 wave colour words");
+static_assert(R018_ZOOM_SIZE == 240 * 112, "part 8 picture");
 static_assert(R018_GRADIENT_SIZE == 2 * demo::GRADIENT_ENTRIES, "225 gradient words");

@@ -79,6 +79,8 @@ struct DemoTitle {
   const char* wave_pages;
   PalettedPicture wave_logo;
   const unsigned char* wave_colours;
+  // Part 8: the 240 x 112 picture that zooms.
+  PalettedPicture zoom_picture;
   // The speed class of each of the 66 streak stars, digits '1' to '3'.
   const unsigned char* star_classes;
 
@@ -223,6 +225,7 @@ void scene_spintext_draw();
 void scene_textpage_draw();
 void scene_wavetyper_draw();
 void scene_greetings_draw();
+void scene_zoompart_draw();
 void scene_reveal_draw();
 void scene_endpart_draw();
 // Handlers not built yet hand over to the next part on their first frame.

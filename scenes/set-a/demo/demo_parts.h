@@ -76,6 +76,18 @@ void greetings_reset();
 // One frame of the part's logic (set-up on its first frame), without drawing.
 void greetings_step();
 
+// Part 8, the zooming picture.
+struct ZoomState {
+  int appearing, ending;
+  float alpha;
+  int step;  // 0, 2, 4, 6: size table entry step / 2
+  int zooming_in, zooming_out, cycles;
+};
+extern ZoomState zoom;
+extern const int ZOOM_SIZES[4][2];
+void zoom_reset();
+void zoom_step();
+
 // Part 10, the picture with revealed lines.
 struct RevealState {
   int appearing, ending;

@@ -244,3 +244,32 @@ TEST_F(Parts, WaveRenderSkipsTheFirstMaskRow) {
 
 }  // namespace
 }  // namespace demo
+
+namespace demo {
+namespace {
+
+TEST_F(Parts, ZoomSevenTimesInSixTimesOutThenFade) {
+  scene_part = 8;
+  int was = 0, frames = 0, zoom_ins = 0, largest = 0;
+  int last_step = 0;
+  zoom_step();
+  while (scene_part == 8 && frames < 20000) {
+    loop_frame();
+    zoom_step();
+    track_hold(was);
+    frames++;
+    if (zoom.step == 6 && last_step != 6) zoom_ins++;
+    last_step = zoom.step;
+    if (zoom.step / 2 > largest) largest = zoom.step / 2;
+    ASSERT_LE(zoom.step, 6);
+    ASSERT_GE(zoom.step, 0);
+  }
+  EXPECT_EQ(scene_part, 9);
+  EXPECT_EQ(zoom_ins, 7);
+  EXPECT_EQ(zoom.cycles, 6);
+  EXPECT_EQ(largest, 3);
+  EXPECT_EQ(zoom.alpha, 0);
+}
+
+}  // namespace
+}  // namespace demo
