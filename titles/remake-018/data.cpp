@@ -28,6 +28,7 @@ const demo::DemoTitle demo_remake_018 = {
     .wave_pages = (const char*)r018_wave_pages,
     .wave_logo = {r018_wave_logo, r018_wave_logo_palette, 320, 87, 32},
     .wave_colours = r018_wave_colours,
+    .vector_pages = (const char*)r018_vector_pages,
     .zoom_picture = {r018_zoom, r018_zoom_palette, 240, 112, 32},
     .star_classes = r018_star_classes,
     .module = r018_module,

@@ -44,6 +44,7 @@ constexpr int GRADIENT_ENTRIES = 225;
 constexpr int SPIN_PAGES = 5, SPIN_GLYPHS = 30;
 constexpr int TEXT_PAGES = 3, TEXT_LINES = 5, TEXT_COLUMNS = 20;
 constexpr int STARS = 66;
+constexpr int VECTOR_PAGES = 6;
 constexpr int WAVE_PAGES = 4, WAVE_LINES = 2, WAVE_COLUMNS = 16, WAVE_COLOURS = 135;
 
 struct DemoTitle {
@@ -79,6 +80,8 @@ struct DemoTitle {
   const char* wave_pages;
   PalettedPicture wave_logo;
   const unsigned char* wave_colours;
+  // Part 2: six pages of up to 12 lines of 40, '~' a new line, '@' the page's end.
+  const char* vector_pages;
   // Part 8: the 240 x 112 picture that zooms.
   PalettedPicture zoom_picture;
   // The speed class of each of the 66 streak stars, digits '1' to '3'.
@@ -224,6 +227,7 @@ void scene_demo_coloured_glyph(int x, int y, int glyph);
 void scene_spintext_draw();
 void scene_textpage_draw();
 void scene_wavetyper_draw();
+void scene_vecpart_draw();
 void scene_greetings_draw();
 void scene_zoompart_draw();
 void scene_reveal_draw();

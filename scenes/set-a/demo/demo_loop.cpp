@@ -130,6 +130,7 @@ int scene_draw() {
       case 1:
       case 5:
       case 9: scene_textpage_draw(); break;
+      case 2: scene_vecpart_draw(); break;
       case 3: scene_wavetyper_draw(); break;
       case 7: scene_greetings_draw(); break;
       case 8: scene_zoompart_draw(); break;

@@ -1,6 +1,8 @@
 // The state of the demo's parts that the sequencer resets and the tests read.
 #pragma once
 
+#include "gfx_vector.h"
+
 namespace demo {
 
 // Part 0, the spinning text pages.
@@ -39,6 +41,58 @@ extern int wobble_table[100];
 extern int bar_positions[300];
 void textpage_reset();
 void textpage_step();
+
+// The vector object of parts 2 and 6.
+struct VectorObjectMode {
+  float angles[3];        // degrees
+  float speeds[3];        // degrees a frame unit while flying in
+  int start_distance, target_distance;
+  int vertex_count;
+  float vertices[8][3];
+  int edge_count;
+  int edges[32][2];       // vertex pairs; (-1, -1) ends a face (mode 0)
+  unsigned char colour[3];  // mode 0's face colour
+};
+extern const VectorObjectMode VECTOR_MODES[2];
+constexpr int VECTOR_MASK_ROWS = 300;
+struct ProjectedXY {
+  float x, y;
+};
+struct VectorEngine {
+  int mode;
+  float angles[3], speeds[3];
+  float distance;
+  int flying_in, flying_out;
+  ProjectedXY points[8];
+  SpanRow spans[256];
+  unsigned short mask[320 * VECTOR_MASK_ROWS];  // column by column: (x, y) at x x 300 + y
+};
+extern VectorEngine vector_engine;
+void scene_demovec_init_object(int mode);
+void scene_demovec_draw_object();
+// One edge into the exclusive-or mask: one flip a scan line crossed.
+void scene_demovec_mask_edge(int x0, int y0, int x1, int y1);
+
+// Part 2, the vector frame with warp stars and typed pages.
+constexpr int WARP_STARS = 120;
+struct WarpStar {
+  float x, y, z;
+  int speed;
+  unsigned char colour;
+};
+struct VecpartState {
+  WarpStar stars[WARP_STARS];
+  int fading_in;
+  float text_alpha;
+  int position, page, line, column;
+  int cursor_on, done;
+};
+extern VecpartState vecpart;
+void vecpart_reset();
+// One frame of the part's logic; 0 on the fade-in frames that draw nothing else.
+int vecpart_step();
+// Star i (0..119) flies from z = i + 1.
+void vecpart_respawn(int i);
 
 // Part 3, the logo and wave typer; the mask and wave table are shared with part 4.
 constexpr int MASK_WIDTH = 272, MASK_ROWS = 40;

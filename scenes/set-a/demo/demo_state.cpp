@@ -55,6 +55,7 @@ void demo_reset() {
   spintext_reset();
   textpage_reset();
   wavetyper_reset();
+  vecpart_reset();
   greetings_reset();
   zoom_reset();
   reveal_reset();

@@ -2,6 +2,7 @@
 // hold and wipe cycles in ticks, the grid's refills and the sliding lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -269,6 +270,110 @@ TEST_F(Parts, ZoomSevenTimesInSixTimesOutThenFade) {
   EXPECT_EQ(zoom.cycles, 6);
   EXPECT_EQ(largest, 3);
   EXPECT_EQ(zoom.alpha, 0);
+}
+
+}  // namespace
+}  // namespace demo
+
+namespace demo {
+namespace {
+
+int flips_in_row(int y) {
+  int n = 0;
+  for (int x = 0; x < 320; x++) n += vector_engine.mask[x * VECTOR_MASK_ROWS + y];
+  return n;
+}
+
+TEST_F(Parts, MaskEdgesFlipOnceAScanLineAlsoWhenTheyLeaveTheMask) {
+  struct Case {
+    int x0, y0, x1, y1;
+  } cases[] = {
+      {10, 10, 200, 60},     // x-major
+      {50, 5, 60, 150},      // y-major
+      {300, 100, 10, 20},    // upwards, right to left
+      {-80, 30, 250, 90},    // enters from the left
+      {100, 20, 500, 60},    // leaves on the right
+      {160, -40, 170, 240},  // crosses the top and bottom
+  };
+  for (const Case& c : cases) {
+    std::memset(vector_engine.mask, 0, sizeof vector_engine.mask);
+    scene_demovec_mask_edge(c.x0, c.y0, c.x1, c.y1);
+    int top = std::min(c.y0, c.y1), bottom = std::max(c.y0, c.y1);
+    for (int y = 0; y < 200; y++) {
+      int want = y > top && y <= bottom ? 1 : 0;
+      // Rows the edge crosses outside the mask's columns get no flip.
+      if (want) {
+        float t = (float)(y - c.y0) / (float)(c.y1 - c.y0);
+        float x = c.x0 + t * (c.x1 - c.x0);
+        if (x < -1 || x > 320) continue;
+      }
+      EXPECT_EQ(flips_in_row(y), want) << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1 << " row " << y;
+    }
+  }
+  // A horizontal edge flips nothing.
+  std::memset(vector_engine.mask, 0, sizeof vector_engine.mask);
+  scene_demovec_mask_edge(0, 50, 300, 50);
+  for (int y = 0; y < 200; y++) EXPECT_EQ(flips_in_row(y), 0);
+}
+
+TEST_F(Parts, VectorObjectFliesInToItsTargetExactly) {
+  for (int mode = 0; mode < 2; mode++) {
+    scene_demovec_init_object(mode);
+    scene_demo_build_tables();
+    int frames = 0;
+    while (vector_engine.flying_in && frames < 1000) {
+      scene_demovec_draw_object();
+      frames++;
+    }
+    EXPECT_EQ(vector_engine.distance, (float)VECTOR_MODES[mode].target_distance);
+    EXPECT_EQ(vector_engine.speeds[1], 1.5f);
+    // (4096 - 384) / 32 = 116 frames in mode 0.
+    if (mode == 0) EXPECT_EQ(frames, 117);
+    int lit = 0;
+    for (int y = 0; y < 192; y++)
+      for (int x = 0; x < 320; x++) lit += rgba_pixel(work_buffer, x, y)[3] != 0;
+    EXPECT_GT(lit, 100) << "mode " << mode;
+  }
+}
+
+TEST_F(Parts, WarpStarsAllOneHundredAndTwentyFromZOne) {
+  scene_part = 2;
+  vecpart_step();
+  for (int i = 0; i < WARP_STARS; i++) {
+    EXPECT_EQ(vecpart.stars[i].z, (float)(i + 1)) << i;
+    EXPECT_EQ(vecpart.stars[i].colour, (unsigned char)((16 - 17 * (i + 1)) & 255));
+    EXPECT_GE(vecpart.stars[i].x, -10 * 3072.0f);
+    EXPECT_LT(vecpart.stars[i].x, 10 * 3072.0f);
+  }
+  // A left click ends the typer at once and the part fades out.
+  left_button = 1;
+  int frames = 0;
+  while (scene_part == 2 && frames < 1000) {
+    loop_frame();
+    vecpart_step();
+    frames++;
+  }
+  EXPECT_EQ(scene_part, 3);
+  EXPECT_EQ(vecpart.done, 1);
+  EXPECT_EQ(background_rgb[2], 0);
+}
+
+TEST_F(Parts, VectorPagesTypeHoldAndWipe) {
+  scene_part = 2;
+  vecpart_step();
+  vecpart.fading_in = 0;
+  vector_engine.distance = (float)VECTOR_MODES[0].target_distance;
+  vector_engine.flying_in = 0;
+  int was = 0, frames = 0;
+  while (!vecpart.done && frames < 100000) {
+    loop_frame();
+    vecpart_step();
+    track_hold(was);
+    frames++;
+  }
+  EXPECT_EQ(vecpart.done, 1);
+  EXPECT_EQ(vecpart.page, VECTOR_PAGES);
+  EXPECT_EQ(title->vector_pages[vecpart.position], '\0') << "every page typed to its end";
 }
 
 }  // namespace
