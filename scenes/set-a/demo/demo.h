@@ -206,6 +206,11 @@ extern float boot_countdown, boot_counter;
 extern int sine_table[1280];
 extern unsigned char gradient_rgb[GRADIENT_ENTRIES][3];
 void scene_demo_build_tables();
+// Entry i of a table of big-endian 0x0RGB words as 3 bytes (each nibble x 17).
+void scene_demo_amiga_rgb(const unsigned char* words, int i, unsigned char* rgb);
+// A paletted picture into the work buffer at (x, y) from column first_column on
+// (index 0 and indexes past the palette leave the pixel).
+void scene_demo_blit_picture(const PalettedPicture& picture, int x, int y, int first_column);
 
 // Streak stars of parts 0 and 6 and the four star brightnesses.
 struct StreakStar {

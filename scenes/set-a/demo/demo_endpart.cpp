@@ -23,13 +23,7 @@ void endpart_reset() {
 
 static void build_colour_table() {
   std::memset(endpart.colour_table, 0, sizeof endpart.colour_table);
-  for (int i = 0; i < GRADIENT_ENTRIES; i++) {
-    int c = title->gradient[2 * i] << 8 | title->gradient[2 * i + 1];
-    unsigned char* e = endpart.colour_table[GRADIENT_FIRST + i];
-    e[0] = (unsigned char)(((c >> 8) & 15) * 17);
-    e[1] = (unsigned char)(((c >> 4) & 15) * 17);
-    e[2] = (unsigned char)((c & 15) * 17);
-  }
+  for (int i = 0; i < GRADIENT_ENTRIES; i++) scene_demo_amiga_rgb(title->gradient, i, endpart.colour_table[GRADIENT_FIRST + i]);
 }
 
 void endpart_refill_grid() {

@@ -29,14 +29,7 @@ static void reveal_setup() {
   hold_time = 150;
   wipe_active = wipe_row = 0;
   demo_ticks = 0;
-  const PalettedPicture& p = title->reveal_picture;
-  for (int row = 0; row < p.height; row++)
-    for (int column = 1; column < p.width; column++) {
-      int index = p.pixels[(size_t)row * p.width + column];
-      if (index == 0 || index >= p.colours) continue;
-      const unsigned char* c = p.palette + 3 * index;
-      rgba_put(work_buffer, column, row, c[0], c[1], c[2], 255);
-    }
+  scene_demo_blit_picture(title->reveal_picture, 0, 0, 1);
   print_page(0);
 }
 

@@ -14,12 +14,24 @@ float star_brightness[4];
 
 void scene_demo_build_tables() {
   for (int i = 0; i < 1280; i++) sine_table[i] = (int)std::lround(1024.0 * std::sin(2.0 * M_PI * (i + 1) / 1024.0));
-  for (int i = 0; i < GRADIENT_ENTRIES; i++) {
-    int c = title->gradient[2 * i] << 8 | title->gradient[2 * i + 1];
-    gradient_rgb[i][0] = (unsigned char)(((c >> 8) & 15) * 17);
-    gradient_rgb[i][1] = (unsigned char)(((c >> 4) & 15) * 17);
-    gradient_rgb[i][2] = (unsigned char)((c & 15) * 17);
-  }
+  for (int i = 0; i < GRADIENT_ENTRIES; i++) scene_demo_amiga_rgb(title->gradient, i, gradient_rgb[i]);
+}
+
+void scene_demo_amiga_rgb(const unsigned char* words, int i, unsigned char* rgb) {
+  int c = words[2 * i] << 8 | words[2 * i + 1];
+  rgb[0] = (unsigned char)(((c >> 8) & 15) * 17);
+  rgb[1] = (unsigned char)(((c >> 4) & 15) * 17);
+  rgb[2] = (unsigned char)((c & 15) * 17);
+}
+
+void scene_demo_blit_picture(const PalettedPicture& p, int x, int y, int first_column) {
+  for (int row = 0; row < p.height; row++)
+    for (int column = first_column; column < p.width; column++) {
+      int index = p.pixels[(size_t)row * p.width + column];
+      if (index == 0 || index >= p.colours) continue;
+      const unsigned char* c = p.palette + 3 * index;
+      rgba_put(work_buffer, x + column, y + row, c[0], c[1], c[2], 255);
+    }
 }
 
 void scene_demo_stars_setup(int range) {

@@ -34,12 +34,7 @@ static void wavetyper_setup() {
   hold_running = hold_over = 0;
   wipe_active = wipe_row = 0;
   hold_time = 230;
-  for (int i = 0; i < WAVE_COLOURS; i++) {
-    int c = title->wave_colours[2 * i] << 8 | title->wave_colours[2 * i + 1];
-    w.colours[i][0] = (unsigned char)(((c >> 8) & 15) * 17);
-    w.colours[i][1] = (unsigned char)(((c >> 4) & 15) * 17);
-    w.colours[i][2] = (unsigned char)((c & 15) * 17);
-  }
+  for (int i = 0; i < WAVE_COLOURS; i++) scene_demo_amiga_rgb(title->wave_colours, i, w.colours[i]);
   fade_out_level = 0;
   for (int i = 0; i < 32; i++) {
     w.star_x[i] = (float)((rand() % 320) * 2);

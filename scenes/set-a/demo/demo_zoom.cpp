@@ -17,14 +17,7 @@ static void zoom_setup() {
   hold_running = hold_over = 0;
   hold_time = 71;
   demo_ticks = 0;
-  const PalettedPicture& p = title->zoom_picture;
-  for (int row = 0; row < p.height; row++)
-    for (int column = 0; column < p.width; column++) {
-      int index = p.pixels[(size_t)row * p.width + column];
-      if (index == 0 || index >= p.colours) continue;
-      const unsigned char* c = p.palette + 3 * index;
-      rgba_put(work_buffer, column, row, c[0], c[1], c[2], 255);
-    }
+  scene_demo_blit_picture(title->zoom_picture, 0, 0, 0);
   work_dirty = 1;
 }
 

@@ -153,3 +153,28 @@ TEST_F(DemoRun, BootPartsSkipsAndPress) {
 }
 
 }  // namespace
+
+namespace {
+
+// With vertical sync off (the dialog's VSync box, 502, clicked before Start),
+// at 20 frames a second the boot runs on the speed factor (3 units a frame)
+// and ends in step with the 60 fps run: the module is heard from about 5 s on.
+TEST_F(DemoRun, BootKeepsTimeAtTwentyFramesASecond) {
+  std::string wav = tmp_path("demo-20.wav"), shot = tmp_path("demo-20-40.png");
+  remove_files({wav, shot});
+  title_run::Run r = run(PROGRAM, "dialog=502,500;fps=20;frames=130;shot=40:" + shot + ";wav=" + wav, "demo-20");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  Picture stripes;
+  ASSERT_TRUE(stripes.load(shot));
+  // Frame 40 (2 s): the pause (100 units, 34 frames) is over, the stripes run.
+  int striped = 0;
+  for (int y = 0; y < stripes.height; y++) striped += stripes.pixel(5, y) != DESKTOP;
+  EXPECT_GT(striped, stripes.height * 9 / 10);
+  Wav w;
+  ASSERT_TRUE(w.load(wav));
+  // 34 frames of pause and 67 of stripes: the module starts at frame 101, 5.05 s.
+  EXPECT_LT(w.rms_at(1.0, 4.0), 1.0);
+  EXPECT_GT(w.rms_at(0.5 + 101 / 20.0 + 0.05, 1.0), 300.0) << "two dialog clicks, half a second";
+}
+
+}  // namespace
