@@ -29,6 +29,10 @@ const demo::DemoTitle demo_remake_018 = {
     .wave_logo = {r018_wave_logo, r018_wave_logo_palette, 320, 87, 32},
     .wave_colours = r018_wave_colours,
     .vector_pages = (const char*)r018_vector_pages,
+    .hex_scroll = (const char*)r018_hex_scroll,
+    .hex_font = {r018_hex_font, 480, 8, 9},
+    .hex_font_palette = r018_hex_font_palette,
+    .hex_font_colours = 4,
     .zoom_picture = {r018_zoom, r018_zoom_palette, 240, 112, 32},
     .star_classes = r018_star_classes,
     .module = r018_module,
@@ -48,5 +52,6 @@ static_assert(R018_STAR_CLASSES_SIZE == demo::STARS, "one speed class a star");
 static_assert(R018_TEXT_PAGES_SIZE == 3 * 5 * 20 && R018_PAGE_LOGO_SIZE == 320 * 58, "parts 1, 5, 9 data");
 static_assert(R018_WAVE_PAGES_SIZE == 4 * 2 * 16 && R018_WAVE_LOGO_SIZE == 320 * 87, "part 3 data");
 static_assert(R018_WAVE_COLOURS_SIZE == 2 * demo::WAVE_COLOURS, "135 wave colour words");
+static_assert(R018_HEX_FONT_SIZE == 480 * 9 && R018_HEX_FONT_PALETTE_SIZE == 4 * 3, "part 6 font");
 static_assert(R018_ZOOM_SIZE == 240 * 112, "part 8 picture");
 static_assert(R018_GRADIENT_SIZE == 2 * demo::GRADIENT_ENTRIES, "225 gradient words");

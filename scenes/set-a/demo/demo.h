@@ -82,6 +82,13 @@ struct DemoTitle {
   const unsigned char* wave_colours;
   // Part 2: six pages of up to 12 lines of 40, '~' a new line, '@' the page's end.
   const char* vector_pages;
+  // Part 6: the scroll text ('~' marks where the part ends), its 8 x 9 font of
+  // 60 glyphs (palette indices, glyph = code - 32, 480-wide sheet) and the
+  // font's 3-byte palette.
+  const char* hex_scroll;
+  SheetFont hex_font;
+  const unsigned char* hex_font_palette;
+  int hex_font_colours;
   // Part 8: the 240 x 112 picture that zooms.
   PalettedPicture zoom_picture;
   // The speed class of each of the 66 streak stars, digits '1' to '3'.
@@ -233,6 +240,7 @@ void scene_spintext_draw();
 void scene_textpage_draw();
 void scene_wavetyper_draw();
 void scene_vecpart_draw();
+void scene_hexpart_draw();
 void scene_greetings_draw();
 void scene_zoompart_draw();
 void scene_reveal_draw();

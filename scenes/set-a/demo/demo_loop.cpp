@@ -132,6 +132,7 @@ int scene_draw() {
       case 9: scene_textpage_draw(); break;
       case 2: scene_vecpart_draw(); break;
       case 3: scene_wavetyper_draw(); break;
+      case 6: scene_hexpart_draw(); break;
       case 7: scene_greetings_draw(); break;
       case 8: scene_zoompart_draw(); break;
       case 10: scene_reveal_draw(); break;

@@ -94,6 +94,22 @@ int vecpart_step();
 // Star i (0..119) flies from z = i + 1.
 void vecpart_respawn(int i);
 
+// Part 6, the hexagram over the blue floor under the strip scroller.
+constexpr int HEX_STRIP_WIDTH = 328, HEX_STRIP_ROWS = 9;
+struct HexpartState {
+  unsigned char strip[HEX_STRIP_ROWS][HEX_STRIP_WIDTH];
+  int opening;
+  float line_level;
+  float lines[9], bands[6];
+  int position, countdown;
+  float timed;
+  int ended;
+};
+extern HexpartState hexpart;
+void hexpart_reset();
+void hexpart_step();
+void hexpart_scroll_step();
+
 // Part 3, the logo and wave typer; the mask and wave table are shared with part 4.
 constexpr int MASK_WIDTH = 272, MASK_ROWS = 40;
 struct WavetyperState {

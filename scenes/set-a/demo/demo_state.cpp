@@ -56,6 +56,7 @@ void demo_reset() {
   textpage_reset();
   wavetyper_reset();
   vecpart_reset();
+  hexpart_reset();
   greetings_reset();
   zoom_reset();
   reveal_reset();

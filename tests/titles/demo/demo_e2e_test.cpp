@@ -34,11 +34,11 @@ TEST_F(DemoRun, BootPartsSkipsAndPress) {
   std::vector<std::string> files;
   std::string wav = tmp_path("demo.wav");
   // F11 (0x7A) at 450 (part 0 to 1), 600 (1 to 2), 605 (2 to 3), 610 (3 to 4;
-  // parts 4 and 6 are not drawn yet and hand on to the next, so on to 5), 615
-  // (5 to 6, on to 7), 800 (7 to 8), 805 (8 to 9), 810 (9 to 10), 1080 (10 to
-  // 11); the press in part 11 ends the program.
+  // part 4 is not drawn yet and hands on to 5), 615 (5 to 6), 620 (6 to 7),
+  // 800 (7 to 8), 805 (8 to 9), 810 (9 to 10), 1080 (10 to 11); the press in
+  // part 11 ends the program.
   std::string automation = "frames=1400;input=";
-  const int f11[] = {450, 600, 605, 610, 615, 800, 805, 810, 1080};
+  const int f11[] = {450, 600, 605, 610, 615, 620, 800, 805, 810, 1080};
   for (int k : f11)
     automation += std::to_string(k) + ":key:0x7A:down," + std::to_string(k + 1) + ":key:0x7A:up,";
   automation += "1300:ldown:300:300,1302:lup:300:300;wav=" + wav + ";shot=";

@@ -378,3 +378,49 @@ TEST_F(Parts, VectorPagesTypeHoldAndWipe) {
 
 }  // namespace
 }  // namespace demo
+
+namespace demo {
+namespace {
+
+TEST_F(Parts, HexagramScrollsToItsEndMarkFliesOutAndFades) {
+  scene_part = 6;
+  fast_frame = 0;
+  hexpart_step();
+  int frames = 0, ended_at = -1;
+  while (scene_part == 6 && frames < 20000) {
+    loop_frame();
+    hexpart_step();
+    scene_demovec_draw_object();
+    frames++;
+    if (ended_at < 0 && hexpart.ended) ended_at = frames;
+  }
+  EXPECT_EQ(scene_part, 7);
+  // One column a frame, 9 frames a character: the end mark is read after the
+  // characters before it.
+  const int before = (int)(std::strchr(title->hex_scroll, '~') - title->hex_scroll);
+  EXPECT_NEAR(ended_at, 9 * (before + 1), 9);
+  EXPECT_EQ(vector_engine.distance, 4096.0f);
+  for (int k = 0; k < 3; k++) EXPECT_EQ(star_brightness[k + 1], (float)(102 + 68 * k));
+}
+
+TEST_F(Parts, HexagramOverlapStaysUnfilledAndRowsTakeTheGradient) {
+  scene_demovec_init_object(1);
+  scene_demo_build_tables();
+  vector_engine.flying_in = 0;
+  vector_engine.distance = 484;
+  vector_engine.angles[0] = vector_engine.angles[1] = vector_engine.angles[2] = 0;
+  vector_engine.speeds[0] = vector_engine.speeds[1] = vector_engine.speeds[2] = 0;
+  scene_demovec_draw_object();
+  // Unrotated at 484: the centre (160, 96) lies inside both triangles, so it
+  // stays empty; a point of the upper triangle's tip is filled in its row's colour.
+  EXPECT_EQ(rgba_pixel(work_buffer, 160, 96)[3], 0);
+  int y = 96 + 300 * 70 / 484;  // near vertex (0, 75)
+  const unsigned char* p = rgba_pixel(work_buffer, 160, y);
+  EXPECT_EQ(p[3], 255);
+  EXPECT_EQ(p[0], gradient_rgb[y][0]);
+  EXPECT_EQ(p[1], gradient_rgb[y][1]);
+  EXPECT_EQ(p[2], gradient_rgb[y][2]);
+}
+
+}  // namespace
+}  // namespace demo
