@@ -68,28 +68,28 @@ struct DemoTitle {
   PalettedPicture end_logo;        // 320 x 81, 32 colours
   const char* end_pages[END_PAGES];  // 5 lines of 15 each
 
-  // Part 0: 5 pages of 30 characters (3 lines of 10) and the 16 x 16 font
+  // Demo part 0: 5 pages of 30 characters (3 lines of 10) and the 16 x 16 font
   // coloured by the gradient (glyph = code - 32, 59 glyphs in a 944-wide sheet).
   const char* spin_pages;
   SheetFont coloured_font;
   // Parts 1, 5, 9: 3 pages of 5 lines of 20 and the 320 x 58 logo of 32 colours.
   const char* text_pages;
   PalettedPicture page_logo;
-  // Part 3: 4 pages of 2 lines of 16 (the white font's charset), the 320 x 87
+  // Demo part 3: 4 pages of 2 lines of 16 (the white font's charset), the 320 x 87
   // logo of 32 colours and 135 wave colours (big-endian 0x0RGB words).
   const char* wave_pages;
   PalettedPicture wave_logo;
   const unsigned char* wave_colours;
-  // Part 2: six pages of up to 12 lines of 40, '~' a new line, '@' the page's end.
+  // Demo part 2: six pages of up to 12 lines of 40, '~' a new line, '@' the page's end.
   const char* vector_pages;
-  // Part 6: the scroll text ('~' marks where the part ends), its 8 x 9 font of
+  // Demo part 6: the scroll text ('~' marks where the part ends), its 8 x 9 font of
   // 60 glyphs (palette indices, glyph = code - 32, 480-wide sheet) and the
   // font's 3-byte palette.
   const char* hex_scroll;
   SheetFont hex_font;
   const unsigned char* hex_font_palette;
   int hex_font_colours;
-  // Part 8: the 240 x 112 picture that zooms.
+  // Demo part 8: the 240 x 112 picture that zooms.
   PalettedPicture zoom_picture;
   // The speed class of each of the 66 streak stars, digits '1' to '3'.
   const unsigned char* star_classes;

@@ -1,4 +1,4 @@
-// Part 11, the end part: a logo that flashes in, a grid of colour cells whose
+// Demo part 11, the end part: a logo that flashes in, a grid of colour cells whose
 // colours run through the gradient, and text pages whose lines slide in from
 // alternate sides. The demo stays here until the user leaves.
 #include <cstring>

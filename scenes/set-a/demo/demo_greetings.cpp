@@ -1,4 +1,4 @@
-// Part 7: a full-screen greetings page with a shadow, over a background that
+// Demo part 7: a full-screen greetings page with a shadow, over a background that
 // turns dark blue; held, then faded to black.
 #include "demo.h"
 #include "demo_parts.h"

@@ -1,4 +1,4 @@
-// Part 6: a six-pointed star filled by exclusive-or with a colour per scan
+// Demo part 6: a six-pointed star filled by exclusive-or with a colour per scan
 // line, under a one-line scroller and over a blue floor of bands; it flies in,
 // tumbles while the text scrolls, and flies out at the text's end mark.
 #include <cstring>

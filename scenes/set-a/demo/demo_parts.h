@@ -5,7 +5,7 @@
 
 namespace demo {
 
-// Part 0, the spinning text pages.
+// Demo part 0, the spinning text pages.
 struct SpinGlyph {
   int x, y, z, screen_x, screen_y, glyph;
 };
@@ -73,7 +73,7 @@ void scene_demovec_draw_object();
 // One edge into the exclusive-or mask: one flip a scan line crossed.
 void scene_demovec_mask_edge(int x0, int y0, int x1, int y1);
 
-// Part 2, the vector frame with warp stars and typed pages.
+// Demo part 2, the vector frame with warp stars and typed pages.
 constexpr int WARP_STARS = 120;
 struct WarpStar {
   float x, y, z;
@@ -94,7 +94,7 @@ int vecpart_step();
 // Star i (0..119) flies from z = i + 1.
 void vecpart_respawn(int i);
 
-// Part 6, the hexagram over the blue floor under the strip scroller.
+// Demo part 6, the hexagram over the blue floor under the strip scroller.
 constexpr int HEX_STRIP_WIDTH = 328, HEX_STRIP_ROWS = 9;
 struct HexpartState {
   unsigned char strip[HEX_STRIP_ROWS][HEX_STRIP_WIDTH];
@@ -110,7 +110,7 @@ void hexpart_reset();
 void hexpart_step();
 void hexpart_scroll_step();
 
-// Part 3, the logo and wave typer; the mask and wave table are shared with part 4.
+// Demo part 3, the logo and wave typer; the mask and wave table are shared with part 4.
 constexpr int MASK_WIDTH = 272, MASK_ROWS = 40;
 struct WavetyperState {
   float logo_palette[32 * 3];
@@ -134,7 +134,7 @@ void wavetyper_typer_step();
 void scene_wave_render(int x, int first_row, int rows, float phase_speed, int divisor,
                        const unsigned char (*colours)[3]);
 
-// Part 7, the greetings page.
+// Demo part 7, the greetings page.
 struct GreetingsState {
   int appearing;
   float alpha;
@@ -146,7 +146,7 @@ void greetings_reset();
 // One frame of the part's logic (set-up on its first frame), without drawing.
 void greetings_step();
 
-// Part 8, the zooming picture.
+// Demo part 8, the zooming picture.
 struct ZoomState {
   int appearing, ending;
   float alpha;
@@ -158,7 +158,7 @@ extern const int ZOOM_SIZES[4][2];
 void zoom_reset();
 void zoom_step();
 
-// Part 10, the picture with revealed lines.
+// Demo part 10, the picture with revealed lines.
 struct RevealState {
   int appearing, ending;
   float alpha;
@@ -171,7 +171,7 @@ extern RevealState reveal;
 void reveal_reset();
 void reveal_step();
 
-// Part 11, the end part.
+// Demo part 11, the end part.
 constexpr int GRID_COLUMNS = 31, GRID_ROWS = 19;
 constexpr int GRID_TABLE = 405;
 struct EndpartState {

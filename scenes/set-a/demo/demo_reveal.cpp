@@ -1,4 +1,4 @@
-// Part 10: a picture beside text lines that are revealed strip by strip; two
+// Demo part 10: a picture beside text lines that are revealed strip by strip; two
 // pages, each held and wiped; then the part fades its own alpha down.
 #include "demo.h"
 #include "demo_parts.h"

@@ -1,4 +1,4 @@
-// Part 0: five pages of text that fly in, spin and fly out between two blue
+// Demo part 0: five pages of text that fly in, spin and fly out between two blue
 // lines, over a band of streak stars.
 #include <cstring>
 

@@ -1,4 +1,4 @@
-// Part 2: the square vector frame flies in over stars that fly toward the
+// Demo part 2: the square vector frame flies in over stars that fly toward the
 // viewer; then six pages are typed over it, each held and wiped.
 #include <cstdlib>
 #include <cstring>

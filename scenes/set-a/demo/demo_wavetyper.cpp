@@ -1,4 +1,4 @@
-// Part 3: a logo that flashes in, stars rising below it and a typer whose
+// Demo part 3: a logo that flashes in, stars rising below it and a typer whose
 // letters ride a wave; four pages, each held and wiped.
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-// Part 8: a picture that zooms in and out in four steps, held at its largest.
+// Demo part 8: a picture that zooms in and out in four steps, held at its largest.
 #include "demo.h"
 #include "demo_parts.h"
 #include "wgl.h"
