@@ -214,6 +214,9 @@ struct ShellTitle {
   int dialog_jingle_size = 0;
   int dialog_picture = 0;
   int* dialog_music_flag = nullptr;
+  // The retro dialog's "Mini" check box (null: none): the flag it toggles;
+  // "FullScreen" clears it, and turning it on clears the full-screen choice.
+  int* dialog_mini_flag = nullptr;
 
   const ShellTextureSet* textures = nullptr;  // null: the scene creates its own
   unsigned char* texture_buffers[4] = {};     // RgbaBuffer of each texture that starts from one
@@ -225,6 +228,7 @@ struct ShellTitle {
   void (*music_exit)() = nullptr;             // the music back-end's stop routine, or scene_noop
 
   // Optional title work around the loop; null = none.
+  void (*after_dialog)() = nullptr;      // after the start-up dialog, before the window (may change its size)
   void (*after_scene_init)() = nullptr;  // after scene_init and the swap interval
   void (*before_loop)() = nullptr;       // timers the title starts before the loop
   void (*before_draw)() = nullptr;       // each frame after the frame timing, before scene_draw

@@ -69,6 +69,7 @@ int shell_win_main(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     window_width = t->fullscreen_width;
     window_height = t->fullscreen_height;
   }
+  if (t->after_dialog) t->after_dialog();
   if (!shell_create_window(t->window_caption, window_width, window_height, 32, fullscreen)) return 0;
 
   t->scene_init();

@@ -34,6 +34,11 @@ static void shell_picture_dialog_init(HWND dialog, const ShellPictureDialogForm&
   SendMessageA(fullscreen_box, BM_SETCHECK, fullscreen != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
   vsync_copy = vsync;
   fullscreen_copy = fullscreen;
+  int* mini = shell_title ? shell_title->dialog_mini_flag : nullptr;
+  if (mini && !form.water) {
+    HWND mini_box = shell_dialog_button(dialog, 506, "Mini", BS_AUTOCHECKBOX, 270, 40, 70, 10);
+    SendMessageA(mini_box, BM_SETCHECK, *mini != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
 
   const char* caption = shell_title ? shell_title->window_caption : "";
   HWND picture = CreateWindowExA(0, "STATIC", caption,
@@ -68,6 +73,7 @@ static void shell_picture_dialog_end(HWND dialog) {
 
 static void shell_picture_dialog_command(HWND dialog, int id) {
   int* music_flag = shell_title ? shell_title->dialog_music_flag : nullptr;
+  int* mini = shell_title ? shell_title->dialog_mini_flag : nullptr;
   switch (id) {
     case 502:
       vsync = !vsync;
@@ -76,6 +82,18 @@ static void shell_picture_dialog_command(HWND dialog, int id) {
     case 503:
       fullscreen = !fullscreen;
       fullscreen_copy = fullscreen;
+      if (mini) {
+        *mini = 0;
+        SendDlgItemMessageA(dialog, 506, BM_SETCHECK, BST_UNCHECKED, 0);
+      }
+      break;
+    case 506:
+      // The small window: never full screen.
+      if (!mini) break;
+      *mini = !*mini;
+      if (*mini) fullscreen = 0;
+      fullscreen_copy = fullscreen;
+      SendDlgItemMessageA(dialog, 503, BM_SETCHECK, fullscreen != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
       break;
     case 500:
       start_cancelled = 0;

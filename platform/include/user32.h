@@ -277,6 +277,8 @@ BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 #define SIZE_MINIMIZED 1
 #define SIZE_MAXIMIZED 2
 // WM_SYSCOMMAND wParam.
+#define SC_MOVE 0xF010
+#define HTCAPTION 2
 #define SC_MINIMIZE 0xF020
 #define SC_CLOSE 0xF060
 #define SC_KEYMENU 0xF100
@@ -482,6 +484,8 @@ BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
 #define STM_SETIMAGE 0x0172
 #define STM_GETIMAGE 0x0173
 #define IMAGE_BITMAP 0
+// The mouse is never captured by a window here, so there is nothing to release.
+BOOL WINAPI ReleaseCapture();
 LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam);
 BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check);
 UINT WINAPI IsDlgButtonChecked(HWND dialog, int id);
