@@ -73,6 +73,7 @@ struct MusicdiskTitle {
   MusicdiskPicture pictures[5];  // main-screen pictures, stacked in the picture buffer
   // Intro pictures: A (320 x 256 paletted), B (white, may be empty), C (paletted).
   MusicdiskPicture intro_a, intro_b, intro_c;
+  MusicdiskPicture bands[3];  // the show's band pictures (show screen)
 
   const unsigned char* small_font;      // 50 glyphs of 8 x 7 side by side, 400 x 7
   const unsigned char* scroll_font;     // 91 cells of 8 x 8 side by side (728 x 8), values 0..3
@@ -203,6 +204,7 @@ extern unsigned char ball_palettes[4][5][3];
 
 void scene_musicdisk_info_init();
 void scene_musicdisk_info_step();   // software part of the frame
+void scene_musicdisk_info_under();  // before the main quad
 void scene_musicdisk_info_quads();  // after the main quad
 float scene_musicdisk_info_alpha(); // main quad alpha in state 3
 void scene_musicdisk_info_click();
@@ -217,5 +219,16 @@ void scene_musicdisk_typer_init();
 void scene_musicdisk_typer_tick();
 void scene_musicdisk_info_grid();
 void scene_musicdisk_typer_quads();
+
+// Vector object show.
+extern int show_object, show_phase, bands_behind, stars_fading_in, stars_fading_out;
+extern float show_count, show_y, show_hold, band_alpha[4];
+void scene_musicdisk_seed_stars();
+void scene_musicdisk_show_init();
+void scene_musicdisk_stars();
+void scene_musicdisk_show_step();
+void scene_musicdisk_draw_bands();
+void scene_musicdisk_show_click();
+void scene_musicdisk_rotate(float x, float y, float z, float a0, float a1, float a2, float* ox, float* oy, float* oz);
 
 }  // namespace musicdisk

@@ -211,6 +211,7 @@ void scene_init() {
   build_pages();
   build_text_list();
   scene_musicdisk_draw_panel(0);
+  if (title->layout->info == INFO_SHOW) scene_musicdisk_seed_stars();
   scene_musicdisk_scroll_reset();
   scene_musicdisk_balls_reset();
 }
@@ -266,6 +267,7 @@ int scene_draw() {
     picture_quad(4, 0.0f, 194.0f);
     glEnd();
   }
+  if (scene_part == 3) scene_musicdisk_info_under();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 264, GL_RGBA, GL_UNSIGNED_BYTE, main_pixels);
   glBegin(GL_QUADS);

@@ -14,7 +14,7 @@
 set(MUSICDISK_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(musicdisk_title)
   cmake_parse_arguments(S "" "NUMBER;TAG;CAPTION;COLOURS;INTRO_C;INTRO_B;STYLE;SEED"
-    "END_ORDERS;LOGOS;PICTURE_HEIGHTS;CUE_SECONDS" ${ARGN})
+    "END_ORDERS;LOGOS;PICTURE_HEIGHTS;CUE_SECONDS;BANDS" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -81,6 +81,26 @@ function(musicdisk_title)
     set(INTRO_B "{${p}_intro_b, nullptr, 320, 184}")
   else()
     set(INTRO_B "{nullptr, nullptr, 0, 0}")
+  endif()
+
+  # The show's three band pictures (disks with the vector object show).
+  if(S_BANDS)
+    set(sizes 128x27 128x27 160x24)
+    set(BANDS "")
+    foreach(b 0 1 2)
+      list(GET S_BANDS ${b} text)
+      list(GET sizes ${b} size)
+      string(REPLACE "x" ";" wh ${size})
+      list(GET wh 0 w)
+      list(GET wh 1 h)
+      remake_logo(OUTPUT band${b}.bin FONT brimel16 PALETTE band${b}.pal
+        ARGS --text ${text} --size ${size} --style ice --outline 000000 --format indexed --max-colours 16)
+      list(APPEND data ${p}_band${b} ${gen}/band${b}.bin ${p}_band_palette${b} ${gen}/band${b}.pal)
+      string(APPEND BANDS "{${p}_band${b}, ${p}_band_palette${b}, ${w}, ${h}}, ")
+    endforeach()
+    set(BANDS "{${BANDS}}")
+  else()
+    set(BANDS "{}")
   endif()
 
   # Fonts: the 8 x 7 panel font (glyph = code - 42, a space first) and the
