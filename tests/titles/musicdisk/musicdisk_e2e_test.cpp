@@ -2,7 +2,9 @@
 // cues, the music from the intro's last step, the main screen's pictures,
 // scroller and balls, the panel opened by moving the pointer with the hovered
 // track in red, a click that fades to that track and closes the panel, the
-// typer info screen on F1, and Escape ending the program.
+// typer info screen on F1, and Escape ending the program. remake-027 runs in
+// the Mini mode: the small window at scale 1, the intro's black D steps, the
+// panel opened by a right click, the vector show on F1 ended by a left click.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,6 +114,60 @@ TEST_F(MusicdiskRun, IntroMainScreenPanelInfoAndEscape) {
   EXPECT_LT(w.rms_at(0.25 + PICTURE_A_FRAME / 60.0 - 0.3, 0.25), 1.0) << "nothing before the first cue";
   EXPECT_GT(w.rms_at(MUSIC_SECONDS + 3.0, 5.0), 500.0);
   EXPECT_GT(w.rms_at((MAIN_FRAME + 120) / 60.0, 0.3), 500.0) << "the next track plays";
+}
+
+TEST_F(MusicdiskRun, MiniWindowIntroShowAndClose) {
+  const std::string program = std::string(TITLES_BIN) + "/remake-027";
+  const int shots[] = {530, 700, MAIN_FRAME + 60, MAIN_FRAME + 70, MAIN_FRAME + 380, MAIN_FRAME + 460};
+  std::vector<std::string> files;
+  const std::string wav = tmp_path("musicdisk-mini.wav");
+  std::string automation = "dialog=506,500;frames=" + std::to_string(MAIN_FRAME + 470) + ";wav=" + wav +
+                           ";input=" + std::to_string(MAIN_FRAME + 62) + ":move:200:150," +
+                           std::to_string(MAIN_FRAME + 65) + ":rdown:200:150," + std::to_string(MAIN_FRAME + 66) +
+                           ":rup:200:150," + std::to_string(MAIN_FRAME + 75) + ":key:0x70:down," +
+                           std::to_string(MAIN_FRAME + 76) + ":key:0x70:up," + std::to_string(MAIN_FRAME + 390) +
+                           ":lclick:200:150;shot=";
+  for (size_t i = 0; i < 6; i++) {
+    files.push_back(tmp_path("musicdisk-mini-" + std::to_string(shots[i]) + ".png"));
+    automation += (i ? "," : "") + std::to_string(shots[i]) + ":" + files.back();
+  }
+  files.push_back(wav);
+  remove_files(files);
+  title_run::Run r = run(program, automation, "musicdisk-mini");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  Picture black, picture_c, main_screen, panel, show, back;
+  ASSERT_TRUE(black.load(files[0]));
+  ASSERT_TRUE(picture_c.load(files[1]));
+  ASSERT_TRUE(main_screen.load(files[2]));
+  ASSERT_TRUE(panel.load(files[3]));
+  ASSERT_TRUE(show.load(files[4]));
+  ASSERT_TRUE(back.load(files[5]));
+  const int dy = scene_dy(black, 288);
+  // Mini: 360 x 288, scale 1, scene point (x, y) at window (20 + x, 16 + y).
+  auto scene = [&](int x0, int y0, int x1, int y1) { return Box{20 + x0, 16 + y0 + dy, 20 + x1, 16 + y1 + dy}; };
+  EXPECT_GT(black.width, 340);
+  EXPECT_LT(black.width, 400) << "the halved window";
+  // The D steps keep the screen black; picture C then fills scene rows 25..224.
+  EXPECT_TRUE(rect_empty(black, scene(0, 0, 320, 256)));
+  EXPECT_TRUE(rect_empty(picture_c, scene(0, 0, 320, 25)));
+  EXPECT_GT(lit_pixels(picture_c, scene(0, 25, 320, 225)), 320 * 200 / 2);
+  EXPECT_TRUE(rect_empty(picture_c, scene(0, 226, 320, 256)));
+  // Main screen: picture 3 starts 16 pixels left of the scene and ends 16 short of its right edge.
+  EXPECT_GT(lit_pixels(main_screen, scene(-16, 158, -10, 183)), 6 * 20);
+  EXPECT_TRUE(rect_empty(main_screen, scene(306, 158, 320, 183)));
+  // Moving the pointer leaves the panel closed in Mini; the right click opens it.
+  const Box PANEL = scene(96, 56, 224, 190);
+  EXPECT_LT(count_colour(main_screen, PANEL, 0xFFFFFF), 100);
+  EXPECT_GT(count_colour(panel, PANEL, 0xFFFFFF), 800);
+  // The show: the solid blue object over the stars, no main-screen pictures.
+  EXPECT_GT(count_colour(show, scene(0, 0, 320, 256), 0x0000FF), 1000);
+  EXPECT_LT(lit_pixels(show, scene(0, 195, 320, 221)), 1000);
+  // The left click jumped to the fade-out: the main screen is back.
+  EXPECT_GT(lit_pixels(back, scene(0, 195, 320, 221)), 300 * 20);
+  Wav w;
+  ASSERT_TRUE(w.load(wav));
+  EXPECT_GT(w.rms_at(MUSIC_SECONDS + 3.0, 5.0), 500.0);
+  EXPECT_GT(w.rms_at((MAIN_FRAME + 300) / 60.0, 1.0), 500.0) << "the music plays on under the show";
 }
 
 }  // namespace
