@@ -12,6 +12,7 @@
 #include "musicdisk.h"
 
 extern const musicdisk::MusicdiskTitle musicdisk_remake_021;
+extern const musicdisk::MusicdiskTitle musicdisk_remake_027;
 
 namespace {
 
@@ -313,6 +314,70 @@ TEST(MusicdiskTyper, WaveModesSwitchWhenPassed) {
     seen |= 1 << wave_mode;
   }
   EXPECT_EQ(seen, 7) << "all three wave modes ran";
+}
+
+void reset_show() {
+  title = &musicdisk_remake_027;
+  scene_musicdisk_reset();
+  musicdisk_scale = 2;
+  frame_speed = 1.0f;
+  scene_musicdisk_build_tables();
+  scene_part = 2;
+  scene_musicdisk_action(1);
+}
+
+int run_show(int limit = 20000) {
+  int frames = 0;
+  while (scene_part == 3 && frames < limit) {
+    scene_musicdisk_show_step();
+    frames++;
+  }
+  return frames;
+}
+
+TEST(MusicdiskShow, FourObjectsHoldAndFade) {
+  reset_show();
+  ASSERT_EQ(scene_part, 3);
+  EXPECT_EQ(show_phase, 0);
+  EXPECT_EQ(show_y, -96.0f);
+  EXPECT_EQ(band_alpha[0], 0.0f);
+  EXPECT_EQ(band_alpha[1], 1.0f);
+  EXPECT_EQ(stars_fading_in, 1);
+  // The first object flies in for 288 frame units, the bands cover it for 192 of them.
+  int frames = 0;
+  while (show_phase == 0 && frames < 1000) {
+    EXPECT_EQ(bands_behind, frames >= 192 ? 1 : 0) << frames;
+    scene_musicdisk_show_step();
+    frames++;
+  }
+  EXPECT_EQ(frames, 288);
+  // Four times fly-in, spin, dim and stamp, then the hold of 360 and the fade of 30.
+  frames += run_show();
+  EXPECT_EQ(scene_part, 2);
+  EXPECT_GT(frames, 4 * (288 + 360 + 60) + 360 + 30 - 10);
+  EXPECT_LT(frames, 4 * (288 + 360 + 60 + 4) + 360 + 30 + 10);
+  EXPECT_EQ(stars_fading_out, 1);
+  // The stamps stay in the info buffer: dimmed blue (136) in the scene area.
+  int stamped = 0;
+  for (int y = 0; y < 256; y++)
+    for (int x = 0; x < 320; x++) stamped += rgba_pixel(INFO_BUFFER, x, y)[2] == 136;
+  EXPECT_GT(stamped, 1000);
+}
+
+TEST(MusicdiskShow, ClickSkipsToTheFadeAndFastFlightsStayInTheTable) {
+  reset_show();
+  for (int i = 0; i < 50; i++) scene_musicdisk_show_step();
+  scene_musicdisk_info_click();
+  EXPECT_EQ(show_phase, 5);
+  int frames = run_show();
+  EXPECT_EQ(scene_part, 2);
+  EXPECT_NEAR(frames, 32, 2);
+  // A large speed factor carries the fly-in counter past the end of its table.
+  reset_show();
+  frame_speed = 40.0f;
+  for (int i = 0; i < 7 && show_phase == 0; i++) scene_musicdisk_show_step();
+  EXPECT_GE(show_y, -96.0f);
+  EXPECT_LE(show_y, 0.0f);
 }
 
 }  // namespace
