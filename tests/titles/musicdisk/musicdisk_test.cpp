@@ -381,3 +381,42 @@ TEST(MusicdiskShow, ClickSkipsToTheFadeAndFastFlightsStayInTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace musicdisk;
+
+// The time-scaled effects take the same frame units at any speed factor:
+// the picture's fade-in, the typer's click fade and the show's hold.
+TEST(MusicdiskTiming, SpeedFactorsKeepFrameUnits) {
+  for (float speed : {0.1f, 1.0f, 3.0f}) {
+    title = &musicdisk_remake_021;
+    frame_speed = speed;
+    picture_level = 0;
+    picture_fading_in = 1;
+    picture_fading_out = picture_hold = 0;
+    int frames = 0;
+    while (picture_fading_in && frames < 10000) {
+      scene_musicdisk_picture_fade();
+      frames++;
+    }
+    EXPECT_NEAR(frames * speed, 41.0f, 2.0f * speed + 1.0f) << speed;
+
+    title = &musicdisk_remake_027;
+    scene_musicdisk_reset();
+    scene_part = 2;
+    frame_speed = 1.0f;
+    scene_musicdisk_action(1);
+    frame_speed = speed;
+    for (int i = 0; i < (int)(50 / speed); i++) scene_musicdisk_show_step();  // band 0 is up
+    scene_musicdisk_info_click();
+    frames = 0;
+    while (scene_part == 3 && frames < 10000) {
+      scene_musicdisk_show_step();
+      frames++;
+    }
+    EXPECT_NEAR(frames * speed, 31.0f, 2.0f * speed + 1.0f) << speed;
+  }
+}
+
+}  // namespace
