@@ -71,6 +71,26 @@ TEST_F(Dialogs, MusicFlagForm) {
   EXPECT_EQ(music_flag, 1);
 }
 
+TEST_F(Dialogs, MiniCheckBoxForm) {
+  int mini = 0;
+  retro(506);
+  EXPECT_EQ(mini, 0);  // no flag named: no such box
+  title.dialog_mini_flag = &mini;
+  retro(503);
+  EXPECT_EQ(fullscreen, 1);
+  retro(506);  // Mini on: never full screen
+  EXPECT_EQ(mini, 1);
+  EXPECT_EQ(fullscreen, 0);
+  EXPECT_EQ(fullscreen_copy, 0);
+  retro(503);  // FullScreen clears Mini
+  EXPECT_EQ(fullscreen, 1);
+  EXPECT_EQ(mini, 0);
+  retro(506);
+  retro(506);  // Mini off again leaves full screen off
+  EXPECT_EQ(mini, 0);
+  EXPECT_EQ(fullscreen, 0);
+}
+
 TEST_F(Dialogs, RemixChoosesTheTune) {
   remix(506);
   EXPECT_EQ(play_original_tune, 1);
