@@ -112,3 +112,54 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_
   gdi_dc_changed(hdc);
   return (int)lines;
 }
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y, DWORD rop) {
+  bool needs_source = rop != BLACKNESS && rop != WHITENESS;
+  if (rop != SRCCOPY && rop != SRCPAINT && rop != SRCAND && rop != SRCINVERT && needs_source) return FALSE;
+  GdiSurface d, s;
+  if (!gdi_dc_surface(dest, &d)) return FALSE;
+  if (needs_source && !gdi_dc_surface(src, &s)) return FALSE;
+  if (width <= 0 || height <= 0) return TRUE;
+  // Clip to the destination and, with a source, to the source.
+  int x0 = 0, y0 = 0, x1 = width, y1 = height;
+  if (x < 0) x0 = -x;
+  if (y < 0) y0 = -y;
+  if (x + x1 > d.width) x1 = d.width - x;
+  if (y + y1 > d.height) y1 = d.height - y;
+  if (needs_source) {
+    if (src_x + x0 < 0) x0 = -src_x;
+    if (src_y + y0 < 0) y0 = -src_y;
+    if (src_x + x1 > s.width) x1 = s.width - src_x;
+    if (src_y + y1 > s.height) y1 = s.height - src_y;
+  }
+  if (x0 >= x1 || y0 >= y1) return TRUE;
+  bool same = needs_source && d.bits == s.bits;
+  unsigned char* copy = nullptr;
+  if (same) {
+    size_t bytes = (size_t)s.stride * s.height;
+    copy = static_cast<unsigned char*>(std::malloc(bytes));
+    if (!copy) return FALSE;
+    for (size_t i = 0; i < bytes; ++i) copy[i] = s.bits[i];
+    s.bits = copy;
+  }
+  for (int j = y0; j < y1; ++j) {
+    for (int i = x0; i < x1; ++i) {
+      unsigned char* out = gdi_surface_pixel(d, x + i, y + j);
+      unsigned char in[3] = {0, 0, 0};
+      if (needs_source) read_bgr(s, gdi_surface_pixel(s, src_x + i, src_y + j), in);
+      if (rop == WHITENESS) in[0] = in[1] = in[2] = 255;
+      if (rop == SRCPAINT || rop == SRCAND || rop == SRCINVERT) {
+        unsigned char now[3];
+        read_bgr(d, out, now);
+        for (int c = 0; c < 3; ++c)
+          in[c] = rop == SRCPAINT ? (unsigned char)(now[c] | in[c])
+                  : rop == SRCAND ? (unsigned char)(now[c] & in[c])
+                                  : (unsigned char)(now[c] ^ in[c]);
+      }
+      write_bgr(d, out, in);
+    }
+  }
+  std::free(copy);
+  gdi_dc_changed(dest);
+  return TRUE;
+}

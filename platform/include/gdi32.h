@@ -8,6 +8,11 @@
 #define CLR_INVALID 0xFFFFFFFFu
 #define OBJ_BITMAP 7
 #define SRCCOPY 0x00CC0020u
+#define SRCPAINT 0x00EE0086u
+#define SRCAND 0x008800C6u
+#define SRCINVERT 0x00660046u
+#define BLACKNESS 0x00000042u
+#define WHITENESS 0x00FF0062u
 
 typedef struct tagBITMAPINFOHEADER {
   DWORD biSize;
@@ -78,5 +83,10 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_
 // top-down one. `bits` holds the rows start_scan .. start_scan + lines - 1
 // (counted as the DIB stores them); rows outside them are left alone.
 // Returns the number of rows given, 0 on failure.
+// A rectangle of the source DC onto the destination with a raster operation:
+// SRCCOPY, SRCPAINT (or), SRCAND (and), SRCINVERT (exclusive or) on the
+// 0x00RRGGBB values, BLACKNESS and WHITENESS without a source (src may be
+// null). Parts outside either surface are left out. FALSE for other operations.
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y, DWORD rop);
 int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_x, int src_y,
                       UINT start_scan, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);

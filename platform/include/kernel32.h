@@ -35,6 +35,19 @@ BOOL SetEvent(HANDLE event);
 BOOL ResetEvent(HANDLE event);
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 
+// ---- named mutexes between processes ----
+// A named mutex is a lock file in the user's runtime directory
+// ($XDG_RUNTIME_DIR, else the temporary directory with the user id in the
+// name), held with flock for as long as a handle of the process that made it
+// is open. CreateMutexA makes it when no other process holds it (the caller
+// then owns it, when asked, and GetLastError is 0) or opens the existing one
+// (ERROR_ALREADY_EXISTS, never owned). ReleaseMutex fails when the caller does
+// not own the mutex. Unnamed mutexes live in the process only.
+#define ERROR_ALREADY_EXISTS 183u
+#define ERROR_NOT_OWNER 288u
+HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES attributes, BOOL initial_owner, LPCSTR name);
+BOOL ReleaseMutex(HANDLE mutex);
+
 // ---- threads ----
 typedef DWORD(WINAPI* LPTHREAD_START_ROUTINE)(LPVOID parameter);
 

@@ -212,6 +212,29 @@ BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
 BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD ex_style);
 
+// Painting. InvalidateRect marks a window for painting; UpdateWindow sends it
+// WM_PAINT at once when it is marked. BeginPaint hands out the window's DC and
+// clears the mark; EndPaint of a top-level window without an OpenGL context
+// presents what GDI drew on its DC as one frame (in automation mode with the
+// screenshots, the virtual clock and the scripted input of a frame).
+typedef struct tagPAINTSTRUCT {
+  HDC hdc;
+  BOOL fErase;
+  RECT rcPaint;
+  BOOL fRestore;
+  BOOL fIncUpdate;
+  BYTE rgbReserved[32];
+} PAINTSTRUCT, *LPPAINTSTRUCT;
+HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint);
+BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
+
+// A value of the program's own kept with each window.
+#define GWL_USERDATA (-21)
+#define GWLP_USERDATA (-21)
+LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value);  // the previous value
+LONG_PTR WINAPI GetWindowLongPtrA(HWND window, int index);
+BOOL WINAPI ReleaseCapture(void);
+
 // The device context of a window (one per window, CS_OWNDC or not).
 HDC WINAPI GetDC(HWND window);
 int WINAPI ReleaseDC(HWND window, HDC dc);

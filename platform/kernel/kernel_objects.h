@@ -10,7 +10,7 @@ namespace kernel {
 constexpr uint64_t NO_DEADLINE = UINT64_MAX;
 
 struct KObject {
-  enum Type { EVENT, THREAD } type;
+  enum Type { EVENT, THREAD, MUTEX } type;
   int refs = 1;            // handle plus, for threads, the running thread itself
   bool signaled = false;
   bool manual_reset = true;

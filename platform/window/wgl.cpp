@@ -68,6 +68,7 @@ int client_height(WinWindow* w) { return w->height - w->frame_top - w->frame_bot
 void bind_drawing_target(WglContext* c, WinWindow* w) {
   bool first = !c->used;
   c->used = true;
+  w->gl_context = true;
   if (!w->fullscreen) {
     if (c->frame_bound) {
       present_bind_framebuffer(GL_FRAMEBUFFER, 0, 0);
@@ -106,6 +107,8 @@ const PIXELFORMATDESCRIPTOR THE_FORMAT = {
 
 int wgl_frames_presented() { return frames_presented; }
 
+int wgl_count_frame() { return ++frames_presented; }
+
 void wgl_window_mode_changed(WinWindow* w) {
   if (current && current_window == w) bind_drawing_target(current, w);
 }
@@ -116,6 +119,21 @@ bool wgl_read_client(WinWindow* w, std::vector<unsigned char>* rgb, int* width, 
     *height = current->frame.height;
     rgb->assign((size_t)*width * *height * 3, 0);
     present_frame_read(current->frame, rgb->data());
+    return true;
+  }
+  if (!(current && current_window == w) && !w->painted.empty()) {
+    // A window drawn with GDI: its picture, bottom row first.
+    *width = w->painted_width;
+    *height = w->painted_height;
+    rgb->assign((size_t)*width * *height * 3, 0);
+    for (int y = 0; y < *height; ++y)
+      for (int x = 0; x < *width; ++x) {
+        uint32_t p = w->painted[(size_t)(*height - 1 - y) * *width + x];
+        unsigned char* o = &(*rgb)[((size_t)y * *width + x) * 3];
+        o[0] = (unsigned char)(p >> 16);
+        o[1] = (unsigned char)(p >> 8);
+        o[2] = (unsigned char)p;
+      }
     return true;
   }
   *width = *height = 0;

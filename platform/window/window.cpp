@@ -362,7 +362,12 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
   return was_visible;
 }
 
-BOOL WINAPI UpdateWindow(HWND window) { return win_from_handle(window) != nullptr; }
+BOOL WINAPI UpdateWindow(HWND window) {
+  WinWindow* w = win_from_handle(window);
+  if (!w) return FALSE;
+  if (w->paint_pending && !w->destroyed) SendMessageA(window, WM_PAINT, 0, 0);
+  return TRUE;
+}
 
 BOOL WINAPI SetForegroundWindow(HWND window) {
   WinWindow* w = win_from_handle(window);
@@ -439,6 +444,7 @@ BOOL WINAPI GetWindowRect(HWND window, LPRECT rect) {
 BOOL WINAPI InvalidateRect(HWND window, const RECT*, BOOL) {
   WinWindow* w = win_from_handle(window);
   if (!w) return FALSE;
+  w->paint_pending = true;
   win_dialog_invalidate(w);
   return TRUE;
 }

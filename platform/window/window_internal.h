@@ -61,6 +61,9 @@ struct WinWindow {
   INT_PTR dialog_result;
   WinWindow* focus;  // the dialog's focused control
   bool dirty;        // needs drawing
+  bool paint_pending;  // InvalidateRect: WM_PAINT at the next UpdateWindow
+  LONG_PTR user_data;  // GWL_USERDATA
+  bool gl_context;     // an OpenGL context has been current on it
 };
 
 constexpr uint32_t WIN_WINDOW_MAGIC = 0x57494E44u;  // "WIND"
@@ -95,6 +98,10 @@ POINT win_cursor_screen();  // the last known position, without asking the displ
 bool win_dc_pixels(HDC dc, uint32_t** pixels, int* width, int* height);
 // GDI drew on the DC: its dialog is drawn again.
 void win_dc_pixels_changed(HDC dc);
+
+// Shows the picture GDI drew on a top-level window's DC as one presented
+// frame (gdi_present.cpp).
+void win_gdi_present(WinWindow* w);
 
 // ---- message queue (messages.cpp) ----
 // Posted messages are returned by PeekMessageA/GetMessageA; sent ones are
@@ -174,8 +181,10 @@ int automation_msgbox_answer(UINT type);
 bool automation_next_dialog_click(int* id);
 // Writes rows of RGB pixels (top row first) as a PNG; false on failure.
 bool automation_write_png(const char* path, const unsigned char* rgb, int width, int height);
-// Frames presented through SwapBuffers so far.
+// Frames presented so far, through SwapBuffers or a GDI window's paint.
 int wgl_frames_presented();
+// One more frame was presented; returns the new count.
+int wgl_count_frame();
 // The pixels the program drew in w's client area as RGB rows, bottom row
 // first: the back buffer of a window, the frame of a full-screen one. False
 // when there is nothing to read.
