@@ -9,6 +9,14 @@
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
 DWORD GetTickCount();
+// The time of day as 100 ns units since 1601-01-01 (UTC). In automation mode
+// it is the fixed start 2000-01-01 00:00:00 plus the virtual clock, so runs
+// that seed from it repeat.
+typedef struct _FILETIME {
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
+} FILETIME, *LPFILETIME;
+void GetSystemTimeAsFileTime(LPFILETIME time);
 void Sleep(DWORD milliseconds);
 
 // ---- errors and modules ----

@@ -214,7 +214,7 @@ BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD ex_sty
 
 // Painting. InvalidateRect marks a window for painting; UpdateWindow sends it
 // WM_PAINT at once when it is marked. BeginPaint hands out the window's DC and
-// clears the mark; EndPaint of a top-level window without an OpenGL context
+// clears the mark (a minimised window is not painted); EndPaint of a top-level window without an OpenGL context
 // presents what GDI drew on its DC as one frame (in automation mode with the
 // screenshots, the virtual clock and the scripted input of a frame).
 typedef struct tagPAINTSTRUCT {

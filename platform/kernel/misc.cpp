@@ -4,8 +4,25 @@
 #include "platform_clock.h"
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <mutex>
+
+void GetSystemTimeAsFileTime(LPFILETIME time) {
+  if (!time) return;
+  // 100 ns units from 1601 to 1970, and from 1601 to 2000.
+  const unsigned long long UNIX_EPOCH = 116444736000000000ull, AUTOMATION_START = 125911584000000000ull;
+  unsigned long long t;
+  if (platform_clock_is_virtual()) {
+    t = AUTOMATION_START + platform_clock_ns() / 100u;
+  } else {
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    t = UNIX_EPOCH + (unsigned long long)now.tv_sec * 10000000u + (unsigned long long)now.tv_nsec / 100u;
+  }
+  time->dwLowDateTime = (DWORD)t;
+  time->dwHighDateTime = (DWORD)(t >> 32);
+}
 
 // The performance counter runs at 10 MHz on the layer's clock.
 constexpr LONGLONG PERF_FREQUENCY = 10000000;

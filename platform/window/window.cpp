@@ -365,7 +365,7 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
 BOOL WINAPI UpdateWindow(HWND window) {
   WinWindow* w = win_from_handle(window);
   if (!w) return FALSE;
-  if (w->paint_pending && !w->destroyed) SendMessageA(window, WM_PAINT, 0, 0);
+  if (w->paint_pending && !w->destroyed && !w->minimised) SendMessageA(window, WM_PAINT, 0, 0);
   return TRUE;
 }
 

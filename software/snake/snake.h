@@ -110,6 +110,8 @@ void snake_step(SnakeState* s, uint32_t* score);
 void snake_draw_body(const SnakeState* s);
 void snake_free_snakes();
 void snake_use_join_in(bool keyboard);
+void snake_srand(unsigned seed);
+int snake_rand();  // 0..32767
 void snake_food_respawn(FoodItem* f, int kind);
 void snake_food_fade_step(FoodItem* f, int kind);
 void snake_food_fill(const FoodItem* f);

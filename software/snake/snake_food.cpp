@@ -2,9 +2,20 @@
 // timed out, and the filling of its 4 x 4 block.
 #include "snake.h"
 
-#include <cstdlib>
 
 FoodItem snake_food[3];
+
+namespace {
+uint32_t rand_state = 1;
+}
+
+// The run time's generator the game was made with: the same spots from the same seed.
+void snake_srand(unsigned seed) { rand_state = seed; }
+
+int snake_rand() {
+  rand_state = rand_state * 214013u + 2531011u;
+  return (int)(rand_state >> 16 & 0x7FFF);
+}
 
 namespace {
 
@@ -54,7 +65,7 @@ void snake_food_respawn(FoodItem* f, int kind) {
   f->hidden = 1;  // not in the way of its own placement
   f->timer = snake_food_timer_reload(kind);
   for (int tries = 0; tries < PLACEMENT_TRIES; ++tries) {
-    int x = std::rand() % 700, y = std::rand() % 356 + SNAKE_FIELD_Y;
+    int x = snake_rand() % 700, y = snake_rand() % 356 + SNAKE_FIELD_Y;
     if (spot_free(x, y)) {
       f->x = x;
       f->y = y;

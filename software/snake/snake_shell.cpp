@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 SnakeData snake_data;
 
@@ -312,7 +311,10 @@ int snake_win_main() {
     CloseHandle(mutex);
     return 0;
   }
-  std::srand((unsigned)std::time(nullptr));
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  unsigned long long ticks = (unsigned long long)now.dwHighDateTime << 32 | now.dwLowDateTime;
+  snake_srand((unsigned)(ticks / 10000000u));  // the current time in seconds
   WNDCLASSA wc;
   std::memset(&wc, 0, sizeof wc);
   wc.style = CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;

@@ -1,0 +1,145 @@
+// Zirkonfall in automation mode: a game played by injected keys until the
+// snake hits the wall, the name typed into the table and saved, the saved file
+// shown again by a second run, and damaged files read without harm.
+#include "title_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+using namespace title_run;
+
+namespace {
+
+const std::string PROGRAM = std::string(TITLES_BIN) + "/Zirkonfall";
+const unsigned SNAKE_COLOURS[4] = {0xBDDFFF, 0x5275AD, 0x739ACE, 0x73BADE};
+
+std::string folder(const std::string& name) {
+  std::string dir = tmp_path(name);
+  mkdir(TITLES_TMP, 0755);
+  mkdir(dir.c_str(), 0755);
+  return dir;
+}
+
+// Runs the game in `dir` (where it keeps hiscores.dat).
+title_run::Run run_in(const std::string& dir, const std::string& automation, const std::string& tag) {
+  return run_with("cd '" + dir + "' && REMAKE_AUTOMATION='" + automation + "'", PROGRAM, tag);
+}
+
+void write_bytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), (std::streamsize)bytes.size());
+}
+
+// Ten low entries, so that any game earns a place.
+std::vector<unsigned char> low_table() {
+  std::vector<unsigned char> b;
+  for (int i = 0; i < 10; ++i) {
+    unsigned score = 10 - i;
+    b.insert(b.end(), {(unsigned char)score, 0, 0, 0});
+    std::string name = "LOW";
+    name.resize(25, '\0');
+    b.insert(b.end(), name.begin(), name.end());
+  }
+  return b;
+}
+
+int snake_pixels(const Picture& p) {
+  int n = 0;
+  for (int y = 102; y < 462; ++y)
+    for (int x = 0; x < p.width; ++x)
+      for (unsigned c : SNAKE_COLOURS) n += p.pixel(x, y) == c;
+  return n;
+}
+
+int pixels_of(const Picture& p, Box b, unsigned colour) {
+  int n = 0;
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x) n += p.pixel(x, y) == colour;
+  return n;
+}
+
+TEST(Zirkonfall, GamePlayedByKeysEntersItsScoreAndTheSavedTableIsShownAgain) {
+  std::string dir = folder("game");
+  std::string file = dir + "/hiscores.dat";
+  write_bytes(file, low_table());
+  remove_files({dir + "/title.png", dir + "/early.png", dir + "/grown.png", dir + "/over.png", dir + "/named.png",
+                dir + "/wall.png"});
+  // Space starts the game at frame 5; Up at 20 steers the snake from row 142
+  // into the wall at the field's top (row 102 + 8); the crashed snake pulls
+  // itself in and the game is over. Space shows the table (its character only
+  // puts the cursor on column 0), "ZED" and Enter are typed, F6 saves.
+  title_run::Run r = run_in(dir,
+                 "fps=50;frames=200;shot=3:title.png,8:early.png,30:grown.png,110:over.png,180:named.png;"
+                 "input=5:key:0x20:down,6:key:0x20:up,20:key:0x26:down,21:key:0x26:up,"
+                 "120:key:0x20:down,121:key:0x20:up,130:char:90,131:char:69,132:char:68,140:char:13,"
+                 "150:key:0x75:down,151:key:0x75:up",
+                 "zirkonfall-game");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture title, early, grown, over, named;
+  ASSERT_TRUE(title.load(dir + "/title.png") && early.load(dir + "/early.png") && grown.load(dir + "/grown.png") &&
+              over.load(dir + "/over.png") && named.load(dir + "/named.png"));
+  EXPECT_EQ(title.width, 704);
+  EXPECT_EQ(title.height, 564);
+  EXPECT_EQ(snake_pixels(title), 0);
+  // The new snake: two segments that grow by nine, one 2 x 2 block a step.
+  int first = snake_pixels(early), later = snake_pixels(grown);
+  EXPECT_GT(first, 0);
+  EXPECT_GT(later, first);
+  EXPECT_LE(later, 11 * 4 + 4);
+  EXPECT_EQ(snake_pixels(over), 0);  // gone after the crash
+  // The table with the name: the heading blue during name entry is over, the
+  // first line in the first line colour.
+  EXPECT_GT(pixels_of(named, Box{64, 294, 640, 304}, 0xDEBA31), 100);
+  EXPECT_EQ(pixels_of(named, Box{64, 266, 640, 276}, 0x0000FF), 0);
+
+  std::vector<uint8_t> saved;
+  {
+    std::ifstream in(file, std::ios::binary);
+    saved.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_EQ(saved.size(), 290u);
+  unsigned score = saved[0] | saved[1] << 8 | saved[2] << 16 | (unsigned)saved[3] << 24;
+  EXPECT_GT(score, 10u);
+  EXPECT_LT(score, 1000u);  // steps and the crash, nothing eaten
+  EXPECT_EQ(std::string(saved.begin() + 4, saved.begin() + 7), "ZED");
+  EXPECT_EQ(saved[29], 10);  // the old first entry is second now
+
+  // A second run shows the saved table with F5.
+  remove_files({dir + "/table.png"});
+  title_run::Run again = run_in(dir, "fps=50;frames=12;shot=10:table.png;input=3:key:0x74:down", "zirkonfall-table");
+  ASSERT_EQ(again.exit_code, 0) << again.err;
+  Picture table;
+  ASSERT_TRUE(table.load(dir + "/table.png"));
+  EXPECT_EQ(pixels_of(table, Box{0, 294, 704, 304}, 0xDEBA31), pixels_of(named, Box{0, 294, 704, 304}, 0xDEBA31));
+}
+
+TEST(Zirkonfall, DamagedScoreFilesAreShownAsATableWithoutHarm) {
+  std::vector<unsigned char> unsorted = low_table();
+  unsorted[29 * 4] = 0xFF;  // a score beyond nine digits in the middle
+  unsorted[29 * 4 + 3] = 0xFF;
+  for (int i = 4; i < 29; ++i) unsorted[i] = 'Q';  // a name without terminator
+  std::vector<unsigned char> truncated = low_table();
+  truncated.resize(57);
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+  } cases[] = {{"truncated", truncated},
+               {"unsorted", unsorted},
+               {"garbage", std::vector<unsigned char>(290, 0xFF)}};
+  for (const Case& c : cases) {
+    std::string dir = folder(std::string("damaged-") + c.name);
+    write_bytes(dir + "/hiscores.dat", c.bytes);
+    remove_files({dir + "/table.png"});
+    title_run::Run r = run_in(dir, "fps=50;frames=12;shot=10:table.png;input=3:key:0x74:down", std::string("zirkonfall-") + c.name);
+    ASSERT_EQ(r.exit_code, 0) << c.name << ": " << r.err;
+    Picture table;
+    ASSERT_TRUE(table.load(dir + "/table.png")) << c.name;
+    EXPECT_GT(pixels_of(table, Box{64, 294, 640, 304}, 0xDEBA31), 100) << c.name;
+    EXPECT_TRUE(rect_empty(table, Box{640, 280, 704, 440})) << c.name;  // nothing printed past the lines
+  }
+}
+
+}  // namespace
