@@ -184,6 +184,7 @@ BOOL DeleteDC(HDC hdc) {
   b->selected = 0;
   if (b != dc->stock && b->delete_pending) free_bitmap(b);
   free_bitmap(dc->stock);
+  gdi_text_forget(hdc);
   dc->magic = 0;
   std::free(dc);
   return TRUE;

@@ -18,6 +18,9 @@ bool gdi_dc_surface(HDC dc, GdiSurface* out);
 // Tells the window of a window DC that its pixels changed (nothing for memory DCs).
 void gdi_dc_changed(HDC dc);
 
+// A DC went: its text colours and mode are dropped.
+void gdi_text_forget(HDC dc);
+
 // Pixel (x, y) of a surface, rows counted from the top; null outside.
 inline unsigned char* gdi_surface_pixel(const GdiSurface& s, int x, int y) {
   if (x < 0 || y < 0 || x >= s.width || y >= s.height) return nullptr;

@@ -90,3 +90,24 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, int src_y, DWORD rop);
 int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_x, int src_y,
                       UINT start_scan, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
+
+// Text in the layer's own bold 5 x 7 font (cells 7 wide, lines 9 high with the
+// ascent 7) on memory and window DCs; every DC starts with black text on an
+// opaque white background.
+#define TRANSPARENT 1
+#define OPAQUE 2
+typedef struct tagTEXTMETRICA {
+  LONG tmHeight;
+  LONG tmAscent;
+  LONG tmDescent;
+  LONG tmInternalLeading;
+  LONG tmExternalLeading;
+  LONG tmAveCharWidth;
+  LONG tmMaxCharWidth;
+} TEXTMETRICA, *LPTEXTMETRICA;
+COLORREF SetTextColor(HDC hdc, COLORREF colour);  // the previous colour
+COLORREF SetBkColor(HDC hdc, COLORREF colour);
+int SetBkMode(HDC hdc, int mode);
+BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length);
+BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size);
+BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics);

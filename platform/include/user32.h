@@ -172,6 +172,7 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, 
 #define SS_CENTER 0x0001u
 #define SS_RIGHT 0x0002u
 #define SS_BITMAP 0x000Eu
+#define SS_NOTIFY 0x0100u
 #define SS_TYPEMASK 0x001Fu
 #define SS_CENTERIMAGE 0x0200u
 #define SS_REALSIZEIMAGE 0x0800u
@@ -278,6 +279,7 @@ BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
 #define WM_TIMER 0x0113
+#define WM_CONTEXTMENU 0x007B
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
@@ -479,6 +481,38 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
 // In automation mode a box is not shown: it is written to stderr as
 // "messagebox: CAPTION: TEXT" and answered from the msgbox= item.
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// ---- popup menus -----------------------------------------------------------------
+// Menus are kept by the layer; TrackPopupMenu shows a popup as a small modal
+// box of the layer's own, one push button an item (the default item marked
+// with '>', checked items with '*', grayed items and sub-menus in brackets and
+// refusing clicks). A chosen item is posted to the owner as WM_COMMAND, or
+// returned with TPM_RETURNCMD; closing the box chooses nothing. In automation
+// mode the items are chosen by the dialog= clicks like a dialog's controls.
+#define MF_STRING 0x0000u
+#define MF_BYCOMMAND 0x0000u
+#define MF_ENABLED 0x0000u
+#define MF_UNCHECKED 0x0000u
+#define MF_GRAYED 0x0001u
+#define MF_DISABLED 0x0002u
+#define MF_CHECKED 0x0008u
+#define MF_POPUP 0x0010u
+#define MF_SEPARATOR 0x0800u
+#define MF_BYPOSITION 0x0400u
+#define TPM_LEFTALIGN 0x0000u
+#define TPM_RIGHTBUTTON 0x0002u
+#define TPM_RETURNCMD 0x0100u
+#define TPM_RECURSE 0x0001u
+HMENU WINAPI CreateMenu(void);
+HMENU WINAPI CreatePopupMenu(void);
+BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text);  // MF_POPUP: id is the sub-menu
+BOOL WINAPI DestroyMenu(HMENU menu);  // with its sub-menus
+HMENU WINAPI GetSubMenu(HMENU menu, int position);
+UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);  // MF_ flags, (UINT)-1 when there is no such item
+BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT enable);  // by command, in sub-menus too
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT id, UINT check);  // the previous MF_CHECKED state, (DWORD)-1 if none
+BOOL WINAPI SetMenuDefaultItem(HMENU menu, UINT id, UINT by_position);
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 
 // ---- modal dialogs and their controls ----------------------------------------------
 // DialogBoxIndirectParamA: a modal dialog window of the template's size in

@@ -94,6 +94,7 @@ typedef struct tagPOINT { LONG x; LONG y; } POINT, *LPPOINT;
 typedef struct tagRECT { LONG left; LONG top; LONG right; LONG bottom; } RECT, *LPRECT;
 typedef const RECT* LPCRECT;
 typedef struct tagSIZE { LONG cx; LONG cy; } SIZE;
+typedef SIZE* LPSIZE;
 
 typedef union _LARGE_INTEGER {
   struct { DWORD LowPart; LONG HighPart; } u;

@@ -259,7 +259,10 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl,
   MSG m;
   while (!d->dialog_ended && win_from_handle(h)) {
     bool any = false;
-    while (!d->dialog_ended && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    // A window behind the dialog that presents a frame on every timer tick
+    // keeps the queue busy; the scripted step still comes on time.
+    while (!d->dialog_ended && !(automation && platform_clock_ns() >= step_at) &&
+           PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
       any = true;
       if (m.message == WM_QUIT) {
         // A quit request ends the dialog and stays queued for the caller.

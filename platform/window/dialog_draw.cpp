@@ -162,8 +162,7 @@ int text_width(const std::string& s) { return s.empty() ? 0 : (int)s.size() * CE
 
 void draw_text(int x, int y, const std::string& s, uint32_t colour) {
   for (unsigned char ch : s) {
-    if (ch < 32 || ch > 126) ch = '?';
-    const unsigned char* g = FONT[ch - 32];
+    const unsigned char* g = win_system_glyph(ch);
     for (int row = 0; row < GLYPH_ROWS; ++row)
       for (int col = 0; col < 5; ++col)
         if (g[row] & (0x10 >> col)) {
@@ -297,6 +296,11 @@ void draw_static(WinWindow* c, int x, int y) {
 }
 
 }  // namespace
+
+const unsigned char* win_system_glyph(unsigned char ch) {
+  if (ch < 32 || ch > 126) ch = '?';
+  return FONT[ch - 32];
+}
 
 void win_dialog_draw(WinWindow* d) {
   d->dirty = false;

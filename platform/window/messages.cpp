@@ -273,6 +273,12 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM l
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;
+    case WM_RBUTTONUP: {
+      // A right click asks for the window's context menu at the screen point.
+      POINT p = {(short)LOWORD(lparam), (short)HIWORD(lparam)};
+      ClientToScreen(window, &p);
+      return SendMessageA(window, WM_CONTEXTMENU, (WPARAM)window, MAKELPARAM((WORD)(short)p.x, (WORD)(short)p.y));
+    }
     case WM_SYSKEYDOWN:
       // Alt+F4 asks the window to close.
       if (wparam == VK_F4 && (lparam & (1 << 29))) SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -155,6 +155,11 @@ int win_char_from_vk(int vk, bool shift, bool caps);
 LPARAM win_key_lparam(int scan, bool extended, bool alt, bool was_down, bool up);
 
 // ---- dialogs (dialog.cpp, dialog_draw.cpp) ----
+// The layer's own 5 x 7 font, drawn bold (each set pixel also to its right)
+// in cells of 7 x 7: the rows of a character's glyph, bit 4 the left column
+// ('?' for characters outside ' ' to '~').
+constexpr int WIN_GLYPH_ROWS = 7, WIN_GLYPH_CELL = 7;
+const unsigned char* win_system_glyph(unsigned char ch);
 bool win_is_dialog(WinWindow* w);
 void win_dialog_invalidate(WinWindow* w);  // the window or its dialog needs drawing
 void win_dialog_draw(WinWindow* dialog);

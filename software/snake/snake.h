@@ -176,6 +176,10 @@ extern const char* snake_score_file;  // "hiscores.dat"
 int snake_win_main();
 LRESULT CALLBACK snake_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 void snake_quit_prompt(HWND window);
+HMENU snake_load_menu();  // menu 127; the caller destroys it
+void snake_menu_states(HMENU menu);
+void snake_popup_menu(HWND window, int x, int y);
+void snake_tray_callback(HWND window, LPARAM event);
 // A box that tells the player a piece of snake could not be made, once until a
 // piece is made again.
 void snake_report_alloc_failure();

@@ -295,6 +295,18 @@ LRESULT CALLBACK snake_window_proc(HWND window, UINT message, WPARAM wparam, LPA
       if (snake_screen == 1 && snake_name_entry) snake_name_entry_char((unsigned)wparam);
       return 0;
     case WM_KEYDOWN: key_down(window, (int)wparam); return 0;
+    case WM_CONTEXTMENU: {
+      POINT p = {(short)LOWORD(lparam), (short)HIWORD(lparam)};
+      POINT client = p;
+      ScreenToClient(window, &client);
+      RECT r;
+      GetClientRect(window, &r);
+      if (client.x < r.left || client.y < r.top || client.x >= r.right || client.y >= r.bottom)
+        return DefWindowProcA(window, message, wparam, lparam);
+      snake_popup_menu(window, p.x, p.y);
+      return 0;
+    }
+    case TRAY_MESSAGE: snake_tray_callback(window, lparam); return 0;
     case WM_COMMAND: command(window, LOWORD(wparam)); return LOWORD(wparam) == CMD_QUIT ? 1 : 0;
     default: return DefWindowProcA(window, message, wparam, lparam);
   }

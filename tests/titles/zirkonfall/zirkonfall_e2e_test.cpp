@@ -142,4 +142,22 @@ TEST(Zirkonfall, DamagedScoreFilesAreShownAsATableWithoutHarm) {
   }
 }
 
+// During a game a right click opens menu 127 (pausing the game); "About"
+// opens the about box, whose link is clicked and whose OK closes it; the game
+// then goes on.
+TEST(Zirkonfall, AboutBoxFromTheMenuOpensItsLinkAndClosesBackIntoTheGame) {
+  std::string dir = folder("about");
+  remove_files({dir + "/before.png", dir + "/after.png"});
+  title_run::Run r = run_in(dir,
+                            "fps=50;frames=140;dialog=40006,1012,2;shot=9:before.png,139:after.png;"
+                            "input=3:key:0x20:down,4:key:0x20:up,10:rdown:300:300,11:rup:300:300",
+                            "zirkonfall-about");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("shellexecute: open https://"), std::string::npos) << r.err;
+  Picture before, after;
+  ASSERT_TRUE(before.load(dir + "/before.png") && after.load(dir + "/after.png"));
+  // The snake went on growing after the box closed.
+  EXPECT_GT(snake_pixels(after), snake_pixels(before));
+}
+
 }  // namespace
