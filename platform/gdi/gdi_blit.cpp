@@ -2,7 +2,9 @@
 #include "gdi32.h"
 #include "gdi_internal.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -102,6 +104,14 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_
     long long row = top_down ? (long long)src_y + j : (long long)src_y + (int)height - 1 - j;
     if (row < 0 || row >= rows || row < (long long)start_scan || row >= (long long)start_scan + lines) continue;
     const unsigned char* line = in + (row - start_scan) * stride;
+    if (bpp == 32 && d.bits_pixel == 32) {
+      // Whole runs of 32-bit pixels: the part of the row inside both.
+      long long i0 = std::max<long long>({0, -(long long)src_x, -(long long)x});
+      long long i1 = std::min<long long>({(long long)width, hd.biWidth - (long long)src_x, (long long)d.width - x});
+      unsigned char* out = gdi_surface_pixel(d, x + (int)i0, y + j);
+      if (i1 > i0 && out) std::memcpy(out, line + (src_x + i0) * 4, (size_t)(i1 - i0) * 4);
+      continue;
+    }
     for (int i = 0; i < (int)width; ++i) {
       long long column = (long long)src_x + i;
       if (column < 0 || column >= hd.biWidth) continue;
@@ -143,6 +153,11 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_x, i
     s.bits = copy;
   }
   for (int j = y0; j < y1; ++j) {
+    if (rop == SRCCOPY && s.bits_pixel == 32 && d.bits_pixel == 32) {
+      std::memmove(gdi_surface_pixel(d, x + x0, y + j), gdi_surface_pixel(s, src_x + x0, src_y + j),
+                   (size_t)(x1 - x0) * 4);
+      continue;
+    }
     for (int i = x0; i < x1; ++i) {
       unsigned char* out = gdi_surface_pixel(d, x + i, y + j);
       unsigned char in[3] = {0, 0, 0};
