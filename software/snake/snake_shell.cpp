@@ -73,6 +73,7 @@ void key_down(HWND window, int vk) {
         snake_game_state = 3;
         snake_screen = 0;
         snake_redraw = 1;
+        snake_free_snakes();  // the game screen that would free them is not drawn again
       } else if (snake_game_state == 0) {
         snake_screen = snake_name_entry ? 1 : 0;
         snake_redraw = 1;
