@@ -541,8 +541,6 @@ BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
 #define STM_SETIMAGE 0x0172
 #define STM_GETIMAGE 0x0173
 #define IMAGE_BITMAP 0
-// The mouse is never captured by a window here, so there is nothing to release.
-BOOL WINAPI ReleaseCapture();
 LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam);
 BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check);
 UINT WINAPI IsDlgButtonChecked(HWND dialog, int id);

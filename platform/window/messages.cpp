@@ -266,8 +266,6 @@ LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lpa
   return w->proc(window, message, wparam, lparam);
 }
 
-BOOL WINAPI ReleaseCapture() { return TRUE; }
-
 LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CLOSE:
