@@ -133,6 +133,7 @@ enum ShellProcVariant {
   SHELL_PROC_OPTION_MENU_2,                 // cursor position; left and right press to the title
   SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_LEFT_2, // all but the left press swallowed
   SHELL_PROC_DELAY_1280_PENDING,            // 1280 ms timer clears display_pending in full screen
+  SHELL_PROC_CREATE_TIMER_MOVES_LEFT_UP_SWALLOWED, // create, timer, moves, left up swallowed
   SHELL_PROC_VARIANT_COUNT
 };
 
@@ -175,6 +176,7 @@ extern const ShellTextureSet SHELL_TEXTURES_512_64;         // 512x512, 64x64 fr
 extern const ShellTextureSet SHELL_TEXTURES_512_256;        // 512x512, 256x256 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_512_256X16;     // 512x512, 256x16 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_512_256_512;    // 512x512, 256x256, 512x512 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_2X256;          // 2 x 256x256 from buffers
 
 typedef INT_PTR(CALLBACK* ShellDialogProc)(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 

@@ -45,6 +45,7 @@ const ShellProcVariantDef shell_proc_variants[SHELL_PROC_VARIANT_COUNT] = {
     /* OPTION_MENU_2 */ {{D, D, CP, T, D, T, D}, {0}, 0, 0},
     /* MOUSE_SWALLOWED_EXCEPT_LEFT_2 */ {{S, S, S, D, S, S, S}, {0}, 0, 0},
     /* DELAY_1280_PENDING */ {{DCF, DTP, D, D, D, D, D}, {0}, 1280, 0},
+    /* CREATE_TIMER_MOVES_LEFT_UP_SWALLOWED */ {{S, S, S, D, S, D, D}, {0}, 0, 0},
 };
 
 #undef D
