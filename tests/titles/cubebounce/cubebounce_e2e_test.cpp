@@ -103,6 +103,40 @@ TEST(CubebounceRun, BounceTyperHoldWipeAndMusic) {
   EXPECT_GT(w.rms_at(8.0, 1.0), 100.0);
 }
 
+// With vertical sync off the bounce, spin and squash step by the speed factor:
+// after 1.5 s a run at 600 and one at 20 frames a second show the disc where
+// the 60 fps run has it at frame 90. The typer steps once its pace passes 1.5
+// (rounded above 1) and then starts from 0, so its rate follows the frame
+// rate's steps (a step every 2 units at 60, 1.5 at 600, 3 at 20): the first
+// page has typed its first line at all three.
+TEST(CubebounceTiming, StaysInStepAtSixHundredAndTwentyFramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  struct {
+    const char* tag;
+    const char* automation;
+    int frame;
+  } runs[] = {{"60", "", 90}, {"600", "fps=600;dialog=502,500;", 900}, {"20", "fps=20;dialog=502,500;", 30}};
+  Picture p[3];
+  for (int i = 0; i < 3; i++) {
+    std::string shot = tmp_path(std::string("remake-066-fps") + runs[i].tag + ".png");
+    remove_files({shot});
+    std::string f = std::to_string(runs[i].frame);
+    title_run::Run r = run(PROGRAM, std::string(runs[i].automation) + "frames=" + f + ";shot=" + f + ":" + shot,
+                           std::string("remake-066-fps") + runs[i].tag);
+    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
+    ASSERT_TRUE(p[i].load(shot)) << runs[i].tag;
+  }
+  int dy = scene_dy(p[0], 576);
+  Box ref = ball_box(p[0], dy);
+  Box first_line{CX + 96, CY + 112, CX + 416, CY + 112 + 20};
+  for (int i = 1; i < 3; i++) {
+    Box b = ball_box(p[i], dy);
+    EXPECT_NEAR((b.y0 + b.y1) / 2, (ref.y0 + ref.y1) / 2, 8) << runs[i].tag;
+    EXPECT_NEAR(b.y1 - b.y0, ref.y1 - ref.y0, 12) << runs[i].tag;
+  }
+  for (int i = 0; i < 3; i++) EXPECT_GT(count(p[i], GLYPHS, first_line, dy), 500) << runs[i].tag;
+}
+
 TEST(CubebounceRun, EndsOnALeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   struct {
