@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "cubebounce.h"
 #include "litvec.h"
 #include "synccube.h"
 #include "vecglyph.h"
@@ -17,6 +18,7 @@ extern const vecpic::VecpicData vecpic_remake_104;
 extern const litvec::LitvecData litvec_remake_099;
 extern const synccube::SynccubeData synccube_remake_080;
 extern const vecglyph::VecglyphData vecglyph_remake_103;
+extern const cubebounce::CubebounceData cubebounce_remake_066;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -104,6 +106,18 @@ void BM_VecglyphFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VecglyphFrame);
+
+void BM_CubebounceFrame(benchmark::State& state) {
+  start_shell();
+  cubebounce::cubebounce_data = &cubebounce_remake_066;
+  cubebounce::scene_cubebounce_setup();
+  for (auto _ : state) {
+    cubebounce::scene_cubebounce_update(1.0f);
+    cubebounce::scene_cubebounce_type(1.0f);
+    benchmark::DoNotOptimize(cubebounce::ball_buffer[0]);
+  }
+}
+BENCHMARK(BM_CubebounceFrame);
 
 }  // namespace
 

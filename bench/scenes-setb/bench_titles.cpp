@@ -52,6 +52,7 @@ void BM_TitleFrame(benchmark::State& state, const char* title) {
 
 TITLE_BENCH("remake-080")
 TITLE_BENCH("remake-089")
+TITLE_BENCH("remake-066")
 TITLE_BENCH("remake-092")
 TITLE_BENCH("remake-113")
 TITLE_BENCH("remake-099")
