@@ -137,6 +137,31 @@ TEST(CubebounceTiming, StaysInStepAtSixHundredAndTwentyFramesASecond) {
   for (int i = 0; i < 3; i++) EXPECT_GT(count(p[i], GLYPHS, first_line, dy), 500) << runs[i].tag;
 }
 
+// Full screen: the 640 x 480 frame with the scene at (0, 0); the panel
+// rectangle runs to the frame's bottom, the ball quad from (164, 10).
+TEST(CubebounceRun, FullScreenPlacesTheSceneAtTheTopLeft) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  std::string shot = tmp_path("remake-066-fullscreen.png");
+  remove_files({shot});
+  title_run::Run r = run(PROGRAM, "dialog=503,500;frames=1;shot=1:" + shot, "remake-066-fullscreen");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture p;
+  ASSERT_TRUE(p.load(shot));
+  ASSERT_EQ(p.width, 640);
+  ASSERT_EQ(p.height, 480);
+  EXPECT_EQ(p.pixel(20, 300), BACKGROUND);
+  EXPECT_EQ(p.pixel(61, 300), BACKGROUND);
+  EXPECT_EQ(p.pixel(62, 300), PANEL);
+  EXPECT_EQ(p.pixel(70, 71), BACKGROUND);
+  EXPECT_EQ(p.pixel(70, 72), PANEL);
+  EXPECT_EQ(p.pixel(70, 479), PANEL);
+  // The disc's left edge in its centre row (height 165, radius 67).
+  int row = 10 + 2 * 165, left = -1;
+  for (int x = 250; x < 640 && left < 0; x++)
+    if (p.pixel(x, row) != BACKGROUND && p.pixel(x, row) != PANEL) left = x;
+  EXPECT_NEAR(left, 164 + 2 * (128 - 67), 2);
+}
+
 TEST(CubebounceRun, EndsOnALeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   struct {
