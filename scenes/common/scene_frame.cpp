@@ -9,7 +9,9 @@ static void scene_frame_states_off() {
   glDisable(GL_CULL_FACE);
 }
 
-void scene_reset_frame(SceneFrameReset form) {
+void scene_reset_frame(SceneFrameReset form) { scene_reset_frame(form, 0.0f, 0.0f, 0.0f); }
+
+void scene_reset_frame(SceneFrameReset form, float r, float g, float b) {
   if (form == SCENE_RESET_STATES_THEN_CLEAR) {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClearDepth(1.0);
@@ -18,7 +20,7 @@ void scene_reset_frame(SceneFrameReset form) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearColor(r, g, b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   scene_frame_states_off();
   if (form == SCENE_RESET_CLEAR_THEN_STATES_ORTHO) {

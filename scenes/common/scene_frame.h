@@ -18,6 +18,9 @@ enum SceneFrameReset {
 
 // The first step of scene_draw, in the order of the given form.
 void scene_reset_frame(SceneFrameReset form);
+// The same with the clear colour (r, g, b, 1) in place of black, for the
+// forms that clear first.
+void scene_reset_frame(SceneFrameReset form, float r, float g, float b);
 
 // One quad in window coordinates from (x0, y0) to (x1, y1), textured with the
 // bound texture from (0, 0) at the top left to (u, v) at the bottom right.
