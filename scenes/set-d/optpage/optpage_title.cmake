@@ -1,0 +1,39 @@
+# The build of one option-page title: its checked page and font, a data
+# library (so the scene tests can load every title's data) and the program.
+# The members are silent.
+#
+#   optpage_title(NUMBER nnn LINES n OPTIONS n VALUE_COLUMN c [NUMBER_MAX n] BAND_MARK row
+#                 CENTRE_X x,full WINDOW WxH FULL WxH)
+# Sources in data/titles/remake-nnn/: text.txt (LINES lines of 80 characters,
+# the options' initial values at the value columns).
+set(OPTPAGE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+function(optpage_title)
+  cmake_parse_arguments(S "" "NUMBER;LINES;OPTIONS;VALUE_COLUMN;NUMBER_MAX;BAND_MARK;CENTRE_X;WINDOW;FULL" "" ${ARGN})
+  set(name remake-${S_NUMBER})
+  set(p r${S_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  remake_text(OUTPUT text.txt SOURCE ${src}/text.txt
+    ARGS --width 80 --lines ${S_LINES} --charset-range 32-126 --end none)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout glyphs)
+
+  set(N ${S_NUMBER})
+  set(LINES ${S_LINES})
+  set(OPTIONS ${S_OPTIONS})
+  set(VALUE_COLUMN ${S_VALUE_COLUMN})
+  set(NUMBER_MAX 0)
+  if(S_NUMBER_MAX)
+    set(NUMBER_MAX ${S_NUMBER_MAX})
+  endif()
+  set(BAND_MARK ${S_BAND_MARK})
+  string(REPLACE "," ", " CENTRE_X "${S_CENTRE_X}")
+  string(REPLACE "x" ", " WINDOW "${S_WINDOW}")
+  string(REPLACE "x" ", " FULL "${S_FULL}")
+  configure_file(${OPTPAGE_TEMPLATES}/optpage_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${OPTPAGE_TEMPLATES}/optpage_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_optpage)
+  remake_embed(${name}-data HEADER ${p}_data DATA ${p}_text ${gen}/text.txt ${p}_font ${gen}/font.bin)
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_optpage)
+endfunction()
