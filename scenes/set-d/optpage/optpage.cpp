@@ -17,6 +17,9 @@ OptPageState optpage_state;
 int texture_dirty = 1;
 unsigned char text_buffer[OPTPAGE_BUFFER_WIDTH * OPTPAGE_BUFFER_ROWS * 4];
 static const RgbaBuffer TEXT_BUFFER = {text_buffer, OPTPAGE_BUFFER_WIDTH, OPTPAGE_BUFFER_ROWS};
+unsigned char logo_buffer[OPTPAGE_LOGO_BUFFER_WIDTH * 512 * 4];
+static const RgbaBuffer LOGO_BUFFER = {logo_buffer, OPTPAGE_LOGO_BUFFER_WIDTH, 512};
+int logo_dirty = 0;
 
 static const unsigned char SHADOW[3] = {0, 51, 34};
 static const unsigned char INK[3] = {119, 136, 204};
@@ -27,11 +30,23 @@ void scene_optpage_reset(const OptPageData* data) {
   memset(&s, 0, sizeof s);
   s.band_top = fullscreen ? 0 : 16;
   s.text_offset = fullscreen ? 0 : 5;
-  s.option_line = fullscreen ? 10 : 8;
+  s.option_line = fullscreen ? data->full_option_line : data->option_line;
   s.option_row_adjust = fullscreen ? 5 : 0;
   s.number = 1;
   memset(text_buffer, 0, sizeof text_buffer);
   texture_dirty = 1;
+  logo_dirty = 0;
+}
+
+void scene_info_convert_logo() {
+  const unsigned char* logo = optpage_data->logo;
+  if (!logo) return;
+  for (int y = 0; y < OPTPAGE_LOGO_HEIGHT; y++)
+    for (int x = 0; x < OPTPAGE_LOGO_WIDTH; x++) {
+      const unsigned char* w = logo + 4 * (x + y * OPTPAGE_LOGO_WIDTH);
+      rgba_put(LOGO_BUFFER, x, y, w[0], w[1], w[2], 255);
+    }
+  logo_dirty = 1;
 }
 
 void scene_optpage_put_glyph(int x0, int y0, int x, int y, int n, int r, int g, int b, int clear) {
@@ -98,6 +113,7 @@ void scene_optpage_set_option(int k) {
 void scene_init() {
   scene_optpage_reset(optpage_data);
   shell_create_textures();
+  scene_info_convert_logo();
   scene_optpage_print_start();
   centre_x = fullscreen ? optpage_data->full_centre_x : optpage_data->centre_x;
 }
@@ -112,6 +128,20 @@ void scene_optpage_draw_bands() {
   band(top + 4, top + mark, 17, 0, 34);
   band(top + 2, top + 4, 34, 0, 102);
   band(top + mark, top + mark + 2, 34, 0, 102);
+  const int mark_3 = optpage_data->band_mark_3;
+  if (mark_3) band(top + mark_3, top + mark_3 + 2, 34, 0, 102);
+}
+
+void scene_info_draw_logo() {
+  glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
+  if (logo_dirty) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, OPTPAGE_LOGO_BUFFER_WIDTH, OPTPAGE_LOGO_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE,
+                    logo_buffer);
+    logo_dirty = 0;
+  }
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  const int top = optpage_state.band_top + 2 * OPTPAGE_LOGO_ROW;
+  scene_textured_quad(0.625f, 0.13671875f, (float)centre_x, (float)top, (float)(centre_x + 640), (float)(top + 140));
 }
 
 int scene_draw() {
@@ -130,6 +160,7 @@ int scene_draw() {
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   const int top = optpage_state.band_top;
   scene_textured_quad(0.625f, 0.265625f, (float)centre_x, (float)top, (float)(centre_x + 640), (float)(top + 544));
+  if (optpage_data->logo) scene_info_draw_logo();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);
   glDisable(GL_BLEND);

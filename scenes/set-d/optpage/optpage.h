@@ -1,7 +1,9 @@
 // Option text pages: one hi-res page of 80-column text in an 8 x 8 font with a
 // one-pixel drop shadow over a violet band; the function keys flip the
 // trainer options on its lines ("On " / "Off" redrawn in place), and one
-// member changes a three-digit number with the arrow keys. Silent.
+// member changes a three-digit number with the arrow keys. The info-screen
+// members add a third band mark and the group logo (320 x 70, doubled) below
+// the page. Silent.
 #pragma once
 
 #include "shell.h"
@@ -14,6 +16,9 @@ constexpr int OPTPAGE_COLUMNS = 80;
 constexpr int OPTPAGE_LINE_PITCH = 9;  // glyph height + 1
 constexpr int OPTPAGE_UPLOAD_ROWS = 272;
 constexpr int OPTPAGE_MAX_OPTIONS = 5;
+constexpr int OPTPAGE_LOGO_WIDTH = 320, OPTPAGE_LOGO_HEIGHT = 70;
+constexpr int OPTPAGE_LOGO_BUFFER_WIDTH = 512;
+constexpr int OPTPAGE_LOGO_ROW = 183;  // the logo quad's top is band_top + 2 x this
 
 // One member: its page, font, options and geometry.
 struct OptPageData {
@@ -28,7 +33,12 @@ struct OptPageData {
   int band_mark_2;            // 360 or 510
   int centre_x, full_centre_x;
   int windowed_width, windowed_height, full_width, full_height;
-  const char* question_caption;  // of the "Start FullScreen ?" box
+  const char* question_caption;  // of the "Start FullScreen ?" box; null: the start-up dialog
+  int option_line, full_option_line;  // 8 / 10, or 9 / 11 on the info screen
+  // The info screen: the third band mark (0: none) and the logo, 320 x 70 words
+  // of red, green, blue and an unused byte (null: none).
+  int band_mark_3;
+  const unsigned char* logo;
 };
 
 // The page geometry and option state.
@@ -43,6 +53,8 @@ extern const OptPageData* optpage_data;
 extern OptPageState optpage_state;
 extern int texture_dirty;
 extern unsigned char text_buffer[OPTPAGE_BUFFER_WIDTH * OPTPAGE_BUFFER_ROWS * 4];
+extern unsigned char logo_buffer[OPTPAGE_LOGO_BUFFER_WIDTH * 512 * 4];
+extern int logo_dirty;
 
 void scene_init();
 int scene_draw();
@@ -51,6 +63,8 @@ void scene_optpage_print_page();
 void scene_optpage_put_glyph(int x0, int y0, int x, int y, int n, int r, int g, int b, int clear);
 void scene_optpage_set_option(int k);
 void scene_optpage_draw_bands();
+void scene_info_convert_logo();
+void scene_info_draw_logo();
 // The state of a fresh start for the current window (also for the tests).
 void scene_optpage_reset(const OptPageData* data);
 
