@@ -337,9 +337,11 @@ void scene_typersprite_loop_timers() {
 int scene_typersprite_end_test() { return exit_requested && scene_alpha <= 0.0f; }
 
 void scene_init() {
-  sc68host_load_tune();
-  sc68host_open_output();
-  sc68host_resume();
+  if (!title->silent) {
+    sc68host_load_tune();
+    sc68host_open_output();
+    sc68host_resume();
+  }
   scene_typersprite_reset();
   shell_create_textures();
   scene_typersprite_layout();

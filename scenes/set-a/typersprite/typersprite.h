@@ -32,6 +32,7 @@ struct TyperTitle {
   int animation_lengths[2];       // entries before the 0
   int frame_locked;               // 1: one typer run and one motion step a frame, shadowed glyphs
   int start_chars_per_step;       // 6, or 5 in the frame-locked member
+  int silent;                     // 1: no tune is started or stopped
 };
 extern const TyperTitle* title;
 

@@ -2,17 +2,18 @@
 # font, its sprite sheet, colours and animation strings, its tune, a data
 # library (so the scene tests can load every member's data) and the program.
 #
-#   typersprite_title(NUMBER 040 TUNE_SIZE 7537 [SHORT_TUNE] [FRAME_LOCKED]
+#   typersprite_title(NUMBER 040 TUNE_SIZE 7537 | SILENT [SHORT_TUNE] [FRAME_LOCKED]
 #                     PALETTE RRGGBB,... (16) ANIMATION_1 1,2,... ANIMATION_2 ...)
 # Sources in data/titles/remake-NNN/: page1.txt to page3.txt (lines of at most
 # 78 characters; '@' toggles inverse printing) and sprite.txt (9 frames of 38
 # rows of 16 hexadecimal colour indices). SHORT_TUNE: the tune is too small for
-# the full YM routine and is made with the short looping one.
+# the full YM routine and is made with the short looping one. SILENT: the
+# member has no tune and starts none.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(TYPERSPRITE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(typersprite_title)
-  cmake_parse_arguments(S "SHORT_TUNE;FRAME_LOCKED" "NUMBER;TUNE_SIZE;PALETTE;ANIMATION_1;ANIMATION_2" "" ${ARGN})
+  cmake_parse_arguments(S "SHORT_TUNE;FRAME_LOCKED;SILENT" "NUMBER;TUNE_SIZE;PALETTE;ANIMATION_1;ANIMATION_2" "" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -30,10 +31,16 @@ function(typersprite_title)
   if(S_SHORT_TUNE)
     set(short SHORT)
   endif()
-  scene_title_tune(${p}_tune TITLE ${name} SIZE ${S_TUNE_SIZE} ${short})
+  if(NOT S_SILENT)
+    scene_title_tune(${p}_tune TITLE ${name} SIZE ${S_TUNE_SIZE} ${short})
+  endif()
 
   set(N ${S_NUMBER})
   set(TUNE_SIZE ${S_TUNE_SIZE})
+  set(SILENT 0)
+  if(S_SILENT)
+    set(SILENT 1)
+  endif()
   set(FRAME_LOCKED 0)
   set(START_CHARS 6)
   if(S_FRAME_LOCKED)
@@ -53,7 +60,11 @@ function(typersprite_title)
   list(LENGTH animation_1 LENGTH_1)
   list(LENGTH animation_2 LENGTH_2)
   configure_file(${TYPERSPRITE_DIR}/typersprite_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${TYPERSPRITE_DIR}/typersprite_main.cpp.in ${gen}/main.cpp @ONLY)
+  if(S_SILENT)
+    configure_file(${TYPERSPRITE_DIR}/typersprite_silent_main.cpp.in ${gen}/main.cpp @ONLY)
+  else()
+    configure_file(${TYPERSPRITE_DIR}/typersprite_main.cpp.in ${gen}/main.cpp @ONLY)
+  endif()
   add_library(${name}-data STATIC ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_typersprite)
@@ -62,5 +73,7 @@ function(typersprite_title)
          ${p}_sprite ${gen}/sprite.txt ${p}_font ${gen}/font.bin)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_typersprite)
-  remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
+  if(NOT S_SILENT)
+    remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
+  endif()
 endfunction()

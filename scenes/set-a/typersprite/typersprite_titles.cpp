@@ -30,7 +30,7 @@ int typersprite_title_main(const TyperTitle* data) {
   table.texture_buffers[1] = sprite_buffer;
   table.scene_init = scene_init;
   table.scene_draw = scene_draw;
-  table.music_exit = sc68host_stop_at_exit;
+  table.music_exit = data->silent ? scene_noop : sc68host_stop_at_exit;
   table.before_draw = scene_typersprite_loop_timers;
   table.end_test = scene_typersprite_end_test;
   table.message_hook = scene_typersprite_message;

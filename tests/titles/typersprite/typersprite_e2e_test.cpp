@@ -1,9 +1,10 @@
 // The typer and sprite members run headless: the grey lines and the dark blue
 // band, the first page typed glyph for glyph at double height, the sprite
 // resting at the left after its two animations, the tune from the first
-// frame; the right button skips the page wait; Escape ends with 27, a left
-// click fades out and ends, closing ends with 0; full screen puts the lines at
-// 40 and 540 on 800 x 600 and holds the sprite until the display is ready.
+// frame (silence in the silent member); the right button skips the page wait;
+// Escape ends with 27, a left click fades out and ends, closing ends with 0;
+// full screen puts the lines at 40 and 540 on 800 x 600 and holds the sprite
+// until the display is ready.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,11 +18,12 @@ namespace {
 struct Member {
   const char* name;
   unsigned shirt;  // palette entry 5, the sprite's shirt
+  bool silent = false;  // no tune: the WAV is silence
 };
 
 const Member MEMBERS[] = {{"remake-040", 0x2060E0}, {"remake-042", 0x20A040}, {"remake-043", 0xC02020},
                           {"remake-052", 0xE08020}, {"remake-053", 0xA020A0}, {"remake-055", 0x20C0C0},
-                          {"remake-061", 0xE0E0E0}};
+                          {"remake-061", 0xE0E0E0}, {"remake-463", 0xE06020, true}};
 
 std::string program(const Member& m) { return std::string(TITLES_BIN) + "/" + m.name; }
 std::string built(const Member& m, const char* file) { return std::string(TITLES_BUILD) + "/" + m.name + "/" + file; }
@@ -112,6 +114,12 @@ TEST_P(TyperRun, BandPageSpriteAndTune) {
   EXPECT_LE(shirt.y1, TOP + 440 + 76 + dy);
 
   Wav w;
+  if (m.silent) {
+    if (w.load(wav)) {
+      EXPECT_EQ(w.rms(0, w.frames()), 0.0);
+    }
+    return;
+  }
   ASSERT_TRUE(w.load(wav));
   EXPECT_GT(w.rms_at(0.02, 0.3), 100.0);
   EXPECT_GT(w.rms_at(4.0, 0.5), 100.0);
