@@ -11,5 +11,5 @@ const char* const pages[1] = {(const char*)r039_page};
 
 extern const pageflip::PageflipData pageflip_remake_039;
 const pageflip::PageflipData pageflip_remake_039 = {
-    r039_logo, r039_logo_palette, r039_font, (int)(R039_FONT_SIZE / 48), pages, r039_colours,
+    r039_logo, r039_logo_palette, r039_font, (int)(R039_FONT_SIZE / 48), pages, r039_colours, nullptr, 0,
 };

@@ -123,9 +123,11 @@ void scene_pageflip_logo() {
   if (!pageflip_logo_pending) return;
   const unsigned char* logo = pageflip_data->logo;
   const unsigned char* palette = pageflip_data->logo_palette;
+  const unsigned char* picture = pageflip_data->picture;
   for (int y = 0; y < PAGEFLIP_LOGO_HEIGHT; y++)
     for (int x = 0; x < PAGEFLIP_LOGO_WIDTH; x++) {
-      const unsigned char* colour = palette + 3 * logo[y * PAGEFLIP_LOGO_WIDTH + x];
+      const unsigned char* colour =
+          picture ? picture + 4 * (y * PAGEFLIP_LOGO_WIDTH + x) : palette + 3 * logo[y * PAGEFLIP_LOGO_WIDTH + x];
       unsigned char* p = pageflip_buffer + 4 * (x + y * PAGEFLIP_BUFFER_WIDTH);
       p[0] = colour[0];
       p[1] = colour[1];
@@ -161,9 +163,11 @@ int scene_draw() {
 
   if (pageflip_music_gate == 0.0) {
     if (pageflip_music_start) {
-      sc68host_load_tune();
-      sc68host_open_output();
-      sc68host_resume();
+      if (!pageflip_data->silent) {
+        sc68host_load_tune();
+        sc68host_open_output();
+        sc68host_resume();
+      }
       pageflip_music_start = 0;
     }
     scene_pageflip_logo();

@@ -1,6 +1,7 @@
-// The page-flip scene: a paletted logo, two white bars and a text page whose
-// letters carry a colour gradient that moves down through them in bands of 3
-// rows. The music and the logo come up after 1.28 s, the page after 3.92 s.
+// The page-flip scene: a paletted logo (or a picture of 32-bit words), two
+// white bars and a text page whose letters carry a colour gradient that moves
+// down through them in bands of 3 rows. The music (none in a silent member)
+// and the logo come up after 1.28 s, the page after 3.92 s.
 #pragma once
 
 #include "shell.h"
@@ -22,6 +23,10 @@ struct PageflipData {
   int font_glyphs;
   const char* const* pages;           // pages of 12 x 40 characters
   const unsigned char* colours;       // 33 entries of red, green, blue
+  // A 320 x 88 picture of 32-bit words (red, green, blue, an unused byte),
+  // converted opaque in place of the paletted logo; null: the logo.
+  const unsigned char* picture;
+  int silent;                         // 1: the gate starts no tune
 };
 extern const PageflipData* pageflip_data;
 

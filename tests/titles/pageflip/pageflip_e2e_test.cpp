@@ -1,6 +1,7 @@
-// remake-039 runs headless: black with its two bars at first, the music and
-// the logo after 1.28 s, the page from 3.92 s with its colour bands moving
-// down 3 picture rows every 3 frames; it ends on closing, Escape and a click.
+// remake-039 and remake-487 run headless: black with their two bars at
+// first, the music (none in remake-487) and the logo after 1.28 s, the page
+// from 3.92 s with its colour bands moving down 3 picture rows every 3 frames;
+// they end on closing, Escape and a click.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,13 +13,19 @@ using namespace title_run;
 
 namespace {
 
-const std::string PROGRAM = std::string(TITLES_BIN) + "/remake-039";
+struct Member {
+  const char* tag;  // the title's number
+  bool silent;
+};
+const Member MEMBERS[] = {{"039", false}, {"487", true}};
+
+std::string program(const Member& m) { return std::string(TITLES_BIN) + "/remake-" + m.tag; }
 
 // Window rows: the logo above the upper bar, the text area between the bars.
 const Box LOGO_AREA{0, 0, 640, 176};
 const Box TEXT_AREA{0, 179, 640, 374};
 
-class PageflipRun : public ::testing::Test {
+class PageflipRun : public ::testing::TestWithParam<Member> {
  protected:
   void SetUp() override {
     if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
@@ -39,16 +46,19 @@ std::map<int, unsigned> row_colours(const Picture& p, Box b) {
   return rows;
 }
 
-TEST_F(PageflipRun, StartsBlackThenLogoThenMovingPage) {
+TEST_P(PageflipRun, StartsBlackThenLogoThenMovingPage) {
+  const Member& m = GetParam();
+  const std::string tag = m.tag;
   const int frames[] = {30, 100, 200, 300, 303};
   std::vector<std::string> shots;
-  std::string automation = "frames=303;wav=" + tmp_path("039.wav") + ";shot=";
+  std::string automation = "frames=303;wav=" + tmp_path(tag + ".wav") + ";shot=";
   for (int f : frames) {
-    shots.push_back(tmp_path("039-" + std::to_string(f) + ".png"));
+    shots.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
     automation += (f == frames[0] ? "" : ",") + std::to_string(f) + ":" + shots.back();
   }
   remove_files(shots);
-  title_run::Run r = run(PROGRAM, automation, "039-run");
+  remove_files({tmp_path(tag + ".wav")});
+  title_run::Run r = run(program(m), automation, tag + "-run");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   Picture p[5];
   for (int i = 0; i < 5; i++) ASSERT_TRUE(p[i].load(shots[i])) << shots[i];
@@ -92,9 +102,15 @@ TEST_F(PageflipRun, StartsBlackThenLogoThenMovingPage) {
   EXPECT_EQ(moved, compared);
   EXPECT_LT(same, compared);
 
-  // Silence until the music starts at 1.28 s, music after it.
+  // Silence until the music starts at 1.28 s, music after it; silence throughout without music.
   Wav w;
-  ASSERT_TRUE(w.load(tmp_path("039.wav")));
+  if (m.silent) {
+    if (w.load(tmp_path(tag + ".wav"))) {
+      EXPECT_EQ(w.rms(0, w.frames()), 0.0);
+    }
+    return;
+  }
+  ASSERT_TRUE(w.load(tmp_path(tag + ".wav")));
   EXPECT_EQ(w.rms_at(0.0, 1.2), 0.0);
   EXPECT_GT(w.rms_at(1.5, 1.0), 300.0);
   EXPECT_GT(w.rms_at(4.0, 1.0), 300.0);
@@ -106,12 +122,12 @@ struct Ending {
   int exit_code;  // the wParam of the last message taken
 };
 
-TEST_F(PageflipRun, EndsOnEscapeAndOnALeftClick) {
+TEST_P(PageflipRun, EndsOnEscapeAndOnALeftClick) {
   const Ending endings[] = {{"escape", "input=20:key:27:down", 27}, {"click", "input=20:lclick:300:300", 1}};
   for (const Ending& e : endings) {
-    std::string late = tmp_path(std::string("039-") + e.tag + "-late.png");
+    std::string late = tmp_path(std::string(std::string(GetParam().tag) + "-") + e.tag + "-late.png");
     remove_files({late});
-    title_run::Run r = run(PROGRAM, std::string("frames=200;") + e.input + ";shot=40:" + late, std::string("039-") + e.tag);
+    title_run::Run r = run(program(GetParam()), std::string("frames=200;") + e.input + ";shot=40:" + late, std::string(std::string(GetParam().tag) + "-") + e.tag);
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
     EXPECT_FALSE(file_exists(late)) << e.tag;
   }
@@ -119,9 +135,9 @@ TEST_F(PageflipRun, EndsOnEscapeAndOnALeftClick) {
 
 // Full screen: the 640 x 480 mode is taken, and the frames are the windowed
 // run's: the bars alone, the logo, the page between the bars.
-TEST_F(PageflipRun, FullScreenShowsTheWindowedFrames) {
+TEST_P(PageflipRun, FullScreenShowsTheWindowedFrames) {
   const std::vector<int> shots = {30, 100, 250};
-  PairedRuns r = run_windowed_and_full(PROGRAM, "frames=250", "dialog=505,500;frames=250", shots, "039");
+  PairedRuns r = run_windowed_and_full(program(GetParam()), "frames=250", "dialog=505,500;frames=250", shots, GetParam().tag);
   ASSERT_EQ(r.windowed.exit_code, 0) << r.windowed.err;
   ASSERT_EQ(r.full.exit_code, 0) << r.full.err;
   EXPECT_EQ(r.full.err.find("messagebox:"), std::string::npos) << r.full.err;
@@ -139,5 +155,8 @@ TEST_F(PageflipRun, FullScreenShowsTheWindowedFrames) {
   EXPECT_GT(lit_pixels(r.full_shots[1], LOGO_AREA), 20000);
   EXPECT_GT(lit_pixels(r.full_shots[2], TEXT_AREA), 2000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Titles, PageflipRun, ::testing::ValuesIn(MEMBERS),
+                         [](const ::testing::TestParamInfo<Member>& i) { return std::string(i.param.tag); });
 
 }  // namespace

@@ -29,7 +29,7 @@ const char* const fixture_pages[1] = {fixture_page};
 unsigned char fixture_colours[PAGEFLIP_COLOURS * 3];
 unsigned char fixture_logo[PAGEFLIP_LOGO_WIDTH * PAGEFLIP_LOGO_HEIGHT];
 unsigned char fixture_palette[3 * 4] = {10, 20, 30, 40, 50, 60, 0, 0, 0, 0, 0, 0};
-PageflipData fixture = {fixture_logo, fixture_palette, fixture_font, 2, fixture_pages, fixture_colours};
+PageflipData fixture = {fixture_logo, fixture_palette, fixture_font, 2, fixture_pages, fixture_colours, nullptr, 0};
 
 class PageflipTest : public ::testing::Test {
  protected:
