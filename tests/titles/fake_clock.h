@@ -42,3 +42,28 @@ inline void step(int fps) {
 }
 
 }  // namespace fake_clock
+
+// A millisecond performance counter for the scene tests that move time in
+// milliseconds themselves (fake_ms_clock::now += 17): the shell's counter
+// reads it at 1000 counts a second. `now` is the test's to set.
+namespace fake_ms_clock {
+
+inline LONGLONG now = 0;
+
+inline BOOL frequency(LARGE_INTEGER* f) {
+  f->QuadPart = 1000;
+  return TRUE;
+}
+inline BOOL counter(LARGE_INTEGER* c) {
+  c->QuadPart = now;
+  return TRUE;
+}
+
+inline void install() {
+  shell_state.clock.query_frequency = frequency;
+  shell_state.clock.query_counter = counter;
+  shell_state.use_perf_counter = 1;
+  shell_state.perf_frequency = 1000;
+}
+
+}  // namespace fake_ms_clock

@@ -9,6 +9,7 @@
 
 #include "litvec.h"
 #include "scene_common.h"
+#include "../fake_clock.h"
 #include "shell_internal.h"
 
 extern const litvec::LitvecData litvec_remake_099;
@@ -16,16 +17,6 @@ extern const litvec::LitvecData litvec_remake_099;
 using namespace litvec;
 
 namespace {
-
-LONGLONG fake_now = 0;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = 1000;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
 
 const unsigned char* pixel(int x, int y) { return litvec_buffer + 4 * (x + 512 * y); }
 int lit_in_rows(int y0, int y1) {
@@ -44,17 +35,14 @@ class LitvecTest : public ::testing::TestWithParam<const LitvecData*> {
     fullscreen = 0;
     fast_frame = 0;
     frame_speed = 1.0f;
-    shell_state.clock.query_frequency = fake_frequency;
-    shell_state.clock.query_counter = fake_counter;
-    shell_state.use_perf_counter = 1;
-    shell_state.perf_frequency = 1000;
-    fake_now = 0;
+    fake_ms_clock::install();
+    fake_ms_clock::now = 0;
     scene_litvec_setup();
     scene_litvec_start_timers();
   }
   // One frame after the loop's timers, `ms` later.
   void frame(int ms = 17) {
-    fake_now += ms;
+    fake_ms_clock::now += ms;
     scene_litvec_timers();
     rgba_clear_rect(RgbaBuffer{litvec_buffer, 512, 512}, 0, 0, 512, band_bottom_rows - 7);
     scene_litvec_update_object(1.0f);
@@ -127,15 +115,15 @@ TEST_P(LitvecTest, PagesTakeSevenHundredThirtyEightFramesAndHoldTenSeconds) {
   frame(), frame();
   EXPECT_EQ(litvec_hold, 1);
   EXPECT_EQ(litvec_page, 1);
-  fake_now += 9900;
+  fake_ms_clock::now += 9900;
   frame();
   EXPECT_EQ(litvec_hold, 1);
-  fake_now += 200;
+  fake_ms_clock::now += 200;
   frame();
   EXPECT_EQ(litvec_hold, 0);
   for (int page = 1; page < 3; page++) {
     while (!litvec_hold) frame();
-    fake_now += 10100;
+    fake_ms_clock::now += 10100;
     frame();
   }
   EXPECT_EQ(litvec_page, 0);  // three pages, then the first again

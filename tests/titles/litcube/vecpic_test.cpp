@@ -9,6 +9,7 @@
 #include <string>
 
 #include "scene_common.h"
+#include "../fake_clock.h"
 #include "shell_internal.h"
 #include "vecpic.h"
 
@@ -21,16 +22,6 @@ using namespace vecpic;
 
 namespace {
 
-LONGLONG fake_now = 0;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = 1000;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
-
 const unsigned char* pixel(int x, int y) { return vecpic_buffer + 4 * (x + 512 * y); }
 
 class VecpicTest : public ::testing::TestWithParam<const VecpicData*> {
@@ -41,16 +32,13 @@ class VecpicTest : public ::testing::TestWithParam<const VecpicData*> {
     window_height = 576;
     fast_frame = 0;
     frame_speed = 1.0f;
-    shell_state.clock.query_frequency = fake_frequency;
-    shell_state.clock.query_counter = fake_counter;
-    shell_state.use_perf_counter = 1;
-    shell_state.perf_frequency = 1000;
-    fake_now = 0;
+    fake_ms_clock::install();
+    fake_ms_clock::now = 0;
     scene_vecpic_setup();
   }
   // One frame of the scene's state work after the loop's hold test; 17 ms.
   void frame(float step = 1.0f) {
-    fake_now += 17;
+    fake_ms_clock::now += 17;
     scene_vecpic_hold_timer();
     memset(vecpic_buffer, 0, 512 * 256 * 4);
     scene_vecpic_update_object(step);
@@ -102,10 +90,10 @@ TEST_P(VecpicTest, PagesAreTypedHeldWipedAndFollowEachOther) {
   EXPECT_EQ(next_page, 1);
   EXPECT_EQ(type_count, 0);
   // Held: nothing typed while the clock has not passed 10 s.
-  fake_now += 9900;
+  fake_ms_clock::now += 9900;
   frame();
   EXPECT_EQ(page_hold, 1);
-  fake_now += 200;
+  fake_ms_clock::now += 200;
   frame();
   EXPECT_EQ(page_hold, 0);
   while (page_index == VECPIC_WIPE_PAGE) frame();
@@ -113,7 +101,7 @@ TEST_P(VecpicTest, PagesAreTypedHeldWipedAndFollowEachOther) {
   EXPECT_EQ(page_hold, 0);  // after the wipe page no hold
   for (int page = 1; page <= 3; page++) {
     while (!page_hold) frame();
-    fake_now += 10100;
+    fake_ms_clock::now += 10100;
     while (page_index == VECPIC_WIPE_PAGE) frame();
   }
   EXPECT_EQ(page_index, 1);  // 1, 2, 0, then 1 again

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pager.h"
+#include "../fake_clock.h"
 #include "shell_internal.h"
 #include "win32.h"
 
@@ -355,39 +356,26 @@ TEST(PagerLoop, EndRulesOfTheThreeForms) {
   }
 }
 
-LONGLONG fake_now = 0;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = 1000;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
-
 TEST(PagerHold, TimerRestartsOnRequestAndEndsTheHoldAfter5376Ms) {
   start(pager_remake_012);
   ShellClock saved = shell_state.clock;
-  shell_state.clock.query_frequency = fake_frequency;
-  shell_state.clock.query_counter = fake_counter;
-  shell_state.use_perf_counter = 1;
-  shell_state.perf_frequency = 1000;
-  fake_now = 10000;
+  fake_ms_clock::install();
+  fake_ms_clock::now = 10000;
   page_cursor.page_done = 1;
   page_cursor.hold_value = PAGER_HOLD_VALUE;
   page_cursor.timer_restart = 1;
   scene_pager_hold_timer();
   EXPECT_EQ(page_cursor.timer_restart, 0);
-  fake_now += 5375;  // not yet 5.376 s: still held
+  fake_ms_clock::now += 5375;  // not yet 5.376 s: still held
   scene_pager_hold_timer();
   EXPECT_EQ(page_cursor.hold_value, PAGER_HOLD_VALUE);
-  fake_now += 2;
+  fake_ms_clock::now += 2;
   scene_pager_hold_timer();
   EXPECT_EQ(page_cursor.hold_value, 0);
   // Not while no page is done.
   page_cursor.hold_value = 5;
   page_cursor.page_done = 0;
-  fake_now += 10000;
+  fake_ms_clock::now += 10000;
   scene_pager_hold_timer();
   EXPECT_EQ(page_cursor.hold_value, 5);
   shell_state.clock = saved;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "../fake_clock.h"
 #include "shell_internal.h"
 #include "sinebars.h"
 
@@ -19,16 +20,6 @@ int sc68host_title_tune_size = 0;
 using namespace sinebars;
 
 namespace {
-
-LONGLONG fake_now = 0;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = 1000;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
 
 const unsigned char* pixel(int x, int y) { return sinebars_buffer + 4 * (x + y * SINEBARS_BUFFER_WIDTH); }
 bool is_white(int x, int y) {
@@ -44,16 +35,13 @@ class SinebarsTest : public ::testing::TestWithParam<const SinebarsData*> {
     window_height = 576;
     fast_frame = 0;
     frame_speed = 1.0f;
-    shell_state.clock.query_frequency = fake_frequency;
-    shell_state.clock.query_counter = fake_counter;
-    shell_state.use_perf_counter = 1;
-    shell_state.perf_frequency = 1000;
-    fake_now = 0;
+    fake_ms_clock::install();
+    fake_ms_clock::now = 0;
     scene_sinebars_reset();
   }
   // One frame of the scene's state work, the loop's hold timer first; time in ms.
   void frame(float step = 1.0f, int ms = 17) {
-    fake_now += ms;
+    fake_ms_clock::now += ms;
     scene_sinebars_hold_timer();
     scene_sinebars_clear_box();
     scene_sinebars_step(step);
@@ -136,11 +124,11 @@ TEST_P(SinebarsTest, PageRisesHoldsLeavesAndTheNextFollows) {
   EXPECT_EQ(page_hold_count, 240);
   frame(1.0f, 0);  // the loop notes the clock
   // Held while the clock has not passed 4 s.
-  fake_now += 3900;
+  fake_ms_clock::now += 3900;
   frame(1.0f, 0);
   EXPECT_TRUE(page_holding);
   EXPECT_FALSE(page_leaving);
-  fake_now += 200;
+  fake_ms_clock::now += 200;
   frame(1.0f, 0);  // the timer clears the count, the page machine ends the hold
   EXPECT_EQ(page_hold_count, 0);
   EXPECT_TRUE(page_leaving);
@@ -155,7 +143,7 @@ TEST_P(SinebarsTest, PageRisesHoldsLeavesAndTheNextFollows) {
   for (int page = 1; page < 5; page++) {
     while (!page_holding) frame();
     frame();
-    fake_now += 4100;
+    fake_ms_clock::now += 4100;
     while (page_index == page) frame();
   }
   EXPECT_EQ(page_index, 0);  // five pages, then the first again

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scene_common.h"
+#include "../fake_clock.h"
 #include "shell_internal.h"
 #include "synccube.h"
 
@@ -16,16 +17,6 @@ extern const synccube::SynccubeData synccube_remake_080;
 using namespace synccube;
 
 namespace {
-
-LONGLONG fake_now = 0;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = 1000;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
 
 const unsigned char* pixel(int x, int y) { return synccube_buffer + 4 * (x + 512 * y); }
 
@@ -37,15 +28,12 @@ class SynccubeTest : public ::testing::Test {
     window_height = 576;
     fast_frame = 0;
     frame_speed = 1.0f;
-    shell_state.clock.query_frequency = fake_frequency;
-    shell_state.clock.query_counter = fake_counter;
-    shell_state.use_perf_counter = 1;
-    shell_state.perf_frequency = 1000;
-    fake_now = 0;
+    fake_ms_clock::install();
+    fake_ms_clock::now = 0;
     scene_synccube_setup();
   }
   void frame(float step = 1.0f) {
-    fake_now += 17;
+    fake_ms_clock::now += 17;
     scene_synccube_pause_timer();
     memset(synccube_buffer, 0, 512 * 224 * 4);
     scene_synccube_update_pictures(step);
@@ -173,12 +161,12 @@ TEST_F(SynccubeTest, ScrollerSpacesGlyphsAndPausesAtItsMark) {
   EXPECT_EQ(scroll_paused, 1);
   unsigned char before[SYNC_STRIP_ROWS][SYNC_STRIP_WIDTH];
   memcpy(before, scroll_strip, sizeof before);
-  fake_now += 1100;
+  fake_ms_clock::now += 1100;
   frame();
   EXPECT_EQ(scroll_paused, 1);
   EXPECT_EQ(memcmp(before, scroll_strip, sizeof before), 0);
   EXPECT_EQ(pixel(0, 224)[3], 255);
-  fake_now += 200;
+  fake_ms_clock::now += 200;
   frame();
   EXPECT_EQ(scroll_paused, 0);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "timedpager.h"
+#include "../fake_clock.h"
 #include "shell_internal.h"
 #include "win32.h"
 
@@ -21,16 +22,6 @@ namespace {
 const unsigned char* text_pixel(int x, int y) { return text_buffer + 4 * (x + y * TIMED_TEXT_BUFFER_WIDTH); }
 unsigned rgba(const unsigned char* p) {
   return (unsigned)p[0] << 24 | (unsigned)p[1] << 16 | (unsigned)p[2] << 8 | p[3];
-}
-
-LONGLONG fake_now = 0;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = 1000;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
 }
 
 char pages[4 * 10 * 88];
@@ -48,14 +39,11 @@ void start(const TimedData& data) {
   fast_frame = 0;
   memset(text_buffer, 0, 1024 * 400 * 4);
   scene_timed_reset();
-  shell_state.clock.query_frequency = fake_frequency;
-  shell_state.clock.query_counter = fake_counter;
-  shell_state.use_perf_counter = 1;
-  shell_state.perf_frequency = 1000;
-  fake_now = 100000;
+  fake_ms_clock::install();
+  fake_ms_clock::now = 100000;
 }
 void frame(int ms = 17) {
-  fake_now += ms;
+  fake_ms_clock::now += ms;
   scene_timed_wait_bytes();
   scene_pager_tick();
 }
@@ -90,7 +78,7 @@ TEST(ShadowedTyper, EveryPageHoldsAfterItsLastCharacter) {
   frame();  // complete: the hold starts, the flag is cleared
   EXPECT_EQ(timed.hold, 1);
   EXPECT_EQ(texture_dirty, 0);
-  fake_now += 7400;
+  fake_ms_clock::now += 7400;
   frame();  // run out: the page fades, the hold flag stays, no pause
   EXPECT_EQ(timed.page_fade, 1);
   EXPECT_EQ(timed.hold, 1);
@@ -112,7 +100,7 @@ TEST(ShadowedTyper, Remake032ChangesPagesWithoutAFade) {
   for (int page = 1; page <= 4; page++) {
     for (int i = 0; i < 11; i++) frame();
     ASSERT_EQ(timed.hold, 1);
-    fake_now += 12000;
+    fake_ms_clock::now += 12000;
     frame();
     EXPECT_EQ(timed.page_fade, 0);
     EXPECT_EQ(timed.page_index, page % 4);
@@ -219,7 +207,7 @@ TEST(ShadowedScroller, StepsPerFrameDigitCodeAndPause) {
   for (int i = 0; i < 10 && !timed_scroll.paused; i++) scene_pager_scroll();
   ASSERT_EQ(timed_scroll.paused, 1);  // '~': 300 for 6.0 s
   EXPECT_EQ(timed_scroll.pause_value, 300);
-  fake_now += 6001;
+  fake_ms_clock::now += 6001;
   scene_timed_wait_bytes();
   EXPECT_EQ(timed_scroll.pause_value, 0);
   // A '^' before anything but a digit keeps the speed.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "timedpager.h"
+#include "../fake_clock.h"
 #include "shell_internal.h"
 #include "win32.h"
 
@@ -25,16 +26,6 @@ namespace {
 const unsigned char* text_pixel(int x, int y) { return text_buffer + 4 * (x + y * TIMED_TEXT_BUFFER_WIDTH); }
 unsigned rgb(const unsigned char* p) { return (unsigned)p[0] << 16 | (unsigned)p[1] << 8 | p[2]; }
 
-LONGLONG fake_now = 0;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = 1000;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
-
 char fixture_pages[3 * 10 * 88];
 char fixture_scroll[64];
 TimedData fixture;
@@ -50,16 +41,13 @@ void start(const TimedData& data) {
   fast_frame = 0;
   memset(text_buffer, 0, 1024 * 400 * 4);
   scene_timed_reset();
-  shell_state.clock.query_frequency = fake_frequency;
-  shell_state.clock.query_counter = fake_counter;
-  shell_state.use_perf_counter = 1;
-  shell_state.perf_frequency = 1000;
-  fake_now = 100000;
+  fake_ms_clock::install();
+  fake_ms_clock::now = 100000;
 }
 
 // One frame of the typer as the loop runs it: the wait bytes, then the tick.
 void frame(int ms = 17) {
-  fake_now += ms;
+  fake_ms_clock::now += ms;
   scene_timed_wait_bytes();
   scene_pager_tick();
 }
@@ -115,10 +103,10 @@ TEST(TimedTyper, HoldFadeAndPageRhythm) {
   EXPECT_EQ(timed.hold, 1);
   EXPECT_EQ(timed.wait_byte, 2);
   EXPECT_EQ(timed.typing_paused, 0);  // the typer runs on during the hold
-  fake_now += 7340;  // 7.357 s with the frame
+  fake_ms_clock::now += 7340;  // 7.357 s with the frame
   frame();
   EXPECT_EQ(timed.hold_running, 1);
-  fake_now += 20;  // 7.37 s have passed: the hold has run out, the page fades
+  fake_ms_clock::now += 20;  // 7.37 s have passed: the hold has run out, the page fades
   frame();
   EXPECT_EQ(timed.hold, 0);
   EXPECT_EQ(timed.page_fade, 1);
@@ -204,7 +192,7 @@ TEST(TimedScroller, SpeedTableCodesAndPause) {
   scene_pager_scroll();  // nothing moves while paused
   EXPECT_EQ(memcmp(before, scroll_strip, sizeof before), 0);
   EXPECT_EQ(timed_scroll.position, position);
-  fake_now += 3001;  // the main loop ends the pause after 3.0 s
+  fake_ms_clock::now += 3001;  // the main loop ends the pause after 3.0 s
   scene_timed_wait_bytes();
   EXPECT_EQ(timed_scroll.pause_value, 0);
   scene_pager_scroll();
@@ -236,10 +224,10 @@ TEST(TimedScroller, TextRestartsAndSpeedCodesStayInTheTable) {
   EXPECT_EQ(timed_scroll.countdown, -16 + 8);
   for (int i = 0; i < 12 && !timed_scroll.paused; i++) scene_pager_scroll();
   EXPECT_EQ(timed_scroll.pause_value, 300);
-  fake_now += 5990;
+  fake_ms_clock::now += 5990;
   scene_timed_wait_bytes();
   EXPECT_EQ(timed_scroll.pause_value, 300);
-  fake_now += 20;
+  fake_ms_clock::now += 20;
   scene_timed_wait_bytes();
   EXPECT_EQ(timed_scroll.pause_value, 0);
   // Only rows 1..9 are rendered in this form.

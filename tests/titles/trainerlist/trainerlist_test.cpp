@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "trainerlist.h"
+#include "../fake_clock.h"
 #include "shell_internal.h"
 #include "win32.h"
 
@@ -168,22 +169,9 @@ TEST(ListBar, DriftsBetweenItsTurningPoints) {
   EXPECT_FLOAT_EQ(low, -3.0f - 45);
 }
 
-LONGLONG fake_now = 0;
-BOOL fake_frequency(LARGE_INTEGER* f) {
-  f->QuadPart = 1000;
-  return TRUE;
-}
-BOOL fake_counter(LARGE_INTEGER* c) {
-  c->QuadPart = fake_now;
-  return TRUE;
-}
-
 TEST(ListScroller, PausesTwoSecondsAndRestarts) {
   start();
-  shell_state.clock.query_frequency = fake_frequency;
-  shell_state.clock.query_counter = fake_counter;
-  shell_state.use_perf_counter = 1;
-  shell_state.perf_frequency = 1000;
+  fake_ms_clock::install();
   const char* text = list_remake_037.scroll_text;
   const int pause_at = (int)(strchr(text, 'a') - text);
   int steps = 0;
@@ -196,10 +184,10 @@ TEST(ListScroller, PausesTwoSecondsAndRestarts) {
   memcpy(before, list_scroll.strip, sizeof before);
   scene_list_scroll_frame();
   EXPECT_EQ(memcmp(before, list_scroll.strip, sizeof before), 0);
-  fake_now += 1999;
+  fake_ms_clock::now += 1999;
   scene_list_pause_timer();
   EXPECT_EQ(list_scroll.pause_counter, 300);
-  fake_now += 2;
+  fake_ms_clock::now += 2;
   scene_list_pause_timer();
   EXPECT_EQ(list_scroll.pause_counter, 0);
   scene_list_scroll_step();
