@@ -49,6 +49,14 @@ void scene_textured_rect(float u0, float v0, float u1, float v1, float x0, float
   glEnd();
 }
 
+void scene_band_vertices(int y0, int y1, int r, int g, int b) {
+  glColor3ub((GLubyte)r, (GLubyte)g, (GLubyte)b);
+  glVertex2i(0, y0);
+  glVertex2i(window_width, y0);
+  glVertex2i(window_width, y1);
+  glVertex2i(0, y1);
+}
+
 void scene_flat_quad(float x0, float y0, float x1, float y1) {
   glBegin(GL_QUADS);
   glVertex2f(x0, y0);

@@ -29,3 +29,6 @@ void scene_textured_quad(float u, float v, float x0, float y0, float x1, float y
 void scene_textured_rect(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1);
 // One quad in the current colour, without texture coordinates.
 void scene_flat_quad(float x0, float y0, float x1, float y1);
+// A strip across the window's width from row y0 to row y1 in colour (r, g, b):
+// its colour and four vertices, inside the caller's glBegin(GL_QUADS).
+void scene_band_vertices(int y0, int y1, int r, int g, int b);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "timedpager.h"
 #include "wgl.h"
 
@@ -171,11 +172,7 @@ void scene_stars_draw() {
 
 static void band(int top, int bottom, int r, int g, int b) {
   const int y0 = timed_data->layout->page_top;
-  glColor3ub((unsigned char)r, (unsigned char)g, (unsigned char)b);
-  glVertex2i(0, y0 + top);
-  glVertex2i(window_width, y0 + top);
-  glVertex2i(window_width, y0 + bottom);
-  glVertex2i(0, y0 + bottom);
+  scene_band_vertices(y0 + top, y0 + bottom, r, g, b);
 }
 
 void scene_pager_draw_bands() {

@@ -184,13 +184,7 @@ void scene_wirevec_cycle_colours(int group) {
   phase += frame_speed * 0.5f;
 }
 
-static void band(int r, int g, int b, int y0, int y1) {
-  glColor3ub((GLubyte)r, (GLubyte)g, (GLubyte)b);
-  glVertex2i(0, y0);
-  glVertex2i(window_width, y0);
-  glVertex2i(window_width, y1);
-  glVertex2i(0, y1);
-}
+static void band(int r, int g, int b, int y0, int y1) { scene_band_vertices(y0, y1, r, g, b); }
 
 void scene_wirevec_draw_bars() {
   memset(bar_colours, 0, sizeof bar_colours);
