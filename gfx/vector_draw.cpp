@@ -57,6 +57,47 @@ void plot(int x, int y, int r, int g, int b, int span_mode, unsigned char target
   if (inside) write_pixel(x, y, r, g, b, target);
 }
 
+// The span-only line: each point widens its row and nothing is plotted, the
+// same points as step_line visits.
+void span_line(int x0, int y0, int x1, int y1) {
+  const int rows = span_rows();
+  long dx = std::labs((long)x1 - x0);
+  long dy = std::labs((long)y1 - y0);
+  int sx = x1 >= x0 ? 1 : -1;
+  int sy = y1 >= y0 ? 1 : -1;
+  int x = x0, y = y0;
+  auto widen = [rows](int px, int py) {
+    if (py < 0 || py >= rows) return;
+    SpanRow& row = gfx_span_table[py];
+    if (px < row.min_x) row.min_x = px;
+    if (px > row.max_x) row.max_x = px;
+  };
+  if (dy < dx) {
+    long e = 2 * dy - dx;
+    for (long i = 0; i <= dx; ++i) {
+      widen(x, y);
+      if (i == dx) break;
+      if (e >= 0) {
+        y += sy;
+        e -= 2 * dx;
+      }
+      e += 2 * dy;
+      x += sx;
+    }
+  } else {
+    long e = 2 * dx - dy;
+    for (long i = 0; i <= dy; ++i) {
+      widen(x, y);
+      y += sy;
+      if (e >= 0) {
+        x += sx;
+        e -= 2 * dy;
+      }
+      e += 2 * dx;
+    }
+  }
+}
+
 // Integer line from (x0, y0) to (x1, y1); y steps by sy (+1 or -1).
 void step_line(int x0, int y0, int x1, int y1, int r, int g, int b, int span_mode,
                unsigned char target) {
@@ -110,7 +151,10 @@ void line(int x0, int y0, int x1, int y1, int r, int g, int b, int span_mode,
       }
       break;
   }
-  step_line(x0, y0, x1, y1, r, g, b, span_mode, target);
+  if (span_mode && !gfx_form.plot_hook && !gfx_form.clip_spans && !gfx_form.span_also_plots)
+    span_line(x0, y0, x1, y1);
+  else
+    step_line(x0, y0, x1, y1, r, g, b, span_mode, target);
 }
 
 // A float row limit as an int (toward zero), kept inside the int range.
@@ -129,6 +173,7 @@ void fill(int r, int g, int b, unsigned char target) {
   if (gfx_form.fill_clip_rows && last > gfx_form.clip_height) last = gfx_form.clip_height;
   unsigned char* buffer = target_buffer(target);
   if (buffer == nullptr) return;
+  const unsigned char pixel[4] = {(unsigned char)r, (unsigned char)g, (unsigned char)b, 255};
   for (int y = first; y < last; ++y) {
     if (y >= gfx_form.buffer_rows) break;
     int from = gfx_span_table[y].min_x;
@@ -138,12 +183,7 @@ void fill(int r, int g, int b, unsigned char target) {
     if (to > gfx_form.buffer_width) to = gfx_form.buffer_width;
     // The row's pixels as write_pixel would write them, one pointer a row.
     unsigned char* p = buffer + 4 * ((size_t)from + (size_t)gfx_form.buffer_width * (size_t)y);
-    for (int x = from; x < to; ++x, p += 4) {
-      p[0] = (unsigned char)r;
-      p[1] = (unsigned char)g;
-      p[2] = (unsigned char)b;
-      p[3] = 255;
-    }
+    for (int x = from; x < to; ++x, p += 4) std::memcpy(p, pixel, 4);
   }
 }
 
@@ -210,6 +250,16 @@ void gfx_reset_spans(int enable) {
   if (!enable) return;
   int rows = span_rows();
   for (int y = 0; y < rows; ++y) {
+    gfx_span_table[y].min_x = GFX_SPAN_EMPTY_MIN;
+    gfx_span_table[y].max_x = GFX_SPAN_EMPTY_MAX;
+  }
+}
+
+void gfx_reset_span_rows(int first, int last) {
+  int rows = span_rows();
+  if (first < 0) first = 0;
+  if (last >= rows) last = rows - 1;
+  for (int y = first; y <= last; ++y) {
     gfx_span_table[y].min_x = GFX_SPAN_EMPTY_MIN;
     gfx_span_table[y].max_x = GFX_SPAN_EMPTY_MAX;
   }

@@ -51,21 +51,33 @@ int shade_of(long long c, int divisor, int max) {
 
 }  // namespace
 
-void gfx_rotate_point(float x, float y, float z, float a1, float a2, float a3,
-                      float* ox, float* oy, float* oz) {
+GfxRotation gfx_rotation(float a1, float a2, float a3) {
   double r1 = radians(a1), r2 = radians(a2), r3 = radians(a3);
-  double s1 = (double)(float)std::sin(r1), c1 = std::cos(r1);
-  float x1 = (float)(x * c1 - y * s1);
-  float y1 = (float)(x * s1 + y * c1);
-  double s2 = std::sin(r2), c2 = std::cos(r2);
-  float rx = (float)(x1 * c2 + z * s2);
-  float z2 = (float)(z * c2 - x1 * s2);
-  double s3 = std::sin(r3), c3 = std::cos(r3);
-  float ry = (float)(y1 * c3 - z2 * s3);
-  float rz = (float)(z2 * c3 + y1 * s3);
+  GfxRotation r;
+  r.s1 = (double)(float)std::sin(r1);
+  r.c1 = std::cos(r1);
+  r.s2 = std::sin(r2);
+  r.c2 = std::cos(r2);
+  r.s3 = std::sin(r3);
+  r.c3 = std::cos(r3);
+  return r;
+}
+
+void gfx_rotate_by(const GfxRotation& r, float x, float y, float z, float* ox, float* oy, float* oz) {
+  float x1 = (float)(x * r.c1 - y * r.s1);
+  float y1 = (float)(x * r.s1 + y * r.c1);
+  float rx = (float)(x1 * r.c2 + z * r.s2);
+  float z2 = (float)(z * r.c2 - x1 * r.s2);
+  float ry = (float)(y1 * r.c3 - z2 * r.s3);
+  float rz = (float)(z2 * r.c3 + y1 * r.s3);
   *ox = rx;
   *oy = ry;
   *oz = rz;
+}
+
+void gfx_rotate_point(float x, float y, float z, float a1, float a2, float a3,
+                      float* ox, float* oy, float* oz) {
+  gfx_rotate_by(gfx_rotation(a1, a2, a3), x, y, z, ox, oy, oz);
 }
 
 void gfx_face_normals() {

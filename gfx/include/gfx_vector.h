@@ -116,9 +116,20 @@ void gfx_draw_line_spans(int x0, int y0, int x1, int y1, int r, int g, int b, in
 int gfx_clear_buffers();           // the two-buffer form; returns 0
 int gfx_clear_buffers(int reset);  // either form; reset matters in the clear-and-reset form
 void gfx_reset_spans(int enable);
+// Empties rows first..last (inclusive) of the span table only: a caller that
+// keeps the table empty between faces resets just the rows a face touched.
+void gfx_reset_span_rows(int first, int last);
 
 void gfx_rotate_point(float x, float y, float z, float a1, float a2, float a3,
                       float* ox, float* oy, float* oz);
+
+// The sines and cosines of one set of three angles, worked out once for every
+// point turned by them; gfx_rotate_by gives what gfx_rotate_point gives.
+struct GfxRotation {
+  double s1, c1, s2, c2, s3, c3;
+};
+GfxRotation gfx_rotation(float a1, float a2, float a3);
+void gfx_rotate_by(const GfxRotation& r, float x, float y, float z, float* ox, float* oy, float* oz);
 
 void gfx_fill_spans(int colour, unsigned char target);
 void gfx_fill_spans(int r, int g, int b);

@@ -193,6 +193,42 @@ TEST_F(VectorKit, SpanModeWidensRowsAndDrawsNothing) {
   EXPECT_EQ(gfx_span_table[19].max_x, GFX_SPAN_EMPTY_MAX);
 }
 
+// A line in span mode widens the same rows by the same points whether it only
+// widens them or also plots (the two paths the kit takes), for every octant,
+// lines leaving the table and both line orders.
+TEST_F(VectorKit, SpanOnlyLinesWidenRowsAsPlottingLinesDo) {
+  const int lines[][4] = {{10, 20, 30, 22},   {30, 22, 10, 20},  {5, 5, 6, 90},     {100, 3, 2, 40},
+                          {0, 0, 0, 0},       {50, 50, 90, 50},  {-20, -30, 40, 300}, {300, 280, 310, 295},
+                          {7, 100, 300, 101}, {200, 10, 199, 250}};
+  for (int order : {GFX_LINE_PLAIN, GFX_LINE_DESCENDING, GFX_LINE_BY_Y}) {
+    for (const auto& l : lines) {
+      SpanRow widened[GFX_SPAN_ROWS_MAX];
+      gfx_form = GFX_FORM_KIT;
+      gfx_form.line_order = order;
+      gfx_reset_spans(1);
+      gfx_draw_line_spans(l[0], l[1], l[2], l[3], 0xFFFFFF, 1, 1);
+      std::memcpy(widened, gfx_span_table, sizeof widened);
+      gfx_form.span_also_plots = 1;
+      gfx_reset_spans(1);
+      gfx_draw_line_spans(l[0], l[1], l[2], l[3], 0xFFFFFF, 1, 1);
+      EXPECT_EQ(std::memcmp(widened, gfx_span_table, sizeof widened), 0)
+          << "line " << l[0] << "," << l[1] << " - " << l[2] << "," << l[3] << " order " << order;
+    }
+  }
+}
+
+TEST_F(VectorKit, ResettingRowsEmptiesOnlyThoseRowsInsideTheTable) {
+  for (int y = 0; y < GFX_SPAN_ROWS_MAX; ++y) gfx_span_table[y] = {1, 2};
+  gfx_reset_span_rows(10, 12);
+  gfx_reset_span_rows(-50, 0);
+  gfx_reset_span_rows(gfx_form.span_rows - 1, 1000000);
+  for (int y = 0; y < GFX_SPAN_ROWS_MAX; ++y) {
+    bool emptied = y == 0 || (y >= 10 && y <= 12) || y == gfx_form.span_rows - 1;
+    EXPECT_EQ(gfx_span_table[y].min_x, emptied ? GFX_SPAN_EMPTY_MIN : 1) << y;
+    EXPECT_EQ(gfx_span_table[y].max_x, emptied ? GFX_SPAN_EMPTY_MAX : 2) << y;
+  }
+}
+
 TEST_F(VectorKit, RowsOutsideTheSpanTableAreIgnored) {
   SpanRow before[GFX_SPAN_ROWS_MAX];
   std::memcpy(before, gfx_span_table, sizeof before);

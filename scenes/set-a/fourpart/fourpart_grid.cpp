@@ -54,13 +54,14 @@ int inside_grid(const unsigned char* entry) { return entry[0] < GRID_COLUMNS && 
 
 void draw_cell(int e, int x, int y) {
   const float* a = cell_angle[e];
+  const GfxRotation turn = gfx_rotation(a[0], a[1], a[2]);
   for (int i = 0; i < 8; i++) {
     float rx, ry, rz;
-    gfx_rotate_point(vertices[i].x, vertices[i].y, vertices[i].z, a[0], a[1], a[2], &rx, &ry, &rz);
+    gfx_rotate_by(turn, vertices[i].x, vertices[i].y, vertices[i].z, &rx, &ry, &rz);
     projected[i].x = 308.0f * rx / (2370.0f + rz);
     projected[i].y = -308.0f * ry / (2370.0f + rz);
   }
-  for (FaceRecord& f : faces) gfx_rotate_point(f.nx, f.ny, f.nz, a[0], a[1], a[2], &f.rnx, &f.rny, &f.rnz);
+  for (FaceRecord& f : faces) gfx_rotate_by(turn, f.nx, f.ny, f.nz, &f.rnx, &f.rny, &f.rnz);
   gfx_face_visibility();
   gfx_face_light();
   gfx_y_offset = (float)y;
@@ -71,11 +72,16 @@ void draw_cell(int e, int x, int y) {
     // none and keeps its own.
     int source = f.light && e + 1 < CELLS ? e + 1 : e;
     const unsigned char* c = face_colour[source][n];
-    gfx_reset_spans(1);
+    // The table is empty here; the face's outline widens the rows between
+    // its corners, which are emptied again once it is filled.
     const int corners[4] = {f.i0, f.i1, f.i2, f.i3};
+    int first_row = y + (int)projected[corners[0]].y, last_row = first_row;
     for (int k = 0; k < 4; k++) {
       const ProjectedPoint& p = projected[corners[k]];
       const ProjectedPoint& q = projected[corners[(k + 1) % 4]];
+      int row = y + (int)p.y;
+      if (row < first_row) first_row = row;
+      if (row > last_row) last_row = row;
       gfx_draw_line_spans(x + (int)p.x, y + (int)p.y, x + (int)q.x, y + (int)q.y, c[0], c[1], c[2], 1, 1);
     }
     // The face's own rows: the kit's extent over its four corners.
@@ -87,6 +93,7 @@ void draw_cell(int e, int x, int y) {
     gfx_projected = projected;
     gfx_projected_count = 8;
     gfx_fill_spans(c[0], c[1], c[2], 1);
+    gfx_reset_span_rows(first_row, last_row);
   }
 }
 
@@ -155,6 +162,7 @@ void scene_fourpart_cube_grid() {
   gfx_buffer_a = cube_buffer;
   memset(cube_buffer, 0, (size_t)4 * BUFFER_WIDTH * 320);
   memset(text_buffer, 0, (size_t)4 * BUFFER_WIDTH * 256);
+  gfx_reset_spans(1);
   for (int r = 0; r < GRID_ROWS; r++)
     for (int c = 0; c < GRID_COLUMNS; c++) {
       int e = r * GRID_COLUMNS + c;

@@ -57,10 +57,11 @@ int to_int(float v) {
 // filled. traveller: the ending's cube (its own face test and target ramp).
 void draw_cube(int t, int x, int y, const float angle[3], float distance, int traveller) {
   float top = 1.0e30f, bottom = -1.0e30f;
+  const GfxRotation turn = gfx_rotation(angle[0], angle[1], angle[2]);
   for (int i = 0; i < 8; i++) {
     float rx, ry, rz;
     const Vertex3& v = CUBE_VERTICES[i];
-    gfx_rotate_point(v.x, v.y, v.z, angle[0], angle[1], angle[2], &rx, &ry, &rz);
+    gfx_rotate_by(turn, v.x, v.y, v.z, &rx, &ry, &rz);
     projected[i].x = SCALE * rx / (distance + rz);
     projected[i].y = -(SCALE * ry) / (distance + rz);
     screen_x[i] = to_int((float)x + projected[i].x);
@@ -95,7 +96,13 @@ void draw_cube(int t, int x, int y, const float angle[3], float distance, int tr
       if (k >= COLOUR_ENTRIES) k = COLOUR_ENTRIES - 1;
       rgb = cube_rgb[k];
     }
-    gfx_reset_spans(1);
+    // The table is empty here; the face's lines widen the rows between its
+    // corners, which are emptied again once it is filled.
+    int first_row = screen_y[c[0]], last_row = first_row;
+    for (int k = 1; k < 4; k++) {
+      if (screen_y[c[k]] < first_row) first_row = screen_y[c[k]];
+      if (screen_y[c[k]] > last_row) last_row = screen_y[c[k]];
+    }
     for (const int* l : FACE_LINES) {
       int a = c[l[0]], b = c[l[1]];
       gfx_draw_line_spans(screen_x[a], screen_y[a], screen_x[b], screen_y[b], rgb[0], rgb[1], rgb[2], 1, 1);
@@ -103,6 +110,7 @@ void draw_cube(int t, int x, int y, const float angle[3], float distance, int tr
     gfx_y_top = top;
     gfx_y_bottom = bottom;
     gfx_fill_spans(rgb[0], rgb[1], rgb[2], 1);
+    gfx_reset_span_rows(first_row, last_row);
   }
 }
 
@@ -188,6 +196,7 @@ void scene_vecdots_draw_object() {
     memset(text_buffer, 0, (size_t)4 * BUFFER_WIDTH * TEXT_ROWS);
     if (!colour_fade_done) scene_vecdots_colour_cycle();
   }
+  gfx_reset_spans(1);
   for (int r = 0; r < ROWS; r++)
     for (int c = 0; c < COLUMNS; c++) {
       int t = COLUMNS * r + c;
