@@ -66,6 +66,50 @@ TEST(Picgen, PicturesFollowTheirOptions) {
   EXPECT_NEAR(e[(size_t)(5 * 4) * 4], 128, 1);
 }
 
+// Sprite sheets drawn in another picture's palette: black stays transparent
+// (index 0), every drawn pixel takes an entry of that palette, each frame of
+// the sheet has something drawn in it and the sheets differ from frame to frame.
+TEST(Picgen, SpriteSheetsInAGivenPalette) {
+  ASSERT_EQ(run("--kind plasma --size 64x48 --format indexed --max-colours 32 --colours FF0000,FFFF00,00FF00,00FFFF,0000FF,FF00FF"
+                " --palette " + tmp("s.pal") + " --output " + tmp("s.idx")), 0);
+  const size_t colours = test_read_file(tmp("s.pal")).size() / 3;
+  ASSERT_GE(colours, 8u);
+  struct Sheet {
+    const char* args;
+    int width, height, frame_width, frame_height;
+  };
+  const Sheet sheets[] = {{"--kind saucer --size 160x155 --frame 80x31 --columns 2", 160, 155, 80, 31},
+                          {"--kind tumbler --size 384x40 --frame 48x40", 384, 40, 48, 40},
+                          {"--kind balls --size 16x384 --frame 16x16 --sets 8", 16, 384, 16, 16}};
+  for (const Sheet& sh : sheets) {
+    ASSERT_EQ(run(std::string(sh.args) + " --format indexed --use-palette " + tmp("s.pal") + " --output " + tmp("sheet.idx")), 0)
+        << sh.args;
+    std::vector<unsigned char> idx = test_read_file(tmp("sheet.idx"));
+    ASSERT_EQ(idx.size(), (size_t)sh.width * sh.height) << sh.args;
+    for (unsigned char i : idx) ASSERT_LT(i, colours) << sh.args;
+    std::vector<std::vector<unsigned char>> frames;
+    for (int fy = 0; fy + sh.frame_height <= sh.height; fy += sh.frame_height)
+      for (int fx = 0; fx + sh.frame_width <= sh.width; fx += sh.frame_width) {
+        std::vector<unsigned char> f;
+        int drawn = 0;
+        for (int y = fy; y < fy + sh.frame_height; y++)
+          for (int x = fx; x < fx + sh.frame_width; x++) {
+            f.push_back(idx[(size_t)y * sh.width + x]);
+            drawn += f.back() != 0;
+          }
+        EXPECT_GT(drawn, sh.frame_width * sh.frame_height / 8) << sh.args << " frame at " << fx << "," << fy;
+        EXPECT_LT(drawn, sh.frame_width * sh.frame_height) << "the frame keeps transparent pixels";
+        if (!frames.empty()) {
+          EXPECT_NE(f, frames.back()) << sh.args << " frame at " << fx << "," << fy;
+        }
+        frames.push_back(f);
+      }
+  }
+  EXPECT_NE(run("--kind balls --size 16x64 --format rgba --use-palette " + tmp("s.pal") + " --output " + tmp("x")), 0);
+  EXPECT_NE(run("--kind balls --size 16x64 --format indexed --use-palette " + tmp("missing.pal") + " --output " + tmp("x")), 0);
+  EXPECT_NE(run("--kind saucer --size 16x64 --frame 32x16 --output " + tmp("x")), 0);
+}
+
 TEST(Picgen, BadOptionsFail) {
   const char* bad[] = {"--kind starfield --output x",                         // no size
                        "--kind nothing --size 8x8 --output " PICGEN_TMP "/x",  // unknown kind

@@ -33,6 +33,20 @@ const demo::DemoTitle demo_remake_018 = {
     .hex_font = {r018_hex_font, 480, 8, 9},
     .hex_font_palette = r018_hex_font_palette,
     .hex_font_colours = 4,
+    .sprite_picture = {r018_sprite_picture, r018_sprite_palette, 320, 247, (int)R018_SPRITE_PALETTE_SIZE / 3},
+    .sprite_sheets = {{r018_sprite_a, r018_sprite_palette, 160, 155, (int)R018_SPRITE_PALETTE_SIZE / 3},
+                      {r018_sprite_b, r018_sprite_palette, 384, 40, (int)R018_SPRITE_PALETTE_SIZE / 3},
+                      {r018_sprite_c, r018_sprite_palette, 16, 384, (int)R018_SPRITE_PALETTE_SIZE / 3}},
+    .scroll_font = {r018_scroll_font, 760, 16, 9},
+    .sprite_scroll = (const char*)r018_sprite_scroll,
+    .sprite_scroll_length = (int)R018_SPRITE_SCROLL_SIZE,
+    // x, y, frame row, horizontal and vertical index, their steps, the horizontal
+    // limit and restart x, the vertical limit and restart y, the x and y addends.
+    .ball_records = {{0, 0, 0, 0, 0, 1, 2, 606, 0, 91, 50, 0, 0},
+                     {0, 0, 1, 60, 30, 2, 1, 606, 0, 91, 50, 16, 0},
+                     {0, 0, 2, 120, 60, 1, 1, 606, 0, 91, 50, 8, 0},
+                     {0, 0, 0, 200, 10, 2, 2, 606, 0, 91, 50, 24, 58},
+                     {0, 0, 1, 300, 45, 1, 2, 606, 0, 91, 50, 32, 58}},
     .zoom_picture = {r018_zoom, r018_zoom_palette, 240, 112, 32},
     .star_classes = r018_star_classes,
     .module = r018_module,
@@ -54,4 +68,9 @@ static_assert(R018_WAVE_PAGES_SIZE == 4 * 2 * 16 && R018_WAVE_LOGO_SIZE == 320 *
 static_assert(R018_WAVE_COLOURS_SIZE == 2 * demo::WAVE_COLOURS, "135 wave colour words");
 static_assert(R018_HEX_FONT_SIZE == 480 * 9 && R018_HEX_FONT_PALETTE_SIZE == 4 * 3, "part 6 font");
 static_assert(R018_ZOOM_SIZE == 240 * 112, "part 8 picture");
+static_assert(R018_SPRITE_PICTURE_SIZE == 320 * 247 && R018_SPRITE_PALETTE_SIZE % 3 == 0 &&
+                  R018_SPRITE_PALETTE_SIZE <= 32 * 3, "part 4 picture of up to 32 colours");
+static_assert(R018_SPRITE_A_SIZE == 160 * 155 && R018_SPRITE_B_SIZE == 384 * 40 && R018_SPRITE_C_SIZE == 16 * 384,
+              "part 4 sprite sheets");
+static_assert(R018_SCROLL_FONT_SIZE == 760 * 9 && R018_SPRITE_SCROLL_SIZE == 1618, "part 4 font and scroll text");
 static_assert(R018_GRADIENT_SIZE == 2 * demo::GRADIENT_ENTRIES, "225 gradient words");

@@ -1,9 +1,10 @@
 // remake-picgen: pictures drawn by code for the titles' backgrounds.
 //
-//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands
+//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands|saucer|tumbler|balls
 //                 --size WxH --output FILE [--format rgba|indexed|bmp]
-//                 [--palette FILE] [--max-colours N] [--seed S] [--pitch PIXELS]
-//                 [--colours C,C,...] [--count N] [--horizon ROW] [--tile N]
+//                 [--palette FILE] [--use-palette FILE] [--max-colours N] [--seed S]
+//                 [--pitch PIXELS] [--colours C,C,...] [--count N] [--horizon ROW] [--tile N]
+//                 [--frame WxH] [--columns N] [--sets N]
 //
 // starfield:    --count stars in three layers of brightness on black.
 // checkerboard: a floor in perspective below --horizon, tiles of --tile pixels
@@ -13,9 +14,15 @@
 //               horizon, then three ridges of mountains in the rest, darker
 //               to the front.
 // bands:        horizontal copper-like bands running through the --colours.
+// saucer, tumbler, balls: sprite sheets on black (see picgen.h); --frame gives
+//               the frame size, --columns the saucer's frames a row, --sets the
+//               balls' colour sets.
 // Colours are hexadecimal RRGGBB. rgba: 4 bytes a pixel in rows of --pitch
 // pixels (default the width); indexed: one byte a pixel and --palette FILE of
 // 3-byte colours (index 0 is black); bmp: a 24-bit Windows bitmap.
+// --use-palette FILE (indexed): the colours of another picture's palette file;
+// black stays index 0 and every other colour takes the nearest entry from 1 on,
+// so sprite sheets can be drawn in the palette of the picture they sit on.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -25,15 +32,14 @@
 #include <string>
 #include <vector>
 
+#include "picgen.h"
+
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
 struct Options {
-  std::string kind, output, format = "rgba", palette;
+  std::string kind, output, format = "rgba", palette, use_palette;
   int width = 0, height = 0, pitch = 0, max_colours = 255, count = 150, horizon = -1, tile = 32;
+  int frame_width = 16, frame_height = 16, columns = 1, sets = 8;
   uint32_t seed = 1;
   std::vector<Rgb> colours;
 };
@@ -184,6 +190,28 @@ int write_picture(const Options& o, const std::vector<Rgb>& px) {
       }
       for (int k = o.width * 3; k < row; k++) out.push_back(0);
     }
+  } else if (!o.use_palette.empty()) {
+    std::vector<uint8_t> given;
+    FILE* f = std::fopen(o.use_palette.c_str(), "rb");
+    if (!f) return fail("cannot read " + o.use_palette);
+    for (int c; (c = std::fgetc(f)) != EOF;) given.push_back((uint8_t)c);
+    std::fclose(f);
+    if (given.size() < 6 || given.size() % 3 || given.size() > 3 * 256) return fail("bad palette " + o.use_palette);
+    const size_t n = given.size() / 3;
+    for (const Rgb& c : px) {
+      if (c.r == 0 && c.g == 0 && c.b == 0) {
+        out.push_back(0);
+        continue;
+      }
+      size_t best = 1;
+      long best_d = -1;
+      for (size_t i = 1; i < n; i++) {
+        long dr = c.r - given[3 * i], dg = c.g - given[3 * i + 1], db = c.b - given[3 * i + 2];
+        long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+        if (best_d < 0 || d < best_d) best_d = d, best = i;
+      }
+      out.push_back((uint8_t)best);
+    }
   } else {
     // Indexed: index 0 is black, then the colours in order of first use; past
     // the limit, colours are reduced to 3-3-2 bits until they fit.
@@ -243,6 +271,11 @@ int main(int argc, char** argv) {
     else if (a == "--output") o.output = v;
     else if (a == "--format") o.format = v;
     else if (a == "--palette") o.palette = v;
+    else if (a == "--use-palette") o.use_palette = v;
+    else if (a == "--frame") {
+      if (std::sscanf(v.c_str(), "%dx%d", &o.frame_width, &o.frame_height) != 2) return fail("bad --frame " + v);
+    } else if (a == "--columns") o.columns = std::atoi(v.c_str());
+    else if (a == "--sets") o.sets = std::atoi(v.c_str());
     else if (a == "--size") {
       if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2) return fail("bad --size " + v);
     } else if (a == "--pitch") o.pitch = std::atoi(v.c_str());
@@ -260,6 +293,12 @@ int main(int argc, char** argv) {
   if (o.format != "rgba" && o.format != "indexed" && o.format != "bmp") return fail("unknown format " + o.format);
   if (o.pitch && o.pitch < o.width) return fail("--pitch is below the width");
   if (o.max_colours < 2 || o.max_colours > 255) return fail("--max-colours runs from 2 to 255");
+  if (!o.use_palette.empty() && (o.format != "indexed" || !o.palette.empty()))
+    return fail("--use-palette is for the indexed format, without --palette");
+  const bool sheet = o.kind == "saucer" || o.kind == "tumbler" || o.kind == "balls";
+  if (sheet && (o.frame_width < 1 || o.frame_height < 1 || o.frame_width > o.width || o.frame_height > o.height))
+    return fail("--frame must fit in --size");
+  if (o.columns < 1 || o.sets < 1) return fail("--columns and --sets start at 1");
   if (o.seed == 0) o.seed = 1;
   if (o.colours.empty()) o.colours = {{0x20, 0x40, 0xc0}, {0xf0, 0xf0, 0xff}, {0x30, 0x70, 0x30}};
   if (o.colours.size() < 2) o.colours.push_back({255, 255, 255});
@@ -271,6 +310,9 @@ int main(int argc, char** argv) {
   else if (o.kind == "plasma") plasma(o, px);
   else if (o.kind == "landscape") landscape(o, px);
   else if (o.kind == "bands") bands(o, px);
+  else if (o.kind == "saucer") paint_saucer(o.width, o.height, o.frame_width, o.frame_height, o.columns, px);
+  else if (o.kind == "tumbler") paint_tumbler(o.width, o.height, o.frame_width, px);
+  else if (o.kind == "balls") paint_balls(o.width, o.height, o.sets, px);
   else return fail("unknown kind '" + o.kind + "'");
   return write_picture(o, px);
 }

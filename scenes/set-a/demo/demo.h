@@ -89,6 +89,19 @@ struct DemoTitle {
   SheetFont hex_font;
   const unsigned char* hex_font_palette;
   int hex_font_colours;
+  // Demo part 4: the 320 x 247 picture of up to 32 colours; its three sprite
+  // sheets in the picture's palette (index 0 transparent): A 160 x 155, B 384 x 40,
+  // C 16 x 384; the 9-row font of 16-pixel cells (glyph = position in the
+  // sprite charset, 760-wide sheet) and the scroll text.
+  PalettedPicture sprite_picture;
+  PalettedPicture sprite_sheets[3];
+  SheetFont scroll_font;
+  const char* sprite_scroll;
+  int sprite_scroll_length;
+  // Sprite C's five objects: x, y, frame row, horizontal index, vertical index,
+  // horizontal step, vertical step, horizontal limit, horizontal restart x,
+  // vertical limit, vertical restart y, x addend, y addend.
+  int ball_records[5][13];
   // Demo part 8: the 240 x 112 picture that zooms.
   PalettedPicture zoom_picture;
   // The speed class of each of the 66 streak stars, digits '1' to '3'.
@@ -239,14 +252,13 @@ void scene_demo_coloured_glyph(int x, int y, int glyph);
 void scene_spintext_draw();
 void scene_textpage_draw();
 void scene_wavetyper_draw();
+void scene_spritepart_draw();
 void scene_vecpart_draw();
 void scene_hexpart_draw();
 void scene_greetings_draw();
 void scene_zoompart_draw();
 void scene_reveal_draw();
 void scene_endpart_draw();
-// Handlers not built yet hand over to the next part on their first frame.
-void scene_demo_pending_part();
 
 // ---------------------------------------------------------------- title hooks
 

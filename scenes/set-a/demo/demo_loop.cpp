@@ -132,12 +132,13 @@ int scene_draw() {
       case 9: scene_textpage_draw(); break;
       case 2: scene_vecpart_draw(); break;
       case 3: scene_wavetyper_draw(); break;
+      case 4: scene_spritepart_draw(); break;
       case 6: scene_hexpart_draw(); break;
       case 7: scene_greetings_draw(); break;
       case 8: scene_zoompart_draw(); break;
       case 10: scene_reveal_draw(); break;
       case 11: scene_endpart_draw(); break;
-      default: scene_demo_pending_part(); break;
+      default: break;
     }
   }
   glFlush();

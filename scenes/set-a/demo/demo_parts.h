@@ -94,6 +94,48 @@ int vecpart_step();
 // Star i (0..119) flies from z = i + 1.
 void vecpart_respawn(int i);
 
+// Demo part 4, the sprite show over the picture and its wave scroller.
+struct SpriteA {
+  int active, frame, ticks, x, y, height, top;
+};
+struct SpriteB {
+  int started, frame, ticks, x, y;
+};
+struct BallObject {
+  int x, y, row, h_index, v_index, h_step, v_step, h_limit, h_restart, v_limit, v_restart, x_add, y_add;
+};
+struct SpriteC {
+  int started, count, count_timer, set, height, growing, cycle_timer;
+  BallObject objects[5];
+};
+struct SpritepartState {
+  float palette[32 * 3];
+  unsigned char target_palette[32 * 3];
+  int flashing_up, fading_down;
+  float level, alpha;
+  SpriteA a;
+  SpriteB b;
+  SpriteC c;
+  int scrolling;  // started by sprite C's second ball
+  float scroll_timer;
+  int column_countdown, text_position;
+  int ending;
+};
+constexpr int BALL_HORIZONTAL_ENTRIES = 640, BALL_BOUNCE_ENTRIES = 128;
+extern SpritepartState spritepart;
+extern int ball_horizontal[BALL_HORIZONTAL_ENTRIES], ball_bounce[BALL_BOUNCE_ENTRIES], ball_bounce2[BALL_BOUNCE_ENTRIES];
+extern const char SPRITE_CHARSET[];
+extern const int SPRITE_B_SHEET_X[13], SPRITE_B_OFFSET_Y[13];
+void spritepart_reset();
+// One frame of the part's logic (set-up on its first frame), without drawing.
+void spritepart_step();
+// One tick of the three sprite scripts.
+void spritepart_scripts_step();
+// One scroll step of the mask: a new glyph every nine, the rows one to the left.
+void spritepart_scroll_step();
+// The scroll font's glyph of c: its charset position, 44 the space, 43 when absent.
+int spritepart_glyph(char c);
+
 // Demo part 6, the hexagram over the blue floor under the strip scroller.
 constexpr int HEX_STRIP_WIDTH = 328, HEX_STRIP_ROWS = 9;
 struct HexpartState {

@@ -55,6 +55,7 @@ void demo_reset() {
   spintext_reset();
   textpage_reset();
   wavetyper_reset();
+  spritepart_reset();
   vecpart_reset();
   hexpart_reset();
   greetings_reset();
@@ -199,11 +200,6 @@ void scene_demo_upload_work(int rows) {
   if (!work_dirty) return;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, rows, GL_RGBA, GL_UNSIGNED_BYTE, work_buffer.bytes);
   work_dirty = 0;
-}
-
-void scene_demo_pending_part() {
-  fade_out_level = 0;
-  scene_part++;
 }
 
 }  // namespace demo

@@ -1,7 +1,8 @@
 // remake-018 runs headless through its retro dialog: the boot window on the
 // blue desktop, the loading stripes over the whole window, the music from the
-// boot's end, then the parts one after another with F11, and a press of the
-// left button in the end part ends the program with 0.
+// boot's end, then the parts one after another with F11 (the sprite part only
+// on a press of the left button), and a press of the left button in the end
+// part ends the program with 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,19 +30,21 @@ class DemoRun : public ::testing::Test {
 };
 
 TEST_F(DemoRun, BootPartsSkipsAndPress) {
-  // Shots: boot window, stripes, part 0, part 1, greetings, reveal, end part, and one after the end.
-  const int shots[] = {50, 150, 400, 560, 760, 1060, 1260, 1350};
+  // Shots: boot window, stripes, part 0, part 1, the sprite part twice,
+  // greetings, reveal, end part, and one after the end.
+  const int shots[] = {50, 150, 400, 560, 780, 1100, 1360, 1660, 1860, 1950};
   std::vector<std::string> files;
   std::string wav = tmp_path("demo.wav");
-  // F11 (0x7A) at 450 (part 0 to 1), 600 (1 to 2), 605 (2 to 3), 610 (3 to 4;
-  // part 4 is not drawn yet and hands on to 5), 615 (5 to 6), 620 (6 to 7),
-  // 800 (7 to 8), 805 (8 to 9), 810 (9 to 10), 1080 (10 to 11); the press in
-  // part 11 ends the program.
-  std::string automation = "frames=1400;input=";
-  const int f11[] = {450, 600, 605, 610, 615, 620, 800, 805, 810, 1080};
+  // F11 (0x7A) at 450 (part 0 to 1), 600 (1 to 2), 605 (2 to 3), 610 (3 to 4);
+  // part 4 ends on the press at 1110 and its 100-frame fade; F11 at 1215 (5 to
+  // 6), 1220 (6 to 7), 1400 (7 to 8), 1405 (8 to 9), 1410 (9 to 10), 1680 (10
+  // to 11); the press in part 11 ends the program.
+  std::string automation = "frames=2000;input=";
+  const int f11[] = {450, 600, 605, 610, 1215, 1220, 1400, 1405, 1410, 1680};
   for (int k : f11)
     automation += std::to_string(k) + ":key:0x7A:down," + std::to_string(k + 1) + ":key:0x7A:up,";
-  automation += "1300:ldown:300:300,1302:lup:300:300;wav=" + wav + ";shot=";
+  automation += "1110:ldown:300:300,1112:lup:300:300,";
+  automation += "1900:ldown:300:300,1902:lup:300:300;wav=" + wav + ";shot=";
   for (int k : shots) {
     files.push_back(tmp_path("demo-" + std::to_string(k) + ".png"));
     automation += (k == shots[0] ? "" : ",") + std::to_string(k) + ":" + files.back();
@@ -50,17 +53,19 @@ TEST_F(DemoRun, BootPartsSkipsAndPress) {
   remove_files({wav});
   title_run::Run r = run(PROGRAM, automation, "demo");
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_FALSE(file_exists(files[7])) << "the press in the end part ends the program after that frame";
+  EXPECT_FALSE(file_exists(files[9])) << "the press in the end part ends the program after that frame";
 
   Picture spin, page;
   ASSERT_TRUE(spin.load(files[2]));
   ASSERT_TRUE(page.load(files[3]));
-  Picture boot, stripes, greet, reveal, end;
+  Picture boot, stripes, sprites_early, sprites_late, greet, reveal, end;
   ASSERT_TRUE(boot.load(files[0]));
   ASSERT_TRUE(stripes.load(files[1]));
-  ASSERT_TRUE(greet.load(files[4]));
-  ASSERT_TRUE(reveal.load(files[5]));
-  ASSERT_TRUE(end.load(files[6]));
+  ASSERT_TRUE(sprites_early.load(files[4]));
+  ASSERT_TRUE(sprites_late.load(files[5]));
+  ASSERT_TRUE(greet.load(files[6]));
+  ASSERT_TRUE(reveal.load(files[7]));
+  ASSERT_TRUE(end.load(files[8]));
   const int dy = scene_dy(boot, HEIGHT);
 
   // Frame 50: the boot window, 640 x 400 at the centring offset, on the blue desktop.
@@ -111,7 +116,36 @@ TEST_F(DemoRun, BootPartsSkipsAndPress) {
   EXPECT_GT(bars, 200);
   EXPECT_TRUE(rect_empty(page, Box{0, CY + 130 + dy, CX + 3, CY + 400 + dy}));
 
-  // Frame 760: the greetings page on its dark blue, its shadow 6 pixels right and down.
+  // The sprite part from frame 611: the picture flashes in and fades for 102
+  // frames, then one script tick a frame. Frame 780: sprite A (at x 80, 160
+  // pixels wide from the top) has risen to the top and is shrinking, B falls.
+  // Frame 1100: A has gone, B has landed at (96, 169), two balls bounce and the
+  // scroller has run for about 55 steps: its letters darken the picture to half
+  // where they ride the wave, in the band's right part (x from 64 + 2 x 200).
+  const int py = CY + 6 + dy;  // the picture's top on screen
+  EXPECT_GT(lit_pixels(sprites_early, Box{CX, py, CX + 640, py + 494}), 640 * 494 * 9 / 10) << "the picture";
+  EXPECT_TRUE(rect_empty(sprites_early, Box{0, py + 496, WIDTH, HEIGHT + dy})) << "nothing below the picture";
+  auto differing = [&](const Box& b) {
+    int n = 0;
+    for (int y = b.y0; y < b.y1; y++)
+      for (int x = b.x0; x < b.x1; x++) n += sprites_early.pixel(x, y) != sprites_late.pixel(x, y);
+    return n;
+  };
+  EXPECT_GT(differing(Box{CX + 160, py, CX + 320, py + 40}), 160 * 40 / 4) << "sprite A at the top, then gone";
+  EXPECT_GT(differing(Box{CX + 192, py + 338, CX + 288, py + 418}), 96 * 80 / 4) << "sprite B landed";
+  EXPECT_LT(differing(Box{CX + 20, py + 430, CX + 60, py + 490}), 10) << "the picture stands still";
+  int halved = 0;
+  for (int y = py + 320; y < py + 514; y++)
+    for (int x = CX + 464; x < CX + 576; x++) {
+      unsigned a = sprites_early.pixel(x, y), b = sprites_late.pixel(x, y);
+      if (a == b) continue;
+      bool half = true;
+      for (int sh = 0; sh <= 16; sh += 8) half = half && std::abs((int)((b >> sh) & 255) - (int)((a >> sh) & 255) / 2) <= 2;
+      halved += half;
+    }
+  EXPECT_GT(halved, 100) << "the dark letters of the wave scroller";
+
+  // Frame 1360: the greetings page on its dark blue, its shadow 6 pixels right and down.
   EXPECT_EQ(greet.pixel(2, 2 + dy), GREETINGS_BLUE);
   EXPECT_EQ(greet.pixel(WIDTH - 3, HEIGHT - 3 + dy), GREETINGS_BLUE);
   Box text = lit_box(greet, Box{0, dy, WIDTH, HEIGHT + dy});
@@ -126,7 +160,7 @@ TEST_F(DemoRun, BootPartsSkipsAndPress) {
   EXPECT_GT(white, 5000);
   EXPECT_GT(shadow, 1000);
 
-  // Frame 1060: the reveal part, about 148 frames into its first strip: the
+  // Frame 1660: the reveal part, about 148 frames into its first strip: the
   // picture at the left (232 x 296), strip 0 partly shown, strip 1 not yet.
   EXPECT_GT(lit_pixels(reveal, Box{CX, CY + dy, CX + 232, CY + 296 + dy}), 232 * 296 / 3);
   Box strip0 = lit_box(reveal, Box{CX + 240, CY + 120 + dy, WIDTH, CY + 152 + dy});
@@ -135,7 +169,7 @@ TEST_F(DemoRun, BootPartsSkipsAndPress) {
   EXPECT_LT(strip0.x1, CX + 224 + 2 * 208);
   EXPECT_TRUE(rect_empty(reveal, Box{CX + 232, CY + 152 + dy, WIDTH, CY + 300 + dy}));
 
-  // Frame 1260: the end part: the logo at the top, the colour grid (31 cells of
+  // Frame 1860: the end part: the logo at the top, the colour grid (31 cells of
   // 16 pixels from x 104, rows of 12 from y 170) lit, the text not yet.
   EXPECT_GT(lit_pixels(end, Box{CX, 14 + dy, CX + 640, 176 + dy}), 3000);
   EXPECT_GT(lit_pixels(end, Box{CX + 64, 170 + dy, CX + 64 + 496, 170 + 12 * 18 + dy}), 496 * 12 * 18 / 4);

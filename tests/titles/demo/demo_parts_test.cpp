@@ -424,3 +424,166 @@ TEST_F(Parts, HexagramOverlapStaysUnfilledAndRowsTakeTheGradient) {
 
 }  // namespace
 }  // namespace demo
+
+namespace demo {
+namespace {
+
+// Part 4 from its first frame until the picture's flash and fade are over.
+void enter_sprite_part() {
+  scene_part = 4;
+  int frames = 0;
+  do {
+    demo_ticks = 0;
+    spritepart_step();
+  } while ((spritepart.flashing_up || spritepart.fading_down) && ++frames < 1000);
+}
+
+// One tick of the scripts the way the part takes it.
+void sprite_tick() {
+  demo_ticks = 1;
+  spritepart_step();
+}
+
+TEST_F(Parts, SpritePartFlashesThePictureThenPlaysTheThreeScripts) {
+  enter_sprite_part();
+  ASSERT_EQ(scene_part, 4);
+  const SpritepartState& s = spritepart;
+  EXPECT_FALSE(s.flashing_up || s.fading_down);
+  EXPECT_EQ(s.a.active, 1);
+  EXPECT_EQ(s.a.frame, 0);
+  EXPECT_EQ(s.a.x, 80);
+  EXPECT_EQ(s.a.y, 35);
+  // No script steps while the ticks have not reached 1.
+  demo_ticks = 0.5f;
+  spritepart_step();
+  EXPECT_EQ(s.a.ticks, 0);
+  // Sprite A advances a frame every sixth tick; the sixth tick that finds frame
+  // 5 (tick 36) starts sprite B.
+  int tick = 0;
+  while (!s.b.started && tick < 100) sprite_tick(), tick++;
+  EXPECT_EQ(tick, 36);
+  EXPECT_EQ(s.a.frame, 6) << "frame 5 started B and the frame went on";
+  // From frame 5 (tick 30) on A rises a row a tick, then shrinks from the top, then ends.
+  EXPECT_EQ(s.a.y, 35 - 7);
+  while (s.a.y > 0) sprite_tick(), tick++;
+  EXPECT_EQ(tick, 29 + 35);
+  EXPECT_EQ(s.a.height, 31);
+  while (s.a.active && tick < 500) sprite_tick(), tick++;
+  EXPECT_EQ(s.a.height, 0);
+  EXPECT_EQ(s.a.top, 31);
+  EXPECT_EQ(s.a.frame, 9);
+  // Sprite B falls a row a tick from 42 to 169 with frames 0 to 5 ...
+  while (s.b.y < 169) {
+    EXPECT_LE(s.b.frame, 5);
+    sprite_tick(), tick++;
+  }
+  // ... then plays frames 6 to 12 where it landed, and at 12 sprite C starts.
+  while (!s.c.started && tick < 2000) {
+    EXPECT_EQ(s.b.y, 169);
+    sprite_tick(), tick++;
+  }
+  EXPECT_EQ(s.b.frame, 12);
+  EXPECT_EQ(s.c.count, 0);
+  EXPECT_FALSE(s.scrolling);
+  // Sprite C runs from the tick B starts it and adds a ball every 67 ticks; the
+  // scroller starts with the second.
+  int start = tick - 1;
+  while (s.c.count < 2) sprite_tick(), tick++;
+  EXPECT_EQ(tick - start, 2 * 67);
+  EXPECT_FALSE(s.scrolling);
+  sprite_tick(), tick++;
+  EXPECT_TRUE(s.scrolling);
+  while (s.c.count < 5 && tick < 5000) sprite_tick(), tick++;
+  EXPECT_EQ(tick - start, 5 * 67);
+  for (int k = 0; k < 600; k++) {
+    sprite_tick();
+    EXPECT_EQ(s.c.count, 5);
+    for (const BallObject& o : s.c.objects) {
+      EXPECT_GE(o.x, 0);
+      EXPECT_LE(o.x + 16, 320);
+      EXPECT_GE(o.y, 34);
+      EXPECT_LE(o.y + 16, 247);
+    }
+  }
+  EXPECT_EQ(scene_part, 4) << "the part has no end of its own";
+}
+
+TEST_F(Parts, SpriteBallsShrinkChangeTheirSetAndGrowEvery600Ticks) {
+  enter_sprite_part();
+  SpritepartState& s = spritepart;
+  s.a.active = 0;
+  s.c.started = 1;
+  s.c.cycle_timer = 0;
+  int tick = 0;
+  while (s.c.height == 16 && tick < 1000) sprite_tick(), tick++;
+  EXPECT_EQ(tick, 600) << "the height falls from the 600th tick";
+  EXPECT_EQ(s.c.set, 0);
+  while (!s.c.growing) sprite_tick(), tick++;
+  EXPECT_EQ(tick, 600 + 15) << "16 ticks of falling";
+  EXPECT_EQ(s.c.set, 1);
+  EXPECT_EQ(s.c.cycle_timer, 0);
+  while (s.c.growing) sprite_tick(), tick++;
+  EXPECT_EQ(s.c.height, 16);
+  for (int k = 0; k < 8 * 700; k++) sprite_tick();
+  EXPECT_GE(s.c.set, 0);
+  EXPECT_LT(s.c.set, 8) << "the frame set wraps after the eighth";
+}
+
+TEST_F(Parts, SpriteScrollerTakesAGlyphEveryNineStepsAndStopsOnTheRightButton) {
+  enter_sprite_part();
+  EXPECT_EQ(spritepart_glyph(' '), 44);
+  EXPECT_EQ(spritepart_glyph('A'), 0);
+  EXPECT_EQ(spritepart_glyph('*'), 43);
+  EXPECT_EQ(spritepart_glyph('#'), 43) << "a character outside the charset";
+  EXPECT_EQ(spritepart_glyph('\0'), 43);
+  SpritepartState& s = spritepart;
+  std::memset(typer_mask, 0, sizeof typer_mask);
+  int glyphs = 0, before = s.text_position;
+  for (int step = 0; step < 90; step++) {
+    int p = s.text_position;
+    spritepart_scroll_step();
+    glyphs += s.text_position != p;
+  }
+  EXPECT_EQ(glyphs, 10) << "one glyph every nine steps (the countdown from 0 below -8)";
+  EXPECT_EQ(s.text_position, before + 10);
+  // Columns 264..271 are never moved: they hold the last glyph's right half.
+  unsigned char edge[9][8];
+  for (int r = 0; r < 9; r++) std::memcpy(edge[r], &typer_mask[r * MASK_WIDTH + 264], 8);
+  for (int step = 0; step < 5; step++) spritepart_scroll_step();
+  for (int r = 0; r < 9; r++) EXPECT_EQ(std::memcmp(edge[r], &typer_mask[r * MASK_WIDTH + 264], 8), 0);
+  // The text wraps one character before its end.
+  s.text_position = title->sprite_scroll_length - 2;
+  s.column_countdown = -8;
+  spritepart_scroll_step();
+  EXPECT_EQ(s.text_position, 0);
+
+  // In the part: with the right button held the scroll position stands, the wave moves.
+  s.scrolling = 1;
+  right_button = 1;
+  int position = s.text_position, countdown = s.column_countdown;
+  float phase = wave_phase;
+  for (int k = 0; k < 30; k++) spritepart_step();
+  EXPECT_EQ(s.text_position, position);
+  EXPECT_EQ(s.column_countdown, countdown);
+  EXPECT_NE(wave_phase, phase);
+  right_button = 0;
+  for (int k = 0; k < 30; k++) spritepart_step();
+  EXPECT_NE(s.column_countdown * 1000 + s.text_position, countdown * 1000 + position);
+}
+
+TEST_F(Parts, SpritePartEndsOnlyOnTheLeftButtonThroughTheFade) {
+  enter_sprite_part();
+  for (int k = 0; k < 3000; k++) sprite_tick();
+  EXPECT_EQ(scene_part, 4);
+  left_button = 1;
+  sprite_tick();
+  left_button = 0;
+  int frames = 0;
+  while (scene_part == 4 && frames < 1000) sprite_tick(), frames++;
+  EXPECT_EQ(scene_part, 5);
+  EXPECT_GE(frames, 99);
+  EXPECT_LE(frames, 102);
+}
+
+}  // namespace
+}  // namespace demo
