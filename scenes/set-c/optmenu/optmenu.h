@@ -1,0 +1,136 @@
+// The mouse-driven trainer option menu: a text page at double size (320 x 200
+// texels on a 640 x 400 quad) with option lines and their three-character state
+// fields, a pointer beside the line under the mouse, a logo travelling and
+// bouncing over the text and a star field. The right button changes the line
+// under the mouse (and repeats while held), the left button pages through the
+// information pages and on the last one ends the program.
+//
+// The option table and its operations are the core other menu scenes reuse
+// with their own writers; the members of this family differ by their table
+// (OptMenuTitle).
+#pragma once
+
+#include "scene_common.h"
+#include "shell.h"
+
+namespace optmenu {
+
+constexpr int GLYPH_WIDTH = 8, GLYPH_HEIGHT = 7, FONT_GLYPHS = 51;
+constexpr int POINTER_GLYPH = 47, UNDERSCORE_GLYPH = 49, BLANK_GLYPH = 50;
+constexpr int TEXT_ROWS = 200, SPRITE_ROW = 256;
+constexpr int LOGO_WIDTH = 106, LOGO_HEIGHT = 29;
+constexpr int MAX_OPTIONS = 16, MAX_PAGES = 4;
+constexpr int STARS_MAX = 99;
+
+extern const char PAGE_CHARSET[];  // 51 characters in glyph order, the space last
+
+// How the glyphs are coloured: the blue form (a blue-to-cyan gradient with a
+// dark blue left and a grey right edge) or the red form (red on the red byte).
+enum GlyphForm { GLYPHS_BLUE, GLYPHS_RED };
+// The star field: white stars falling over the text, or grey stars in four
+// layers drifting left under it.
+enum StarForm { STARS_FALLING, STARS_DRIFTING };
+
+struct OptMenuTitle {
+  const char* name;                 // "remake-346"
+  const char* text;                 // the pages one after the other: '~' ends a line, '@' a page
+  int text_size;
+  int page_count;
+  const unsigned char* font;        // 51 glyphs of 8 x 7 side by side, 408 bytes a row
+  int option_count;
+  int max[MAX_OPTIONS];             // 0 toggle, > 0 counter up to it, < 0 fixed line
+  int default_value[MAX_OPTIONS];   // counters: start and reset value
+  int last_row;                     // last row the mouse selects
+  int menu_top, row_height;         // texel rows of the option lines
+  GlyphForm glyphs;
+  int shades[2];                    // the shadowed print's two passes (34, 170 or 51, 136)
+  const unsigned char* logo;        // 106 x 29 palette indexes, 0 transparent; null: no logo
+  const unsigned char* logo_palette;  // 3-byte colours
+  int logo_colours;
+  StarForm stars;
+  int star_count;                   // 57 falling, 99 drifting
+  unsigned star_seed;               // the falling stars' tables are drawn from it
+  int upload_rows;                  // rows of the text buffer uploaded (285, or 264 without a logo)
+  int delete_resets_row;            // the row the Delete key resets; -1: none
+  const unsigned char* module;
+  int module_size;
+  const unsigned char* jingle;      // the start-up dialog's tune
+  int jingle_size;
+};
+
+extern const OptMenuTitle* title;
+
+// ---------------------------------------------------------------- state
+
+extern unsigned char text_pixels[512 * 512 * 4];
+extern const RgbaBuffer text_buffer;
+extern int texture_dirty;
+
+// The option table, parallel arrays by row.
+extern int option_max[MAX_OPTIONS];
+extern char option_text[MAX_OPTIONS][8];   // the counter's printed value (three characters shown)
+extern const char* value_text[MAX_OPTIONS];
+extern int option_value[MAX_OPTIONS];
+extern int option_default[MAX_OPTIONS];
+extern int option_on[MAX_OPTIONS];
+
+extern const char* text_pages[MAX_PAGES];
+extern int menu_row, menu_edit_row, menu_active, page_index, scene_exit_requested, menu_button_held;
+extern FrameTimer menu_repeat_timer;
+
+struct LogoBounce {
+  float x, y, phase, travel;
+  int reverse;
+};
+extern LogoBounce logo_bounce;
+extern int logo_bounce_table[256];
+
+struct Star {
+  float x, y;
+};
+extern Star stars[STARS_MAX];
+// The falling stars' tables: x (x 16 = screen pixels), start y, speed.
+extern unsigned char star_x_table[STARS_MAX], star_y_table[STARS_MAX], star_speed_table[STARS_MAX];
+extern int star_wobble, star_wobble_falling;
+extern float star_countdown;
+
+// ---------------------------------------------------------------- the core
+
+// Glyph number of c: its first place in the charset, 50 when it has none or
+// only the last (the space).
+int scene_menu_glyph_index(char c, const char* charset);
+void scene_put_glyph_shaded(int sheet_column, int x, int y, int shade);
+void scene_put_glyph_shadowed(int x0, int y0, int dx, int dy, int glyph);
+void scene_clear_page_buffer();
+void scene_print_page();
+void scene_menu_refresh();
+void scene_menu_pick_row();
+void scene_menu_draw_option_state();
+void scene_menu_option_up(int row);
+void scene_menu_option_reset(int row);
+// The table's rows from the title: values at their defaults, toggles off.
+void scene_menu_options_reset();
+
+// The mouse messages of the menu (the shell hands them over) and the held
+// right button's repeat before each frame.
+void scene_menu_message(UINT message, WPARAM wparam, LPARAM lparam);
+void scene_menu_repeat();
+int scene_menu_exit_test();
+
+// ---------------------------------------------------------------- the scene
+
+void scene_logo_to_rgba();
+void scene_logo_bounce();
+void scene_stars_init();
+void scene_stars_draw();
+// Everything back to its start for the title (also for the tests).
+void scene_optmenu_reset(const OptMenuTitle* t);
+void scene_init();
+int scene_draw();
+
+// The window procedure of the menu titles: the shell's, and the Delete key
+// resetting the title's counter row while the menu is shown.
+LRESULT CALLBACK optmenu_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+int optmenu_title_main(const OptMenuTitle* t);
+
+}  // namespace optmenu
