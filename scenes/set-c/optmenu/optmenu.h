@@ -10,16 +10,19 @@
 // (OptMenuTitle).
 #pragma once
 
+#include "menucore.h"
 #include "scene_common.h"
 #include "shell.h"
 
 namespace optmenu {
 
+using namespace menucore;
+
 constexpr int GLYPH_WIDTH = 8, GLYPH_HEIGHT = 7, FONT_GLYPHS = 51;
 constexpr int POINTER_GLYPH = 47, UNDERSCORE_GLYPH = 49, BLANK_GLYPH = 50;
 constexpr int TEXT_ROWS = 200, SPRITE_ROW = 256;
 constexpr int LOGO_WIDTH = 106, LOGO_HEIGHT = 29;
-constexpr int MAX_OPTIONS = 16, MAX_PAGES = 4;
+constexpr int MAX_PAGES = 4;
 constexpr int STARS_MAX = 99;
 
 extern const char PAGE_CHARSET[];  // 51 characters in glyph order, the space last
@@ -66,17 +69,7 @@ extern unsigned char text_pixels[512 * 512 * 4];
 extern const RgbaBuffer text_buffer;
 extern int texture_dirty;
 
-// The option table, parallel arrays by row.
-extern int option_max[MAX_OPTIONS];
-extern char option_text[MAX_OPTIONS][8];   // the counter's printed value (three characters shown)
-extern const char* value_text[MAX_OPTIONS];
-extern int option_value[MAX_OPTIONS];
-extern int option_default[MAX_OPTIONS];
-extern int option_on[MAX_OPTIONS];
-
 extern const char* text_pages[MAX_PAGES];
-extern int menu_row, menu_edit_row, menu_active, page_index, scene_exit_requested, menu_button_held;
-extern FrameTimer menu_repeat_timer;
 
 struct LogoBounce {
   float x, y, phase, travel;
@@ -104,12 +97,11 @@ void scene_put_glyph_shadowed(int x0, int y0, int dx, int dy, int glyph);
 void scene_clear_page_buffer();
 void scene_print_page();
 void scene_menu_refresh();
+// menu_row from the shell's stored cursor y.
 void scene_menu_pick_row();
+// The state field of menu_edit_row: cleared, then its three characters.
 void scene_menu_draw_option_state();
-void scene_menu_option_up(int row);
-void scene_menu_option_reset(int row);
-// The table's rows from the title: values at their defaults, toggles off.
-void scene_menu_options_reset();
+extern const MenuForm OPTMENU_FORM;  // "ON " / "OFF", counters "%03d" held at their maximum
 
 // The mouse messages of the menu (the shell hands them over) and the held
 // right button's repeat before each frame.

@@ -119,12 +119,7 @@ void scene_optmenu_reset(const OptMenuTitle* t) {
     while (c < end && *c != '@') c++;
     if (c < end) c++;
   }
-  scene_menu_options_reset();
-  menu_row = menu_edit_row = 0;
-  menu_active = 1;
-  page_index = 0;
-  scene_exit_requested = 0;
-  menu_button_held = 0;
+  menu_reset(&OPTMENU_FORM, t->option_count, t->max, t->default_value, nullptr);
   logo_bounce = LogoBounce{0, 0, 0, 0, 0};
   const double PI = 3.14159265358979323846;
   for (int i = 0; i < 256; i++) logo_bounce_table[i] = (int)std::lround(80.0 + 80.0 * std::cos(2.0 * PI * i / 256.0));
