@@ -1,0 +1,46 @@
+# The build of one copper-band option menu title: its checked pages and scroll
+# text, the 8 x 7 font (characters 32 to 90), the stencil and pointer sprite
+# (digit texts), the copper list and segment colours (number tables read into
+# the data), its XM module of the size it plays, a data library and the program.
+#
+#   coppermenu_title(NUMBER nnn MODULE_SIZE bytes)
+# Sources in data/titles/remake-nnn/: pages.txt (two pages of 40-character
+# lines, '~' ending a line and '^' a page), scroll.txt, stencil.txt (7 lines
+# of 320 '0'/'1'), pointer.txt (5 lines of 6 digits 0..3), copper.txt (31
+# lines "line r g b"), segments.txt (46 lines "r g b", 0..15) and module.txt.
+set(COPPERMENU_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+function(coppermenu_title)
+  cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE" "" ${ARGN})
+  set(name remake-${M_NUMBER})
+  set(p r${M_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-range 32-90 --controls "~^" --end none)
+  remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt ARGS --charset-range 32-90 --end none)
+  remake_text(OUTPUT stencil.txt SOURCE ${src}/stencil.txt ARGS --width 320 --lines 7 --charset 01 --end none)
+  remake_text(OUTPUT pointer.txt SOURCE ${src}/pointer.txt ARGS --width 6 --lines 5 --charset 0123 --end none)
+  remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-90 --pad 0,0,0,1 --layout strip)
+  remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/copper.txt ${src}/segments.txt)
+  foreach(table copper segments)
+    file(STRINGS ${src}/${table}.txt rows)
+    set(body)
+    foreach(row ${rows})
+      string(REGEX REPLACE "[ \t]+" ", " row "${row}")
+      string(APPEND body "{${row}}, ")
+    endforeach()
+    string(TOUPPER ${table} var)
+    set(${var} "${body}")
+  endforeach()
+  set(N ${M_NUMBER})
+  set(MODULE_SIZE ${M_MODULE_SIZE})
+  configure_file(${COPPERMENU_TEMPLATES}/coppermenu_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${COPPERMENU_TEMPLATES}/coppermenu_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_coppermenu)
+  remake_embed(${name}-data HEADER ${p}_data
+    DATA ${p}_pages ${gen}/pages.txt ${p}_scroll ${gen}/scroll.txt ${p}_stencil ${gen}/stencil.txt
+         ${p}_pointer ${gen}/pointer.txt ${p}_font ${gen}/font.bin ${p}_module ${gen}/module.xm)
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_coppermenu)
+endfunction()
