@@ -149,6 +149,7 @@ enum ShellWindowFlags {
   SHELL_WINDOW_ARROW_CURSOR = 1 << 1,  // system arrow instead of the cursor resource
   SHELL_WINDOW_NO_ORTHO = 1 << 2,      // the GL set-up leaves the 2D space to the scene's frame
   SHELL_WINDOW_NO_BORDER = 1 << 3,     // a popup without border in both modes
+  SHELL_WINDOW_MINIMIZE_BOX = 1 << 4,  // the window's style has the minimise box
 };
 
 // One texture of a set: size, and whether it starts from the title's buffer.

@@ -121,6 +121,7 @@ int shell_create_window(const char* title, int width, int height, int bits, int 
     x = (screen_width - width) / 2;
     y = (screen_height - height) / 2;
   }
+  if (flags & SHELL_WINDOW_MINIMIZE_BOX) style |= WS_MINIMIZEBOX;
   ShowCursor(FALSE);
 
   RECT rect = {0, 0, width, height};

@@ -1,0 +1,42 @@
+# The build of one high-resolution option menu title: its checked page, the
+# 8 x 8 font of 86 glyphs in the menu's own order, the two markers (a digit
+# text), the start-up dialog's picture and jingle, a data library and the
+# program. The member is silent.
+#
+#   hiresmenu_title(NUMBER nnn MAX m,m,m DEFAULTS d,d,d MINIMUMS n,n,n PICTURE_TEXT line...)
+# Sources in data/titles/remake-nnn/: page.txt ('%' ending a line, '@' the
+# page) and markers.txt (8 lines of 16 digits: the left marker, then the right).
+set(HIRESMENU_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+function(hiresmenu_title)
+  cmake_parse_arguments(M "" "NUMBER;MAX;DEFAULTS;MINIMUMS" "PICTURE_TEXT" ${ARGN})
+  set(name remake-${M_NUMBER})
+  set(p r${M_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  remake_text(OUTPUT page.txt SOURCE ${src}/page.txt ARGS --charset-range 32-126 --end none)
+  remake_text(OUTPUT markers.txt SOURCE ${src}/markers.txt ARGS --width 16 --lines 8 --charset 01 --end none)
+  remake_font(OUTPUT font.bin FONT brimel8
+    ARGS --charset-file ${HIRESMENU_TEMPLATES}/hiresmenu_glyphs.txt --blank-missing --layout strip)
+  set(picture)
+  foreach(line ${M_PICTURE_TEXT})
+    list(APPEND picture --text ${line})
+  endforeach()
+  remake_logo(OUTPUT picture.bmp FONT brimel16
+    ARGS ${picture} --style ice --bevel --outline 000040 --copper 001030,2060C0,001030 --copper-bars 5
+         --copper-height 22 --size 75x110 --format bmp)
+  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  set(N ${M_NUMBER})
+  string(REPLACE "," ", " MAX "${M_MAX}")
+  string(REPLACE "," ", " DEFAULTS "${M_DEFAULTS}")
+  string(REPLACE "," ", " MINIMUMS "${M_MINIMUMS}")
+  configure_file(${HIRESMENU_TEMPLATES}/hiresmenu_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${HIRESMENU_TEMPLATES}/hiresmenu_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_hiresmenu)
+  remake_embed(${name}-data HEADER ${p}_data
+    DATA ${p}_page ${gen}/page.txt ${p}_markers ${gen}/markers.txt ${p}_font ${gen}/font.bin
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
+    RESOURCE BITMAP 0x67 ${p}_picture)
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_hiresmenu)
+endfunction()
