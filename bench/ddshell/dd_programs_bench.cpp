@@ -8,16 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include "../common/program_run.h"
 
 namespace {
 
 double run_seconds(const std::string& program, const std::string& items) {
-  std::string command = "REMAKE_AUTOMATION='" + items + "' '" + program + "' >/dev/null 2>&1";
-  auto start = std::chrono::steady_clock::now();
-  int status = std::system(command.c_str());
-  auto end = std::chrono::steady_clock::now();
-  if (status != 0) std::fprintf(stderr, "%s (%s) ended with %d\n", program.c_str(), items.c_str(), status);
-  return std::chrono::duration<double>(end - start).count();
+  double s = program_run_seconds(program, items);
+  if (s < 0) std::fprintf(stderr, "%s (%s) failed\n", program.c_str(), items.c_str());
+  return s;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include "../common/program_run.h"
 
 #include "demo.h"
 #include "demo_parts.h"
@@ -52,14 +53,7 @@ void BM_PartGreetings(benchmark::State& s) { part_frames<greetings_step>(s, 7); 
 void BM_PartReveal(benchmark::State& s) { part_frames<reveal_step>(s, 10); }
 void BM_PartEnd(benchmark::State& s) { part_frames<endpart_step>(s, LAST_PART); }
 
-double run_seconds(int frames) {
-  std::string command = "REMAKE_AUTOMATION='frames=" + std::to_string(frames) + "' '" DEMO_PROGRAM "' >/dev/null 2>&1";
-  auto t0 = std::chrono::steady_clock::now();
-  int rc = std::system(command.c_str());
-  auto t1 = std::chrono::steady_clock::now();
-  if (rc != 0) return -1;
-  return std::chrono::duration<double>(t1 - t0).count();
-}
+double run_seconds(int frames) { return program_run_seconds(DEMO_PROGRAM, "frames=" + std::to_string(frames)); }
 
 void BM_ProgramStartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {

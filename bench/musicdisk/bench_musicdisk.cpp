@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include "../common/program_run.h"
 
 #include "musicdisk.h"
 
@@ -67,10 +68,7 @@ void BM_VectorShowWork(benchmark::State& state) {
 BENCHMARK(BM_VectorShowWork);
 
 double run_seconds(const std::string& program, const std::string& automation) {
-  std::string command = "REMAKE_AUTOMATION='" + automation + "' '" + program + "' >/dev/null 2>&1";
-  auto t0 = std::chrono::steady_clock::now();
-  if (std::system(command.c_str()) != 0) return -1.0;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return program_run_seconds(program, automation);
 }
 
 // Wall-clock per main-screen frame: the difference of two runs that differ by

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include "../common/program_run.h"
 
 namespace {
 
@@ -18,13 +19,8 @@ double run_seconds(const std::string& title, int frames) {
   bool plain = title == "remake-080" || title == "remake-103" || title == "remake-132" || title == "remake-141";
   std::string off = plain ? "503" : "502";
   std::string dialog = off + (frames ? ",500" : ",501");
-  std::string command = "REMAKE_AUTOMATION='fps=600;dialog=" + dialog + ";frames=" + std::to_string(frames ? frames : 1) + "' '" +
-                        std::string(TITLES_BIN) + "/" + title + "' >/dev/null 2>&1";
-  auto t0 = std::chrono::steady_clock::now();
-  int status = std::system(command.c_str());
-  auto t1 = std::chrono::steady_clock::now();
-  if (status != 0) return -1.0;
-  return std::chrono::duration<double>(t1 - t0).count();
+  return program_run_seconds(std::string(TITLES_BIN) + "/" + title,
+                             "fps=600;dialog=" + dialog + ";frames=" + std::to_string(frames ? frames : 1));
 }
 
 void BM_TitleStartToFirstFrame(benchmark::State& state, const char* title) {

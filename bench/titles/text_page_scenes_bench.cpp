@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include "../common/program_run.h"
 
 #include "fadepage.h"
 #include "optpage.h"
@@ -71,12 +72,7 @@ BENCHMARK(BM_OptPageOptionKey);
 
 // Wall-clock seconds of one automation run of `title`.
 double run_seconds(const std::string& title, const std::string& automation) {
-  std::string command = "REMAKE_AUTOMATION='" + automation + "' '" + std::string(TITLES_BIN) + "/" + title +
-                        "' >/dev/null 2>&1";
-  auto start = std::chrono::steady_clock::now();
-  int status = std::system(command.c_str());
-  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return status == 0 ? s : -1.0;
+  return program_run_seconds(std::string(TITLES_BIN) + "/" + title, automation);
 }
 
 // Start (dialog or question answered at once) to the first frame, and the
