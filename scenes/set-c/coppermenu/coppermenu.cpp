@@ -43,8 +43,10 @@ void scene_coppermenu_reset(const CopperMenuTitle* t) {
 }
 
 // From (0, 50): '~' starts the next line 8 rows lower, '^' ends the page. The
-// page overwrites the cells it covers without clearing first.
+// page rows are cleared first, so the information page shows nothing of the
+// menu's longer lines (the pointer sprite below them stays).
 void scene_print_page() {
+  std::memset(text_pixels, 0, (size_t)4 * 512 * 256);
   const char* end = title->text + title->text_size;
   int x = 0, y = TEXT_TOP;
   for (const char* c = page_index >= 0 && page_index < 2 ? text_pages[page_index] : nullptr; c && c < end && *c != '^'; c++) {

@@ -119,6 +119,13 @@ TEST_F(CopperMenu, ClicksSwitchRowsTheLeaveRowOpensTheInformationPage) {
   EXPECT_EQ(page_index, 1);
   EXPECT_EQ(menu_edit_row, edit);
   EXPECT_EQ(scene_exit_requested, 0);
+  // The information page is printed on a cleared page: where its lines are
+  // short (line 5) or it has none (line 13) nothing of the menu's state
+  // fields is left.
+  for (int r : {0, 8}) {
+    std::vector<unsigned char> f = field(r);
+    for (size_t i = 3; i < f.size(); i += 4) ASSERT_EQ(f[i], 0) << "row " << r;
+  }
   scene_menu_message(WM_RBUTTONDOWN, MK_RBUTTON, 0);
   EXPECT_EQ(scene_exit_requested, 0) << "the right button does nothing";
   scene_menu_message(WM_LBUTTONDOWN, MK_LBUTTON, 0);
