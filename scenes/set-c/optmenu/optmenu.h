@@ -27,12 +27,44 @@ constexpr int STARS_MAX = 99;
 
 extern const char PAGE_CHARSET[];  // 51 characters in glyph order, the space last
 
-// How the glyphs are coloured: the blue form (a blue-to-cyan gradient with a
-// dark blue left and a grey right edge) or the red form (red on the red byte).
-enum GlyphForm { GLYPHS_BLUE, GLYPHS_RED };
-// The star field: white stars falling over the text, or grey stars in four
-// layers drifting left under it.
-enum StarForm { STARS_FALLING, STARS_DRIFTING };
+// The text writers: each draws a glyph twice, with its first shade and then
+// its second one pixel apart, colouring by what the first pass left.
+enum WriterId {
+  WRITER_BLUE,    // blue-to-cyan gradient, dark blue left and grey right edges, solid underscore
+  WRITER_RED,     // red on the red byte, dark red left edge
+  WRITER_GREY,    // grey gradient, light right and dark left edges
+  WRITER_YELLOW,  // yellow gradient, solid underscore
+  WRITER_GREEN,   // green, bright where the passes overlap
+};
+struct WriterForm {
+  int shades[2];  // first and second pass
+  int dx[2];      // their offsets (the pointer glyph takes the first shade at x 1, the second at 0)
+};
+extern const WriterForm WRITER_FORMS[];
+
+// The logo: how its picture becomes pixels, and how fast and far it sweeps.
+enum LogoConvert { LOGO_PALETTE, LOGO_RED_GREEN, LOGO_WHITE };
+struct LogoForm {
+  LogoConvert convert;
+  float travel_step;  // times the speed factor, each frame
+  int turn_above;     // the rounded travel beyond which it turns
+  float alpha;        // of the logo quad
+};
+extern const LogoForm LOGO_STANDARD, LOGO_HALF_214, LOGO_RED_GREEN_STANDARD, LOGO_HALF_215, LOGO_WHITE_DOUBLE;
+
+// The star fields.
+enum StarForm {
+  STARS_FALLING,   // white, falling with the wobble, over the text
+  STARS_DRIFTING,  // grey in four layers drifting left, under the text
+  STARS_RISING_GREEN,  // rising with the wobble, (0, 255, 68), over the text
+  STARS_RISING_WHITE,  // the same in white
+  STARS_BIG_FALLING,   // 38 points of size 4, falling without wobble, over the text
+};
+
+// What a Delete press does while the menu is shown.
+enum DeleteForm { DELETE_NOTHING, DELETE_RESETS, DELETE_REDRAWS };
+// The music.
+enum MusicForm { MUSIC_NONE, MUSIC_XM, MUSIC_SC68 };
 
 struct OptMenuTitle {
   const char* name;                 // "remake-346"
@@ -43,19 +75,23 @@ struct OptMenuTitle {
   int option_count;
   int max[MAX_OPTIONS];             // 0 toggle, > 0 counter up to it, < 0 fixed line
   int default_value[MAX_OPTIONS];   // counters: start and reset value
-  int last_row;                     // last row the mouse selects
+  int last_row;                     // last row the mouse selects (0: always the first)
   int menu_top, row_height;         // texel rows of the option lines
-  GlyphForm glyphs;
-  int shades[2];                    // the shadowed print's two passes (34, 170 or 51, 136)
+  WriterId writer;
   const unsigned char* logo;        // 106 x 29 palette indexes, 0 transparent; null: no logo
   const unsigned char* logo_palette;  // 3-byte colours
   int logo_colours;
+  const LogoForm* logo_form;
   StarForm stars;
-  int star_count;                   // 57 falling, 99 drifting
-  unsigned star_seed;               // the falling stars' tables are drawn from it
+  int star_count;                   // 57, 99 or 38
+  unsigned star_seed;               // the star tables are drawn from it
   int upload_rows;                  // rows of the text buffer uploaded (285, or 264 without a logo)
-  int delete_resets_row;            // the row the Delete key resets; -1: none
-  const unsigned char* module;
+  int hold_repeats;                 // 1: a held right button repeats every 0.3 s
+  int press_holds;                  // 1: the window procedure marks the right button held
+  DeleteForm delete_form;
+  int delete_row;                   // the row Delete resets or redraws
+  MusicForm music;
+  const unsigned char* module;      // the XM module or the SC68 tune
   int module_size;
   const unsigned char* jingle;      // the start-up dialog's tune
   int jingle_size;
@@ -90,7 +126,7 @@ extern float star_countdown;
 // ---------------------------------------------------------------- the core
 
 // Glyph number of c: its first place in the charset, 50 when it has none or
-// only the last (the space).
+// only the last (the space). The writers draw nothing outside the buffer.
 int scene_menu_glyph_index(char c, const char* charset);
 void scene_put_glyph_shaded(int sheet_column, int x, int y, int shade);
 void scene_put_glyph_shadowed(int x0, int y0, int dx, int dy, int glyph);
@@ -101,6 +137,7 @@ void scene_menu_refresh();
 void scene_menu_pick_row();
 // The state field of menu_edit_row: cleared, then its three characters.
 void scene_menu_draw_option_state();
+void scene_menu_draw_state_text(int row, const char* text);
 extern const MenuForm OPTMENU_FORM;  // "ON " / "OFF", counters "%03d" held at their maximum
 
 // The mouse messages of the menu (the shell hands them over) and the held

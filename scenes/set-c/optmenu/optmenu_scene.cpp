@@ -6,6 +6,7 @@
 
 #include "optmenu.h"
 #include "wgl.h"
+#include "sc68host.h"
 #include "xm.h"
 
 namespace optmenu {
@@ -25,75 +26,94 @@ static unsigned next_random(unsigned* state) {
   return (*state >> 16) & 0x7FFF;
 }
 
+const LogoForm LOGO_STANDARD = {LOGO_PALETTE, 1.0f, 215, 1.0f};
+const LogoForm LOGO_HALF_214 = {LOGO_PALETTE, 0.5f, 214, 1.0f};
+const LogoForm LOGO_RED_GREEN_STANDARD = {LOGO_RED_GREEN, 1.0f, 215, 1.0f};
+const LogoForm LOGO_HALF_215 = {LOGO_PALETTE, 0.5f, 215, 1.0f};
+const LogoForm LOGO_WHITE_DOUBLE = {LOGO_WHITE, 2.0f, 214, 0.9f};
+
+static const LogoForm& logo_form() { return title->logo_form ? *title->logo_form : LOGO_STANDARD; }
+
 void scene_logo_to_rgba() {
   if (title->logo == nullptr) return;
+  const LogoConvert convert = logo_form().convert;
   for (int row = 0; row < LOGO_HEIGHT; row++)
     for (int col = 0; col < LOGO_WIDTH; col++) {
       int b = title->logo[row * LOGO_WIDTH + col];
-      if (b == 0 || b >= title->logo_colours) continue;
+      if (b == 0) continue;
+      if (convert == LOGO_WHITE) {
+        rgba_put(text_buffer, 8 + col, SPRITE_ROW + row, 255, 255, 255, 255);
+        continue;
+      }
+      if (b >= title->logo_colours) continue;
       const unsigned char* c = title->logo_palette + 3 * b;
-      rgba_put(text_buffer, 8 + col, SPRITE_ROW + row, c[0], c[1], c[2], 255);
+      rgba_put(text_buffer, 8 + col, SPRITE_ROW + row, c[0], c[1], convert == LOGO_RED_GREEN ? 0 : c[2], 255);
     }
 }
 
+// The sweep by the form's step, turning once the rounded travel passes its
+// limit; the bounce from the table a step of the phase a frame.
 void scene_logo_bounce() {
   LogoBounce& l = logo_bounce;
-  const float s = frame_speed;
-  l.travel += s;
-  if (scene_round(l.travel) > 215) {
+  const LogoForm& f = logo_form();
+  const float s = frame_speed, step = f.travel_step * s;
+  l.travel += step;
+  if (scene_round(l.travel) > f.turn_above) {
     l.reverse = !l.reverse;
     l.travel = 0;
   }
-  l.x += l.reverse ? -s : s;
+  l.x += l.reverse ? -step : step;
   int i = (int)l.phase;
   l.y = (float)logo_bounce_table[i < 0 ? 0 : i > 255 ? 255 : i];
   l.phase += s;
   if (scene_round(l.phase) >= 256) l.phase = 0;
 }
 
+static int star_total() { return title->star_count < STARS_MAX ? title->star_count : STARS_MAX; }
+
 void scene_stars_init() {
-  int n = title->star_count < STARS_MAX ? title->star_count : STARS_MAX;
-  if (title->stars == STARS_FALLING) {
+  const int n = star_total();
+  if (title->stars == STARS_DRIFTING) {
+    for (int i = 0; i < n; i++) {
+      stars[i].x = (float)(2 * (std::rand() % 320));
+      stars[i].y = (float)(2 * (std::rand() % 200));
+    }
+  } else {
+    // The tables of the falling stars: x (x 16 = 16 .. 608), start y, speed.
     unsigned seed = title->star_seed;
     for (int i = 0; i < n; i++) {
-      star_x_table[i] = (unsigned char)(1 + next_random(&seed) % 38);  // 16 .. 608 as x 16
+      star_x_table[i] = (unsigned char)(1 + next_random(&seed) % 38);
       star_y_table[i] = (unsigned char)(10 + next_random(&seed) % 181);
       star_speed_table[i] = (unsigned char)(1 + next_random(&seed) % 4);
       stars[i].x = 16.0f * star_x_table[i];
       stars[i].y = (float)star_y_table[i];
-    }
-  } else {
-    for (int i = 0; i < n; i++) {
-      stars[i].x = (float)(2 * (std::rand() % 320));
-      stars[i].y = (float)(2 * (std::rand() % 200));
     }
   }
   star_wobble = star_wobble_falling = 0;
   star_countdown = 1.0f;
 }
 
+// The wobble that sways the falling and rising stars together: a step every
+// 12 frame units, up to 5 and back to 0.
+static void wobble_step() {
+  if (scene_round(star_countdown) >= 0) {
+    star_countdown -= frame_speed;
+    return;
+  }
+  star_countdown = 12.0f;
+  if (!star_wobble_falling) {
+    if (++star_wobble >= 5) star_wobble_falling = 1;
+  } else if (--star_wobble <= 0) {
+    star_wobble_falling = 0;
+  }
+}
+
 void scene_stars_draw() {
-  int n = title->star_count < STARS_MAX ? title->star_count : STARS_MAX;
-  glPointSize(2);
+  const int n = star_total();
+  const StarForm form = title->stars;
+  glPointSize(form == STARS_BIG_FALLING ? 4.0f : 2.0f);
   glBegin(GL_POINTS);
-  if (title->stars == STARS_FALLING) {
-    if (scene_round(star_countdown) >= 0) {
-      star_countdown -= frame_speed;
-    } else {
-      star_countdown = 12.0f;
-      if (!star_wobble_falling) {
-        if (++star_wobble >= 5) star_wobble_falling = 1;
-      } else if (--star_wobble <= 0) {
-        star_wobble_falling = 0;
-      }
-    }
-    glColor3ub(255, 255, 255);
-    for (int i = 0; i < n; i++) {
-      stars[i].y += star_speed_table[i] * frame_speed;
-      if (scene_round(stars[i].y) > 400) stars[i].y = 0;
-      glVertex2f((float)centre_x + stars[i].x + 2.0f * star_wobble, (float)centre_y + stars[i].y);
-    }
-  } else {
+  if (form == STARS_DRIFTING) {
     static const unsigned char GREYS[4] = {85, 119, 170, 170};
     for (int i = 0; i < n; i++) {
       int layer = i % 4 + 1;
@@ -102,6 +122,25 @@ void scene_stars_draw() {
       unsigned char g = GREYS[layer - 1];
       glColor3ub(g, g, g);
       glVertex2f((float)centre_x + stars[i].x, (float)centre_y + stars[i].y);
+    }
+  } else {
+    const bool rising = form == STARS_RISING_GREEN || form == STARS_RISING_WHITE;
+    if (form != STARS_BIG_FALLING) wobble_step();
+    if (form == STARS_RISING_GREEN)
+      glColor3ub(0, 255, 68);
+    else
+      glColor3ub(255, 255, 255);
+    const float sway = form == STARS_BIG_FALLING ? 0.0f : 2.0f * star_wobble;
+    for (int i = 0; i < n; i++) {
+      Star& st = stars[i];
+      if (rising) {
+        st.y -= star_speed_table[i] * frame_speed;
+        if (scene_round(st.y) < 0) st.y = 400;
+      } else {
+        st.y += star_speed_table[i] * frame_speed;
+        if (scene_round(st.y) > 400) st.y = 0;
+      }
+      glVertex2f((float)centre_x + st.x + sway, (float)centre_y + st.y);
     }
   }
   glEnd();
@@ -133,7 +172,8 @@ void scene_init() {
   scene_logo_to_rgba();
   scene_stars_init();
   scene_menu_refresh();
-  xm_play(title->module, title->module_size, 1);
+  if (title->music == MUSIC_XM) xm_play(title->module, title->module_size, 1);
+  if (title->music == MUSIC_SC68) sc68host_start(title->module, title->module_size);
 }
 
 static void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
@@ -155,8 +195,8 @@ int scene_draw() {
   glDisable(GL_CULL_FACE);
   const bool logo = title->logo != nullptr;
   scene_menu_pick_row();
-  if (logo) scene_logo_bounce();
   if (title->stars == STARS_DRIFTING) scene_stars_draw();
+  if (logo) scene_logo_bounce();
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -175,6 +215,7 @@ int scene_draw() {
     quad(0, 256, 8, 264, cx + 512, y, cx + 528, y + 16);
   }
   if (logo) {
+    glColor4f(1, 1, 1, logo_form().alpha);
     float x = cx + 2.0f * (int)logo_bounce.x, y = cy + 2.0f * (int)logo_bounce.y;
     quad(8, 256, 114, 285, x, y, x + 212, y + 58);
   }
@@ -182,7 +223,7 @@ int scene_draw() {
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);
   glDisable(GL_BLEND);
-  if (title->stars == STARS_FALLING) scene_stars_draw();
+  if (title->stars != STARS_DRIFTING) scene_stars_draw();
   glFlush();
   return 1;
 }

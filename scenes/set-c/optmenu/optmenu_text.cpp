@@ -20,45 +20,89 @@ int scene_menu_glyph_index(char c, const char* charset) {
   return i;
 }
 
-// One glyph row by row. The current colour carries from pixel to pixel of the
-// call; a stroke over an empty pixel takes the pass's own colour, over the
-// first pass's colour the gradient. Glyphs outside the buffer are cut.
+const WriterForm WRITER_FORMS[] = {
+    /* BLUE */ {{34, 170}, {0, 1}},
+    /* RED */ {{51, 136}, {0, 1}},
+    /* GREY */ {{204, 102}, {1, 0}},
+    /* YELLOW */ {{51, 170}, {0, 1}},
+    /* GREEN */ {{68, 170}, {0, 1}},
+};
+
+namespace {
+
+struct Colour {
+  int r, g, b;
+};
+
+// The byte of the pixel below that each writer looks at.
+int key_of(WriterId w, const unsigned char* p) {
+  return w == WRITER_RED || w == WRITER_GREY ? p[0] : p[1];
+}
+
+// The colour a set font pixel takes over a pixel whose key byte is `key`;
+// `c` is the call's current colour, kept where the rule keeps it.
+void stroke_colour(WriterId w, int key, int shade, int row, int underscore, Colour& c) {
+  const int first = WRITER_FORMS[w].shades[0];
+  switch (w) {
+    case WRITER_BLUE:
+      if (key == 0) c = shade == 170 ? Colour{170, 170, 170} : Colour{0, shade, 170};
+      else if (key == first) c = Colour{0, 17 * (row + 9), 255};
+      if (underscore) c = Colour{0, 204, 255};
+      break;
+    case WRITER_RED:
+      if (key == 0) c.r = shade;
+      else if (key == first) c.r = 17 * (row + 9);
+      if (underscore) c.r = 204;
+      c.g = c.b = 0;
+      break;
+    case WRITER_GREY: {
+      int level = c.r;
+      if (key == 0) level = shade;
+      else if (key == 204) level = row == 0 ? 187 : row == 6 ? 153 : 170;
+      c = Colour{level, level, level};
+      break;
+    }
+    case WRITER_YELLOW: {
+      static const int V[7] = {5, 6, 8, 10, 12, 14, 15};
+      if (key == 0) c = shade == 170 ? Colour{shade, shade, 170} : Colour{shade, shade, 0};
+      else if (key == 51) c = Colour{17 * V[row], 17 * V[row], 0};
+      if (underscore) c = Colour{170, 170, 0};
+      break;
+    }
+    case WRITER_GREEN: {
+      int level = c.g;
+      if (key == 0) level = shade;
+      else if (key == 68) level = 204;
+      if (underscore) level = 204;
+      c = Colour{0, level, 0};
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+// One glyph row by row with the title's writer. The current colour carries
+// from pixel to pixel of the call. Pixels outside the buffer are cut.
 void scene_put_glyph_shaded(int sheet_column, int x, int y, int shade) {
   if (sheet_column < 0 || sheet_column > GLYPH_WIDTH * (FONT_GLYPHS - 1)) return;
-  const int first = title->shades[0];
-  const bool red = title->glyphs == GLYPHS_RED;
-  int cr = 0, cg = 0, cb = 0;
+  const WriterId w = title->writer;
+  const int underscore = sheet_column == GLYPH_WIDTH * UNDERSCORE_GLYPH && w != WRITER_GREY;
+  Colour c{0, 0, 0};
   for (int r = 0; r < GLYPH_HEIGHT; r++) {
     int py = y + r;
     if (py < 0 || py >= text_buffer.height) continue;
-    for (int c = 0; c < GLYPH_WIDTH; c++) {
-      int px = x + c;
+    for (int col = 0; col < GLYPH_WIDTH; col++) {
+      int px = x + col;
       if (px < 0 || px >= text_buffer.width) continue;
       unsigned char* p = rgba_pixel(text_buffer, px, py);
-      bool set = title->font[r * GLYPH_WIDTH * FONT_GLYPHS + sheet_column + c] != 0;
-      int key = red ? p[0] : p[1];
+      bool set = title->font[r * GLYPH_WIDTH * FONT_GLYPHS + sheet_column + col] != 0;
+      int key = key_of(w, p);
       if (set) {
-        if (red) {
-          if (key == 0)
-            cr = shade;
-          else if (key == first)
-            cr = 17 * (r + 9);
-          if (sheet_column == GLYPH_WIDTH * UNDERSCORE_GLYPH) cr = 204;
-          cg = cb = 0;
-        } else {
-          if (key == 0) {
-            if (shade == 170)
-              cr = cg = cb = 170;
-            else
-              cr = 0, cg = shade, cb = 170;
-          } else if (key == first) {
-            cr = 0, cg = 17 * (r + 9), cb = 255;
-          }
-          if (sheet_column == GLYPH_WIDTH * UNDERSCORE_GLYPH) cr = 0, cg = 204, cb = 255;
-        }
-        p[0] = (unsigned char)cr;
-        p[1] = (unsigned char)cg;
-        p[2] = (unsigned char)cb;
+        stroke_colour(w, key, shade, r, underscore, c);
+        p[0] = (unsigned char)c.r;
+        p[1] = (unsigned char)c.g;
+        p[2] = (unsigned char)c.b;
         p[3] = 255;
       } else if (key == 0) {
         p[0] = p[1] = p[2] = p[3] = 0;
@@ -68,8 +112,9 @@ void scene_put_glyph_shaded(int sheet_column, int x, int y, int shade) {
 }
 
 void scene_put_glyph_shadowed(int x0, int y0, int dx, int dy, int glyph) {
-  scene_put_glyph_shaded(GLYPH_WIDTH * glyph, x0 + dx, y0 + dy, title->shades[0]);
-  scene_put_glyph_shaded(GLYPH_WIDTH * glyph, x0 + dx + 1, y0 + dy, title->shades[1]);
+  const WriterForm& f = WRITER_FORMS[title->writer];
+  for (int pass = 0; pass < 2; pass++)
+    scene_put_glyph_shaded(GLYPH_WIDTH * glyph, x0 + dx + f.dx[pass], y0 + dy, f.shades[pass]);
 }
 
 void scene_clear_page_buffer() { std::memset(text_pixels, 0, (size_t)4 * 512 * TEXT_ROWS); }
@@ -96,8 +141,9 @@ void scene_print_page() {
 
 void scene_menu_refresh() {
   scene_print_page();
-  scene_put_glyph_shaded(GLYPH_WIDTH * POINTER_GLYPH, 1, SPRITE_ROW, title->shades[0]);
-  scene_put_glyph_shaded(GLYPH_WIDTH * POINTER_GLYPH, 0, SPRITE_ROW, title->shades[1]);
+  const WriterForm& f = WRITER_FORMS[title->writer];
+  scene_put_glyph_shaded(GLYPH_WIDTH * POINTER_GLYPH, 1, SPRITE_ROW, f.shades[0]);
+  scene_put_glyph_shaded(GLYPH_WIDTH * POINTER_GLYPH, 0, SPRITE_ROW, f.shades[1]);
 }
 
 }  // namespace optmenu
