@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <vector>
 
 #include "fake_clock.h"
 #include "optmenu.h"
@@ -15,9 +16,33 @@
 extern const optmenu::OptMenuTitle optmenu_remake_346;
 extern const optmenu::OptMenuTitle optmenu_remake_348;
 extern const optmenu::OptMenuTitle optmenu_remake_349;
+extern const optmenu::OptMenuTitle optmenu_remake_355;
+extern const optmenu::OptMenuTitle optmenu_remake_356;
+extern const optmenu::OptMenuTitle optmenu_remake_361;
+extern const optmenu::OptMenuTitle optmenu_remake_364;
+extern const optmenu::OptMenuTitle optmenu_remake_366;
+extern const optmenu::OptMenuTitle optmenu_remake_367;
+extern const optmenu::OptMenuTitle optmenu_remake_368;
+extern const optmenu::OptMenuTitle optmenu_remake_369;
+extern const optmenu::OptMenuTitle optmenu_remake_375;
+extern const optmenu::OptMenuTitle optmenu_remake_376;
+extern const optmenu::OptMenuTitle optmenu_remake_380;
+extern const optmenu::OptMenuTitle optmenu_remake_383;
+extern const optmenu::OptMenuTitle optmenu_remake_384;
+extern const optmenu::OptMenuTitle optmenu_remake_388;
+extern const optmenu::OptMenuTitle optmenu_remake_390;
+extern const optmenu::OptMenuTitle optmenu_remake_392;
+extern const optmenu::OptMenuTitle optmenu_remake_393;
+extern const optmenu::OptMenuTitle optmenu_remake_400;
+extern const optmenu::OptMenuTitle optmenu_remake_401;
+extern const optmenu::OptMenuTitle optmenu_remake_403;
 
 namespace optmenu {
 namespace {
+
+std::vector<const OptMenuTitle*> all_members() {
+  return {&optmenu_remake_346, &optmenu_remake_349, &optmenu_remake_348, &optmenu_remake_355, &optmenu_remake_356, &optmenu_remake_361, &optmenu_remake_364, &optmenu_remake_366, &optmenu_remake_367, &optmenu_remake_368, &optmenu_remake_369, &optmenu_remake_375, &optmenu_remake_376, &optmenu_remake_380, &optmenu_remake_383, &optmenu_remake_384, &optmenu_remake_388, &optmenu_remake_390, &optmenu_remake_392, &optmenu_remake_393, &optmenu_remake_400, &optmenu_remake_401, &optmenu_remake_403};
+}
 
 struct Menu : ::testing::Test {
   void SetUp() override { use(&optmenu_remake_346); }
@@ -54,7 +79,7 @@ struct Menu : ::testing::Test {
 // Every member's text holds its pages, and page 0 its option rows' start
 // states at columns 33 to 35 of text lines 7 on.
 TEST_F(Menu, MembersPagesAndStartStates) {
-  for (const OptMenuTitle* t : {&optmenu_remake_346, &optmenu_remake_349, &optmenu_remake_348}) {
+  for (const OptMenuTitle* t : all_members()) {
     use(t);
     int ends = 0;
     for (int i = 0; i < t->text_size; i++) ends += t->text[i] == '@';
@@ -296,6 +321,101 @@ TEST_F(Menu, StarTablesAndRanges) {
       EXPECT_EQ(stars[i].x, 16.0f * star_x_table[i]);
     }
   }
+}
+
+// The five writers on one stroke: the colours of its left edge (first pass
+// alone or second), the overlap and the right edge.
+TEST_F(Menu, EveryWriterColoursItsStrokes) {
+  struct Case {
+    const OptMenuTitle* member;
+    bool (*colour_ok)(unsigned rgb, int row);
+  } cases[] = {
+      {&optmenu_remake_346, [](unsigned v, int r) { return v == 0x0022AA || v == 0xAAAAAA || v == (0x0000FFu | (unsigned)(17 * (r + 9)) << 8); }},
+      {&optmenu_remake_348, [](unsigned v, int r) { return v == 0x330000 || v == 0x880000 || v == (unsigned)(17 * (r + 9)) << 16; }},
+      {&optmenu_remake_356, [](unsigned v, int r) {
+         int g = r == 0 ? 187 : r == 6 ? 153 : 170;
+         return v == 0xCCCCCC || v == 0x666666 || v == (unsigned)(g << 16 | g << 8 | g);
+       }},
+      {&optmenu_remake_361, [](unsigned v, int r) {
+         static const int V[7] = {5, 6, 8, 10, 12, 14, 15};
+         return v == 0x333300 || v == 0xAAAAAA || v == (unsigned)(17 * V[r] << 16 | 17 * V[r] << 8);
+       }},
+      {&optmenu_remake_368, [](unsigned v, int) { return v == 0x004400 || v == 0x00AA00 || v == 0x00CC00; }},
+  };
+  for (const Case& c : cases) {
+    use(c.member);
+    scene_clear_page_buffer();
+    scene_put_glyph_shadowed(0, 0, 0, 0, scene_menu_glyph_index('I', PAGE_CHARSET));
+    int lit = 0;
+    for (int r = 0; r < GLYPH_HEIGHT; r++)
+      for (int x = 0; x < GLYPH_WIDTH + 1; x++) {
+        if (rgba_pixel(text_buffer, x, r)[3] == 0) continue;
+        lit++;
+        EXPECT_TRUE(c.colour_ok(rgb(x, r), r)) << c.member->name << " " << std::hex << rgb(x, r) << " row " << r;
+      }
+    EXPECT_GT(lit, 10) << c.member->name;
+  }
+}
+
+// The turn comes once the rounded travel passes the form's limit: half steps
+// reach 214.5 (rounded 215) on the 429th frame.
+TEST_F(Menu, LogoFormsTurnAfterTheirTravel) {
+  struct Case {
+    const OptMenuTitle* member;
+    int turn_frame;
+  } cases[] = {{&optmenu_remake_346, 216}, {&optmenu_remake_356, 429}, {&optmenu_remake_368, 431}, {&optmenu_remake_376, 108}};
+  frame_speed = 1.0f;
+  for (const Case& c : cases) {
+    use(c.member);
+    int turn = 0;
+    for (int k = 1; k <= 1000 && !turn; k++) {
+      scene_logo_bounce();
+      if (logo_bounce.reverse) turn = k;
+    }
+    EXPECT_EQ(turn, c.turn_frame) << c.member->name;
+  }
+}
+
+TEST_F(Menu, PressFormsAndDelete) {
+  // The simple press changes a toggle once and marks nothing held.
+  use(&optmenu_remake_364);
+  cursor_y = 60;
+  scene_menu_pick_row();
+  scene_menu_message(WM_RBUTTONDOWN, MK_RBUTTON, 0);
+  EXPECT_EQ(option_on[0], 1);
+  EXPECT_EQ(menu_button_held, 0);
+  for (int k = 0; k < 60; k++) fake_clock::step(60), scene_menu_repeat();
+  EXPECT_EQ(option_on[0], 1);
+  // remake-392 always picks the first row.
+  use(&optmenu_remake_392);
+  cursor_y = 300;
+  scene_menu_pick_row();
+  EXPECT_EQ(menu_row, 0);
+  // remake-400: fourteen rows; client row 160 and below pick row 13.
+  use(&optmenu_remake_400);
+  for (int y : {160, 161, 400}) {
+    cursor_y = y;
+    scene_menu_pick_row();
+    EXPECT_EQ(menu_row, 13) << y;
+  }
+  cursor_y = 159;
+  scene_menu_pick_row();
+  EXPECT_EQ(menu_row, 12);
+  // Counters starting at 000: Delete brings them back to 000.
+  for (const OptMenuTitle* t : {&optmenu_remake_380, &optmenu_remake_384}) {
+    use(t);
+    EXPECT_STREQ(value_text[3], "000") << t->name;
+    scene_menu_option_up(3);
+    scene_menu_option_up(3);
+    EXPECT_STREQ(value_text[3], "002");
+    optmenu_window_proc(nullptr, WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_STREQ(value_text[3], "000") << t->name;
+  }
+  // remake-369: Delete changes nothing visible.
+  use(&optmenu_remake_369);
+  std::vector<unsigned char> before(text_pixels, text_pixels + 4 * 512 * TEXT_ROWS);
+  optmenu_window_proc(nullptr, WM_KEYDOWN, VK_DELETE, 0);
+  EXPECT_EQ(std::memcmp(before.data(), text_pixels, before.size()), 0);
 }
 
 }  // namespace
