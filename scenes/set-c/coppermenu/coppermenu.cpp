@@ -36,8 +36,7 @@ void scene_coppermenu_reset(const CopperMenuTitle* t) {
     while (c < end && *c != '^') c++;
     if (c < end) c++;
   }
-  static const int MAX[OPTION_ROWS] = {0, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1};
-  menu_reset(&COPPERMENU_FORM, OPTION_ROWS, MAX, nullptr, nullptr);
+  menu_reset(&COPPERMENU_FORM, t->option_count, t->max, nullptr, nullptr);
   pointer_offset = 0;
   menukit::scroller_reset(scroller, t->stencil, t->font, t->scroll_text, t->scroll_length, scroll_buffer);
 }
@@ -63,14 +62,17 @@ void scene_print_page() {
 
 void scene_menu_draw_option_state() {
   const char* text = menu_state_text(menu_edit_row);
-  for (int i = 0; i < 3 && text[i]; i++) put_glyph(264 + 8 * i, TEXT_TOP + 40 + 8 * menu_edit_row, text[i]);
+  for (int i = 0; i < 3 && text[i]; i++) put_glyph(264 + 8 * i, menu_top() + 8 * menu_edit_row, text[i]);
   texture_dirty = 1;
 }
 
+int menu_top() { return TEXT_TOP + title->state_offset; }
+
 void scene_menu_pick_row() {
-  menu_row = menu_pick_row(cursor_y, MENU_TOP, ROW_HEIGHT, LEAVE_ROW);
-  int offset = cursor_y - MENU_TOP;
-  pointer_offset = offset < 0 ? 0 : offset > ROW_HEIGHT * LEAVE_ROW ? ROW_HEIGHT * LEAVE_ROW : offset;
+  const int top = menu_top(), last = title->leave_row;
+  menu_row = menu_pick_row(cursor_y, top, ROW_HEIGHT, last);
+  int offset = cursor_y - top;
+  pointer_offset = offset < 0 ? 0 : offset > ROW_HEIGHT * last ? ROW_HEIGHT * last : offset;
   menukit::scene_draw_copper_list(menukit::CopperList{title->copper, COPPER_ENTRIES}, window_width, centre_y, 2);
 }
 
@@ -78,7 +80,7 @@ void scene_menu_message(UINT message, WPARAM, LPARAM) {
   if (message != WM_LBUTTONDOWN) return;
   if (!menu_active) {
     scene_exit_requested = 1;
-  } else if (menu_row == LEAVE_ROW) {
+  } else if (menu_row == title->leave_row) {
     menu_active = 0;
     page_index++;
     scene_print_page();
@@ -95,9 +97,10 @@ void scene_init() {
   centre_y = (window_height - 512) / 2;
   if (fullscreen) centre_x = centre_y = 0;
   scene_print_page();
+  const int w = title->pointer_width;
   for (int row = 0; row < 5; row++)
-    for (int col = 0; col < 6; col++) {
-      int v = title->pointer[row * 6 + col] - '0';
+    for (int col = 0; col < w; col++) {
+      int v = title->pointer[row * w + col] - '0';
       if (v <= 0 || v > 3) continue;
       const unsigned char* c = POINTER_PALETTE[v];
       rgba_put(text_buffer, col, 256 + row, c[0], c[1], c[2], 255);
@@ -140,7 +143,7 @@ int scene_draw() {
   glColor4f(1, 1, 1, 1);
   quad(0, 0, 320, 256, cx, cy, cx + 640, cy + 512);
   if (menu_active) {
-    float y = cy + 2.0f * (pointer_offset + MENU_TOP);
+    float y = cy + 2.0f * (pointer_offset + menu_top());
     quad(0, 256, 8, 261, cx + 60, y, cx + 76, y + 10);
   }
   glEnd();
@@ -160,9 +163,16 @@ int scene_draw() {
   return 1;
 }
 
+// The shell's window procedure; the members that say so keep the last cursor
+// while the window is inactive.
+static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_MOUSEMOVE && title->cursor_when_active && !window_active) return 0;
+  return shell_window_proc(window, message, wparam, lparam);
+}
+
 int coppermenu_title_main(const CopperMenuTitle* t) {
   scene_coppermenu_reset(t);
-  static const ShellTitle shell = {
+  static ShellTitle shell = {
       .window_caption = "Darid Iverorad Edered",
       .windowed_width = 720, .windowed_height = 576,
       .fullscreen_width = 640, .fullscreen_height = 480,
@@ -175,7 +185,13 @@ int coppermenu_title_main(const CopperMenuTitle* t) {
       .music_exit = xm_stop_at_exit,
       .end_test = scene_menu_exit_test,
       .message_hook = scene_menu_message,
+      .window_proc = window_proc,
   };
+  if (t->jingle) {  // the picture start-up dialog with its tune
+    shell.dialog_proc = shell_retro_dialog_proc;
+    shell.dialog_jingle = t->jingle;
+    shell.dialog_jingle_size = t->jingle_size;
+  }
   return shell_run_title(&shell);
 }
 

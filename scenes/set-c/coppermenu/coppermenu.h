@@ -14,8 +14,7 @@ namespace coppermenu {
 
 using namespace menucore;
 
-constexpr int OPTION_ROWS = 12, LEAVE_ROW = 9;
-constexpr int MENU_TOP = 90, ROW_HEIGHT = 8, TEXT_TOP = 50;
+constexpr int ROW_HEIGHT = 8, TEXT_TOP = 50;
 constexpr int COPPER_ENTRIES = 31, SEGMENT_COLOURS = 46;
 
 struct CopperMenuTitle {
@@ -26,11 +25,19 @@ struct CopperMenuTitle {
   const unsigned char* stencil;  // 7 x 320, 1 = show
   const char* scroll_text;
   int scroll_length;
-  const unsigned char* pointer;  // 6 x 5 digits '0'..'3'
+  const unsigned char* pointer;  // pointer_width x 5 digits '0'..'3'
+  int pointer_width;             // 6 or 8
+  int option_count;
+  int max[MAX_OPTIONS];          // 0 toggle, < 0 fixed line
+  int leave_row;                 // the last row the mouse reaches; a click there leaves the menu
+  int state_offset;              // the option rows and state fields start this far below the text top
+  int cursor_when_active;        // 1: the cursor is stored only while the window is active
   menukit::CopperEntry copper[COPPER_ENTRIES];
   unsigned char segments[SEGMENT_COLOURS][3];
   const unsigned char* module;
   int module_size;
+  const unsigned char* jingle;   // the picture start-up dialog's tune; null: the plain dialog
+  int jingle_size;
 };
 
 extern const CopperMenuTitle* title;
@@ -39,7 +46,7 @@ extern unsigned char text_pixels[512 * 512 * 4], scroll_pixels[512 * 512 * 4];
 extern const RgbaBuffer text_buffer, scroll_buffer;
 extern int texture_dirty;
 extern menukit::MaskScroller scroller;
-extern int pointer_offset;  // the row pick's clamped pixel offset (0..72)
+extern int pointer_offset;  // the row pick's clamped pixel offset (0 .. 8 x the leave row)
 extern const char* text_pages[2];
 extern const MenuForm COPPERMENU_FORM;  // "YO " / "NO ", counters "%02d "
 
@@ -49,6 +56,8 @@ void scene_menu_draw_option_state();
 void scene_menu_pick_row();
 void scene_menu_message(UINT message, WPARAM wparam, LPARAM lparam);
 int scene_menu_exit_test();
+// The menu top: the text top and the state-field offset.
+int menu_top();
 void scene_init();
 int scene_draw();
 int coppermenu_title_main(const CopperMenuTitle* t);

@@ -3,14 +3,16 @@
 # (digit texts), the copper list and segment colours (number tables read into
 # the data), its XM module of the size it plays, a data library and the program.
 #
-#   coppermenu_title(NUMBER nnn MODULE_SIZE bytes)
+#   coppermenu_title(NUMBER nnn MAX m,m,... LEAVE_ROW r STATE_OFFSET s POINTER_WIDTH 6|8
+#                    [CURSOR_WHEN_ACTIVE] MODULE_SIZE bytes [PICTURE_TEXT line...])
+# PICTURE_TEXT: the picture start-up dialog (its picture and jingle) instead of the plain one.
 # Sources in data/titles/remake-nnn/: pages.txt (two pages of 40-character
 # lines, '~' ending a line and '^' a page), scroll.txt, stencil.txt (7 lines
 # of 320 '0'/'1'), pointer.txt (5 lines of 6 digits 0..3), copper.txt (31
 # lines "line r g b"), segments.txt (46 lines "r g b", 0..15) and module.txt.
 set(COPPERMENU_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(coppermenu_title)
-  cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE" "" ${ARGN})
+  cmake_parse_arguments(M "CURSOR_WHEN_ACTIVE" "NUMBER;MODULE_SIZE;MAX;LEAVE_ROW;STATE_OFFSET;POINTER_WIDTH" "PICTURE_TEXT" ${ARGN})
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -18,7 +20,7 @@ function(coppermenu_title)
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-range 32-90 --controls "~^" --end none)
   remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt ARGS --charset-range 32-90 --end none)
   remake_text(OUTPUT stencil.txt SOURCE ${src}/stencil.txt ARGS --width 320 --lines 7 --charset 01 --end none)
-  remake_text(OUTPUT pointer.txt SOURCE ${src}/pointer.txt ARGS --width 6 --lines 5 --charset 0123 --end none)
+  remake_text(OUTPUT pointer.txt SOURCE ${src}/pointer.txt ARGS --width ${M_POINTER_WIDTH} --lines 5 --charset 0123 --end none)
   remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-90 --pad 0,0,0,1 --layout strip)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/copper.txt ${src}/segments.txt)
@@ -32,8 +34,37 @@ function(coppermenu_title)
     string(TOUPPER ${table} var)
     set(${var} "${body}")
   endforeach()
+  set(JINGLE nullptr)
+  set(JINGLE_SIZE 0)
+  set(dialog_files)
+  set(dialog_resource)
+  if(M_PICTURE_TEXT)
+    set(picture)
+    foreach(line ${M_PICTURE_TEXT})
+      list(APPEND picture --text ${line})
+    endforeach()
+    remake_logo(OUTPUT dialog.bmp FONT brimel16
+      ARGS ${picture} --style chrome --bevel --outline 000040 --copper 100008,A03050,100008 --copper-bars 6
+           --copper-height 8 --background 000000 --size 75x110 --format bmp)
+    remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+    set(dialog_files ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp)
+    set(dialog_resource RESOURCE BITMAP 0x67 ${p}_dialog)
+    set(JINGLE ${p}_jingle)
+    set(JINGLE_SIZE "(int)R${M_NUMBER}_JINGLE_SIZE")
+  endif()
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
+  string(REPLACE "," ", " MAX "${M_MAX}")
+  string(REGEX MATCHALL "," commas "${M_MAX}")
+  list(LENGTH commas OPTION_COUNT)
+  math(EXPR OPTION_COUNT "${OPTION_COUNT} + 1")
+  set(LEAVE_ROW ${M_LEAVE_ROW})
+  set(STATE_OFFSET ${M_STATE_OFFSET})
+  set(POINTER_WIDTH ${M_POINTER_WIDTH})
+  set(CURSOR_WHEN_ACTIVE 0)
+  if(M_CURSOR_WHEN_ACTIVE)
+    set(CURSOR_WHEN_ACTIVE 1)
+  endif()
   configure_file(${COPPERMENU_TEMPLATES}/coppermenu_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${COPPERMENU_TEMPLATES}/coppermenu_main.cpp.in ${gen}/main.cpp @ONLY)
   add_library(${name}-data STATIC ${gen}/data.cpp)
@@ -41,6 +72,7 @@ function(coppermenu_title)
   target_link_libraries(${name}-data PUBLIC scene_coppermenu)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_pages ${gen}/pages.txt ${p}_scroll ${gen}/scroll.txt ${p}_stencil ${gen}/stencil.txt
-         ${p}_pointer ${gen}/pointer.txt ${p}_font ${gen}/font.bin ${p}_module ${gen}/module.xm)
+         ${p}_pointer ${gen}/pointer.txt ${p}_font ${gen}/font.bin ${p}_module ${gen}/module.xm ${dialog_files}
+    ${dialog_resource})
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_coppermenu)
 endfunction()

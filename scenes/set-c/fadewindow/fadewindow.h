@@ -13,9 +13,13 @@ namespace fadewindow {
 
 using namespace menucore;
 
-constexpr int OPTION_ROWS = 6, LAST_ROW = 5, COUNTER_ROW = 3;
+constexpr int OPTION_ROWS = 6, COUNTER_ROW = 3;
 constexpr int MENU_TOP = 67, PAGE_TOP = 27, SCROLL_ROW = 228;
-constexpr int SPRITE_WIDTH = 23, SPRITE_HEIGHT = 5;
+constexpr int SPRITE_HEIGHT = 5;
+
+// How the band colours come from the five levels (line grey, outer red-green
+// and blue, inner red-green and blue): grey-blue, yellowish or greenish.
+enum BandOrder { BANDS_BLUE, BANDS_YELLOW, BANDS_GREEN };
 
 struct FadeWindowTitle {
   const char* name;
@@ -23,7 +27,13 @@ struct FadeWindowTitle {
   int text_size;
   menukit::GlyphStrip font;      // 8 x 7 glyphs in 16-pixel cells, glyph = code - 32, 944 wide
   const unsigned char* picture;  // 320 x 256, non-zero = set
-  const unsigned char* sprite;   // 23 x 5, non-zero = set
+  const unsigned char* sprite;   // sprite_width x 5, non-zero = set
+  int sprite_width, sprite_x;    // 23 at column 297, or 46 at column 274
+  int menu;                      // 0: a plain page, any click fades out (no rows, highlight or scroller)
+  int reach, leave_row;          // rows 0..reach - 1 by the mouse; further down the leave row
+  const MenuForm* form;          // the option operation (counters wrapping, or toggles only)
+  BandOrder bands;
+  unsigned char picture_inner[3], picture_outer[3];
   const unsigned char* stencil;  // 7 x 320, 1 = show
   const char* scroll_text;
   int scroll_length;
@@ -31,6 +41,8 @@ struct FadeWindowTitle {
   int default_value[OPTION_ROWS];
   const unsigned char* module;
   int module_size;
+  const unsigned char* jingle;   // the picture start-up dialog's tune; null: the plain dialog
+  int jingle_size;
 };
 
 extern const FadeWindowTitle* title;
@@ -48,10 +60,13 @@ extern float levels[LEVELS];
 extern const float LEVEL_TARGETS[LEVELS];
 extern int fading_in, fading_out, fade_done;
 extern const MenuForm FADEWINDOW_FORM;  // "YEP" / "NOP", counters "%03d " starting again at 1
+extern const MenuForm FADEWINDOW_TOGGLE_FORM;  // "YEP" / "NOP", counters "%02d " held at their maximum
 
 void scene_fadewindow_reset(const FadeWindowTitle* t);
 void scene_print_page();
 void scene_menu_draw_option_state();
+// The row the mouse picks: below the reach the row, else the leave row.
+int scene_fade_row(int cursor_y);
 // The frame's first step: the fades, then the row under the mouse.
 void scene_fade_step();
 void scene_menu_message(UINT message, WPARAM wparam, LPARAM lparam);

@@ -12,6 +12,14 @@
 
 extern const coppermenu::CopperMenuTitle coppermenu_remake_350;
 extern const fadewindow::FadeWindowTitle fadewindow_remake_351;
+extern const fadewindow::FadeWindowTitle fadewindow_remake_353;
+extern const fadewindow::FadeWindowTitle fadewindow_remake_371;
+extern const fadewindow::FadeWindowTitle fadewindow_remake_374;
+extern const fadewindow::FadeWindowTitle fadewindow_remake_378;
+extern const fadewindow::FadeWindowTitle fadewindow_remake_359;
+extern const coppermenu::CopperMenuTitle coppermenu_remake_354;
+extern const coppermenu::CopperMenuTitle coppermenu_remake_372;
+extern const coppermenu::CopperMenuTitle coppermenu_remake_385;
 
 namespace {
 
@@ -184,6 +192,75 @@ TEST_F(FadeWindow, CounterRunsOneToTwentyAndAroundRowsByTheMouse) {
   scene_menu_message(WM_LBUTTONDOWN, MK_LBUTTON, 0);
   EXPECT_EQ(std::memcmp(before, option_on, sizeof before), 0) << "row 4 is fixed";
   EXPECT_EQ(fading_out, 0);
+}
+
+// The set-D members: each row map's reach and leave row, a plain page that
+// fades out on any click (after its fade-in), and the copper members' menu
+// tops and leave rows.
+TEST(SetDMembers, RowMapsAndLeaveRows) {
+  using namespace fadewindow;
+  struct Case {
+    const FadeWindowTitle* t;
+    int ys[5], rows[5];
+  } cases[] = {
+      {&fadewindow_remake_353, {67, 115, 130, 131, 400}, {0, 3, 3, 6, 6}},
+      {&fadewindow_remake_371, {67, 82, 83, 99, 500}, {0, 0, 1, 11, 11}},
+      {&fadewindow_remake_374, {0, 83, 146, 147, 999}, {0, 1, 4, 5, 5}},
+      {&fadewindow_remake_378, {10, 82, 83, 98, 99}, {0, 0, 1, 1, 5}},
+  };
+  for (const Case& c : cases) {
+    scene_fadewindow_reset(c.t);
+    for (int i = 0; i < 5; i++) EXPECT_EQ(scene_fade_row(c.ys[i]), c.rows[i]) << c.t->name << " y " << c.ys[i];
+  }
+  // remake-371 cannot reach its third toggle; remake-353's rows 4 and 5 are never picked.
+  scene_fadewindow_reset(&fadewindow_remake_353);
+  for (int y = 0; y < 600; y++) {
+    int r = scene_fade_row(y);
+    EXPECT_TRUE(r <= 3 || r == 6) << y;
+  }
+}
+
+TEST(SetDMembers, PlainPageFadesOutOnAnyClickAfterItsFadeIn) {
+  using namespace fadewindow;
+  frame_speed = 1.0f;
+  scene_fadewindow_reset(&fadewindow_remake_359);
+  cursor_y = 100;
+  scene_fade_step();
+  scene_menu_message(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_EQ(fading_in, 1);
+  int frames = 1;
+  while (!fade_done && frames < 1000) scene_fade_step(), frames++;
+  EXPECT_EQ(frames, 256) << "the whole fade-in, then the whole fade-out";
+}
+
+TEST(SetDMembers, CopperMembersTopsAndLeaveRows) {
+  using namespace coppermenu;
+  window_width = 720;
+  window_height = 576;
+  struct Case {
+    const CopperMenuTitle* t;
+    int top, leave;
+  } cases[] = {{&coppermenu_remake_354, 122, 3}, {&coppermenu_remake_372, 138, 1}, {&coppermenu_remake_385, 130, 2}};
+  for (const Case& c : cases) {
+    scene_coppermenu_reset(c.t);
+    EXPECT_EQ(menu_top(), c.top) << c.t->name;
+    cursor_y = c.top + 8 * c.leave + 100;
+    scene_menu_pick_row();
+    EXPECT_EQ(menu_row, c.leave);
+    EXPECT_EQ(pointer_offset, 8 * c.leave);
+    scene_menu_message(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_EQ(menu_active, 0) << "the leave row opens the information page";
+  }
+  // remake-372: one option; client row 146 and below pick the leave row.
+  scene_coppermenu_reset(&coppermenu_remake_372);
+  for (int y : {146, 147, 300}) {
+    cursor_y = y;
+    scene_menu_pick_row();
+    EXPECT_EQ(menu_row, 1) << y;
+  }
+  cursor_y = 145;
+  scene_menu_pick_row();
+  EXPECT_EQ(menu_row, 0);
 }
 
 }  // namespace
