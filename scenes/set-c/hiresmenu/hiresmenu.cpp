@@ -5,6 +5,7 @@
 #include "hiresmenu.h"
 #include "wgl.h"
 #include "win32.h"
+#include "xm.h"
 
 namespace hiresmenu {
 
@@ -41,7 +42,7 @@ void scene_put_glyph(int x0, int y0, int x, int y, int glyph) {
 }
 
 void scene_print_page() {
-  std::memset(text_pixels, 0, (size_t)4 * BUFFER_WIDTH * TEXT_ROWS);
+  std::memset(text_pixels, 0, (size_t)4 * BUFFER_WIDTH * title->text_rows);
   const char* end = title->text + title->text_size;
   int x = 0, y = 0;
   for (const char* c = title->text; c < end && *c != '@'; c++) {
@@ -50,7 +51,7 @@ void scene_print_page() {
       y += 8;
       continue;
     }
-    if (y + 8 <= TEXT_ROWS) scene_put_glyph(0, 0, x, y, scene_menu_glyph_index(*c));
+    if (y + 8 <= title->text_rows) scene_put_glyph(0, 0, x, y, scene_menu_glyph_index(*c));
     x += 8;
   }
   texture_dirty = 1;
@@ -73,7 +74,7 @@ void scene_menu_draw_option_state() {
   texture_dirty = 1;
 }
 
-void scene_menu_pick_row() { menu_row = menu_pick_row(cursor_y, MENU_TOP, ROW_HEIGHT, 0); }
+void scene_menu_pick_row() { menu_row = menu_pick_row(cursor_y, MENU_TOP, ROW_HEIGHT, title->last_row); }
 
 void scene_menu_message(UINT message, WPARAM, LPARAM) {
   if (message == WM_LBUTTONDOWN) scene_menu_option_up(menu_row);
@@ -86,7 +87,7 @@ void scene_hiresmenu_reset(const HiresMenuTitle* t) {
   title = t;
   std::memset(text_pixels, 0, sizeof text_pixels);
   texture_dirty = 1;
-  menu_reset(&HIRESMENU_FORM, OPTION_ROWS, t->max, t->default_value, t->min_value);
+  menu_reset(&HIRESMENU_FORM, t->option_count, t->max, t->default_value, t->min_value);
 }
 
 void scene_init() {
@@ -95,6 +96,7 @@ void scene_init() {
   centre_y = (window_height - 512) / 2;
   if (fullscreen) centre_x = centre_y = 0;
   scene_menu_build_markers();
+  if (title->module) xm_play(title->module, title->module_size, 1);
 }
 
 static void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
@@ -128,12 +130,13 @@ int scene_draw() {
   const float cx = (float)centre_x, cy = (float)centre_y;
   glBegin(GL_QUADS);
   glColor4f(0, 0, 0, 1);
-  quad(0, 0, 640, TEXT_ROWS, cx + 2, cy + 4, cx + 642, cy + 464);
+  const float rows = (float)title->text_rows, mx = cx + title->marker_x;
+  quad(0, 0, 640, rows, cx + 2, cy + 4, cx + 642, cy + 4 + 2 * rows);
   glColor4f(1, 1, 1, 1);
-  quad(0, 0, 640, TEXT_ROWS, cx, cy, cx + 640, cy + 460);
+  quad(0, 0, 640, rows, cx, cy, cx + 640, cy + 2 * rows);
   if (menu_active) {
     float y = cy + 2.0f * (MENU_TOP + ROW_HEIGHT * menu_row);
-    quad(0, MARKER_ROW, 136, MARKER_ROW + 8, cx + 202, y, cx + 474, y + 16);
+    quad(0, MARKER_ROW, 136, MARKER_ROW + 8, mx, y, mx + 272, y + 16);
   }
   glEnd();
   glDisable(GL_TEXTURE_2D);
@@ -162,6 +165,7 @@ int hiresmenu_title_main(const HiresMenuTitle* t) {
   };
   shell.dialog_jingle = t->jingle;
   shell.dialog_jingle_size = t->jingle_size;
+  shell.music_exit = t->module ? xm_stop_at_exit : scene_noop;
   return shell_run_title(&shell);
 }
 

@@ -13,8 +13,8 @@ namespace hiresmenu {
 
 using namespace menucore;
 
-constexpr int BUFFER_WIDTH = 1024, TEXT_ROWS = 230, MARKER_ROW = 256, UPLOAD_ROWS = 264;
-constexpr int FONT_GLYPHS = 86, OPTION_ROWS = 3;
+constexpr int BUFFER_WIDTH = 1024, MARKER_ROW = 256, UPLOAD_ROWS = 264;
+constexpr int FONT_GLYPHS = 86, MAX_ROWS = 5;
 constexpr int MENU_TOP = 160, ROW_HEIGHT = 8, FIELD_X = 424;
 
 struct HiresMenuTitle {
@@ -23,9 +23,15 @@ struct HiresMenuTitle {
   int text_size;
   const unsigned char* font;   // 86 glyphs of 8 x 8 side by side, 688 bytes a row
   const unsigned char* markers;  // two 8 x 8 bitmaps side by side: 8 rows of 16 digits '0'/'1'
-  int max[OPTION_ROWS];
-  int default_value[OPTION_ROWS];
-  int min_value[OPTION_ROWS];
+  int option_count;
+  int max[MAX_ROWS];
+  int default_value[MAX_ROWS];
+  int min_value[MAX_ROWS];
+  int last_row;              // the row pick's last row (0: always the first)
+  int text_rows;             // 230, or 220 (a 440-pixel quad)
+  int marker_x;              // the markers' quad from centre_x + this, 272 wide
+  const unsigned char* module;  // the XM module; null: silent
+  int module_size;
   const unsigned char* jingle;
   int jingle_size;
 };

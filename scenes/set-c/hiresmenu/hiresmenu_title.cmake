@@ -3,12 +3,14 @@
 # text), the start-up dialog's picture and jingle, a data library and the
 # program. The member is silent.
 #
-#   hiresmenu_title(NUMBER nnn MAX m,m,m DEFAULTS d,d,d MINIMUMS n,n,n PICTURE_TEXT line...)
+#   hiresmenu_title(NUMBER nnn MAX m,... DEFAULTS d,... MINIMUMS n,... LAST_ROW r TEXT_ROWS 230|220
+#                   MARKER_X x [MODULE_SIZE bytes] PICTURE_TEXT line...)
+# MODULE_SIZE: an XM module from data/titles/remake-nnn/module.txt; else silent.
 # Sources in data/titles/remake-nnn/: page.txt ('%' ending a line, '@' the
 # page) and markers.txt (8 lines of 16 digits: the left marker, then the right).
 set(HIRESMENU_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(hiresmenu_title)
-  cmake_parse_arguments(M "" "NUMBER;MAX;DEFAULTS;MINIMUMS" "PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(M "" "NUMBER;MAX;DEFAULTS;MINIMUMS;LAST_ROW;TEXT_ROWS;MARKER_X;MODULE_SIZE" "PICTURE_TEXT" ${ARGN})
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -25,6 +27,23 @@ function(hiresmenu_title)
     ARGS ${picture} --style ice --bevel --outline 000040 --copper 001030,2060C0,001030 --copper-bars 5
          --copper-height 22 --size 75x110 --format bmp)
   remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  set(music_files)
+  set(MODULE nullptr)
+  set(MODULE_SIZE 0)
+  set(MODULE_CHECK true)
+  if(M_MODULE_SIZE)
+    remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
+    set(music_files ${p}_module ${gen}/module.xm)
+    set(MODULE ${p}_module)
+    set(MODULE_SIZE "(int)R${M_NUMBER}_MODULE_SIZE")
+    set(MODULE_CHECK "R${M_NUMBER}_MODULE_SIZE == ${M_MODULE_SIZE}")
+  endif()
+  string(REGEX MATCHALL "," commas "${M_MAX}")
+  list(LENGTH commas OPTION_COUNT)
+  math(EXPR OPTION_COUNT "${OPTION_COUNT} + 1")
+  set(LAST_ROW ${M_LAST_ROW})
+  set(TEXT_ROWS ${M_TEXT_ROWS})
+  set(MARKER_X ${M_MARKER_X})
   set(N ${M_NUMBER})
   string(REPLACE "," ", " MAX "${M_MAX}")
   string(REPLACE "," ", " DEFAULTS "${M_DEFAULTS}")
@@ -36,7 +55,7 @@ function(hiresmenu_title)
   target_link_libraries(${name}-data PUBLIC scene_hiresmenu)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_page ${gen}/page.txt ${p}_markers ${gen}/markers.txt ${p}_font ${gen}/font.bin
-         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
+         ${music_files} ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
     RESOURCE BITMAP 0x67 ${p}_picture)
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_hiresmenu)
 endfunction()

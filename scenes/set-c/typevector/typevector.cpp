@@ -30,13 +30,16 @@ void scene_typevector_reset(const TypeVectorTitle* t) {
   text_pause_ticks = 250;
   for (int i = 0; i < PAGE_CHARS; i++) dissolve_order[i] = (unsigned char)((i + 1) * t->dissolve_step % 181);
   tune_resumed = 0;
+  scene_height = SCENE_HEIGHT;
 }
 
 void scene_init() {
   shell_create_textures();
-  // The scene area: 320 x 256 texels at twice their size, centred (also in full screen).
+  // The scene area: 320 x 256 texels at twice their size, centred (also in
+  // full screen); a 640 x 480 full screen holds 240 rows from its corner.
+  scene_height = fullscreen && title->fullscreen_height == 480 ? 240 : SCENE_HEIGHT;
   centre_x = (window_width - 2 * SCENE_WIDTH) / 2;
-  centre_y = (window_height - 2 * SCENE_HEIGHT) / 2;
+  centre_y = (window_height - 2 * scene_height) / 2;
   sc68host_start(title->tune, title->tune_size);
 }
 
@@ -47,16 +50,16 @@ static void quad(float v0, float y0) {
   glVertex2f(cx, y0 + cy);
   glTexCoord2f(320.0f / 512, v0 / 512);
   glVertex2f(cx + 640, y0 + cy);
-  glTexCoord2f(320.0f / 512, (v0 + SCENE_HEIGHT) / 512);
-  glVertex2f(cx + 640, y0 + cy + 2 * SCENE_HEIGHT);
-  glTexCoord2f(0, (v0 + SCENE_HEIGHT) / 512);
-  glVertex2f(cx, y0 + cy + 2 * SCENE_HEIGHT);
+  glTexCoord2f(320.0f / 512, (v0 + scene_height) / 512);
+  glVertex2f(cx + 640, y0 + cy + 2 * scene_height);
+  glTexCoord2f(0, (v0 + scene_height) / 512);
+  glVertex2f(cx, y0 + cy + 2 * scene_height);
   glEnd();
 }
 
 static void upload(const unsigned char* pixels) {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, LAYER_WIDTH);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, LAYER_WIDTH, SCENE_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, LAYER_WIDTH, scene_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
@@ -78,7 +81,7 @@ static void draw_text_layer() {
   if (picture_pending) {
     std::memset(text_pixels, 0, sizeof text_pixels);
     text_layer_dirty = 1;
-    for (int y = 0; y < PICTURE_HEIGHT; y++)
+    for (int y = 0; title->picture && y < PICTURE_HEIGHT; y++)
       for (int x = 0; x < PICTURE_WIDTH; x++) {
         int b = title->picture[y * PICTURE_WIDTH + x];
         if (b == 0 || b >= title->palette_colours) continue;
@@ -87,7 +90,7 @@ static void draw_text_layer() {
       }
     picture_pending = 0;
   }
-  if (text_layer_alpha >= 1)
+  if (!title->text_fades_in || text_layer_alpha >= 1)
     text_layer_alpha = 1;
   else
     text_layer_alpha += frame_speed * 0.05f;
@@ -166,7 +169,7 @@ static void before_draw() {
 int typevector_title_main(const TypeVectorTitle* t) {
   scene_typevector_reset(t);
   display_ready = 0;
-  static const ShellTitle shell = {
+  static ShellTitle shell = {
       .window_caption = "Rizur Evez Ividid",
       .question_caption = "Rozad Oreru Zezoda",
       .windowed_width = 720, .windowed_height = 576,
@@ -182,6 +185,8 @@ int typevector_title_main(const TypeVectorTitle* t) {
       .before_draw = before_draw,
       .window_proc = window_proc,
   };
+  shell.fullscreen_width = t->fullscreen_width;
+  shell.fullscreen_height = t->fullscreen_height;
   shell_run_title(&shell);
   ExitProcess(0);
   return 0;

@@ -14,7 +14,7 @@ namespace typevector {
 
 constexpr int LAYER_WIDTH = 400, LAYER_HEIGHT = 300;
 constexpr int SCENE_WIDTH = 320, SCENE_HEIGHT = 256;
-constexpr int PAGES = 8, COLUMNS = 20, LINES = 9, PAGE_CHARS = COLUMNS * LINES;
+constexpr int MAX_PAGES = 10, COLUMNS = 20, LINES = 9, PAGE_CHARS = COLUMNS * LINES;
 constexpr int FONT_GLYPHS = 90, PICTURE_WIDTH = 320, PICTURE_HEIGHT = 106, PICTURE_ROW = 154;
 constexpr int POINTS = 18, FACES = 20;
 
@@ -22,14 +22,17 @@ extern const char PAGE_CHARSET[];  // 90 characters in glyph order, the space fi
 
 struct TypeVectorTitle {
   const char* name;
-  const char* pages;              // 8 x 180 characters, 9 lines of 20 without marks
+  const char* pages;              // page_count x 180 characters, 9 lines of 20 without marks
+  int page_count;                 // 8 or 10
+  int text_fades_in;              // 1: the text layer fades in at the start
   const unsigned char* font;      // 90 glyphs of 8 x 16, 720 bytes a row, 1 = set
-  const unsigned char* picture;   // 320 x 106 palette indexes, 0 transparent
+  const unsigned char* picture;   // 320 x 106 palette indexes, 0 transparent; null: no picture
   const unsigned char* palette;   // 3-byte colours
   int palette_colours;
   int dissolve_step;              // the dissolve order: cell (i + 1) x step mod 181, i = 0..179
   const unsigned char* tune;
   int tune_size;
+  int fullscreen_width, fullscreen_height;  // 800 x 600, or 640 x 480 with a 240-row scene
 };
 
 extern const TypeVectorTitle* title;
@@ -57,6 +60,8 @@ struct SpanRange {
   int min_x, max_x;
 };
 extern SpanRange spans[SCENE_HEIGHT];
+// The rows of the scene: 256, or 240 in a 640 x 480 full screen.
+extern int scene_height;
 
 int scene_charset_index(char c, const char* charset);
 void scene_put_glyph(int x0, int y0, int x, int y, int glyph, const unsigned char* colour);

@@ -14,6 +14,7 @@ float object_angles[3], object_distance = 7000;
 float rotated[POINTS][3], projected[POINTS][2];
 ObjectFace faces[FACES];
 SpanRange spans[SCENE_HEIGHT];
+int scene_height = SCENE_HEIGHT;
 
 static float model[POINTS][3];
 static const float SPEEDS[3] = {2 * 0.31830987f, 4 * 0.31830987f, 6 * 0.31830987f};
@@ -62,7 +63,7 @@ void scene_object_restart() {
 static void widen(int x, int y) {
   if (x < 0) x = 0;
   if (x > 319) x = 319;
-  if (y < 0 || y >= SCENE_HEIGHT) return;
+  if (y < 0 || y >= scene_height) return;
   if (x < spans[y].min_x) spans[y].min_x = x;
   if (x > spans[y].max_x) spans[y].max_x = x;
 }
@@ -95,7 +96,7 @@ static void trace(int x0, int y0, int x1, int y1) {
 static bool same(const unsigned char* p, const unsigned char* c) { return p[0] == c[0] && p[1] == c[1] && p[2] == c[2]; }
 
 static void fill(const ObjectFace& f, float y_top, float y_bottom) {
-  for (int y = (int)y_top; y < (int)y_bottom && y < SCENE_HEIGHT; y++) {
+  for (int y = (int)y_top; y < (int)y_bottom && y < scene_height; y++) {
     if (y < 0) continue;
     for (int x = spans[y].min_x; x < spans[y].max_x; x++) {
       if (x < 0 || x > 319) continue;
@@ -127,7 +128,7 @@ void scene_object_frame() {
     if (sy > y_bottom) y_bottom = sy;
   }
   if (y_top < 0) y_top = 0;
-  if (y_bottom > SCENE_HEIGHT) y_bottom = SCENE_HEIGHT;
+  if (y_bottom > scene_height) y_bottom = (float)scene_height;
   // One bubble pass over the keys as they stood before it.
   float key[FACES];
   for (int k = 0; k < FACES; k++) {

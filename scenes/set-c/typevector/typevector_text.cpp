@@ -46,7 +46,7 @@ void scene_text_window_step() {
       text_pause_ticks = 200;
       shell_timer_start(text_pause_timer);
       dissolving = 1;
-      page_index = (page_index + 1) % PAGES;
+      page_index = (page_index + 1) % (title->page_count > 0 ? title->page_count : 1);
       column = line = typed = 0;
     } else if (column == COLUMNS) {
       line++;

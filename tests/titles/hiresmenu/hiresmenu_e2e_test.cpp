@@ -60,4 +60,31 @@ TEST(HiresMenuRun, PageMarkersButtonsAndSpace) {
   EXPECT_TRUE(field_same(off, off_again));
 }
 
+// remake-391: the 440-pixel page, the markers at 194 around the row under the
+// mouse, the module, Space.
+TEST(HiresMenuRun, Remake391RowsMarkersAndMusic) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  std::string shot = tmp_path("m391-40.png"), wav = tmp_path("m391.wav");
+  remove_files({shot, wav});
+  title_run::Run r = run(std::string(TITLES_BIN) + "/remake-391",
+                         "frames=200;input=5:move:300:185,20:lclick:300:185,60:key:0x20:down;shot=40:" + shot + ";wav=" + wav, "m391");
+  EXPECT_EQ(r.exit_code, 32) << r.err;
+  Picture p;
+  ASSERT_TRUE(p.load(shot));
+  const int oy = CY + scene_dy(p, 576);
+  auto red = [](unsigned v) { return v == 0xDD2222; };
+  int left = 0, right = 0;
+  const int y0 = oy + 2 * (160 + 8 * 3);  // row 3
+  for (int y = y0; y < y0 + 16; y++) {
+    for (int x = CX + 194; x < CX + 210; x++) left += red(p.pixel(x, y));
+    for (int x = CX + 438; x < CX + 454; x++) right += red(p.pixel(x, y));
+  }
+  EXPECT_GT(left, 20);
+  EXPECT_GT(right, 20);
+  for (int y = oy + 444; y < oy + 470; y++) EXPECT_NE(p.pixel(CX + 300, y), 0xFFFFFFu) << "nothing below the 440-pixel page";
+  Wav w;
+  ASSERT_TRUE(w.load(wav));
+  EXPECT_GT(w.rms_at(0.4, 0.3), 100.0);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "win32.h"
 
 extern const hiresmenu::HiresMenuTitle hiresmenu_remake_352;
+extern const hiresmenu::HiresMenuTitle hiresmenu_remake_391;
 
 namespace hiresmenu {
 namespace {
@@ -60,6 +61,28 @@ TEST(HiresMenu, LeftSwitchesOnRightOffMarkersAndPage) {
     if (c == '%' || c == '\n') continue;
     EXPECT_GE(scene_menu_glyph_index(c), 0) << "character " << (int)c << " at " << i;
   }
+}
+
+// remake-391: rows 0..3 in 8-pixel client steps from 160, the fixed row 4
+// never reached; left switches on, only right switches off.
+TEST(HiresMenu, FourOptionsOfRemake391) {
+  scene_hiresmenu_reset(&hiresmenu_remake_391);
+  const int picks[][2] = {{0, 0}, {167, 0}, {168, 1}, {184, 3}, {400, 3}};
+  for (const auto& k : picks) {
+    cursor_y = k[0];
+    scene_menu_pick_row();
+    EXPECT_EQ(menu_row, k[1]) << k[0];
+  }
+  for (int r = 0; r < 4; r++) {
+    cursor_y = 160 + 8 * r;
+    scene_menu_pick_row();
+    scene_menu_message(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    scene_menu_message(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_EQ(option_on[r], 1) << r;
+  }
+  scene_menu_message(WM_RBUTTONDOWN, MK_RBUTTON, 0);
+  EXPECT_EQ(option_on[3], 0);
+  EXPECT_EQ(option_on[2], 1);
 }
 
 }  // namespace

@@ -74,4 +74,20 @@ TEST_F(TypeVectorRun, FullScreenWaitsThenCentres) {
   EXPECT_EQ(count(b, 0, 44 + 308, 80, 44 + 512, picture), 0);
 }
 
+// remake-358 in full screen: the 320 x 240 scene fills the 640 x 480 screen
+// from its corner; no picture; the text at full strength at once.
+TEST_F(TypeVectorRun, Remake358FillsTheFullScreenFromItsCorner) {
+  std::string shot = tmp_path("m358-fs.png");
+  remove_files({shot});
+  title_run::Run r = run(std::string(TITLES_BIN) + "/remake-358", "dialog=505,500;frames=400;shot=390:" + shot, "m358");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  Picture p;
+  ASSERT_TRUE(p.load(shot));
+  ASSERT_EQ(p.width, 640);
+  ASSERT_EQ(p.height, 480);
+  EXPECT_GT(count(p, 0, 0, 40, 60, text), 50) << "the first characters from the corner";
+  EXPECT_EQ(count(p, 0, 300, 640, 480, picture), 0) << "no picture";
+  EXPECT_GT(count(p, 300, 0, 640, 300, object), 2000);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "typevector.h"
 
 extern const typevector::TypeVectorTitle typevector_remake_343;
+extern const typevector::TypeVectorTitle typevector_remake_358;
 
 namespace typevector {
 namespace {
@@ -117,6 +118,19 @@ TEST_F(TypeVector, DepthOrderAndFillColours) {
   EXPECT_EQ(other, 0);
   EXPECT_GT(counts[0] + counts[1] + counts[2] + counts[3], 5000);
   EXPECT_GT(counts[1] + counts[3], 0) << "overlaps show the second or fourth colour";
+}
+
+TEST_F(TypeVector, TenPagesWithoutPictureBackToTheFirst) {
+  scene_typevector_reset(&typevector_remake_358);
+  EXPECT_EQ(typevector_remake_358.picture, nullptr);
+  EXPECT_EQ(typevector_remake_358.text_fades_in, 0);
+  for (int k = 0; k < 10; k++) {
+    typed = PAGE_CHARS;
+    dissolving = 0;
+    text_pause = 0;
+    scene_text_window_step();
+    EXPECT_EQ(page_index, (k + 1) % 10);
+  }
 }
 
 }  // namespace
