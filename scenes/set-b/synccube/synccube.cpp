@@ -6,6 +6,7 @@
 #include "sc68host.h"
 #include "scene_common.h"
 #include "scene_lines.h"
+#include "scene_marker.h"
 #include "wgl.h"
 
 namespace synccube {
@@ -61,11 +62,9 @@ const unsigned char* raster_colour(int row) {
 }  // namespace
 
 int scene_synccube_find_cue(const unsigned char* memory, int size) {
-  if (memory == nullptr) return -1;
   // The cue byte follows the marker: a marker in the image's last four bytes has none.
-  for (int i = 0; i + 4 < size; i++)
-    if (memcmp(memory + i, SYNC_MARKER, 4) == 0) return memory[i + 4];
-  return -1;
+  int record = scene_find_marker(memory, size, (const char*)SYNC_MARKER, 1);
+  return record < 0 ? -1 : memory[record];
 }
 
 int scene_synccube_sync_hook(int) {
