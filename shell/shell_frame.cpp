@@ -48,7 +48,7 @@ void shell_frame_step() {
 
   if (!(flags & SHELL_LOOP_NO_SPEED)) {
     frame_rate = (float)(1.0 / frame_time);
-    if (display_refresh == design_refresh && vsync)
+    if (display_refresh == design_refresh && vsync && !(flags & SHELL_LOOP_ALWAYS_MEASURED))
       frame_speed = 1.0f;
     else
       frame_speed = (float)(design_refresh * frame_time * refresh_ratio);

@@ -153,6 +153,19 @@ TEST_F(FrameStep, NoFastAndNoSpeedForms) {
   EXPECT_EQ(frame_rate, 7.0f);
 }
 
+// At the design rate with vsync the speed factor is 1.0, unless the title
+// always measures it from the frame time.
+TEST_F(FrameStep, AlwaysMeasuredFormIgnoresTheDesignRateShortcut) {
+  display_refresh = design_refresh;
+  refresh_ratio = 1.0f;
+  vsync = 1;
+  frame(1.0 / 30);
+  EXPECT_EQ(frame_speed, 1.0f);
+  test_title.loop_flags = SHELL_LOOP_ALWAYS_MEASURED;
+  frame(1.0 / 30);
+  EXPECT_NEAR(frame_speed, 2.0f, 1e-4);
+}
+
 TEST_F(FrameStep, StartDelayEndsOnTheFirstFrameAfterOneSecond) {
   waiting = 1;
   wait_state = 1;
