@@ -221,6 +221,9 @@ struct ShellTitle {
   // The retro dialog's "Mini" check box (null: none): the flag it toggles;
   // "FullScreen" clears it, and turning it on clears the full-screen choice.
   int* dialog_mini_flag = nullptr;
+  // The retro dialog's second start button (0: none): "Silent!" (504) sets the
+  // music flag and starts without music.
+  int dialog_silent_start = 0;
 
   const ShellTextureSet* textures = nullptr;  // null: the scene creates its own
   unsigned char* texture_buffers[4] = {};     // RgbaBuffer of each texture that starts from one

@@ -34,6 +34,8 @@ static void shell_picture_dialog_init(HWND dialog, const ShellPictureDialogForm&
   SendMessageA(fullscreen_box, BM_SETCHECK, fullscreen != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
   vsync_copy = vsync;
   fullscreen_copy = fullscreen;
+  if (shell_title && shell_title->dialog_silent_start && !form.water)
+    shell_dialog_button(dialog, 504, "Silent!", BS_PUSHBUTTON, 270, 20, 60, 30);
   int* mini = shell_title ? shell_title->dialog_mini_flag : nullptr;
   if (mini && !form.water) {
     HWND mini_box = shell_dialog_button(dialog, 506, "Mini", BS_AUTOCHECKBOX, 270, 40, 70, 10);
@@ -106,6 +108,10 @@ static void shell_picture_dialog_command(HWND dialog, int id) {
       break;
     case 504:
       if (music_flag) *music_flag = 1;
+      if (shell_title && shell_title->dialog_silent_start) {
+        start_cancelled = 0;
+        shell_picture_dialog_end(dialog);
+      }
       break;
     default:
       break;

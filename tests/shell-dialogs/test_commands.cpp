@@ -71,6 +71,24 @@ TEST_F(Dialogs, MusicFlagForm) {
   EXPECT_EQ(music_flag, 1);
 }
 
+// The second start button: the music flag set, the dialog left with a start.
+TEST_F(Dialogs, SilentStartForm) {
+  title.dialog_music_flag = &music_flag;
+  title.dialog_silent_start = 1;
+  retro(500);
+  EXPECT_EQ(music_flag, 0);
+  start_cancelled = 1;
+  retro(504);
+  EXPECT_EQ(music_flag, 1);
+  EXPECT_EQ(start_cancelled, 0);
+  title.dialog_silent_start = 0;  // without the button the command only sets the flag
+  start_cancelled = 1;
+  music_flag = 0;
+  retro(504);
+  EXPECT_EQ(music_flag, 1);
+  EXPECT_EQ(start_cancelled, 1);
+}
+
 TEST_F(Dialogs, MiniCheckBoxForm) {
   int mini = 0;
   retro(506);
