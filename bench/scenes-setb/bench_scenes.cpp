@@ -6,8 +6,12 @@
 #include <cstring>
 
 #include "cubebounce.h"
+#include "eqbars.h"
 #include "litvec.h"
+#include "picsprite.h"
+#include "plasmatext.h"
 #include "synccube.h"
+#include "synchook.h"
 #include "vecglyph.h"
 #include "scene_common.h"
 #include "vecpic.h"
@@ -19,6 +23,10 @@ extern const litvec::LitvecData litvec_remake_099;
 extern const synccube::SynccubeData synccube_remake_080;
 extern const vecglyph::VecglyphData vecglyph_remake_103;
 extern const cubebounce::CubebounceData cubebounce_remake_066;
+extern const eqbars::EqbarsData eqbars_remake_084;
+extern const synchook::SynchookData synchook_remake_064;
+extern const picsprite::PicspriteData picsprite_remake_082;
+extern const plasmatext::PlasmatextData plasmatext_remake_142;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -118,6 +126,80 @@ void BM_CubebounceFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CubebounceFrame);
+
+// Bars and stars moving, both scrollers and the shadowed sine text.
+void BM_EqbarsFrame(benchmark::State& state) {
+  start_shell();
+  eqbars::eqbars_data = &eqbars_remake_084;
+  eqbars::scene_eqbars_setup();
+  for (int f = 0; f < 100; f++) eqbars::scene_eqbars_sine_frame(1.0f);
+  for (auto _ : state) {
+    scene_scroll_advance(eqbars::small_pacing);
+    eqbars::scene_eqbars_lower_bars();
+    eqbars::scene_eqbars_move_stars(1.0f);
+    eqbars::scene_eqbars_fade_step(1.0f);
+    eqbars::scene_eqbars_sine_frame(1.0f);
+    benchmark::DoNotOptimize(eqbars::scroll_buffer[0]);
+  }
+}
+BENCHMARK(BM_EqbarsFrame);
+
+// Every effect of the meter screen at once: the floor, the typer, the wave
+// (its 1 MiB clear), the label and the four meters lit.
+void BM_SynchookFrame(benchmark::State& state) {
+  start_shell();
+  synchook::synchook_data = &synchook_remake_064;
+  synchook::scene_synchook_setup();
+  for (auto _ : state) {
+    synchook::floor_hold = synchook::typer_hold = 0;
+    for (auto& level : synchook::meter_levels) level.store(7.0f);
+    synchook::scene_synchook_typer_step();
+    synchook::scene_synchook_update_wave();
+    synchook::scene_synchook_floor_step();
+    synchook::scene_synchook_slide_label();
+    synchook::scene_synchook_move_meters(1.0f);
+    synchook::scene_synchook_render_meters(1.0f);
+    synchook::scene_synchook_move_stars();
+    benchmark::DoNotOptimize(synchook::wave_buffer[0]);
+  }
+}
+BENCHMARK(BM_SynchookFrame);
+
+// The sprite on its path and three scroller steps.
+void BM_PicspriteFrame(benchmark::State& state) {
+  start_shell();
+  picsprite::picsprite_data = &picsprite_remake_082;
+  picsprite::scene_picsprite_setup();
+  for (int f = 0; f < 50; f++) picsprite::scene_picsprite_picture_step();
+  for (auto _ : state) {
+    picsprite::scene_picsprite_picture_step();
+    scene_scroll_steps(picsprite::scroll_pacing, 1.0f);
+    benchmark::DoNotOptimize(picsprite::scroll_image[0]);
+  }
+}
+BENCHMARK(BM_PicspriteFrame);
+
+// A tick of the plasma and the pages, the plasma's colour choices for the
+// window's columns, two scroller steps.
+void BM_PlasmatextFrame(benchmark::State& state) {
+  start_shell();
+  window_width = 736;
+  plasmatext::plasmatext_data = &plasmatext_remake_142;
+  plasmatext::scene_plasmatext_setup();
+  plasmatext::scene_plasmatext_convert_colours();
+  for (auto _ : state) {
+    plasmatext::plasma_tick = 1.0f;
+    plasmatext::scene_plasmatext_move_bars();
+    plasmatext::scene_plasmatext_plasma_tick();
+    int sum = 0;
+    for (int i = 0; i < window_width / 2; i++)
+      for (int k = 1; k < plasmatext::PT_ROWS; k++) sum += plasmatext::scene_plasmatext_plasma_colour(i, k);
+    scene_scroll_advance(plasmatext::scroll_pacing);
+    plasmatext::scene_plasmatext_text_tick();
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_PlasmatextFrame);
 
 }  // namespace
 

@@ -15,8 +15,9 @@ namespace {
 // frames 0: cancelled in the dialog ("or Die!").
 double run_seconds(const std::string& title, int frames) {
   // Vertical sync off: 502 in the picture dialogs; the plain dialog of
-  // remake-080, -103, -132 and -141 has its radio button at 503.
-  bool plain = title == "remake-080" || title == "remake-103" || title == "remake-132" || title == "remake-141";
+  // remake-064, -068, -080, -103, -132 and -141 has its radio button at 503.
+  bool plain = title == "remake-080" || title == "remake-103" || title == "remake-132" || title == "remake-141" ||
+               title == "remake-064" || title == "remake-068";
   std::string off = plain ? "503" : "502";
   std::string dialog = off + (frames ? ",500" : ",501");
   return program_run_seconds(std::string(TITLES_BIN) + "/" + title,
@@ -56,5 +57,10 @@ TITLE_BENCH("remake-103")
 TITLE_BENCH("remake-104")
 TITLE_BENCH("remake-132")
 TITLE_BENCH("remake-141")
+TITLE_BENCH("remake-064")
+TITLE_BENCH("remake-068")
+TITLE_BENCH("remake-082")
+TITLE_BENCH("remake-084")
+TITLE_BENCH("remake-142")
 
 BENCHMARK_MAIN();

@@ -163,7 +163,8 @@ void scene_plasmatext_bars() {
   glLineWidth(2.0f);
   glBegin(GL_LINES);
   int top = centre_y - 2 * shake + 138, bottom = centre_y - 2 * shake + 380;
-  for (int i = 0; i < window_width / 2; i++) {
+  // Lines from the window's right edge on are clipped away: they are not sent.
+  for (int i = 0; i < window_width / 2 && 8 * i < window_width; i++) {
     const int* a = bar_rgb[scene_plasmatext_bar_index(bar_phase_1, i)];
     const int* b = bar_rgb[scene_plasmatext_bar_index(bar_phase_2, i)];
     glColor3ub((unsigned char)a[0], (unsigned char)a[1], (unsigned char)a[2]);
@@ -210,7 +211,9 @@ void scene_plasmatext_plasma() {
   glLineWidth(2.0f);
   glBegin(GL_LINES);
   int base = plasma_base, position = 0;
-  for (int i = 0; i < window_width / 2; i++) {
+  // Columns from the window's right edge on are clipped away: they are not
+  // sent (the table position they would read starts again every frame).
+  for (int i = 0; i < window_width / 2 && centre_x + 8 * i < window_width; i++) {
     int x = centre_x + 8 * i;
     for (int k = 1; k < PT_ROWS; k++) {
       const int* c = plasma_rgb[scene_plasmatext_plasma_colour(base, k)];

@@ -213,8 +213,9 @@ void scene_synchook_copper_step() {
 void scene_synchook_draw_copper() {
   glLineWidth(2.0f);
   glBegin(GL_LINES);
+  // Segments from the window's right edge on are clipped away: they are not sent.
   int segments = window_width / 4 * 12;
-  for (int i = 0; i < segments; i++) {
+  for (int i = 0; i < segments && 48 * i < window_width; i++) {
     const unsigned char* a = copper_ramp[scene_wrap(copper_a + i, SH_RAMP)];
     const unsigned char* b = copper_ramp[scene_wrap(copper_b + i, SH_RAMP)];
     float y1 = (float)(centre_y + copper_row_1), y2 = (float)(centre_y + copper_row_2);
