@@ -81,7 +81,9 @@ TEST(EqbarsRun, PictureTextAndBarsFollowTheTune) {
     EXPECT_LE(n150, 568) << b;
     EXPECT_LE(n400, 568) << b;
     moving += n150 != n400;
-    if (n400 > 0) EXPECT_EQ(p400.pixel(0, y), colours[b]) << b;
+    if (n400 > 0) {
+      EXPECT_EQ(p400.pixel(0, y), colours[b]) << b;
+    }
   }
   EXPECT_GE(moving, 2);
 
@@ -89,6 +91,35 @@ TEST(EqbarsRun, PictureTextAndBarsFollowTheTune) {
   ASSERT_TRUE(w.load(wav));
   EXPECT_GT(w.rms_at(0.3, 0.5), 100.0);
   EXPECT_GT(w.rms_at(5.0, 1.0), 100.0);
+}
+
+// Above the display's rate the fade goes by frame_speed: after one second
+// of virtual time at 600 frames a second (vertical sync off) the picture is
+// as far faded in as at 60 (alpha 0.6). Below it the title takes fixed steps
+// and runs slower, as designed.
+TEST(EqbarsRun, FadeKeepsInStepAtSixHundredFrames) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  double level[2];
+  const char* rates[2][2] = {{"60", "500"}, {"600", "502,500"}};
+  for (int i = 0; i < 2; i++) {
+    std::string fps = rates[i][0], shot = tmp_path(std::string("r084-rate-") + fps + ".png");
+    remove_files({shot});
+    title_run::Run r = run(program(), "fps=" + fps + ";dialog=" + rates[i][1] + ";frames=" + fps + ";shot=" + fps + ":" + shot,
+                           "r084-rate");
+    ASSERT_EQ(r.exit_code, 0) << fps << r.err;
+    Picture p;
+    ASSERT_TRUE(p.load(shot));
+    int dy = scene_dy(p, 576);
+    double sum = 0;
+    for (int y = CY + dy; y < CY + 180 + dy; y++)
+      for (int x = CX; x < CX + 640; x++) {
+        unsigned c = p.pixel(x, y);
+        sum += (c >> 16 & 255) + (c >> 8 & 255) + (c & 255);
+      }
+    level[i] = sum;
+  }
+  EXPECT_GT(level[0], 0.0);
+  EXPECT_NEAR(level[1] / level[0], 1.0, 0.05);
 }
 
 TEST(EqbarsRun, EndsOnCloseEscapeAndALeftClick) {

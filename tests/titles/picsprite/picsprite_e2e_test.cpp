@@ -101,6 +101,32 @@ TEST(PicspriteRun, PictureRisesSpriteFloatsAndTextScrolls) {
   EXPECT_GT(w.rms_at(1.2, 0.6), 100.0);
 }
 
+// The rise and the path go by frame_speed at any rate: after one second of
+// virtual time the sprite floats near the same place at 20, 60 and 600
+// frames a second (vertical sync off), within the path's steps of two frames
+// at 20 (the rise ends on a whole frame there).
+TEST(PicspriteRun, SpriteKeepsInStepAtOtherRates) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const int rates[] = {60, 20, 600};
+  Bounds at[3];
+  for (int i = 0; i < 3; i++) {
+    std::string fps = std::to_string(rates[i]), shot = tmp_path("r082-rate-" + fps + ".png");
+    remove_files({shot});
+    std::string dialog = rates[i] == 60 ? "500" : "502,500";
+    title_run::Run r = run(program(), "fps=" + fps + ";dialog=" + dialog + ";frames=" + fps + ";shot=" + fps + ":" + shot,
+                           "r082-rate");
+    ASSERT_EQ(r.exit_code, 0) << fps << r.err;
+    Picture p;
+    ASSERT_TRUE(p.load(shot));
+    at[i] = bounds(p, Box{0, 0, p.width, p.height}, sprite_grey);
+    ASSERT_GT(at[i].n, 100) << fps;
+  }
+  for (int i = 1; i < 3; i++) {
+    EXPECT_NEAR(at[i].x0, at[0].x0, 16) << rates[i];
+    EXPECT_NEAR(at[i].y0, at[0].y0, 12) << rates[i];
+  }
+}
+
 TEST(PicspriteRun, EndsOnCloseEscapeAndALeftClick) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   struct {

@@ -109,6 +109,46 @@ TEST(SynchookRun, MetersTextsAndFloorOfBothMembers) {
   }
 }
 
+// The meters swing by frame_speed at any rate: 2.2 s into the run meter 0
+// is at the left end of its swing (phase about 128, where the table is flat)
+// at 20, 60 and 600 frames a second (vertical sync off); without the time
+// scaling the 20 fps run would be at phase 42, 384 pixels further right.
+TEST(SynchookRun, MetersKeepInStepAtOtherRates) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const Member& m = MEMBERS[0];
+  struct {
+    int fps, frames;
+    const char* dialog;
+  } rates[] = {{60, 132, "500"}, {20, 44, "503,500"}, {600, 1320, "503,500"}};
+  int left[3];
+  for (int i = 0; i < 3; i++) {
+    std::string shot = tmp_path("r064-rate-" + std::to_string(rates[i].fps) + ".png");
+    remove_files({shot});
+    std::string frames = std::to_string(rates[i].frames);
+    std::string automation = "fps=" + std::to_string(rates[i].fps) + ";dialog=" + rates[i].dialog +
+                             ";frames=" + frames + ";shot=" + frames + ":" + shot;
+    title_run::Run r = run(program(m), automation, "r064-rate");
+    ASSERT_EQ(r.exit_code, 0) << rates[i].fps << r.err;
+    Picture p;
+    ASSERT_TRUE(p.load(shot));
+    int dy = scene_dy(p, 576);
+    // The gauge's white base line (sprite rows 30 and 31, from column 1, four
+    // rows on the screen): the first run of 40 white pixels in one of its
+    // rows (a star in front of it covers two rows at most).
+    left[i] = -1;
+    for (int y = CY + 126 + 60 + dy; y < CY + 126 + 64 + dy; y++)
+      for (int x = 0; x + 40 < p.width; x++) {
+        int run = 0;
+        while (run < 40 && p.pixel(x + run, y) == 0xFFFFFFu) run++;
+        if (run < 40) continue;
+        if (left[i] < 0 || x < left[i]) left[i] = x;
+        break;
+      }
+    ASSERT_GE(left[i], 0) << rates[i].fps;
+  }
+  for (int i = 0; i < 3; i++) EXPECT_NEAR(left[i], CX + 2, 2) << rates[i].fps;  // the base line from column 1
+}
+
 TEST(SynchookRun, EndsOnCloseEscapeAndALeftClick) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   struct {

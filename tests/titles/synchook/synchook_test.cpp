@@ -113,10 +113,12 @@ TEST_F(SynchookTest, MetersSwingAndAnimate) {
   for (int f = 0; f < 512; f++) {
     scene_synchook_move_meters(1.0f);
     scene_synchook_render_meters(1.0f);
-    if (f == 0)
-      for (int k = 0; k < SH_METERS; k++) first[k] = meter_x[k];
-    if (f == 256)
-      for (int k = 0; k < SH_METERS; k++) EXPECT_EQ(meter_x[k], first[k]) << k;
+    for (int k = 0; k < SH_METERS; k++) {
+      if (f == 0) first[k] = meter_x[k];
+      if (f == 256) {
+        EXPECT_EQ(meter_x[k], first[k]) << k;
+      }
+    }
     for (int k = 0; k < SH_METERS; k++) {
       low = std::min(low, meter_x[k]), high = std::max(high, meter_x[k]);
       max_frame = std::max(max_frame, (int)meter_frame[k]);
