@@ -12,8 +12,8 @@ static void scene_frame_states_off() {
 void scene_reset_frame(SceneFrameReset form) { scene_reset_frame(form, 0.0f, 0.0f, 0.0f); }
 
 void scene_reset_frame(SceneFrameReset form, float r, float g, float b) {
-  if (form == SCENE_RESET_STATES_THEN_CLEAR) {
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  if (form == SCENE_RESET_STATES_THEN_CLEAR || form == SCENE_RESET_STATES_THEN_CLEAR_OPAQUE) {
+    glClearColor(0.0f, 0.0f, 0.0f, form == SCENE_RESET_STATES_THEN_CLEAR ? 0.0f : 1.0f);
     glClearDepth(1.0);
     scene_frame_states_off();
     glDepthFunc(GL_LEQUAL);

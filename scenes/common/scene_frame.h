@@ -8,6 +8,8 @@ enum SceneFrameReset {
   // Clear colour (0, 0, 0, 0) and depth 1.0; texturing, the depth test and
   // culling off; depth function GL_LEQUAL; then colour and depth cleared.
   SCENE_RESET_STATES_THEN_CLEAR,
+  // The same with the clear colour (0, 0, 0, 1).
+  SCENE_RESET_STATES_THEN_CLEAR_OPAQUE,
   // Clear colour (0, 0, 0, 1); colour and depth cleared; then texturing, the
   // depth test and culling off.
   SCENE_RESET_CLEAR_THEN_STATES,

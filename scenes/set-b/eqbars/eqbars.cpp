@@ -8,6 +8,7 @@
 
 #include "sc68host.h"
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "scene_marker.h"
 #include "wgl.h"
 
@@ -47,18 +48,6 @@ int star_class(unsigned char digit) {
   return c < 0 ? 0 : c >= EQ_CLASSES ? EQ_CLASSES - 1 : c;
 }
 
-void quad(float v0, float v1, int x0, int y0, int x1, int y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, v0);
-  glVertex2i(x0, y0);
-  glTexCoord2f(0.625f, v0);
-  glVertex2i(x1, y0);
-  glTexCoord2f(0.625f, v1);
-  glVertex2i(x1, y1);
-  glTexCoord2f(0.0f, v1);
-  glVertex2i(x0, y1);
-  glEnd();
-}
 
 // The picture texture goes up on its first use.
 void bind_picture() {
@@ -199,11 +188,7 @@ void scene_eqbars_stars_fade(float step) {
 
 int scene_draw() {
   float step = fast_frame ? frame_speed : 1.0f;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glEnable(GL_ALPHA_TEST);
@@ -211,7 +196,7 @@ int scene_draw() {
 
   bind_picture();
   glColor4f(1.0f, 1.0f, 1.0f, picture_alpha);
-  quad(90.0f / 512.0f, 144.0f / 512.0f, centre_x + 32, centre_y + 242, centre_x + 672, centre_y + 350);
+  scene_textured_rect(0.0f, 90.0f / 512.0f, 0.625f, 144.0f / 512.0f, centre_x + 32, centre_y + 242, centre_x + 672, centre_y + 350);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);
   glDisable(GL_BLEND);
@@ -226,10 +211,10 @@ int scene_draw() {
   glEnable(GL_ALPHA_TEST);
   bind_picture();
   glColor4f(1.0f, 1.0f, 1.0f, picture_alpha);
-  quad(0.0f, 90.0f / 512.0f, centre_x, centre_y, centre_x + 640, centre_y + 180);
+  scene_textured_rect(0.0f, 0.0f, 0.625f, 90.0f / 512.0f, centre_x, centre_y, centre_x + 640, centre_y + 180);
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, EQ_UPLOAD_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, scroll_buffer);
-  quad(0.0f, 0.46875f, centre_x, centre_y, centre_x + 640, centre_y + 480);
+  scene_textured_rect(0.0f, 0.0f, 0.625f, 0.46875f, centre_x, centre_y, centre_x + 640, centre_y + 480);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);
   glDisable(GL_BLEND);

@@ -7,6 +7,7 @@
 
 #include "sc68host.h"
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "scene_lookup.h"
 #include "wgl.h"
 
@@ -49,18 +50,6 @@ void wrap_angle(float& angle) {
   while (scene_round(angle) < 0) angle += 360.0f;
 }
 
-void quad(float u0, float v0, float u1, float v1, int x0, int y0, int x1, int y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(u0, v0);
-  glVertex2i(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2i(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2i(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2i(x0, y1);
-  glEnd();
-}
 
 int sprite_index(int i, int j) { return picsprite_data->sprite[j * PS_SPRITE_W + i] & 7; }
 
@@ -161,15 +150,15 @@ void scene_picsprite_draw_picture() {
   }
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   int t = (int)scroll_in;
-  quad(0.0f, (float)(t + 120) / 512.0f, 0.625f, (float)(t + 290) / 512.0f, centre_x, centre_y, centre_x + 640,
+  scene_textured_rect(0.0f, (float)(t + 120) / 512.0f, 0.625f, (float)(t + 290) / 512.0f, centre_x, centre_y, centre_x + 640,
        centre_y + 340);
   if (!sprite_free) return;
   int sx = centre_x + 2 * (int)(sprite_x - 16.0f), sy = centre_y + 2 * (int)(sprite_y - 8.0f);
   glColor4f(1.0f, 1.0f, 1.0f, 0.43f);
-  quad(0.0f, 0.1171875f, 0.4375f, 0.234375f, sx, sy, sx + 448, sy + 120);
+  scene_textured_rect(0.0f, 0.1171875f, 0.4375f, 0.234375f, sx, sy, sx + 448, sy + 120);
   sx = centre_x + 2 * (int)sprite_x, sy = centre_y + 2 * (int)sprite_y;
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  quad(0.0f, 0.0f, 0.4375f, 0.1171875f, sx, sy, sx + 448, sy + 120);
+  scene_textured_rect(0.0f, 0.0f, 0.4375f, 0.1171875f, sx, sy, sx + 448, sy + 120);
 }
 
 void scene_picsprite_put_glyph(int x, int glyph) {
@@ -216,17 +205,11 @@ void scene_picsprite_draw_scroller() {
     scroll_dirty = 0;
   }
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  quad(0.0f, 0.0f, 0.625f, 0.0205078125f, centre_x, centre_y + 382, centre_x + 640, centre_y + 424);
+  scene_textured_rect(0.0f, 0.0f, 0.625f, 0.0205078125f, centre_x, centre_y + 382, centre_x + 640, centre_y + 424);
 }
 
 int scene_draw() {
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR_OPAQUE);
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glEnable(GL_ALPHA_TEST);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "xm.h"
 
@@ -49,18 +50,6 @@ int le_int(const unsigned char* p, int i) {
   return (int)((uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24);
 }
 
-void quad(float u0, float v0, float u1, float v1, int x0, int y0, int x1, int y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(u0, v0);
-  glVertex2i(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2i(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2i(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2i(x0, y1);
-  glEnd();
-}
 
 // A phase kept within one turn of the 270 bar colours.
 void wrap_phase(float& phase) {
@@ -153,12 +142,8 @@ void scene_init() {
 int scene_plasmatext_bar_index(float phase, int i) { return scene_wrap((int)phase + i, PT_BAR_COLOURS); }
 
 void scene_plasmatext_bars() {
-  glColor3ub(0, 0, 85);
   glBegin(GL_QUADS);
-  glVertex2i(0, centre_y + 140);
-  glVertex2i(window_width, centre_y + 140);
-  glVertex2i(window_width, centre_y + 380);
-  glVertex2i(0, centre_y + 380);
+  scene_band_vertices(centre_y + 140, centre_y + 380, 0, 0, 85);
   glEnd();
   glLineWidth(2.0f);
   glBegin(GL_LINES);
@@ -236,18 +221,12 @@ void scene_plasmatext_logo() {
   }
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   int x = centre_x - 24 * shake;
-  quad(0.0f, 0.0f, 0.71875f, 0.09765625f, x, centre_y + 2 * (195 - shake), x + 736, centre_y + 2 * (245 - shake));
+  scene_textured_rect(0.0f, 0.0f, 0.71875f, 0.09765625f, x, centre_y + 2 * (195 - shake), x + 736, centre_y + 2 * (245 - shake));
 }
 
 int scene_draw() {
   if (!colours_ready) scene_plasmatext_convert_colours();
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR_OPAQUE);
   scene_plasmatext_bars();
   scene_plasmatext_plasma();
   glEnable(GL_TEXTURE_2D);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "wgl.h"
 
 namespace plasmatext {
@@ -32,18 +33,6 @@ int path(int table, int j) {
   return (int)((uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24);
 }
 
-void quad(float v0, float v1, int x0, int y0, int x1, int y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, v0);
-  glVertex2i(x0, y0);
-  glTexCoord2f(0.78125f, v0);
-  glVertex2i(x1, y0);
-  glTexCoord2f(0.78125f, v1);
-  glVertex2i(x1, y1);
-  glTexCoord2f(0.0f, v1);
-  glVertex2i(x0, y1);
-  glEnd();
-}
 
 // The glyph of cell j of the path through dissolve pattern n; cells whose
 // place lies outside the text mask are left out.
@@ -104,7 +93,7 @@ void scene_plasmatext_scroll() {
   if (shared_dirty) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, PT_SCROLL_H, GL_RGBA, GL_UNSIGNED_BYTE, shared_buffer);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   int y = centre_y - 2 * shake;
-  quad(0.0f, 0.125f, centre_x, y + 6, centre_x + 800, y + 134);
+  scene_textured_rect(0.0f, 0.0f, 0.78125f, 0.125f, centre_x, y + 6, centre_x + 800, y + 134);
 }
 
 void scene_plasmatext_text_tick() {
@@ -154,7 +143,7 @@ void scene_plasmatext_text() {
   }
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   int x = centre_x + 2 * text_offset_x;
-  quad(0.125f, 0.359375f, x, centre_y + 2 * (73 - shake), x + 800, centre_y + 2 * (193 - shake));
+  scene_textured_rect(0.0f, 0.125f, 0.78125f, 0.359375f, x, centre_y + 2 * (73 - shake), x + 800, centre_y + 2 * (193 - shake));
 }
 
 }  // namespace plasmatext

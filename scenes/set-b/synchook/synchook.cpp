@@ -8,6 +8,7 @@
 
 #include "sc68host.h"
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "scene_marker.h"
 #include "wgl.h"
 
@@ -185,16 +186,7 @@ void scene_synchook_draw_meters() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 64, 32, GL_RGBA, GL_UNSIGNED_BYTE, meter_buffers[k]);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     int x = centre_x + meter_x[k], y = METER_Y[k] + centre_y - 2 * layout_shift;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2i(x, y);
-    glTexCoord2f(0.75f, 0.0f);
-    glVertex2i(x + 96, y);
-    glTexCoord2f(0.75f, 0.5f);
-    glVertex2i(x + 96, y + 64);
-    glTexCoord2f(0.0f, 0.5f);
-    glVertex2i(x, y + 64);
-    glEnd();
+    scene_textured_quad(0.75f, 0.5f, (float)x, (float)y, (float)(x + 96), (float)(y + 64));
   }
 }
 
@@ -252,14 +244,7 @@ void scene_synchook_draw_stars() {
 }
 
 int scene_draw() {
-  const SynchookVariant& v = synchook_data->variant;
-  glClearColor(0.0f, 0.0f, 0.0f, v.clear_alpha);
-  if (v.depth_reset) glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  if (v.depth_reset) glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_reset_frame(synchook_data->variant.reset);
   scene_synchook_draw_copper();
   scene_synchook_draw_stars();
   glEnable(GL_TEXTURE_2D);

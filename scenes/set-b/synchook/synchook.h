@@ -8,6 +8,7 @@
 
 #include <atomic>
 
+#include "scene_frame.h"
 #include "scene_pacing.h"
 #include "shell.h"
 
@@ -25,8 +26,7 @@ extern const char SH_MARKER[4];  // "EQUA"
 
 // What the members of the family differ in.
 struct SynchookVariant {
-  float clear_alpha;       // of the frame's clear colour
-  int depth_reset;         // the frame also sets the clear depth and depth function
+  SceneFrameReset reset;   // the frame's first step: clear colour, depth and states
   int wave_steps;          // slow path: steps until the increments reach this
   float wave_increment;
   float wave_k;            // fast path: the countdown falls by frame_speed x this

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "wgl.h"
 
 namespace synchook {
@@ -43,18 +44,6 @@ int glyph_of(char c) {
   return g >= 0 && g < SH_GLYPHS ? g : -1;
 }
 
-void textured_quad(float u, float v, int x0, int y0, int x1, int y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, 0.0f);
-  glVertex2i(x0, y0);
-  glTexCoord2f(u, 0.0f);
-  glVertex2i(x1, y0);
-  glTexCoord2f(u, v);
-  glVertex2i(x1, y1);
-  glTexCoord2f(0.0f, v);
-  glVertex2i(x0, y1);
-  glEnd();
-}
 
 void build_colour_table(int table[56][3]) {
   int n = 0;
@@ -163,7 +152,7 @@ void scene_synchook_draw_wave() {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, SH_WAVE_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, wave_buffer);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   int y = centre_y - 2 * layout_shift;
-  textured_quad(0.625f, 0.22265625f, centre_x, y + 156, centre_x + 640, y + 384);
+  scene_textured_quad(0.625f, 0.22265625f, centre_x, y + 156, centre_x + 640, y + 384);
 }
 
 void scene_synchook_floor_step() {
@@ -238,7 +227,7 @@ void scene_synchook_draw_floor_labels() {
   }
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   int y = centre_y - 2 * layout_shift + 384;
-  textured_quad(0.625f, 90.0f / 512.0f, centre_x, y, centre_x + 640, y + 180);
+  scene_textured_quad(0.625f, 90.0f / 512.0f, centre_x, y, centre_x + 640, y + 180);
   scene_synchook_slide_label();
   glBindTexture(GL_TEXTURE_2D, synchook_textures[2]);
   if (label_dirty) {
@@ -246,7 +235,7 @@ void scene_synchook_draw_floor_labels() {
     label_dirty = 0;
   }
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  textured_quad(0.625f, 11.0f / 512.0f, centre_x, centre_y + label_y, centre_x + 640, centre_y + label_y + 22);
+  scene_textured_quad(0.625f, 11.0f / 512.0f, centre_x, centre_y + label_y, centre_x + 640, centre_y + label_y + 22);
 }
 
 void scene_synchook_typer_step() {
@@ -300,7 +289,7 @@ void scene_synchook_draw_typer() {
   }
   glColor4f(1.0f, 1.0f, 1.0f, typer_alpha);
   int y = centre_y + typer_y - 2 * layout_shift + 32;
-  textured_quad(0.625f, 0.046875f, centre_x, y, centre_x + 640, y + 48);
+  scene_textured_quad(0.625f, 0.046875f, centre_x, y, centre_x + 640, y + 48);
 }
 
 }  // namespace synchook

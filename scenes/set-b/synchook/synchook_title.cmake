@@ -4,14 +4,14 @@
 # tune kit (whose replay code keeps, behind "EQUA", a byte whose bit v is set
 # while voice v strikes), a data library and the program.
 #
-#   synchook_title(NUMBER 064 TUNE_SIZE bytes CLEAR_ALPHA a DEPTH_RESET 0|1
+#   synchook_title(NUMBER 064 TUNE_SIZE bytes FRAME_RESET SCENE_RESET_...
 #                  WAVE_STEPS n WAVE_INCREMENT f WAVE_K f UPPER "..." LOWER "...")
 # Sources in data/titles/remake-NNN/: wave.txt (one line of 10258 characters of
 # 32..91 and ']'), floor.txt (224 characters with the controls a | < >) and
 # typer.txt (38 lines of 19 characters).
 set(SYNCHOOK_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(synchook_title)
-  cmake_parse_arguments(S "" "NUMBER;TUNE_SIZE;CLEAR_ALPHA;DEPTH_RESET;WAVE_STEPS;WAVE_INCREMENT;WAVE_K;UPPER;LOWER" "" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;TUNE_SIZE;FRAME_RESET;WAVE_STEPS;WAVE_INCREMENT;WAVE_K;UPPER;LOWER" "" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -31,7 +31,7 @@ function(synchook_title)
   remake_tune(${p}_tune CHIP paula SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE} LOAD 0x28EB8 MARKER EQUA mask 1 1)
 
   set(N ${S_NUMBER})
-  foreach(v TUNE_SIZE CLEAR_ALPHA DEPTH_RESET WAVE_STEPS WAVE_INCREMENT WAVE_K)
+  foreach(v TUNE_SIZE FRAME_RESET WAVE_STEPS WAVE_INCREMENT WAVE_K)
     set(${v} ${S_${v}})
   endforeach()
   configure_file(${SYNCHOOK_TEMPLATES}/synchook_data.cpp.in ${gen}/data.cpp @ONLY)

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "title_run.h"
+#include "title_endings.h"
 
 using namespace title_run;
 
@@ -129,18 +129,7 @@ TEST(PicspriteRun, SpriteKeepsInStepAtOtherRates) {
 
 TEST(PicspriteRun, EndsOnCloseEscapeAndALeftClick) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"escape", "input=10:key:27:down;", 27}, {"click", "input=10:lclick:300:300;", 1}, {"close", "", 0}};
-  for (auto& e : endings) {
-    std::string late = tmp_path(std::string("r082-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run r = run(program(), std::string("frames=30;") + e.input + "shot=20:" + late, std::string("r082-") + e.tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
-  }
+  expect_escape_click_close_endings(program(), "r082");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "title_run.h"
+#include "title_endings.h"
 
 using namespace title_run;
 
@@ -151,20 +151,7 @@ TEST(SynchookRun, MetersKeepInStepAtOtherRates) {
 
 TEST(SynchookRun, EndsOnCloseEscapeAndALeftClick) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"escape", "input=10:key:27:down;", 27}, {"click", "input=10:lclick:300:300;", 1}, {"close", "", 0}};
-  for (const Member& m : MEMBERS)
-    for (auto& e : endings) {
-      std::string tag = std::string("r") + m.number + "-" + e.tag;
-      std::string late = tmp_path(tag + ".png");
-      remove_files({late});
-      title_run::Run r = run(program(m), std::string("frames=30;") + e.input + "shot=20:" + late, tag);
-      EXPECT_EQ(r.exit_code, e.exit_code) << tag << r.err;
-      EXPECT_EQ(file_exists(late), e.exit_code == 0) << tag;
-    }
+  for (const Member& m : MEMBERS) expect_escape_click_close_endings(program(m), std::string("r") + m.number);
 }
 
 }  // namespace

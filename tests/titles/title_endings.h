@@ -1,0 +1,32 @@
+// The ways out of a title whose loop ends on Escape, on a left press and on
+// closing, checked alike for every such title: each run of 30 frames gets its
+// event before frame 10 and asks for a shot after frame 20, which only the
+// closed run (the frames ran out) reaches.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "title_run.h"
+
+namespace title_run {
+
+// Exit codes: Escape 27 (the key's wParam), the left press 1 (MK_LBUTTON),
+// closing 0. `tag` names the runs' files.
+inline void expect_escape_click_close_endings(const std::string& program, const std::string& tag) {
+  struct {
+    const char* name;
+    const char* input;
+    int exit_code;
+  } endings[] = {{"escape", "input=10:key:27:down;", 27}, {"click", "input=10:lclick:300:300;", 1}, {"close", "", 0}};
+  for (auto& e : endings) {
+    std::string run_tag = tag + "-" + e.name, late = tmp_path(run_tag + ".png");
+    remove_files({late});
+    Run r = run(program, std::string("frames=30;") + e.input + "shot=20:" + late, run_tag);
+    EXPECT_EQ(r.exit_code, e.exit_code) << run_tag << r.err;
+    EXPECT_EQ(file_exists(late), e.exit_code == 0) << run_tag;
+  }
+}
+
+}  // namespace title_run
