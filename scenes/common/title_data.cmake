@@ -4,6 +4,11 @@
 # The title's tune composed from its own name; SHORT: the tune is too small for
 # the full YM routine and is made with the short looping one.
 #
+#   scene_dialog_picture(NAME p TITLE remake-NNN STYLE ice|fire|... COPPER c,c,c TEXT "..." "...")
+# The picture start-up dialog's 75 x 110 bitmap (dialog.bmp, lettered with
+# the lines) and its 601-byte jingle composed from the title's name; sets
+# NAME_jingle_SC68 in the caller's scope.
+#
 #   scene_colour_bytes(OUT "RRGGBB,RRGGBB,...")
 # The colours as C initialisers of 3 bytes each ("0xRR, 0xGG, 0xBB, ...").
 function(scene_title_tune name)
@@ -26,4 +31,17 @@ function(scene_colour_bytes out colours)
     string(APPEND table "0x${r}, 0x${g}, 0x${b}, ")
   endforeach()
   set(${out} "${table}" PARENT_SCOPE)
+endfunction()
+
+function(scene_dialog_picture name)
+  cmake_parse_arguments(D "" "TITLE;STYLE;COPPER" "TEXT" ${ARGN})
+  set(lines)
+  foreach(line ${D_TEXT})
+    list(APPEND lines --text ${line})
+  endforeach()
+  remake_logo(OUTPUT dialog.bmp FONT brimel16
+    ARGS ${lines} --style ${D_STYLE} --bevel --outline 000040 --copper ${D_COPPER} --copper-bars 8
+         --copper-height 6 --background 000011 --size 75x110 --format bmp)
+  remake_jingle(${name}_jingle SEED ${D_TITLE}-dialog TITLE "${D_TITLE}" SIZE 601)
+  set(${name}_jingle_SC68 ${${name}_jingle_SC68} PARENT_SCOPE)
 endfunction()

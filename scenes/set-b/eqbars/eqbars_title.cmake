@@ -8,6 +8,7 @@
 #                SKY c,c PICTURE_TEXT "..." "...")
 # Sources in data/titles/remake-NNN/: big.txt and small.txt (one line each of
 # characters 32..91) and stars.txt (125 classes, digits 1 to 3).
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(EQBARS_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(eqbars_title)
   cmake_parse_arguments(E "" "NUMBER;BIG_LENGTH;SMALL_LENGTH;TUNE_SIZE;SKY" "PICTURE_TEXT" ${ARGN})
@@ -26,14 +27,7 @@ function(eqbars_title)
     ARGS --kind landscape --size 320x90 --format indexed --max-colours 32 --colours ${E_SKY})
   remake_picture(OUTPUT plate.idx PALETTE plate.pal
     ARGS --kind bands --size 320x54 --format indexed --max-colours 2 --colours 111122,111122)
-  set(picture)
-  foreach(line ${E_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style ice --bevel --outline 000040 --copper 000011,223366,000011 --copper-bars 8
-         --copper-height 6 --background 000011 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,223366,000011 TEXT ${E_PICTURE_TEXT})
   remake_tune(${p}_tune CHIP paula SEED ${name} TITLE "${name}" SIZE ${E_TUNE_SIZE} MARKER EQU2 voice 1 28)
 
   set(N ${E_NUMBER})
@@ -49,8 +43,8 @@ function(eqbars_title)
     DATA ${p}_picture ${gen}/picture.idx ${p}_plate ${gen}/plate.idx ${p}_big_font ${gen}/big_font.bin
          ${p}_small_font ${gen}/small_font.bin ${p}_big_text ${gen}/big.txt ${p}_small_text ${gen}/small.txt
          ${p}_stars ${gen}/stars.txt ${p}_tune ${${p}_tune_SC68} ${p}_jingle ${${p}_jingle_SC68}
-         ${p}_picture_bmp ${gen}/picture.bmp
-    RESOURCE BITMAP 0x67 ${p}_picture_bmp)
+         ${p}_dialog ${gen}/dialog.bmp
+    RESOURCE BITMAP 0x67 ${p}_dialog)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_eqbars)
 endfunction()

@@ -32,14 +32,7 @@ function(picsprite_title)
          --background 007777 --size 320x170 --format indexed)
   remake_logo(OUTPUT sprite.idx FONT brimel16 USE_PALETTE sprite.pal
     ARGS --text ${S_SPRITE_TEXT} --scale 2 --style chrome --outline 111111 --size 224x60 --format indexed)
-  set(dialog)
-  foreach(line ${S_DIALOG_TEXT})
-    list(APPEND dialog --text ${line})
-  endforeach()
-  remake_logo(OUTPUT dialog.bmp FONT brimel16
-    ARGS ${dialog} --style ice --bevel --outline 000040 --copper 000011,007777,000011 --copper-bars 8
-         --copper-height 6 --background 000011 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,007777,000011 TEXT ${S_DIALOG_TEXT})
   scene_title_tune(${p}_tune TITLE ${name} SIZE ${S_TUNE_SIZE})
 
   set(N ${S_NUMBER})

@@ -9,6 +9,7 @@
 #                    BARS c,c,... PLASMA c,c,... BANDS "c,c,..." x4 DIALOG_TEXT "..." "...")
 # Sources in data/titles/remake-NNN/: scroll.txt (one line, "#" = next plasma
 # mode), pages.txt (9 pages of 7 lines of 19 characters) and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(PLASMATEXT_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(plasmatext_title)
   cmake_parse_arguments(P "" "NUMBER;SCROLL_LENGTH;MODULE_SIZE;LOGO_TEXT;BARS;PLASMA" "BANDS;DIALOG_TEXT" ${ARGN})
@@ -41,14 +42,7 @@ function(plasmatext_title)
   add_custom_command(OUTPUT ${gen}/wave.bin ${gen}/paths.bin ${gen}/dissolve.bin
     COMMAND remake-plasmaart --wave ${gen}/wave.bin --paths ${gen}/paths.bin --dissolve ${gen}/dissolve.bin
     DEPENDS remake-plasmaart COMMENT "Drawing the plasma wave, page paths and dissolve of ${name}")
-  set(dialog)
-  foreach(line ${P_DIALOG_TEXT})
-    list(APPEND dialog --text ${line})
-  endforeach()
-  remake_logo(OUTPUT dialog.bmp FONT brimel16
-    ARGS ${dialog} --style fire --bevel --outline 000040 --copper 000011,553311,000011 --copper-bars 8
-         --copper-height 6 --background 000011 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE fire COPPER 000011,553311,000011 TEXT ${P_DIALOG_TEXT})
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
 
   set(N ${P_NUMBER})
