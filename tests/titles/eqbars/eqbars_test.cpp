@@ -198,6 +198,25 @@ TEST_F(EqbarsTest, TextInRasterColoursAndItsShadowOnThePlate) {
   EXPECT_EQ(grey, 0);
 }
 
+// Star classes are title data: digits past the five levels take the last
+// one, anything below the first takes the first.
+TEST_F(EqbarsTest, StarClassesOutsideTheLevelsAreClamped) {
+  EqbarsData data = *eqbars_data;
+  unsigned char classes[EQ_STARS];
+  memset(classes, '2', sizeof classes);
+  classes[0] = '9';
+  classes[1] = '0';
+  classes[2] = ' ';
+  data.star_classes = classes;
+  eqbars_data = &data;
+  scene_eqbars_setup();
+  EXPECT_EQ(stars[0].star_class, EQ_CLASSES - 1);
+  EXPECT_EQ(stars[1].star_class, 0);
+  EXPECT_EQ(stars[2].star_class, 0);
+  EXPECT_EQ(stars[3].star_class, 2);
+  eqbars_data = &eqbars_remake_084;
+}
+
 TEST_F(EqbarsTest, FramesAtManySpeedsStayInsideTheBuffers) {
   for (float speed : {0.1f, 3.0f, 57.0f, 1000.0f}) {
     fast_frame = 1;

@@ -152,6 +152,22 @@ TEST_F(SynchookTest, LevelStepsLightOnlyUpToTheLevel) {
   EXPECT_TRUE(magenta);
 }
 
+// Sprite values past the 8-entry palette are drawn as its last entry.
+TEST_F(SynchookTest, SpriteValuesPastThePaletteAreClamped) {
+  static unsigned char sprite[SH_METER_H * SH_METER_SLOTS * SH_METER_W];
+  memset(sprite, 0, sizeof sprite);
+  sprite[0] = 200;  // frame 0, row 0, column 0
+  test_data.meter_sprite = sprite;
+  meter_frame[0] = 0.0f;
+  scene_synchook_render_meters(0.0f);
+  const unsigned char* p = meter_buffers[0];
+  EXPECT_EQ(p[0], 255);
+  EXPECT_EQ(p[1], 255);
+  EXPECT_EQ(p[2], 255);
+  EXPECT_EQ(p[3], 255);
+  EXPECT_EQ(meter_buffers[0][4 + 3], 0);
+}
+
 // A on three of four steps, B on every other; no step while held.
 TEST_F(SynchookTest, CopperStepsAndTheirHold) {
   for (int s = 0; s < 8; s++) {
