@@ -1,12 +1,14 @@
-// render-module: renders a Future Composer ("SMOD", "FC14") or THX module to a
-// WAV file through the players' own replayers, without an audio device.
+// render-module: renders a Future Composer ("SMOD", "FC14"), THX or SoundMon
+// ("V.2", "V.3", "BPSM") module to a WAV file through the players' own
+// replayers, without an audio device.
 //
 //   render-module FILE OUT.wav [--seconds S] [--player fc|fc14]
 //
 // "SMOD" modules play through the waveOut player's replayer (22050 Hz 16-bit
 // stereo as that player streams it); "FC14" modules through the DirectSound
 // player's replayer (44100 Hz 16-bit stereo) unless --player fc is given; THX
-// modules through the THX output's mixer (44100 Hz 16-bit mono).
+// modules through the THX output's mixer (44100 Hz 16-bit mono); SoundMon
+// modules through the SoundMon mixer (44100 Hz 8-bit stereo, written as 16-bit).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +18,8 @@
 #include "fc_core.h"
 #include "render_io.h"
 #include "render_options.h"
+#include "soundmon_mixer.h"
+#include "soundmon_replay.h"
 #include "thx_output.h"
 
 namespace {
@@ -47,6 +51,33 @@ int fill_thx(void* user, int16_t* out, int frames) {
   p->out.convert(p->buffer.data());
   std::memcpy(out, p->buffer.data(), (size_t)frames * 2);
   return frames;
+}
+
+struct SoundMonPlaying {
+  SoundMonMixer mixer;
+  SoundMonReplay replay;
+};
+
+// One replay tick and its block, as the player's worker makes them.
+int fill_soundmon(void* user, int16_t* out, int frames) {
+  SoundMonPlaying* p = (SoundMonPlaying*)user;
+  soundmon_tick(&p->replay);
+  soundmon_mix_block(&p->mixer);
+  for (int i = 0; i < 2 * frames; i++) out[i] = (int16_t)((p->mixer.mix_buffer[i] - 128) * 256);
+  return frames;
+}
+
+bool render_soundmon(const std::vector<uint8_t>& m, double seconds, const char* path, bool* written) {
+  SoundMonModule module(m.data(), m.size());
+  if (soundmon_parse_module(&module)) return false;
+  SoundMonPlaying playing;
+  if (!soundmon_mixer_create(&playing.mixer, &module, SOUNDMON_VOICES, 1)) return false;
+  for (int v = 0; v < SOUNDMON_VOICES; v++) soundmon_voice_side(&playing.mixer, v, v == 0 || v == 3 ? -1 : 1);
+  soundmon_replay_reset(&playing.replay, &module, &playing.mixer);
+  *written = render_stream_write(RenderStream{path, SOUNDMON_RATE, 2, SOUNDMON_BLOCK_FRAMES}, seconds,
+                                 fill_soundmon, &playing);
+  soundmon_mixer_destroy(&playing.mixer);
+  return true;
 }
 
 bool render_fc(const std::vector<uint8_t>& m, double seconds, const char* path, bool* written) {
@@ -107,14 +138,18 @@ int main(int argc, char** argv) {
   bool smod = m.size() >= 4 && !memcmp(m.data(), "SMOD", 4);
   bool fc14 = m.size() >= 4 && !memcmp(m.data(), "FC14", 4);
   bool thx = m.size() >= 3 && !memcmp(m.data(), "THX", 3);
+  bool soundmon = m.size() >= 30 && (!memcmp(m.data() + 26, "V.2", 3) || !memcmp(m.data() + 26, "V.3", 3) ||
+                                     !memcmp(m.data() + 26, "BPSM", 4));
   if (smod || (fc14 && first_player)) {
     loaded = render_fc(m, seconds, command.out, &written);
   } else if (fc14) {
     loaded = render_fc14(m, seconds, command.out, &written);
   } else if (thx) {
     loaded = render_thx(m, seconds, command.out, &written);
+  } else if (soundmon) {
+    loaded = render_soundmon(m, seconds, command.out, &written);
   } else {
-    fprintf(stderr, "render-module: %s is no Future Composer or THX module\n", command.in);
+    fprintf(stderr, "render-module: %s is no Future Composer, THX or SoundMon module\n", command.in);
     return 1;
   }
   if (!loaded) {
