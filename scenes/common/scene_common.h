@@ -41,6 +41,14 @@ extern const RgbaBuffer SCENE_WORK_BUFFER;
 // Sets all 1,048,576 bytes of the work buffer to 0; returns 0.
 int scene_clear_work_buffer();
 
+// ---------------------------------------------------------------- colours
+
+constexpr int SCENE_RAINBOW_ENTRIES = 72;
+// The rainbow table of 72 (R, G, B) entries: eight ramps of nine colours
+// with channel steps of 34, from blue through cyan, green, yellow, red,
+// magenta, blue and black back to blue.
+void scene_rainbow_table(int table[SCENE_RAINBOW_ENTRIES][3]);
+
 // ---------------------------------------------------------------- text and numbers
 
 // Position of the first occurrence of c in the NUL-terminated charset (its

@@ -104,30 +104,8 @@ void scene_rainbow_build_tables() {
 }
 
 void scene_rainbow_build_palette() {
-  // Eight ramps of nine entries: eight steps of 34 and the ramp's end colour.
-  static const int RAMPS[8][2][3] = {
-      {{0, 34, 255}, {0, 255, 255}},  // from (0, 0, 255): green rises
-      {{0, 255, -34}, {0, 255, 0}},
-      {{34, 255, 0}, {255, 255, 0}},
-      {{255, -34, 0}, {255, 0, 0}},
-      {{255, 0, 34}, {255, 0, 255}},
-      {{-34, 0, 255}, {0, 0, 255}},
-      {{0, 0, -34}, {0, 0, 0}},
-      {{0, 0, 34}, {0, 0, 255}},
-  };
-  int n = 0;
-  for (int ramp = 0; ramp < 8; ramp++) {
-    for (int k = 0; k < 8; k++, n++)
-      for (int ch = 0; ch < 3; ch++) {
-        int v = RAMPS[ramp][0][ch];
-        // 34k for a rising channel, 255 - 34k for a falling one, else the constant.
-        if (v == 34) v = 34 * k;
-        else if (v == -34) v = 255 - 34 * k;
-        rainbow_top[n][ch] = rainbow_bottom[n][ch] = v;
-      }
-    for (int ch = 0; ch < 3; ch++) rainbow_top[n][ch] = rainbow_bottom[n][ch] = RAMPS[ramp][1][ch];
-    n++;
-  }
+  scene_rainbow_table(rainbow_top);
+  memcpy(rainbow_bottom, rainbow_top, sizeof rainbow_bottom);
 }
 
 void scene_rainbow_init_stars() {

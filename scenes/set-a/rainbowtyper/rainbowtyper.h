@@ -17,7 +17,7 @@ constexpr int GLYPH_BYTES = GLYPH_WIDTH * GLYPH_HEIGHT;  // 192
 constexpr int FONT_GLYPHS = 60;
 constexpr int MASK_SIZE = 16, MASK_COUNT = 5;
 constexpr int STAR_COUNT = 300;
-constexpr int RAINBOW_ENTRIES = 72;
+constexpr int RAINBOW_ENTRIES = SCENE_RAINBOW_ENTRIES;
 constexpr int PAGE_COLOUR_ROWS = 160;
 constexpr int SWAY_ENTRIES = 256;
 constexpr int PAGE_X = 24, PAGE_Y = 2;     // top left of the page in its buffer
