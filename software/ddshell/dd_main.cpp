@@ -32,6 +32,7 @@ void dd_put_dot(int x, int y, uint32_t colour) {
 
 void dd_music_stop() {
   if (dd_program && dd_program->module) xm_stop_at_exit();
+  if (dd_program && dd_program->music_stop) dd_program->music_stop();
   timeEndPeriod(1);
 }
 

@@ -59,7 +59,8 @@ static int dd_init_fullscreen(const char* title, int width, int height) {
 static int dd_init_windowed(const char* title, int width, int height) {
   DdDevice& d = dd_device;
   HINSTANCE instance = GetModuleHandleA(NULL);
-  dd_register_class(title, CS_HREDRAW | CS_VREDRAW, LoadCursorA(instance, MAKEINTRESOURCEA(136)));
+  const int cursor = dd_program ? dd_program->windowed_cursor : 136;
+  dd_register_class(title, CS_HREDRAW | CS_VREDRAW, cursor ? LoadCursorA(instance, MAKEINTRESOURCEA(cursor)) : NULL);
   // Sized for a client area of the frame size in the window's own style, so
   // the frame is shown one to one.
   const DWORD style = WS_POPUP | WS_BORDER | WS_SYSMENU | WS_VISIBLE | WS_MINIMIZEBOX;
@@ -109,6 +110,7 @@ int dd_init(const char* title, int width, int height) {
   if (!d.convert) return dd_fail("no converter for the screen's pixel format");
   // The screen saver stays off while the window runs: the window procedure
   // refuses it (SC_SCREENSAVE), and the user's own setting is not touched.
+  if (dd_program && dd_program->music_start) dd_program->music_start(d.window);
   return 1;
 }
 

@@ -22,6 +22,11 @@ struct DdProgram {
   void (*scale_scene)();            // multiplies the scene's sizes by screen_scale
   void (*scene_init)();
   void (*scene_frame)();            // draws one frame into dd_framebuffer
+  // A music of the program's own in place of the XM tune: started at the end
+  // of dd_init with the window, stopped by dd_music_stop.
+  void (*music_start)(HWND window) = nullptr;
+  void (*music_stop)() = nullptr;
+  int windowed_cursor = 136;        // cursor resource of the windowed class, 0 none
 };
 
 constexpr int DD_MAX_WIDTH = 640, DD_MAX_HEIGHT = 480;

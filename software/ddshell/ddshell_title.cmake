@@ -12,6 +12,18 @@ function(ddshell_module)
     VERBATIM)
 endfunction()
 
+#   ddshell_soundmon_module(OUTPUT tune.bp SOURCE data/titles/remake-NNN/tune.txt)
+# The program's SoundMon module, written by soundmon-writer from its text description.
+function(ddshell_soundmon_module)
+  cmake_parse_arguments(M "" "OUTPUT;SOURCE" "" ${ARGN})
+  _remake_path(out "${M_OUTPUT}" "${CMAKE_CURRENT_BINARY_DIR}")
+  add_custom_command(OUTPUT ${out}
+    COMMAND soundmon-writer ${M_SOURCE} ${out}
+    DEPENDS soundmon-writer ${M_SOURCE}
+    COMMENT "soundmon-writer ${M_OUTPUT}"
+    VERBATIM)
+endfunction()
+
 #   ddshell_picture(OUTPUT pic.bin PALETTE pic.pal ARGS --kind ... --size WxH ...)
 # An indexed picture drawn by remake-picgen, with its palette of 3-byte colours.
 function(ddshell_picture)
