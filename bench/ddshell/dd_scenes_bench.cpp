@@ -7,6 +7,7 @@
 
 #include "ddrise.h"
 #include "ddsine.h"
+#include "ddstars.h"
 
 namespace {
 
@@ -69,6 +70,24 @@ void BM_SineScrollerFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SineScrollerFrame)->Arg(1)->Arg(2);
+
+void BM_StarsPagesFrame(benchmark::State& state) {
+  using namespace ddstars;
+  static std::vector<unsigned char> font(GLYPH_COUNT * GLYPH_WIDTH * GLYPH_HEIGHT, 1);
+  static const std::string pages(PAGE_CHARS * 17, 'x');
+  static const StarsTitle title{font.data(), pages.c_str(), "abcdefghijklmnopqrstuvwxyz"};
+  static const DdProgram program = stars_program("bench", nullptr, nullptr);
+  set_scale((int)state.range(0));
+  scene_dd_reset(&title);
+  program.scale_scene();
+  program.scene_init();
+  for (auto _ : state) {
+    dd_clear(0);
+    program.scene_frame();
+    convert_frame();
+  }
+}
+BENCHMARK(BM_StarsPagesFrame)->Arg(1)->Arg(2);
 
 }  // namespace
 

@@ -43,14 +43,18 @@ TEST(SoundMonOutput, TheWorkerStreamsTheToneAndStopsAtOnce) {
   EXPECT_NEAR(pitch_by_spectrum(left, 44100, 200, 320), 256.0, 1.5);
   EXPECT_GT(rms_of(left), 4000);
   EXPECT_LT(rms_of(right), 1);
-  // Nobody takes sound now: the worker fills the ring and waits for room.
+  // Nobody takes sound now: the worker fills the ring and waits for room;
+  // stopping wakes it at once.
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
-  const DWORD waiting_at = player->mixer.write_position;
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(player->mixer.write_position, waiting_at) << "a full ring is not taken for an empty one";
+  DWORD play = 0, write = 0;
+  ASSERT_EQ(player->mixer.secondary->GetCurrentPosition(&play, &write), DS_OK);
   auto before = std::chrono::steady_clock::now();
-  delete player;
+  soundmon_player_stop(player);
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+  // The ring was filled to within a block of the play cursor, never past it.
+  const DWORD queued = (player->mixer.write_position - play) % SOUNDMON_RING_BYTES;
+  EXPECT_GT(queued, (DWORD)(SOUNDMON_RING_BYTES - 2 * 1764));
+  delete player;
 }
 
 TEST(SoundMonOutput, AWriteNeverFillsTheRingToItsLastByte) {
