@@ -24,6 +24,18 @@ void convert_frame() {
   benchmark::DoNotOptimize(surface.data());
 }
 
+// Frames of a program's scene as its shell draws them, each converted.
+void run_frames(benchmark::State& state, const DdProgram& program) {
+  set_scale((int)state.range(0));
+  program.scale_scene();
+  program.scene_init();
+  for (auto _ : state) {
+    dd_clear(0);
+    program.scene_frame();
+    convert_frame();
+  }
+}
+
 void BM_RisingPagesFrame(benchmark::State& state) {
   static std::vector<unsigned char> font(95 * 64, 1), logo(ddrise::LOGO_WIDTH * ddrise::LOGO_HEIGHT, 1);
   static std::string pages;
@@ -59,15 +71,7 @@ void BM_SineScrollerFrame(benchmark::State& state) {
                                "XXXXXXXXXXXXXXXXXXXX~XXXXXXXXXXXXXXXXXXXX~XXXXXXXXXXXXXXXXXXXX~XXXXXXXXXXXXXXXXXXXX~"
                                "XXXXXXXXXXXXXXXXXXXX~XXXXXXXXXXXXXXXXXXXX~XXXXXXXXXXXXXXXXXXXX~XXXXXXXXXXXXXXXXXXXX~",
                                "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
-  static const DdProgram program = sine_program(&title, "bench", nullptr, 0);
-  set_scale((int)state.range(0));
-  program.scale_scene();
-  program.scene_init();
-  for (auto _ : state) {
-    dd_clear(0);
-    program.scene_frame();
-    convert_frame();
-  }
+  run_frames(state, sine_program(&title, "bench", nullptr, 0));
 }
 BENCHMARK(BM_SineScrollerFrame)->Arg(1)->Arg(2);
 
@@ -76,16 +80,8 @@ void BM_StarsPagesFrame(benchmark::State& state) {
   static std::vector<unsigned char> font(GLYPH_COUNT * GLYPH_WIDTH * GLYPH_HEIGHT, 1);
   static const std::string pages(PAGE_CHARS * 17, 'x');
   static const StarsTitle title{font.data(), pages.c_str(), "abcdefghijklmnopqrstuvwxyz"};
-  static const DdProgram program = stars_program("bench", nullptr, nullptr);
-  set_scale((int)state.range(0));
   scene_dd_reset(&title);
-  program.scale_scene();
-  program.scene_init();
-  for (auto _ : state) {
-    dd_clear(0);
-    program.scene_frame();
-    convert_frame();
-  }
+  run_frames(state, stars_program("bench", nullptr, nullptr));
 }
 BENCHMARK(BM_StarsPagesFrame)->Arg(1)->Arg(2);
 

@@ -79,10 +79,6 @@ void scene_dd_text_pages();
 void scene_dd_scroller();
 void scene_dd_frame();
 
-// The run time's rand(): state x 214013 + 2531011, bits 16..30.
-int scene_dd_rand();
-void scene_dd_srand(unsigned seed);
-
 DdProgram stars_program(const char* title, void (*music_start)(HWND), void (*music_stop)());
 
 }  // namespace ddstars

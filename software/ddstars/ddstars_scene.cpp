@@ -2,22 +2,12 @@
 #include <cstring>
 
 #include "ddstars.h"
+#include "gfx_random.h"
 #include "scene_common.h"
 
 namespace ddstars {
 
 StarsState stars;
-
-namespace {
-uint32_t rand_state = 1;
-}
-
-void scene_dd_srand(unsigned seed) { rand_state = seed; }
-
-int scene_dd_rand() {
-  rand_state = rand_state * 214013u + 2531011u;
-  return (int)(rand_state >> 16 & 0x7FFF);
-}
 
 void scene_dd_reset(const StarsTitle* title) {
   StarsState& t = stars;
@@ -32,7 +22,7 @@ void scene_dd_reset(const StarsTitle* title) {
   t.frame_toggle = 0;
   t.wobble[0] = t.wobble[1] = 0;
   t.wobble[2] = t.wobble[3] = 128;
-  scene_dd_srand(1);
+  gfx_srand(1);
 }
 
 void dd_scale_scene() {
@@ -53,8 +43,8 @@ void dd_scale_scene() {
 void scene_dd_starfield_init() {
   const int s = screen_scale;
   for (int i = 0; i < STAR_COUNT; ++i) {
-    stars.star_x[i] = scene_dd_rand() % stars.width;
-    stars.star_y[i] = scene_dd_rand() % (175 * s - 4) + 13 * s + 4;
+    stars.star_x[i] = gfx_rand() % stars.width;
+    stars.star_y[i] = gfx_rand() % (175 * s - 4) + 13 * s + 4;
   }
 }
 

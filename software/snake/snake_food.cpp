@@ -2,20 +2,15 @@
 // timed out, and the filling of its 4 x 4 block.
 #include "snake.h"
 
+#include "gfx_random.h"
+
 
 FoodItem snake_food[3];
 
-namespace {
-uint32_t rand_state = 1;
-}
-
 // The run time's generator the game was made with: the same spots from the same seed.
-void snake_srand(unsigned seed) { rand_state = seed; }
+void snake_srand(unsigned seed) { gfx_srand(seed); }
 
-int snake_rand() {
-  rand_state = rand_state * 214013u + 2531011u;
-  return (int)(rand_state >> 16 & 0x7FFF);
-}
+int snake_rand() { return gfx_rand(); }
 
 namespace {
 
