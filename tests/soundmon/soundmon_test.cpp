@@ -285,12 +285,12 @@ TEST(SoundMonReplay, RowEffectsTransposesAndJumps) {
   EXPECT_EQ(p.replay.voices[1].instrument, 2);
   p.ticks(2);
   EXPECT_EQ(p.replay.tick, 2);
-  const uint32_t position_before = p.mixer.voices[0].position;
+  p.mixer.voices[0].position = 7;  // as if it had played on; a restart would go back to 0
   p.ticks(1);  // row 2: a new note with effect 15 does not restart the voice
   EXPECT_EQ(v0.note, 17);
   EXPECT_EQ(v0.period, 340);
   EXPECT_TRUE(p.mixer.voices[0].active);
-  EXPECT_EQ(p.mixer.voices[0].position, position_before);
+  EXPECT_EQ(p.mixer.voices[0].position, 7u);
   while (p.replay.row != 7) p.ticks(1);  // row 6: autoslide -2
   EXPECT_EQ(v0.autoslide, -2);
   const int slid = v0.period;
@@ -364,6 +364,32 @@ TEST(SoundMonReplay, SynthInstrumentsShapeTheirWaveforms) {
     EXPECT_EQ(fx_after[k], (uint8_t)(t <= b ? b - 8 : b + 8)) << k;
   }
   EXPECT_NE(fx_before, fx_after);
+}
+
+TEST(SoundMonReplay, EffectsFourteenAndThirteenReshapeWithoutARestart) {
+  Playing p(fixture("sm-retrigger.bp"));
+  p.ticks(22);
+  const SoundMonVoiceState& v = p.replay.voices[0];
+  EXPECT_EQ(v.fx_control, 2);
+  p.ticks(6);
+  EXPECT_EQ(v.adsr_control, 0) << "the one-pass envelope ended";
+  EXPECT_EQ(p.mixer.voices[0].volume, 32 * 64 >> 8);
+  // Voice 1 names instrument 16: silent and never started.
+  EXPECT_EQ(p.replay.voices[1].instrument, 16);
+  EXPECT_EQ(p.replay.voices[1].volume, 0);
+  EXPECT_FALSE(p.mixer.voices[1].active);
+  p.mixer.voices[0].position = 7;  // as if it had played on; a restart would go back to 0
+  while (p.replay.row != 5) p.ticks(1);  // row 4: effect 14
+  EXPECT_EQ(v.adsr_control, 1);
+  EXPECT_EQ(v.adsr_position, 0);
+  p.ticks(1);
+  EXPECT_EQ(p.mixer.voices[0].volume, 255 * 64 >> 8) << "the envelope from its start";
+  while (p.replay.row != 9) p.ticks(1);  // row 8: a note with effect 13
+  EXPECT_EQ(p.mixer.voices[0].position, 7u) << "the voice was never restarted";
+  EXPECT_EQ(v.note, 15);
+  EXPECT_EQ(v.period, 380);
+  EXPECT_EQ(v.fx_control, 3);
+  EXPECT_TRUE(p.mixer.voices[0].active);
 }
 
 TEST(SoundMonReplay, WaveAverageAndTransform) {
@@ -466,7 +492,7 @@ TEST(SoundMonMixer, VoicesLoopStopAndStepByTheirRate) {
 }
 
 TEST(SoundMonModule, DamagedModulesPlayWithinTheirBytes) {
-  for (const char* name : {"sm-effects.bp", "sm-synth.bp", "sm-synth-v2.bp", "sm-bpsm.bp"}) {
+  for (const char* name : {"sm-effects.bp", "sm-synth.bp", "sm-synth-v2.bp", "sm-bpsm.bp", "sm-retrigger.bp"}) {
     int played = 0;
     for (const std::vector<uint8_t>& v : damaged_variants(read_fixture(name), 150)) {
       auto m = load(v);
