@@ -126,12 +126,20 @@ void scene_dd_glyph(int x, int y, int glyph, uint32_t colour, int x_min, int x_m
   const int k = screen_scale == 2 ? 1 : 0;
   const unsigned char* g = t.font[k][glyph];
   const unsigned char* m = t.masks[k][mask_frame];
-  for (int r = 0; r < t.glyph_height; ++r)
-    for (int c = 0; c < t.glyph_width; ++c) {
-      const int px = x + c;
-      if (px > x_min && px < x_max && m[r * t.glyph_width + c] == 1 && g[r * t.glyph_width + c])
-        dd_put_pixel(px, y + r, colour);
-    }
+  // Columns strictly between x_min and x_max, and inside the frame.
+  int first = x_min + 1 - x, last = x_max - 1 - x;
+  if (first < -x) first = -x;
+  if (last > dd_width - 1 - x) last = dd_width - 1 - x;
+  if (first < 0) first = 0;
+  if (last > t.glyph_width - 1) last = t.glyph_width - 1;
+  for (int r = 0; r < t.glyph_height; ++r) {
+    if (y + r < 0 || y + r >= dd_height) continue;
+    const unsigned char* grow = g + r * t.glyph_width;
+    const unsigned char* mrow = m + r * t.glyph_width;
+    uint32_t* out = dd_framebuffer + (size_t)(y + r) * dd_width + x;
+    for (int c = first; c <= last; ++c)
+      if (mrow[c] == 1 && grow[c]) out[c] = colour;
+  }
 }
 
 static int glyph_of(char c) { return scene_charset_index(c, DD_CHARSET); }
