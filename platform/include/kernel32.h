@@ -23,6 +23,10 @@ void Sleep(DWORD milliseconds);
 DWORD GetLastError();
 void SetLastError(DWORD code);
 HMODULE GetModuleHandleA(LPCSTR name);
+// The program's own path (of the running executable; the module argument is
+// ignored), NUL-terminated and cut to size - 1 characters; the length copied,
+// 0 on failure.
+DWORD GetModuleFileNameA(HMODULE module, LPSTR name, DWORD size);
 void ExitProcess(UINT code);
 
 // ---- handles, events, waits ----

@@ -1,12 +1,15 @@
 // The rest of the kernel stand-in: time queries, module handle, critical
-// sections, string conversion and process exit.
+// sections, string conversion, the program's path and process exit.
 #include "kernel32.h"
 #include "platform_clock.h"
 
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+
+#include <unistd.h>
 
 void GetSystemTimeAsFileTime(LPFILETIME time) {
   if (!time) return;
@@ -46,6 +49,20 @@ struct ModuleTag { int unused; } program_module;
 }
 
 HMODULE GetModuleHandleA(LPCSTR) { return reinterpret_cast<HMODULE>(&program_module); }
+
+DWORD GetModuleFileNameA(HMODULE, LPSTR name, DWORD size) {
+  if (!name || size == 0) return 0;
+  char path[4096];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) {
+    name[0] = 0;
+    return 0;
+  }
+  size_t copied = (size_t)n < size - 1 ? (size_t)n : size - 1;
+  std::memcpy(name, path, copied);
+  name[copied] = 0;
+  return (DWORD)copied;
+}
 
 void ExitProcess(UINT code) {
   std::fflush(nullptr);
