@@ -99,6 +99,12 @@ void draw_logo() {
 
 }  // namespace
 
+unsigned char scene_vumenu_level_byte(float level) {
+  // The rules end their fall a step below zero; that is black, not white.
+  int l = (int)level;
+  return (unsigned char)(l < 0 ? 0 : l > 255 ? 255 : l);
+}
+
 int vumenu_final_state() { return vumenu_data->seven_states ? 7 : 6; }
 
 void scene_vumenu_bar_colour(unsigned char out[3]) {
@@ -158,7 +164,7 @@ void scene_vumenu_draw_bars() {
     glVertex2f(0.0f, top + ROW_HEIGHT);
     glEnd();
   }
-  unsigned char l = (unsigned char)(int)rule_level;
+  unsigned char l = scene_vumenu_level_byte(rule_level);
   glColor3ub(l, l, l);
   glBegin(GL_LINES);
   for (int y : {UPPER_RULE, LOWER_RULE}) {

@@ -105,6 +105,8 @@ void scene_vumenu_clear_layers();
 void scene_vumenu_build_outline();
 void scene_vumenu_toggle_line(int x0, int y0, int x1, int y1);
 void scene_vumenu_fill_shape(unsigned char r, unsigned char g, unsigned char b);
+// A grey level cut to a byte, black below 0 and white above 255.
+unsigned char scene_vumenu_level_byte(float level);
 // The current bar colour (bar palette at bar_colour_pos), cut to bytes.
 void scene_vumenu_bar_colour(unsigned char out[3]);
 
