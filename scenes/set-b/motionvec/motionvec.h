@@ -124,6 +124,8 @@ void scene_motionvec_copper_init();
 // The grey level of a star class (the brightest level for classes 4 and 5).
 float scene_motionvec_star_grey(int star_class);
 void scene_motionvec_stars_fade();
+// Stage 1's fade of the star levels; the brightest reaching 238 starts stage 2.
+void scene_motionvec_star_levels_step();
 void scene_motionvec_draw_stars(float speed);
 void scene_motionvec_wobble();
 void scene_motionvec_copper_step(int strip);

@@ -108,7 +108,10 @@ void scene_motionvec_draw_stars(float speed) {
 
 void scene_motionvec_stars_fade() {
   scene_motionvec_draw_stars(step);
-  if (scene_part != 1) return;
+  if (scene_part == 1) scene_motionvec_star_levels_step();
+}
+
+void scene_motionvec_star_levels_step() {
   for (int i = 0; i < MV_STAR_LEVELS; i++) {
     if (star_levels[i] < STAR_TARGETS[i])
       star_levels[i] += step;
