@@ -10,11 +10,14 @@
 #include "litvec.h"
 #include "picsprite.h"
 #include "plasmatext.h"
+#include "motionvec.h"
+#include "sunburst.h"
 #include "synccube.h"
 #include "synchook.h"
 #include "vecglyph.h"
 #include "scene_common.h"
 #include "vecpic.h"
+#include "vumenu.h"
 #include "wirevec.h"
 
 extern const wirevec::WirevecData wirevec_remake_089;
@@ -27,6 +30,9 @@ extern const eqbars::EqbarsData eqbars_remake_084;
 extern const synchook::SynchookData synchook_remake_064;
 extern const picsprite::PicspriteData picsprite_remake_082;
 extern const plasmatext::PlasmatextData plasmatext_remake_142;
+extern const vumenu::VumenuData vumenu_remake_083;
+extern const motionvec::MotionvecData motionvec_remake_087;
+extern const sunburst::SunburstData sunburst_remake_079;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -200,6 +206,58 @@ void BM_PlasmatextFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlasmatextFrame);
+// The idle menu: the outline traced and filled, the scroller, the fade step
+// with the logo.
+void BM_VumenuFrame(benchmark::State& state) {
+  start_shell();
+  vumenu::vumenu_data = &vumenu_remake_083;
+  vumenu::scene_vumenu_setup();
+  vumenu::menu_fade_state = 3;
+  for (auto _ : state) {
+    vumenu::scene_vumenu_advance_state();
+    vumenu::scene_vumenu_update_highlight();
+    vumenu::scene_vumenu_draw_shape();
+    scene_scroll_advance(vumenu::scroll_pacing);
+    vumenu::scene_vumenu_fade_step();
+    benchmark::DoNotOptimize(scene_work_buffer[0]);
+  }
+}
+BENCHMARK(BM_VumenuFrame);
+
+// The menu stage: the copper lines, the turning object, the band, the menu's
+// value pass after a change and the letters.
+void BM_MotionvecFrame(benchmark::State& state) {
+  start_shell();
+  motionvec::motionvec_data = &motionvec_remake_087;
+  motionvec::scene_motionvec_setup();
+  for (int f = 0; f < 123; f++) motionvec::scene_motionvec_object();
+  motionvec::scene_part = 2;
+  motionvec::band_hold = 0;
+  motionvec::scene_motionvec_menu_text();
+  for (auto _ : state) {
+    motionvec::scene_motionvec_copper_advance();
+    motionvec::scene_motionvec_object();
+    motionvec::scene_motionvec_band_fade();
+    motionvec::panel_dirty = 1;
+    motionvec::scene_motionvec_menu_text();
+    motionvec::scene_motionvec_wobble();
+    benchmark::DoNotOptimize(motionvec::object_buffer[0]);
+  }
+}
+BENCHMARK(BM_MotionvecFrame);
+
+// Both fans traced and filled, and the scroller.
+void BM_SunburstFrame(benchmark::State& state) {
+  start_shell();
+  sunburst::sunburst_data = &sunburst_remake_079;
+  sunburst::scene_sunburst_setup();
+  for (auto _ : state) {
+    sunburst::scene_sunburst_draw(1.0f);
+    scene_scroll_advance(sunburst::scroll_pacing);
+    benchmark::DoNotOptimize(scene_work_buffer[0]);
+  }
+}
+BENCHMARK(BM_SunburstFrame);
 
 }  // namespace
 

@@ -15,9 +15,10 @@ namespace {
 // frames 0: cancelled in the dialog ("or Die!").
 double run_seconds(const std::string& title, int frames) {
   // Vertical sync off: 502 in the picture dialogs; the plain dialog of
-  // remake-064, -068, -080, -103, -132 and -141 has its radio button at 503.
+  // remake-064, -068, -079, -080, -087, -103, -118, -132 and -141 has its radio button at 503.
   bool plain = title == "remake-080" || title == "remake-103" || title == "remake-132" || title == "remake-141" ||
-               title == "remake-064" || title == "remake-068";
+               title == "remake-064" || title == "remake-068" || title == "remake-079" || title == "remake-087" ||
+               title == "remake-118";
   std::string off = plain ? "503" : "502";
   std::string dialog = off + (frames ? ",500" : ",501");
   return program_run_seconds(std::string(TITLES_BIN) + "/" + title,
@@ -62,5 +63,14 @@ TITLE_BENCH("remake-068")
 TITLE_BENCH("remake-082")
 TITLE_BENCH("remake-084")
 TITLE_BENCH("remake-142")
+TITLE_BENCH("remake-083")
+TITLE_BENCH("remake-091")
+TITLE_BENCH("remake-096")
+TITLE_BENCH("remake-108")
+TITLE_BENCH("remake-117")
+TITLE_BENCH("remake-139")
+TITLE_BENCH("remake-087")
+TITLE_BENCH("remake-118")
+TITLE_BENCH("remake-079")
 
 BENCHMARK_MAIN();

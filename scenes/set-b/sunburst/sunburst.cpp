@@ -17,6 +17,7 @@ int centre_a[2], centre_b[2];
 float path_pos[4];
 float fan_speed;
 uint16_t edge_flags[SB_FLAG_COLUMNS * SB_FLAG_ROWS];
+uint64_t row_flags[SB_FLAG_ROWS][SB_ROW_WORDS];
 
 namespace {
 
@@ -32,6 +33,7 @@ void toggle(int x, int y) {
   if (x < 0 || x >= fan_w || y < 0 || y >= fan_h) return;
   uint16_t& f = edge_flags[x * SB_FLAG_ROWS + y];
   f = f == 0 ? 1 : 0;
+  row_flags[y][x >> 6] ^= 1ull << (x & 63);
 }
 
 }  // namespace
@@ -43,11 +45,13 @@ void scene_sunburst_init_state() {
   path_pos[2] = 38.0f;
   path_pos[3] = 12.0f;
   std::memset(edge_flags, 0, sizeof edge_flags);
+  std::memset(row_flags, 0, sizeof row_flags);
 }
 
 void scene_sunburst_clear() {
   std::memset(scene_work_buffer, 0, (size_t)fan_h * 512 * 4);
   std::memset(edge_flags, 0, sizeof edge_flags);
+  std::memset(row_flags, 0, sizeof row_flags);
 }
 
 void scene_sunburst_toggle_line(int x0, int y0, int x1, int y1) {
@@ -101,12 +105,27 @@ void scene_sunburst_fan(int cx, int cy) {
 }
 
 void scene_sunburst_fill(int r, int g, int b) {
+  // Each row from left to right: a flag of 1 flips the inside state, and the
+  // pixels from a flip to inside up to the flip back are painted. The rows'
+  // set flags are read from their bit copy.
+  const unsigned char colour[4] = {(unsigned char)r, (unsigned char)g, (unsigned char)b, 255};
   for (int y = 0; y < fan_h; y++) {
-    int inside = 0;
-    for (int x = 0; x < fan_w; x++) {
-      if (edge_flags[x * SB_FLAG_ROWS + y] == 1) inside = !inside;
-      if (inside) rgba_put(SCENE_WORK_BUFFER, x, y, r, g, b, 255);
+    unsigned char* row = scene_work_buffer + (size_t)y * 512 * 4;
+    int start = -1;
+    for (int w = 0; w < SB_ROW_WORDS; w++) {
+      for (uint64_t bits = row_flags[y][w]; bits; bits &= bits - 1) {
+        int x = 64 * w + __builtin_ctzll(bits);
+        if (x >= fan_w) break;
+        if (start < 0) {
+          start = x;
+        } else {
+          for (int i = start; i < x; i++) std::memcpy(row + 4 * i, colour, 4);
+          start = -1;
+        }
+      }
     }
+    if (start >= 0)
+      for (int i = start; i < fan_w; i++) std::memcpy(row + 4 * i, colour, 4);
   }
 }
 

@@ -39,7 +39,12 @@ extern int fan_w, fan_h, fan_top_points, fan_side_points, strip_width;
 extern int centre_a[2], centre_b[2];
 extern float path_pos[4];  // A's x and y, B's x and y
 extern float fan_speed;
+constexpr int SB_ROW_WORDS = (SB_FLAG_COLUMNS + 63) / 64;
+// The edge flags (x x 332 + y, 0 or 1), and a bit copy of them row by row
+// (bit x of row y) that the fill reads; both change only by the tracer and
+// the clear.
 extern uint16_t edge_flags[SB_FLAG_COLUMNS * SB_FLAG_ROWS];
+extern uint64_t row_flags[SB_FLAG_ROWS][SB_ROW_WORDS];
 extern int line_centre[SB_MENU_LINES];
 extern int lives_on;
 extern unsigned start_level;

@@ -70,7 +70,7 @@ TEST_F(SunburstTest, EdgeTracer) {
     int x0, y0, x1, y1;
   } edges[] = {{0, 15, 102, 100}, {351, 271, 200, 100}, {160, 0, 100, 288}, {300, 288, 10, 250}, {5, 40, 300, 40}};
   for (auto& e : edges) {
-    std::memset(edge_flags, 0, sizeof edge_flags);
+    scene_sunburst_clear();
     scene_sunburst_toggle_line(e.x0, e.y0, e.x1, e.y1);
     int top = std::min(e.y0, e.y1), bottom = std::max(e.y0, e.y1);
     for (int y = 0; y < fan_h; y++) {
@@ -87,7 +87,7 @@ TEST_F(SunburstTest, ACentreOnABorderKeepsTheFillClosed) {
   scene_sunburst_clear();
   scene_sunburst_fan(200, 0);
   std::vector<uint16_t> with(edge_flags, edge_flags + SB_FLAG_COLUMNS * SB_FLAG_ROWS);
-  std::memset(edge_flags, 0, sizeof edge_flags);
+  scene_sunburst_clear();
   for (int i = 0; i < fan_top_points; i++) scene_sunburst_toggle_line(16 * i, fan_h, 200, 0);
   for (int i = 0; i < fan_side_points; i++) {
     scene_sunburst_toggle_line(0, 16 * i + 15, 200, 0);
@@ -100,6 +100,30 @@ TEST_F(SunburstTest, ACentreOnABorderKeepsTheFillClosed) {
     for (int x = 0; x < fan_w; x++) blue += work(x, y)[2] == 255;
   EXPECT_GT(blue, fan_w * fan_h / 5);
   EXPECT_LT(blue, fan_w * fan_h * 4 / 5);
+}
+
+// The fill paints exactly the pixels of the parity walk over the flags: in
+// each row, from a flag of 1 that flips the inside state on up to the one
+// that flips it off; over several frames of both fans and windowed and in
+// full screen.
+TEST_F(SunburstTest, FillFollowsTheParityOfTheFlags) {
+  for (int full : {0, 1}) {
+    use(full);
+    for (int f = 0; f < 40; f++) {
+      scene_sunburst_draw(1.0f);
+      scene_sunburst_clear();
+      scene_sunburst_fan(centre_a[0], centre_a[1]);
+      scene_sunburst_fan(centre_b[0], centre_b[1]);
+      scene_sunburst_fill(0, 0, 255);
+      for (int y = 0; y < fan_h; y++) {
+        int inside = 0;
+        for (int x = 0; x < fan_w; x++) {
+          if (edge_flags[x * SB_FLAG_ROWS + y] == 1) inside = !inside;
+          ASSERT_EQ(work(x, y)[3], inside ? 255 : 0) << full << " frame " << f << " at " << x << "," << y;
+        }
+      }
+    }
+  }
 }
 
 // The centres take the path entries of the positions before the frame's
