@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -107,6 +109,20 @@ TEST(Kernel, MultiByteToWideChar) {
   EXPECT_EQ(w[3], 0);
   EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "Ab", -1, nullptr, 0), 3);
   EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "too long", -1, w, 4), 0);
+}
+
+// The program's own path, cut to the buffer with its NUL; nothing without room.
+TEST(Kernel, GetModuleFileNameGivesTheProgramsPath) {
+  char path[4096];
+  DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+  ASSERT_GT(n, 0u);
+  EXPECT_EQ(std::strlen(path), n);
+  EXPECT_EQ(path[0], '/');
+  EXPECT_NE(std::string(path).find("kernel"), std::string::npos) << path;
+  char small[5];
+  EXPECT_EQ(GetModuleFileNameA(nullptr, small, sizeof small), 4u);
+  EXPECT_EQ(std::string(small), std::string(path, 4));
+  EXPECT_EQ(GetModuleFileNameA(nullptr, small, 0), 0u);
 }
 
 }  // namespace
