@@ -107,6 +107,36 @@ inline int lit_pixels(const Picture& p, Box r) {
 
 inline bool rect_empty(const Picture& p, Box r) { return lit_pixels(p, r) == 0; }
 
+// Pixels in the rectangle (clipped to the picture) for which pred(0xRRGGBB)
+// holds, and those of exactly one colour.
+template <class Pred>
+inline int count_where(const Picture& p, Box r, Pred pred) {
+  int n = 0;
+  for (int y = r.y0 < 0 ? 0 : r.y0; y < r.y1 && y < p.height; y++)
+    for (int x = r.x0 < 0 ? 0 : r.x0; x < r.x1 && x < p.width; x++) n += pred(p.pixel(x, y)) ? 1 : 0;
+  return n;
+}
+inline int count_rgb(const Picture& p, Box r, unsigned rgb) {
+  return count_where(p, r, [rgb](unsigned c) { return c == rgb; });
+}
+
+// Bounding box of the pixels in the rectangle for which pred holds (empty
+// when none does).
+template <class Pred>
+inline Box where_box(const Picture& p, Box r, Pred pred) {
+  Box b{1 << 30, 1 << 30, -1, -1};
+  for (int y = r.y0 < 0 ? 0 : r.y0; y < r.y1 && y < p.height; y++)
+    for (int x = r.x0 < 0 ? 0 : r.x0; x < r.x1 && x < p.width; x++)
+      if (pred(p.pixel(x, y))) {
+        if (x < b.x0) b.x0 = x;
+        if (y < b.y0) b.y0 = y;
+        if (x + 1 > b.x1) b.x1 = x + 1;
+        if (y + 1 > b.y1) b.y1 = y + 1;
+      }
+  if (b.x1 < 0) return Box{};
+  return b;
+}
+
 // The GL viewport has the window's requested size and sits at the bottom left
 // of the drawable; when the drawable is smaller (the frame of a window made
 // without adjusting its rectangle), the scene's top rows lie above the

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fc.h"
+#include "scene_parity.h"
 #include "scene_frame.h"
 #include "wgl.h"
 
@@ -30,7 +31,6 @@ const int Y_PATH[SB_PATH] = {144, 156, 169, 181, 193, 203, 213, 222, 229, 235, 2
 const unsigned char FILL[3] = {0, 0, 255};
 
 void toggle(int x, int y) {
-  if (x < 0 || x >= fan_w || y < 0 || y >= fan_h) return;
   uint16_t& f = edge_flags[x * SB_FLAG_ROWS + y];
   f = f == 0 ? 1 : 0;
   row_flags[y][x >> 6] ^= 1ull << (x & 63);
@@ -55,42 +55,7 @@ void scene_sunburst_clear() {
 }
 
 void scene_sunburst_toggle_line(int x0, int y0, int x1, int y1) {
-  if (y0 == y1) return;
-  if (y0 > y1) {
-    int t = x0;
-    x0 = x1, x1 = t;
-    t = y0;
-    y0 = y1, y1 = t;
-  }
-  int dy = y1 - y0, dx = x1 >= x0 ? x1 - x0 : x0 - x1, sx = x1 >= x0 ? 1 : -1;
-  int x = x0, y = y0;
-  if (2 * dx > 2 * dy) {
-    int error = 2 * dy - dx, mark = 0;
-    while (x != x1) {
-      if (error >= 0) {
-        mark = 1;
-        y++;
-        error -= 2 * dx;
-      }
-      error += 2 * dy;
-      x += sx;
-      if (mark && x >= 0 && x < fan_w && y >= 0 && y < fan_h) {
-        toggle(x, y);
-        mark = 0;
-      }
-    }
-  } else {
-    int error = 2 * dx - dy;
-    while (y != y1) {
-      if (error >= 0) {
-        x += sx;
-        error -= 2 * dy;
-      }
-      error += 2 * dx;
-      y++;
-      toggle(x, y);
-    }
-  }
+  scene_trace_parity_edge(x0, y0, x1, y1, fan_w, fan_h, toggle);
 }
 
 void scene_sunburst_fan(int cx, int cy) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "scene_parity.h"
 #include "scene_turn.h"
 #include "vumenu.h"
 
@@ -58,49 +59,10 @@ void scene_vumenu_clear_layers() {
 }
 
 void scene_vumenu_toggle_line(int x0, int y0, int x1, int y1) {
-  if (y0 == y1) return;
-  if (y0 > y1) {
-    int t = x0;
-    x0 = x1;
-    x1 = t;
-    t = y0;
-    y0 = y1;
-    y1 = t;
-  }
-  int dy = y1 - y0, dx = x1 >= x0 ? x1 - x0 : x0 - x1, sx = x1 >= x0 ? 1 : -1;
-  int x = x0, y = y0;
-  auto toggle = [](int px, int py) {
-    if (px < 0 || px >= 320 || py < 0 || py >= 200) return;
-    uint16_t& f = fill_flags[px * VUMENU_FLAG_ROWS + py];
+  scene_trace_parity_edge(x0, y0, x1, y1, 320, 200, [](int x, int y) {
+    uint16_t& f = fill_flags[x * VUMENU_FLAG_ROWS + y];
     f = f == 0 ? 1 : 0;
-  };
-  if (2 * dx > 2 * dy) {
-    int error = 2 * dy - dx, mark = 0;
-    while (x != x1) {
-      if (error >= 0) {
-        mark = 1;
-        y++;
-        error -= 2 * dx;
-      }
-      error += 2 * dy;
-      x += sx;
-      if (mark && x >= 0 && x < 320 && y >= 0 && y < 200) {
-        toggle(x, y);
-        mark = 0;
-      }
-    }
-  } else {
-    int error = 2 * dx - dy;
-    while (y != y1) {
-      if (error >= 0) {
-        x += sx;
-        error -= 2 * dy;
-      }
-      error += 2 * dx;
-      y++;
-      toggle(x, y);
-    }
-  }
+  });
 }
 
 void scene_vumenu_fill_shape(unsigned char r, unsigned char g, unsigned char b) {

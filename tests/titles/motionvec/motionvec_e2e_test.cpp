@@ -29,30 +29,9 @@ std::string program(const Member& m) { return std::string(TITLES_BIN) + "/remake
 bool is_green(unsigned c) { return (c & 0xFF00FF) == 0 && c; }
 bool is_grey(unsigned c) { return c && (c >> 16) == (c & 0xFF) && ((c >> 8) & 0xFF) == (c & 0xFF); }
 
-int count_if(const Picture& p, Box b, int dy, bool (*pred)(unsigned)) {
-  int n = 0;
-  for (int y = b.y0; y < b.y1; y++)
-    for (int x = b.x0; x < b.x1; x++) n += pred(p.pixel(x, y + dy));
-  return n;
-}
-
-int count_rgb(const Picture& p, Box b, int dy, unsigned rgb) {
-  int n = 0;
-  for (int y = b.y0; y < b.y1; y++)
-    for (int x = b.x0; x < b.x1; x++) n += p.pixel(x, y + dy) == rgb;
-  return n;
-}
-
-// Bounding box of the green pixels.
+// Bounding box of the green pixels, in window rows.
 Box green_box(const Picture& p, int dy) {
-  Box b{1 << 30, 1 << 30, -1, -1};
-  for (int y = 0; y < p.height; y++)
-    for (int x = 0; x < p.width; x++)
-      if (is_green(p.pixel(x, y))) {
-        b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x + 1);
-        b.y0 = std::min(b.y0, y - dy), b.y1 = std::max(b.y1, y - dy + 1);
-      }
-  return b;
+  return shifted(where_box(p, Box{0, 0, p.width, p.height}, is_green), -dy);
 }
 
 TEST(MotionvecRun, ActsMenuPageEndingAndMusic) {
@@ -81,11 +60,11 @@ TEST(MotionvecRun, ActsMenuPageEndingAndMusic) {
     Box all{0, 0, 720, 576};
 
     // Frame 60, the drop-in: only the green word, no stars yet.
-    EXPECT_GT(count_if(p[0], all, dy, is_green), 20);
-    EXPECT_EQ(count_if(p[0], all, dy, is_grey), 0);
+    EXPECT_GT(count_where(p[0], shifted(all, dy), is_green), 20);
+    EXPECT_EQ(count_where(p[0], shifted(all, dy), is_grey), 0);
     // Frame 300, the stars fade in around the landed word: row 128 of the
     // object texture, centred on column 160, 308 / 350 of its 284 x 39 size.
-    EXPECT_GT(count_if(p[1], all, dy, is_grey), 60);
+    EXPECT_GT(count_where(p[1], shifted(all, dy), is_grey), 60);
     Box w = green_box(p[1], dy);
     EXPECT_NEAR((w.x0 + w.x1) / 2, CX + 320, 4);
     EXPECT_NEAR((w.y0 + w.y1) / 2, CY + 2 * 128, 4);
@@ -104,7 +83,7 @@ TEST(MotionvecRun, ActsMenuPageEndingAndMusic) {
     EXPECT_GE(reds, 8);
     EXPECT_EQ(menu.pixel(2, line_y - 4 + dy), 0u);
     EXPECT_EQ(menu.pixel(2, line_y + 12 + dy), 0u);
-    EXPECT_GT(count_rgb(menu, Box{CX, CY, CX + 640, CY + 420}, dy, MENU_WHITE), 2000);
+    EXPECT_GT(count_rgb(menu, shifted(Box{CX, CY, CX + 640, CY + 420}, dy), MENU_WHITE), 2000);
     EXPECT_GT(lit_pixels(menu, shifted(Box{CX, CY + 430, CX + 640, CY + 496}, dy)), 2000);
 
     // The press changed the option's value field (columns 37 to 39) at once.
@@ -118,12 +97,12 @@ TEST(MotionvecRun, ActsMenuPageEndingAndMusic) {
 
     // Frame 640, the page: green text only, 416 wide from x 152, nothing else.
     const Picture& page = p[4];
-    EXPECT_GT(count_rgb(page, all, dy, 0x00FF00), 1500);
-    EXPECT_EQ(lit_pixels(page, all) - count_if(page, all, dy, is_green), 0);
+    EXPECT_GT(count_rgb(page, shifted(all, dy), 0x00FF00), 1500);
+    EXPECT_EQ(lit_pixels(page, all) - count_where(page, shifted(all, dy), is_green), 0);
     EXPECT_EQ(lit_pixels(page, shifted(Box{0, 0, 152, 576}, dy)), 0);
     EXPECT_EQ(lit_pixels(page, shifted(Box{152 + 416, 0, 720, 576}, dy)), 0);
     // Its last frame has faded out.
-    EXPECT_EQ(count_rgb(p[5], all, dy, 0x00FF00), 0);
+    EXPECT_EQ(count_rgb(p[5], shifted(all, dy), 0x00FF00), 0);
 
     // The music: none before the menu (frame 361 is 6.27 s into the WAV),
     // then until the leave press (frame 500, 8.58 s).

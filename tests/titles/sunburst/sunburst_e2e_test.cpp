@@ -18,27 +18,13 @@ const std::string PROGRAM = std::string(TITLES_BIN) + "/remake-079";
 const int CX = 8;
 const unsigned BLUE = 0x0000FF, WHITE = 0xFFFFFF;
 
-int count_rgb(const Picture& p, Box b, int dy, unsigned rgb) {
-  int n = 0;
-  for (int y = b.y0; y < b.y1; y++)
-    for (int x = b.x0; x < b.x1; x++) n += p.pixel(x, y + dy) == rgb;
-  return n;
-}
-
 // Window rows of menu line l (text rows from 302, line rows 20 .. 180, the
 // text layer starting at row 300 and shown doubled).
 const int LINE_ROWS[6] = {20, 40, 60, 80, 100, 180};
 Box line_box(int l) { return Box{CX, 2 * (2 + LINE_ROWS[l]), CX + 704, 2 * (2 + LINE_ROWS[l]) + 20}; }
 
 Box white_box(const Picture& p, Box r, int dy) {
-  Box b{1 << 30, 1 << 30, -1, -1};
-  for (int y = r.y0; y < r.y1; y++)
-    for (int x = r.x0; x < r.x1; x++)
-      if (p.pixel(x, y + dy) == WHITE) {
-        b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x + 1);
-        b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y + 1);
-      }
-  return b;
+  return where_box(p, shifted(r, dy), [](unsigned c) { return c == WHITE; });
 }
 
 TEST(SunburstRun, FansMenuOptionsScrollerAndMusic) {
@@ -64,13 +50,13 @@ TEST(SunburstRun, FansMenuOptionsScrollerAndMusic) {
 
   // The fans fill about half of the scene in blue, nothing beside it.
   Box scene{CX, 0, CX + 704, 576};
-  int blue = count_rgb(p[0], scene, dy, BLUE);
+  int blue = count_rgb(p[0], shifted(scene, dy), BLUE);
   EXPECT_GT(blue, 704 * 576 / 4);
   EXPECT_LT(blue, 704 * 576 * 3 / 4);
   EXPECT_EQ(lit_pixels(p[0], shifted(Box{0, 0, CX, 576 + dy}, 0)), 0);
   EXPECT_EQ(lit_pixels(p[0], shifted(Box{CX + 704, 0, 720, 576 + dy}, 0)), 0);
   // The pattern moves: frame 200 differs from frame 60.
-  EXPECT_NE(count_rgb(p[3], scene, dy, BLUE), blue);
+  EXPECT_NE(count_rgb(p[3], shifted(scene, dy), BLUE), blue);
 
   // The menu lines in white, each centred on the scene's middle column.
   for (int l = 0; l < 6; l++) {
@@ -146,7 +132,7 @@ TEST(SunburstTiming, FansStayInStepAtSixHundred) {
     for (int x = fans.x0; x < fans.x1; x++, total++)
       differ += (p[0].pixel(x, y + dy) == BLUE) != (p[1].pixel(x, y + dy) == BLUE);
   EXPECT_LT(differ, total / 30);
-  EXPECT_GT(count_rgb(p[2], Box{CX, 0, CX + 704, 576}, dy, BLUE), 704 * 576 / 4);
+  EXPECT_GT(count_rgb(p[2], shifted(Box{CX, 0, CX + 704, 576}, dy), BLUE), 704 * 576 / 4);
 }
 
 // Full screen: the 800 x 600 frame holds the denser 400 x 300 scene doubled
@@ -161,7 +147,7 @@ TEST(SunburstRun, FullScreenFillsTheFrame) {
   ASSERT_TRUE(p.load(shot));
   ASSERT_EQ(p.width, 800);
   ASSERT_EQ(p.height, 600);
-  int left = count_rgb(p, Box{0, 0, 100, 600}, 0, BLUE), right = count_rgb(p, Box{700, 0, 800, 600}, 0, BLUE);
+  int left = count_rgb(p, Box{0, 0, 100, 600}, BLUE), right = count_rgb(p, Box{700, 0, 800, 600}, BLUE);
   EXPECT_GT(left, 100 * 600 / 5);
   EXPECT_GT(right, 100 * 600 / 5);
   Box b = white_box(p, Box{0, 2 * (2 + 60), 800, 2 * (2 + 60) + 20}, 0);

@@ -46,20 +46,6 @@ int grey_max(const Picture& p, int x, int y0, int y1, int dy) {
   return best;
 }
 
-int count_if(const Picture& p, Box b, int dy, bool (*pred)(unsigned)) {
-  int n = 0;
-  for (int y = b.y0; y < b.y1; y++)
-    for (int x = b.x0; x < b.x1; x++) n += pred(p.pixel(x, y + dy));
-  return n;
-}
-
-int count_rgb(const Picture& p, Box b, int dy, unsigned rgb) {
-  int n = 0;
-  for (int y = b.y0; y < b.y1; y++)
-    for (int x = b.x0; x < b.x1; x++) n += p.pixel(x, y + dy) == rgb;
-  return n;
-}
-
 bool outline_red(unsigned c) { return (c >> 8) == 0xAA11; }
 
 // One run per member: shots at the rules' fade (60), the backdrop's rise
@@ -102,7 +88,7 @@ TEST(VumenuRun, StagesMenuPressesEndingAndMusic) {
     // The scroller has moved 60 pixels: white text at the right end of its
     // row (work rows 182 to 191), nothing left of it.
     Box scroll_right{CX + 540, CY + 364, CX + 640, CY + 384}, scroll_left{CX, CY + 364, CX + 500, CY + 384};
-    EXPECT_GT(count_rgb(p[0], scroll_right, dy, 0xFFFFFF), 50);
+    EXPECT_GT(count_rgb(p[0], shifted(scroll_right, dy), 0xFFFFFF), 50);
     EXPECT_EQ(lit_pixels(p[0], shifted(scroll_left, dy)), 0);
 
     // Frame 160: the clear colour is set before the frame's step, so it shows
@@ -128,8 +114,8 @@ TEST(VumenuRun, StagesMenuPressesEndingAndMusic) {
     EXPECT_NE(idle.pixel(2, CY + 126 + 24 + 20 + dy), bar);
     EXPECT_NE(idle.pixel(2, CY + 126 + 24 - 1 + dy), bar);
     Box band{CX, CY + 124, CX + 640, CY + 360};
-    EXPECT_GT(count_rgb(idle, band, dy, m.text), 1000);
-    int red = count_if(idle, band, dy, outline_red);
+    EXPECT_GT(count_rgb(idle, shifted(band, dy), m.text), 1000);
+    int red = count_where(idle, shifted(band, dy), outline_red);
     if (m.shape)
       EXPECT_GT(red, 2000);
     else
@@ -137,8 +123,8 @@ TEST(VumenuRun, StagesMenuPressesEndingAndMusic) {
 
     // The press on row 0 redraws its state text at once ("NAP" to "YEP").
     Box cell{CX + 16 * m.state_column, CY + 126, CX + 16 * m.state_column + 48, CY + 142};
-    EXPECT_GT(count_rgb(p[2], cell, dy, m.text), 50);
-    EXPECT_GT(count_rgb(idle, cell, dy, m.text), 50);
+    EXPECT_GT(count_rgb(p[2], shifted(cell, dy), m.text), 50);
+    EXPECT_GT(count_rgb(idle, shifted(cell, dy), m.text), 50);
     int changed = 0;
     for (int y = cell.y0; y < cell.y1; y++)
       for (int x = cell.x0; x < cell.x1; x++) changed += (p[2].pixel(x, y + dy) == m.text) != (idle.pixel(x, y + dy) == m.text);
