@@ -250,7 +250,7 @@ int scene_draw() {
   scene_vumenu_fade_step();
   s = menu_fade_state;
   if (s == 2) scene_vumenu_place_options();
-  if (s > 3 && s != 5 && (s != 6 || vumenu_data->seven_states)) scene_vumenu_draw_states();
+  if (s > 3 && s != 5) scene_vumenu_draw_states();
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -29,8 +29,8 @@ function(vumenu_title)
     ARGS --text ${V_LOGO_TEXT} --cell 16x18 --style ${V_LOGO_STYLE} --bevel --outline 000000 --size 320x60
          --format indexed --max-colours 32)
   remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS --text ${V_LOGO_TEXT} --text TRAINER --style ${V_LOGO_STYLE} --bevel --outline 000040
-         --background 000000 --size 160x80 --format bmp)
+    ARGS --text ${V_NUMBER} --text MENU --style ${V_LOGO_STYLE} --bevel --outline 000040 --copper 000000,404040,000000
+         --copper-bars 8 --copper-height 6 --background 000000 --size 75x110 --format bmp)
   remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
   set(tune_data)
   if(V_MUSIC STREQUAL "SC68" OR V_MUSIC STREQUAL "MP3")
