@@ -64,6 +64,23 @@ inline void remove_files(const std::vector<std::string>& paths) {
   for (const std::string& p : paths) std::remove(p.c_str());
 }
 
+// One ending of a title: `frames` frames with the automation items `input`
+// (each ended by ';') and a screenshot after frame `shot`, written to
+// TAG.png. The exit code, stderr and whether the late screenshot was
+// written (it is not when the program ended before that frame).
+struct Ending {
+  int exit_code = -1;
+  bool late_shot = false;
+  std::string err;
+};
+inline Ending run_ending(const std::string& program, const std::string& tag, int frames, const std::string& input,
+                         int shot) {
+  std::string late = tmp_path(tag + ".png");
+  remove_files({late});
+  Run r = run(program, "frames=" + std::to_string(frames) + ";" + input + "shot=" + std::to_string(shot) + ":" + late, tag);
+  return Ending{r.exit_code, file_exists(late), r.err};
+}
+
 // ---------------------------------------------------------------- pictures
 
 struct Picture {

@@ -128,13 +128,9 @@ TEST(MotionvecRun, EscapeClosingAndAClick) {
                  {"click", "input=10:lclick:300:300;", 30, 0, true},
                  {"close", "", 30, 0, true}};
   for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-087-") + e.tag + ".png");
-    remove_files({late});
-    std::string at = std::to_string(e.frames - 10);
-    title_run::Run r = run(program(MEMBERS[0]), "frames=" + std::to_string(e.frames) + ";" + e.input + "shot=" + at + ":" + late,
-                           std::string("remake-087-") + e.tag);
+    Ending r = run_ending(program(MEMBERS[0]), std::string("remake-087-") + e.tag, e.frames, e.input, e.frames - 10);
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.late_shot) << e.tag;
+    EXPECT_EQ(r.late_shot, e.late_shot) << e.tag;
   }
 }
 

@@ -96,11 +96,9 @@ TEST(SunburstRun, EndsOnALeftPressEscapeAndClosing) {
     int exit_code;
   } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
   for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-079-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run r = run(PROGRAM, std::string("frames=30;") + e.input + "shot=20:" + late, std::string("remake-079-") + e.tag);
+    Ending r = run_ending(PROGRAM, std::string("remake-079-") + e.tag, 30, e.input, 20);
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
+    EXPECT_EQ(r.late_shot, e.exit_code == 0) << e.tag;
   }
 }
 

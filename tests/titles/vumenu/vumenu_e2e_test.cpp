@@ -157,12 +157,9 @@ TEST(VumenuRun, EscapeClosingAndALeftPress) {
                  {"click", "input=10:lclick:300:300;", 0, true},
                  {"close", "", 0, true}};
   for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-083-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run r = run(program(MEMBERS[0]), std::string("frames=30;") + e.input + "shot=20:" + late,
-                           std::string("remake-083-") + e.tag);
+    Ending r = run_ending(program(MEMBERS[0]), std::string("remake-083-") + e.tag, 30, e.input, 20);
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.late_shot) << e.tag;
+    EXPECT_EQ(r.late_shot, e.late_shot) << e.tag;
   }
 }
 
