@@ -68,17 +68,17 @@ inline void remove_files(const std::vector<std::string>& paths) {
 // (each ended by ';') and a screenshot after frame `shot`, written to
 // TAG.png. The exit code, stderr and whether the late screenshot was
 // written (it is not when the program ended before that frame).
-struct Ending {
+struct EndingRun {
   int exit_code = -1;
   bool late_shot = false;
   std::string err;
 };
-inline Ending run_ending(const std::string& program, const std::string& tag, int frames, const std::string& input,
+inline EndingRun run_ending(const std::string& program, const std::string& tag, int frames, const std::string& input,
                          int shot) {
   std::string late = tmp_path(tag + ".png");
   remove_files({late});
   Run r = run(program, "frames=" + std::to_string(frames) + ";" + input + "shot=" + std::to_string(shot) + ":" + late, tag);
-  return Ending{r.exit_code, file_exists(late), r.err};
+  return EndingRun{r.exit_code, file_exists(late), r.err};
 }
 
 // ---------------------------------------------------------------- pictures

@@ -128,7 +128,7 @@ TEST(MotionvecRun, EscapeClosingAndAClick) {
                  {"click", "input=10:lclick:300:300;", 30, 0, true},
                  {"close", "", 30, 0, true}};
   for (auto& e : endings) {
-    Ending r = run_ending(program(MEMBERS[0]), std::string("remake-087-") + e.tag, e.frames, e.input, e.frames - 10);
+    EndingRun r = run_ending(program(MEMBERS[0]), std::string("remake-087-") + e.tag, e.frames, e.input, e.frames - 10);
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
     EXPECT_EQ(r.late_shot, e.late_shot) << e.tag;
   }

@@ -96,7 +96,7 @@ TEST(SunburstRun, EndsOnALeftPressEscapeAndClosing) {
     int exit_code;
   } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
   for (auto& e : endings) {
-    Ending r = run_ending(PROGRAM, std::string("remake-079-") + e.tag, 30, e.input, 20);
+    EndingRun r = run_ending(PROGRAM, std::string("remake-079-") + e.tag, 30, e.input, 20);
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
     EXPECT_EQ(r.late_shot, e.exit_code == 0) << e.tag;
   }

@@ -157,7 +157,7 @@ TEST(VumenuRun, EscapeClosingAndALeftPress) {
                  {"click", "input=10:lclick:300:300;", 0, true},
                  {"close", "", 0, true}};
   for (auto& e : endings) {
-    Ending r = run_ending(program(MEMBERS[0]), std::string("remake-083-") + e.tag, 30, e.input, 20);
+    EndingRun r = run_ending(program(MEMBERS[0]), std::string("remake-083-") + e.tag, 30, e.input, 20);
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
     EXPECT_EQ(r.late_shot, e.late_shot) << e.tag;
   }
