@@ -29,8 +29,10 @@ void inject(WinWindow* w, const AutomationInput& in) {
   HWND h = win_handle(w);
   int held = (win_key_state_down(VK_LBUTTON) ? MK_LBUTTON : 0) | (win_key_state_down(VK_RBUTTON) ? MK_RBUTTON : 0);
   auto at = [&](int x, int y) {
+    // While the window is dragged, points stay where the client area was when
+    // the drag began, as a pointer on the desktop does.
     int ox, oy;
-    win_client_origin(w, &ox, &oy);
+    if (!win_drag_origin(w, &ox, &oy)) win_client_origin(w, &ox, &oy);
     win_set_cursor_screen(ox + x, oy + y);
     return MAKELPARAM((WORD)(short)x, (WORD)(short)y);
   };

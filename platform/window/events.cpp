@@ -120,6 +120,12 @@ void route(const SDL_Event& e) {
 
 void win_set_capture(WinWindow* w) { capture = w; }
 
+bool win_left_button_held() {
+  if (automation_enabled()) return win_key_state_down(VK_LBUTTON);
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+  return (mouse_buttons & MK_LBUTTON) != 0;
+}
+
 void win_pump_events() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_Event e;

@@ -103,9 +103,20 @@ bool take_timer(MSG* out, HWND window, UINT lo, UINT hi, bool remove) {
   return false;
 }
 
+// While a window is dragged, the pointer's messages move it instead.
+void feed_drag() {
+  for (size_t i = 0; i < queue.size() && win_drag_active();) {
+    if (!queue[i].sent && win_drag_takes(queue[i].msg))
+      queue.erase(queue.begin() + (long)i);
+    else
+      ++i;
+  }
+}
+
 bool take(MSG* out, HWND window, UINT lo, UINT hi, bool remove) {
   take_inbox();
   deliver_sent();
+  feed_drag();
   for (size_t i = 0; i < queue.size(); ++i) {
     if (!matches(queue[i].msg, window, lo, hi)) continue;
     *out = queue[i].msg;
@@ -285,6 +296,8 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM l
       if ((wparam & 0xFFF0) == SC_CLOSE) SendMessageA(window, WM_CLOSE, 0, 0);
       if ((wparam & 0xFFF0) == SC_MINIMIZE) ShowWindow(window, SW_MINIMIZE);
       if ((wparam & 0xFFF0) == SC_RESTORE) ShowWindow(window, SW_RESTORE);
+      // SC_MOVE with a hit-test code comes from the mouse: drag the window.
+      if ((wparam & 0xFFF0) == SC_MOVE && (wparam & 0x000F) != 0) win_drag_begin(window);
       return 0;
     case WM_NCCREATE:
       return TRUE;

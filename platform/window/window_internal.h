@@ -119,6 +119,20 @@ void win_set_capture(WinWindow* w);
 uint64_t win_next_timer_due();
 void win_key_state_set(int vk, bool down);
 bool win_key_state_down(int vk);
+// The left mouse button is held (the scripted one in automation mode).
+bool win_left_button_held();
+
+// ---- window drag (drag.cpp) ----
+// WM_SYSCOMMAND SC_MOVE from the mouse: the window's top level follows the
+// pointer while the left button is held. False when it cannot be dragged
+// (full screen, minimised, or the button is already up).
+bool win_drag_begin(HWND window);
+bool win_drag_active();
+// While w is dragged: the client origin it had when the drag began.
+bool win_drag_origin(WinWindow* w, int* x, int* y);
+// A queued message the drag takes instead of the window (the pointer's moves
+// and the button's release over the dragged window).
+bool win_drag_takes(const MSG& m);
 
 // ---- SDL event translation (sdl_messages.cpp) ----
 struct WinMessage {

@@ -462,6 +462,55 @@ TEST(WindowFullScreen, TheScreenShowsTheFrameScaledAndCentred) {
   }
 }
 
+// SC_MOVE from a left press drags the window: it follows the pointer while the
+// button is held and stops where the button comes up; the drag's moves and
+// release do not reach the program, later moves do. A click whose button is
+// already up when the program asks moves nothing. The X server shows the
+// window at its new place.
+TEST(WindowDrag, ALeftPressDraggedMovesTheWindowUntilTheButtonComesUp) {
+  // Centred on the 1024 x 768 screen; the bordered client area one pixel in.
+  const int x0 = (1024 - 320) / 2, y0 = (768 - 240) / 2;
+  std::string shot = temp_path("drag.png"), screen = temp_path("drag-screen.png"), out = temp_path("drag.out");
+  ASSERT_TRUE(grab_screen_after_shot("PROBE_DRAG=1 REMAKE_AUTOMATION='shot=10:" + shot +
+                                         ";input=3:ldown:10:10,4:move:40:30,5:move:60:50,6:lup:60:50,"
+                                         "8:move:5:6,9:lclick:20:20,11:minimise' " WINDOW_PROBE " gl >'" +
+                                         out + "'",
+                                     shot, X_SCREEN_PNG, screen));
+  ProbeRun r{0, file_bytes(out), ""};
+  const std::string lines[] = {
+      "window at " + std::to_string(x0) + " " + std::to_string(y0),
+      "ldown 10 10 frame 2",
+      "moved " + std::to_string(x0 + 31) + " " + std::to_string(y0 + 21) + " window " + std::to_string(x0 + 30) +
+          " " + std::to_string(y0 + 20) + " frame 3",
+      "moved " + std::to_string(x0 + 51) + " " + std::to_string(y0 + 41) + " window " + std::to_string(x0 + 50) +
+          " " + std::to_string(y0 + 40) + " frame 4",
+      // After the release, points are the moved window's own again.
+      "move 5 6 cursor 5 6 frame 7",
+      "ldown 20 20 frame 8",
+  };
+  size_t at = 0;
+  for (const std::string& line : lines) {
+    size_t found = r.out.find(line + "\n", at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << r.out;
+    at = found;
+  }
+  EXPECT_EQ(r.out.find("lup frame 5"), std::string::npos) << "the drag's release reached the program\n" << r.out;
+  EXPECT_EQ(r.out.find("move 40 30"), std::string::npos) << "the drag's move reached the program\n" << r.out;
+  // The click moved nothing: three WM_MOVE in all would mean it did.
+  size_t moves = 0;
+  for (size_t p = r.out.find("moved "); p != std::string::npos; p = r.out.find("moved ", p + 1)) ++moves;
+  EXPECT_EQ(moves, 2u) << r.out;
+
+  Picture shown;
+  ASSERT_TRUE(read_png(screen, &shown));
+  const int cx = x0 + 50 + 1, cy = y0 + 40 + 1;  // the client area's new corner
+  EXPECT_EQ(shown.at(cx + 2, cy + 2)[0], 255) << "the white square at the new place";
+  EXPECT_EQ(shown.at(cx + 2, cy + 2)[2], 255);
+  EXPECT_EQ(shown.at(cx + 200, cy + 150)[2], 255) << "the clear colour";
+  EXPECT_NEAR(shown.at(cx + 200, cy + 150)[1], 128, 1);
+  EXPECT_NE(shown.at(x0 + 3, y0 + 3)[1], 255) << "nothing of the window at the old place";
+}
+
 TEST(WindowDisplay, ModesTheDisplayCannotGiveAreRefused) {
   DEVMODEA mode{};
   mode.dmSize = 148;

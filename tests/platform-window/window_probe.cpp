@@ -60,6 +60,18 @@ LRESULT CALLBACK probe_window_proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONDOWN: say("rdown %d %d frame %d", GET_X_LPARAM(lp), GET_Y_LPARAM(lp), frames); return 0;
     case WM_RBUTTONUP: say("rup %d %d frame %d", GET_X_LPARAM(lp), GET_Y_LPARAM(lp), frames); return 0;
     case WM_LBUTTONUP: say("lup frame %d", frames); return 0;
+    case WM_LBUTTONDOWN:
+      // PROBE_DRAG: a left press drags the window, as from its caption.
+      say("ldown %d %d frame %d", GET_X_LPARAM(lp), GET_Y_LPARAM(lp), frames);
+      ReleaseCapture();
+      SendMessageA(w, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+      return 0;
+    case WM_MOVE: {
+      RECT r;
+      GetWindowRect(w, &r);
+      say("moved %d %d window %d %d frame %d", GET_X_LPARAM(lp), GET_Y_LPARAM(lp), (int)r.left, (int)r.top, frames);
+      return 0;
+    }
     case WM_SIZE: say("size %d %dx%d", (int)wp, LOWORD(lp), HIWORD(lp)); return 0;
     default: break;
   }
@@ -96,6 +108,11 @@ int run_gl(int fullscreen_request, int mode_width = 0, int mode_height = 0) {
   HWND w = CreateWindowExA(WS_EX_APPWINDOW, "ProbeClass", "Probe", style | WS_VISIBLE, x, y, width, height, nullptr,
                            nullptr, nullptr, nullptr);
   if (!w) return 11;
+  {
+    RECT r;
+    GetWindowRect(w, &r);
+    say("window at %d %d", (int)r.left, (int)r.top);
+  }
   HDC dc = GetDC(w);
   PIXELFORMATDESCRIPTOR pfd{};
   pfd.nSize = sizeof pfd;
@@ -132,7 +149,7 @@ int run_gl(int fullscreen_request, int mode_width = 0, int mode_height = 0) {
   for (;;) {
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_QUIT) { code = (int)msg.wParam; break; }
-      if (msg.message == WM_LBUTTONDOWN) {
+      if (msg.message == WM_LBUTTONDOWN && !std::getenv("PROBE_DRAG")) {
         say("lclick %d %d frame %d", GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam), frames);
         code = (int)msg.wParam;
         break;
@@ -165,6 +182,9 @@ int run_gl(int fullscreen_request, int mode_width = 0, int mode_height = 0) {
     ++frames;
   }
   QueryPerformanceCounter(&now);
+  RECT placed;
+  GetWindowRect(w, &placed);
+  say("window at %d %d", (int)placed.left, (int)placed.top);
   say("frames %d", frames);
   say("elapsed_ms %lld", (long long)((now.QuadPart - start.QuadPart) * 1000 / f.QuadPart));
   if (fullscreen_request) ChangeDisplaySettingsA(nullptr, 0);
