@@ -68,6 +68,8 @@ bool ddraw_present(HWND window, const unsigned char* pixels, int pitch, const DD
                    int height) {
   WinWindow* w = win_from_handle(window);
   if (!w || !w->sdl) return false;
+  // A minimised window shows nothing: the blit is clipped away.
+  if (w->minimised) return true;
   Presenter& p = presenters[window];
   if (!p.context && !make_context(window, &p)) return false;
   HDC dc = GetDC(window);

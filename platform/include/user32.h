@@ -108,11 +108,13 @@ static_assert(sizeof(DEVMODEA) == 148, "DEVMODEA must keep its 148-byte layout")
 #define GCL_STYLE (-26)
 
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
+#define IDC_HAND MAKEINTRESOURCEA(32649)
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA* wc);
 BOOL WINAPI UnregisterClassA(LPCSTR class_name, HINSTANCE instance);
-// Icons and cursors: stand-in handles (the pointer is the system's own).
+// Icons and cursors: stand-in handles. IDC_ARROW and IDC_HAND are the
+// desktop's own pointers; a program's cursor resource shows as the arrow.
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 DWORD WINAPI SetClassLongA(HWND window, int index, LONG value);
@@ -247,6 +249,10 @@ int WINAPI GetSystemMetrics(int index);
 
 // Cursor: ShowCursor keeps the display counter (shown while >= 0) and returns it.
 int WINAPI ShowCursor(BOOL show);
+// The pointer's shape over the program's windows; null hides it. Returns the
+// previous shape. Mouse messages are preceded by WM_SETCURSOR to their window,
+// whose default handling sets the window class's cursor in the client area.
+HCURSOR WINAPI SetCursor(HCURSOR cursor);
 BOOL WINAPI GetCursorPos(LPPOINT point);
 BOOL WINAPI SetCursorPos(int x, int y);
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
@@ -267,6 +273,7 @@ BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
 #define WM_SHOWWINDOW 0x0018
+#define WM_SETCURSOR 0x0020
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_KEYDOWN 0x0100
@@ -303,6 +310,7 @@ BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 #define SIZE_MAXIMIZED 2
 // WM_SYSCOMMAND wParam.
 #define SC_MOVE 0xF010
+#define HTCLIENT 1
 #define HTCAPTION 2
 #define SC_MINIMIZE 0xF020
 #define SC_CLOSE 0xF060

@@ -115,8 +115,8 @@ void feed_drag() {
 
 bool take(MSG* out, HWND window, UINT lo, UINT hi, bool remove) {
   take_inbox();
+  feed_drag();  // before the notifications: the drag sends WM_MOVE
   deliver_sent();
-  feed_drag();
   for (size_t i = 0; i < queue.size(); ++i) {
     if (!matches(queue[i].msg, window, lo, hi)) continue;
     *out = queue[i].msg;
@@ -240,6 +240,12 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
   }
   WinWindow* w = win_from_handle(msg->hwnd);
   if (!w) return 0;
+  // The pointer's shape is asked for before each mouse message, as the
+  // system does when the mouse moves or a button changes over a window.
+  if (msg->message >= WM_MOUSEMOVE && msg->message <= WM_XBUTTONUP && msg->message != WM_MOUSEWHEEL) {
+    w->proc(msg->hwnd, WM_SETCURSOR, (WPARAM)msg->hwnd, MAKELPARAM(HTCLIENT, msg->message));
+    if (!win_from_handle(msg->hwnd)) return 0;
+  }
   return w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
@@ -299,6 +305,14 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM l
       // SC_MOVE with a hit-test code comes from the mouse: drag the window.
       if ((wparam & 0xFFF0) == SC_MOVE && (wparam & 0x000F) != 0) win_drag_begin(window);
       return 0;
+    case WM_SETCURSOR:
+      // In the client area the class's cursor, where the class has one.
+      if (LOWORD(lparam) == HTCLIENT)
+        if (HCURSOR c = win_class_cursor(win_from_handle(window))) {
+          SetCursor(c);
+          return TRUE;
+        }
+      return FALSE;
     case WM_NCCREATE:
       return TRUE;
     case WM_SETTEXT:

@@ -26,6 +26,9 @@ WinWindow* main_window = nullptr;
 WinWindow* focus_window = nullptr;
 int cursor_counter = 0;
 int cursor_x = 0, cursor_y = 0;
+// The shape SetCursor chose: the arrow until a program sets one; null hides it.
+HCURSOR cursor_shape = LoadCursorA(nullptr, IDC_ARROW);
+SDL_Cursor* hand_cursor = nullptr;
 
 WinClass* find_class(const char* name) {
   if (!name || IS_INTRESOURCE(name)) return nullptr;
@@ -66,7 +69,13 @@ void choose_visible_drivers() {
 
 void apply_cursor_visibility() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-  SDL_ShowCursor(cursor_counter >= 0 ? SDL_ENABLE : SDL_DISABLE);
+  if (cursor_shape == LoadCursorA(nullptr, IDC_HAND)) {
+    if (!hand_cursor) hand_cursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (hand_cursor) SDL_SetCursor(hand_cursor);
+  } else if (cursor_shape) {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+  }
+  SDL_ShowCursor(cursor_counter >= 0 && cursor_shape ? SDL_ENABLE : SDL_DISABLE);
 }
 
 }  // namespace
@@ -486,6 +495,18 @@ int WINAPI ShowCursor(BOOL show) {
   cursor_counter += show ? 1 : -1;
   apply_cursor_visibility();
   return cursor_counter;
+}
+
+HCURSOR WINAPI SetCursor(HCURSOR cursor) {
+  HCURSOR previous = cursor_shape;
+  cursor_shape = cursor;
+  if (cursor != previous) apply_cursor_visibility();
+  return previous;
+}
+
+HCURSOR win_class_cursor(WinWindow* w) {
+  WinClass* c = w ? find_class(w->class_name.c_str()) : nullptr;
+  return c ? c->wc.hCursor : nullptr;
 }
 
 BOOL WINAPI GetCursorPos(LPPOINT point) {

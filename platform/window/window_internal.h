@@ -91,6 +91,8 @@ LRESULT CALLBACK win_static_proc(HWND, UINT, WPARAM, LPARAM);
 // injected input move it; real mouse events too).
 void win_set_cursor_screen(int x, int y);
 POINT win_cursor_screen();  // the last known position, without asking the display
+// The cursor of the window's class (null when it has none).
+HCURSOR win_class_cursor(WinWindow* w);
 
 // ---- window device contexts (window_dc.cpp) ----
 // The pixels behind a window's DC, made at the client size on first use

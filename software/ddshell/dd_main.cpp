@@ -87,17 +87,27 @@ LRESULT CALLBACK dd_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_ACTIVATEAPP:
       if (dd_fullscreen) dd_app_active = (int)wparam;
       return 0;
+    case WM_SETCURSOR:
+      if (!dd_fullscreen) break;
+      SetCursor(NULL);
+      return TRUE;
+    case WM_CONTEXTMENU:
+      if (dd_fullscreen) return 0;
+      if (dd_context_menu(window, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam))) return 0;
+      break;
     case WM_KEYDOWN:
       if (wparam == VK_ESCAPE) dd_shutdown();
       return 0;
     case WM_CLOSE:
       dd_shutdown();
     case WM_COMMAND:
-      if (LOWORD(wparam) == 2 || LOWORD(wparam) == 40001) dd_shutdown();
+      if (LOWORD(wparam) == 2 || LOWORD(wparam) == DD_ITEM_QUIT) dd_shutdown();
       return 0;
     case WM_LBUTTONDOWN:
       if (dd_fullscreen) dd_shutdown();
-      SendMessageA(window, WM_SYSCOMMAND, 61458, 0);
+      // In a window a press drags it, as its caption would.
+      ReleaseCapture();
+      SendMessageA(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
       return 0;
     case WM_SYSCOMMAND:
       // Neither the screen saver nor monitor power-down while the program runs.

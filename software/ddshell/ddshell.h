@@ -44,6 +44,13 @@ LRESULT CALLBACK dd_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM
 int dd_init(const char* title, int width, int height);
 int dd_present_frame(const uint32_t* framebuffer);
 void dd_blit_windowed();
+// Menu 127's one item.
+constexpr int DD_ITEM_QUIT = 40001;
+// Menu 127's popup at the screen point; its choice comes as WM_COMMAND.
+void dd_popup_menu(HWND window, int x, int y);
+// WM_CONTEXTMENU at the screen point: the popup when the point lies in the
+// client area (1), else nothing (0).
+int dd_context_menu(HWND window, int x, int y);
 // Releases everything and ends the process with exit code 0.
 [[noreturn]] void dd_shutdown();
 void dd_music_stop();

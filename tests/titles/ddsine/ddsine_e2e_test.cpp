@@ -155,3 +155,52 @@ TEST(DdSine, Remake425DrawsItsScreenInBothSizesAndBothWindowModes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mouse in the window: a left press drags the window (and the frame
+// follows it), a right click opens menu 127 whose "Quit" ends the program; in
+// full screen a left click ends the program and a right click does nothing.
+TEST(DdSine, Remake425WindowMouseDragsOpensItsMenuAndEndsInFullScreen) {
+  struct Case {
+    const char* name;
+    const char* dialog;
+    const char* input;
+    bool runs_to_the_end;
+  } cases[] = {
+      {"drag", "500", "3:ldown:100:100,4:move:130:110,5:move:160:130,6:lup:160:130", true},
+      {"menu-quit", "500,40001", "5:rdown:100:100,5:rup:100:100", false},
+      {"full-click", "505,500", "5:lclick:100:100", false},
+      {"full-menu", "505,500,40001", "5:rdown:100:100,5:rup:100:100", true},
+  };
+  for (const Case& c : cases) {
+    const std::string early = title_run::tmp_path(std::string("425-mouse-") + c.name + "-3.png"),
+                      late = title_run::tmp_path(std::string("425-mouse-") + c.name + "-60.png");
+    title_run::remove_files({early, late});
+    title_run::Run r = title_run::run(std::string(TITLES_BIN) + "/remake-425",
+                                      std::string("dialog=") + c.dialog + ";frames=60;shot=3:" + early + ",60:" +
+                                          late + ";input=" + c.input,
+                                      std::string("425-mouse-") + c.name);
+    ASSERT_EQ(r.exit_code, 0) << c.name << ": " << r.err;
+    EXPECT_TRUE(title_run::file_exists(early)) << c.name;
+    EXPECT_EQ(title_run::file_exists(late), c.runs_to_the_end) << c.name;
+    Picture p;
+    if (c.runs_to_the_end && p.load(late)) check(p, 60, 2, std::string(c.name) + " frame 60");
+  }
+}
+
+// What the X server shows after the drag: the frame at the window's new place.
+TEST(DdSine, Remake425DraggedWindowShowsItsFrameWhereItWasDropped) {
+  Picture frame, shown;
+  ASSERT_TRUE(title_run::run_and_read_screen(std::string(TITLES_BIN) + "/remake-425",
+                                             "dialog=500;input=3:ldown:100:100,4:move:160:130,5:lup:160:130", 20,
+                                             "425-dropped", &frame, &shown));
+  // 640 x 480 with a one-pixel border, centred on 1024 x 768, then moved by (60, 30).
+  const int x0 = (1024 - 642) / 2 + 1 + 60, y0 = (768 - 482) / 2 + 1 + 30;
+  int wrong = 0;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) wrong += shown.pixel(x0 + x, y0 + y) != frame.pixel(x, y);
+  EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
