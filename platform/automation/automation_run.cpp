@@ -1,6 +1,7 @@
 // What automation mode does around the program: the scripted input before
 // each frame, the screenshots, the close after the last frame, the message-box
 // answers and the dialog clicks.
+#include "platform_clock.h"
 #include "remake_automation.h"
 #include "wgl.h"
 #include "../window/window_internal.h"
@@ -16,6 +17,8 @@ size_t next_input = 0;
 size_t next_click = 0;
 bool close_sent = false;
 bool started = false;  // the inputs before the first frame were posted
+int last_frame = 0;            // the last frame presented
+uint64_t last_frame_ns = 0;    // and the virtual time just after it
 
 int scan_of(int vk) {
   for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc) {
@@ -131,6 +134,8 @@ void automation_before_present(WinWindow* w, int frame) {
 void automation_after_present(WinWindow* w, int frame) {
   const AutomationConfig& config = automation_config();
   if (config.frames > 0 && frame >= config.frames) send_close(w);
+  last_frame = frame;
+  last_frame_ns = platform_clock_ns();
   started = true;
   release_until(w, frame + 1);
 }
@@ -151,6 +156,20 @@ bool automation_pump(bool idle) {
     return true;
   }
   return false;
+}
+
+uint64_t automation_idle_due_ns() {
+  const AutomationConfig& config = automation_config();
+  // The frame after which the next batch (or the close) would come.
+  int after;
+  if (next_input < config.inputs.size())
+    after = config.inputs[next_input].frame - 1;
+  else if (config.frames > 0 && !close_sent)
+    after = config.frames;
+  else
+    return UINT64_MAX;
+  if (after <= last_frame) return platform_clock_ns();
+  return last_frame_ns + (uint64_t)(after - last_frame) * 1000000000ull / (uint64_t)config.fps;
 }
 
 int automation_msgbox_answer(UINT type) {

@@ -181,12 +181,15 @@ SHORT WINAPI GetAsyncKeyState(int vk) { return GetKeyState(vk); }
 
 // ---- the calls ----
 
-BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filter_min, UINT filter_max, UINT remove) {
+namespace {
+
+// idle_release: with nothing queued and the program presenting no frames (a
+// minimised window), the next scripted batch is released at once; a loop that
+// polls would otherwise never see time pass.
+BOOL peek(LPMSG msg, HWND window, UINT filter_min, UINT filter_max, UINT remove, bool idle_release) {
   win_pump_events();
   if (msg && take(msg, window, filter_min, filter_max, (remove & PM_REMOVE) != 0)) return TRUE;
-  if (automation_enabled()) {
-    // Nothing to do and no frame to present (a minimised window): the
-    // scripted input goes on without waiting for frames.
+  if (idle_release && automation_enabled()) {
     WinWindow* m = win_main_window();
     if (m && m->minimised) {
       automation_pump(true);
@@ -196,13 +199,31 @@ BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filter_min, UINT filter_ma
   return FALSE;
 }
 
+}  // namespace
+
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filter_min, UINT filter_max, UINT remove) {
+  return peek(msg, window, filter_min, filter_max, remove, true);
+}
+
 BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filter_min, UINT filter_max) {
   if (!msg) return -1;
   for (;;) {
-    if (PeekMessageA(msg, window, filter_min, filter_max, PM_REMOVE)) return msg->message != WM_QUIT;
+    if (peek(msg, window, filter_min, filter_max, PM_REMOVE, false))
+      return msg->message != WM_QUIT;
     uint64_t due = win_next_timer_due();
     if (platform_clock_is_virtual()) {
       // Nothing will arrive from outside: wait on the virtual clock for the next timer.
+      // A minimised window presents no frames, but a program that waits here
+      // lets time pass: the scripted input comes when its frame would have.
+      WinWindow* m = win_main_window();
+      if (m && m->minimised) {
+        uint64_t input_due = automation_idle_due_ns();
+        if (input_due <= platform_clock_ns()) {
+          automation_pump(true);
+          continue;
+        }
+        due = std::min(due, input_due);
+      }
       // With no timer either, the wait lets the layer's threads and the clock go on.
       if (due == UINT64_MAX && !automation_pump(true)) due = platform_clock_ns() + 10000000u;
       if (due != UINT64_MAX) platform_wait_until(due);

@@ -196,6 +196,11 @@ void automation_after_present(WinWindow* w, int frame);
 // pump. idle: the queue is empty and the program presents no frames (a
 // minimised window), so the next batch is released without waiting.
 bool automation_pump(bool idle);  // true when it posted something
+// Virtual time at which the next scripted batch (or the close) is due while
+// the program presents no frames: when its frame would have come had frames
+// gone on at the automation rate since the last one. UINT64_MAX when nothing
+// is left.
+uint64_t automation_idle_due_ns();
 // The scripted answer of a message box of the given type.
 int automation_msgbox_answer(UINT type);
 // The next scripted dialog click; false when the script has run out.

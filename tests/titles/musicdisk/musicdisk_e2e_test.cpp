@@ -170,4 +170,24 @@ TEST_F(MusicdiskRun, MiniWindowIntroShowAndClose) {
   EXPECT_GT(w.rms_at((MAIN_FRAME + 300) / 60.0, 1.0), 500.0) << "the music plays on under the show";
 }
 
+// In the Mini mode a left press drags the window (SC_MOVE from the caption):
+// the X server shows picture C where the window was dropped.
+TEST_F(MusicdiskRun, MiniWindowIsDraggedByALeftPress) {
+  Picture frame, screen;
+  ASSERT_TRUE(run_and_read_screen(std::string(TITLES_BIN) + "/remake-027",
+                                  "dialog=506,500;input=10:ldown:100:100,11:move:130:110,12:move:150:120,"
+                                  "13:lup:150:120",
+                                  700, "musicdisk-mini-drag", &frame, &screen));
+  // The halved 360 x 288 window with its one-pixel border, centred on the
+  // 1024 x 768 screen, then moved by (50, 20).
+  ASSERT_EQ(frame.width, 358);
+  ASSERT_EQ(frame.height, 286);
+  const int x0 = (1024 - 360) / 2 + 1 + 50, y0 = (768 - 288) / 2 + 1 + 20;
+  EXPECT_GT(lit_pixels(frame, Box{0, 0, frame.width, frame.height}), 320 * 200 / 2) << "picture C";
+  int wrong = 0;
+  for (int y = 0; y < frame.height; y++)
+    for (int x = 0; x < frame.width; x++) wrong += screen.pixel(x0 + x, y0 + y) != frame.pixel(x, y);
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace

@@ -160,4 +160,41 @@ TEST(Zirkonfall, AboutBoxFromTheMenuOpensItsLinkAndClosesBackIntoTheGame) {
   EXPECT_GT(snake_pixels(after), snake_pixels(before));
 }
 
+// Minimised, the game pauses its music (xm_pause) and restored resumes it
+// (xm_resume): the tune stops for the two seconds the window stays minimised.
+TEST(Zirkonfall, MinimisingPausesTheMusic) {
+  std::string dir = folder("minimise");
+  remove_files({dir + "/tune.wav", dir + "/after.png"});
+  title_run::Run r = run_in(dir,
+                            "fps=50;frames=300;wav=tune.wav;shot=290:after.png;input=100:minimise,200:restore",
+                            "zirkonfall-minimise");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Wav w;
+  ASSERT_TRUE(w.load(dir + "/tune.wav"));
+  // Minimised after frame 99 (1.98 s) until frame 199 would have come (3.98 s).
+  EXPECT_GT(w.rms_at(0.5, 1.4), 300.0) << "the tune before";
+  EXPECT_LT(w.rms_at(2.05, 1.85), 1.0) << "silence while minimised";
+  EXPECT_GT(w.rms_at(4.1, 1.5), 300.0) << "the tune again after the restore";
+  EXPECT_NEAR((double)w.samples.size() / w.channels / w.rate, 300 / 50.0 + 2.0, 0.1) << "the minimised time passed";
+  Picture after;
+  ASSERT_TRUE(after.load(dir + "/after.png"));
+  EXPECT_EQ(after.width, 704);
+}
+
+// A left press drags the window by its client area: the X server shows the
+// frame where the window was dropped.
+TEST(Zirkonfall, ALeftPressDragsTheWindow) {
+  Picture frame, screen;
+  ASSERT_TRUE(run_and_read_screen(PROGRAM, "fps=50;input=20:ldown:300:300,21:move:320:310,22:move:340:320,23:lup:340:320",
+                                  40, "zirkonfall-drag", &frame, &screen));
+  ASSERT_EQ(frame.width, 704);
+  ASSERT_EQ(frame.height, 564);
+  // 706 x 566 with its one-pixel border, centred for a 704 x 564 frame, then moved by (40, 20).
+  const int x0 = (1024 - 704) / 2 + 1 + 40, y0 = (768 - 564) / 2 + 1 + 20;
+  int wrong = 0;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) wrong += screen.pixel(x0 + x, y0 + y) != frame.pixel(x, y);
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
