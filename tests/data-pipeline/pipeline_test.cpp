@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,6 +32,48 @@ TEST(Pipeline, FontGlyphAfterGlyphWithWidths) {
   EXPECT_EQ(font8_widths['M' - 32], 7 + 1);
   // a 1-bit strip: 4 glyphs of 16 pixels, 8 bytes a row, 16 rows
   EXPECT_EQ(FONT16_BITS_SIZE, 8u * 16u);
+}
+
+// " IAM" at widths 4, 4, 12 and 20 in rows of 48 words: each glyph's used
+// columns centred in its own columns (narrowed to the width less two), the
+// eight columns past the glyphs empty, every set dot the word 0x000080FF.
+TEST(Pipeline, ProportionalFontGlyphsAtTheirWidths) {
+  const int pitch = 48, rows = 8, widths[4] = {4, 4, 12, 20};
+  const char chars[4] = {' ', 'I', 'A', 'M'};
+  ASSERT_EQ(FONT8_PROP_SIZE, (unsigned)(pitch * rows * 4));
+  auto word = [&](int x, int y) {
+    const unsigned char* p = font8_prop + 4 * (y * pitch + x);
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+  };
+  int left = 0;
+  for (int g = 0; g < 4; ++g) {
+    // The glyph's used columns in the 8 x 8 font.
+    const unsigned char* art = font8 + (chars[g] - 32) * 64;
+    int first = 8, last = -1;
+    for (int i = 0; i < 64; ++i)
+      if (art[i]) first = std::min(first, i % 8), last = std::max(last, i % 8);
+    int used = last < 0 ? 0 : last - first + 1, out = std::min(used, widths[g] - 2);
+    int lo = 1 << 30, hi = -1, dots = 0;
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < pitch; ++x) {
+        uint32_t w = word(x, y);
+        if (!w) continue;
+        EXPECT_EQ(w, 0x000080FFu) << x << "," << y;
+        if (x < left || x >= left + widths[g]) continue;
+        ++dots;
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+    if (used == 0) {
+      EXPECT_EQ(dots, 0) << chars[g];
+    } else {
+      EXPECT_EQ(lo - left, (widths[g] - out) / 2) << chars[g];
+      EXPECT_EQ(hi - lo + 1, out) << chars[g];
+    }
+    left += widths[g];
+  }
+  for (int y = 0; y < rows; ++y)
+    for (int x = 40; x < pitch; ++x) EXPECT_EQ(word(x, y), 0u);
 }
 
 TEST(Pipeline, LogosInTheirSizesAndPalettes) {

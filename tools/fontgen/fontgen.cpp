@@ -6,12 +6,18 @@
 //   cells:     --scale N[xM] --cell WxH --bold --pad N|L,T,R,B --outline V
 //              --shadow DX,DY,V --bevel LIGHT,DARK   (applied in the order given)
 //              --map FROM=TO,...                     (colour index changes)
-//   layout:    --layout glyphs|strip|sheet:COLUMNS   (glyphs: glyph n at byte n x w x h)
+//   layout:    --layout glyphs|strip|sheet:COLUMNS|prop   (glyphs: glyph n at byte n x w x h)
+//              --glyph-widths W,W,...                (prop: one strip row, glyph n W[n] columns wide
+//                                                     from the sum of the widths before it; its art
+//                                                     centred in them, narrowed when wider than W - 2)
 //              --pitch PIXELS                        (row length of the output, >= the layout)
-//   format:    --format index|bits|rgba              (bits: MSB first, rows padded to bytes)
+//   format:    --format index|bits|rgba|rgb0         (bits: MSB first, rows padded to bytes;
+//                                                     rgb0: as rgba with the fourth byte 0, so that
+//                                                     a little-endian word is 0x00BBGGRR)
 //              --colours I=RRGGBB,...  --gradient C,C,...  (rgba: index 1 shaded by cell row)
 //   also:      --widths FILE (one byte a glyph)  --preview FILE.png
 //              --blank-missing (characters the font has no glyph for get an empty cell)
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
 
   int pitch = 0;
   bool blank_missing = false;
+  std::vector<int> glyph_widths;
   std::vector<Rgb> colours(36);
   for (int i = 1; i < 36; ++i) colours[i] = Rgb{255, 255, 255};
   std::vector<Rgb> gradient;
@@ -115,6 +122,16 @@ int main(int argc, char** argv) {
     } else if (a == "--gradient") {
       if (!parse_colour_list(v, gradient)) return fail("bad --gradient " + v);
     } else if (a == "--widths") widths_path = v;
+    else if (a == "--glyph-widths") {
+      std::stringstream list(v);
+      std::string part;
+      while (std::getline(list, part, ',')) {
+        char* end = nullptr;
+        long n = std::strtol(part.c_str(), &end, 10);
+        if (part.empty() || *end || n < 0 || n > 512) return fail("bad --glyph-widths entry '" + part + "'");
+        glyph_widths.push_back((int)n);
+      }
+    }
     else if (a == "--preview") preview = v;
     else return fail("unknown option " + a);
   }
@@ -127,23 +144,46 @@ int main(int argc, char** argv) {
 
   // the layout as an index canvas
   int n = (int)charset.size(), cw = font.width, ch = font.height, columns = 1;
-  if (layout == "strip") columns = n;
+  const bool prop = layout == "prop";
+  if (layout == "strip" || prop) columns = n;
   else if (layout.rfind("sheet:", 0) == 0) columns = std::atoi(layout.c_str() + 6);
   else if (layout != "glyphs") return fail("unknown layout " + layout);
   if (columns < 1) return fail("bad layout " + layout);
+  if (prop != !glyph_widths.empty()) return fail("--glyph-widths goes with --layout prop");
+  if (prop && (int)glyph_widths.size() != n)
+    return fail("--glyph-widths has " + std::to_string(glyph_widths.size()) + " widths for " + std::to_string(n) +
+                " glyphs");
+  // Left column of each glyph.
+  std::vector<int> left(n + 1, 0);
+  for (int i = 0; i < n; ++i) left[i + 1] = left[i] + (prop ? glyph_widths[i] : cw);
   int rows = (n + columns - 1) / columns;
-  int width = columns * cw, height = rows * ch;
+  int width = prop ? left[n] : columns * cw, height = rows * ch;
   if (pitch == 0) pitch = width;
   if (pitch < width) return fail("--pitch below the layout's width " + std::to_string(width));
   std::vector<unsigned char> canvas((size_t)pitch * height, 0);
   std::vector<unsigned char> cell_row((size_t)pitch * height, 0);
   for (int i = 0; i < n; ++i) {
     const GlyphArt& g = font.glyphs[(unsigned char)charset[i]];
-    int ox = (i % columns) * cw, oy = (i / columns) * ch;
     if (!g.present) continue;  // an empty cell
+    int ox = prop ? left[i] : (i % columns) * cw, oy = prop ? 0 : (i / columns) * ch;
+    // The columns of the cell that go out, and where: the whole cell, or for
+    // a proportional glyph its used columns centred in its width.
+    int from = 0, used = cw, out_w = cw;
+    if (prop) {
+      int first = cw, last = -1;
+      for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x)
+          if (g.at(x, y)) first = std::min(first, x), last = std::max(last, x);
+      if (last < 0) continue;
+      from = first;
+      used = last - first + 1;
+      out_w = std::min(used, std::max(1, glyph_widths[i] - 2));
+      if (glyph_widths[i] == 0) continue;
+      ox += (glyph_widths[i] - out_w) / 2;
+    }
     for (int y = 0; y < ch; ++y)
-      for (int x = 0; x < cw; ++x) {
-        canvas[(size_t)(oy + y) * pitch + ox + x] = (unsigned char)remap[g.at(x, y)];
+      for (int x = 0; x < out_w; ++x) {
+        canvas[(size_t)(oy + y) * pitch + ox + x] = (unsigned char)remap[g.at(from + x * used / out_w, y)];
         cell_row[(size_t)(oy + y) * pitch + ox + x] = (unsigned char)y;
       }
   }
@@ -163,8 +203,10 @@ int main(int argc, char** argv) {
   std::vector<unsigned char> out;
   if (format == "index") {
     out = canvas;
-  } else if (format == "rgba") {
+  } else if (format == "rgba" || format == "rgb0") {
     out = rgba;
+    if (format == "rgb0")
+      for (size_t p = 3; p < out.size(); p += 4) out[p] = 0;
   } else if (format == "bits") {
     int row_bytes = (pitch + 7) / 8;
     out.assign((size_t)row_bytes * height, 0);

@@ -12,7 +12,8 @@
 //   effects:   --outline C [--outline-width N]  --shadow C [--shadow-offset DX,DY]
 //   ground:    --background C (default transparent)
 //              --copper C,C,... [--copper-bars N] [--copper-height ROWS]  (raster bars)
-//   format:    --format rgba|indexed|bmp  (indexed: one byte a pixel, index 0 transparent;
+//   format:    --format rgba|rgb0|indexed|bmp  (rgb0: rgba with the fourth byte 0, so that a
+//              little-endian word is 0x00BBGGRR; indexed: one byte a pixel, index 0 transparent;
 //              bmp: a bitmap resource, BITMAPINFOHEADER and 24-bit rows bottom-up;
 //              bmp32: the same with 32-bit B, G, R, A rows, the form of icon resources)
 //              --hotspot X,Y (bmp32: two little-endian WORDs first, the cursor form)
@@ -162,7 +163,7 @@ std::string read_options(const std::vector<std::string>& args, Logo& o) {
 std::string check(Logo& o) {
   if (o.output.empty()) return why("--output is required");
   if (o.lines.empty()) return why("no --text given");
-  if (o.format != "rgba" && o.format != "indexed" && o.format != "bmp" && o.format != "bmp32")
+  if (o.format != "rgba" && o.format != "rgb0" && o.format != "indexed" && o.format != "bmp" && o.format != "bmp32")
     return why("unknown format " + o.format);
 
   // lettering mask
@@ -278,7 +279,7 @@ std::string write(const Logo& o, const std::vector<Pixel>& image) {
   // output
   std::vector<unsigned char> out;
   std::vector<unsigned char> preview_rgba((size_t)pitch * height * 4, 0);
-  if (o.format == "rgba") {
+  if (o.format == "rgba" || o.format == "rgb0") {
     out.assign((size_t)pitch * height * 4, 0);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
@@ -287,6 +288,8 @@ std::string write(const Logo& o, const std::vector<Pixel>& image) {
         o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = p.a;
       }
     preview_rgba = out;
+    if (o.format == "rgb0")
+      for (size_t k = 3; k < out.size(); k += 4) out[k] = 0;
   } else if (o.format == "bmp" || o.format == "bmp32") {
     size_t bytes = o.format == "bmp" ? 3 : 4;
     size_t stride = ((size_t)width * bytes + 3) / 4 * 4;

@@ -1,6 +1,6 @@
 // remake-picgen: pictures drawn by code for the titles' backgrounds.
 //
-//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands|saucer|tumbler|balls
+//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands|skyline|saucer|tumbler|balls
 //                 --size WxH --output FILE [--format rgba|indexed|bmp]
 //                 [--palette FILE] [--use-palette FILE] [--max-colours N] [--seed S]
 //                 [--pitch PIXELS] [--colours C,C,...] [--count N] [--horizon ROW] [--tile N]
@@ -14,6 +14,9 @@
 //               horizon, then three ridges of mountains in the rest, darker
 //               to the front.
 // bands:        horizontal copper-like bands running through the --colours.
+// skyline:      --count strips of equal height, each a silhouette of towers
+//               and hills in the second colour on the first (black by
+//               default), repeating seamlessly across the width.
 // saucer, tumbler, balls: sprite sheets on black (see picgen.h); --frame gives
 //               the frame size, --columns the saucer's frames a row, --sets the
 //               balls' colour sets.
@@ -23,6 +26,7 @@
 // --use-palette FILE (indexed): the colours of another picture's palette file;
 // black stays index 0 and every other colour takes the nearest entry from 1 on,
 // so sprite sheets can be drawn in the palette of the picture they sit on.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -107,6 +111,34 @@ void plasma(const Options& o, std::vector<Rgb>& px) {
                                     (double)(y - o.height / 2) * (y - o.height / 2)) * f * 4);
       px[(size_t)y * o.width + x] = along(cycle, (v + 4.0) / 8.0);
     }
+}
+
+void skyline(const Options& o, std::vector<Rgb>& px) {
+  int strips = std::max(1, o.count), strip_h = o.height / strips;
+  uint32_t s = o.seed;
+  const double two_pi = 6.283185307;
+  for (int k = 0; k < strips; k++) {
+    // Hills: sines of whole periods over the width, so the strip wraps round.
+    double a1 = 0.15 + (next(&s) % 100) / 500.0, a2 = 0.08 + (next(&s) % 100) / 800.0;
+    int p1 = 2 + (int)(next(&s) % 3), p2 = 5 + (int)(next(&s) % 5);
+    double ph1 = (next(&s) % 628) / 100.0, ph2 = (next(&s) % 628) / 100.0;
+    std::vector<int> top((size_t)o.width);
+    for (int x = 0; x < o.width; x++) {
+      double t = two_pi * x / o.width;
+      double h = 0.25 + a1 * (1 + std::sin(p1 * t + ph1)) / 2 + a2 * (1 + std::sin(p2 * t + ph2)) / 2;
+      top[(size_t)x] = (int)(strip_h * (1.0 - h));
+    }
+    // Towers: blocks of whole columns, taller than the hills round them.
+    for (int x = 0; x < o.width;) {
+      int w = 6 + (int)(next(&s) % 18), gap = 4 + (int)(next(&s) % 30);
+      int rise = (int)(next(&s) % (uint32_t)std::max(1, strip_h / 2));
+      for (int i = 0; i < w && x + i < o.width; i++) top[(size_t)(x + i)] = std::max(1, top[(size_t)(x + i)] - rise);
+      x += w + gap;
+    }
+    for (int y = 0; y < strip_h; y++)
+      for (int x = 0; x < o.width; x++)
+        px[(size_t)(k * strip_h + y) * o.width + x] = y >= top[(size_t)x] ? o.colours[1] : o.colours[0];
+  }
 }
 
 void landscape(const Options& o, std::vector<Rgb>& px) {
@@ -310,6 +342,7 @@ int main(int argc, char** argv) {
   else if (o.kind == "plasma") plasma(o, px);
   else if (o.kind == "landscape") landscape(o, px);
   else if (o.kind == "bands") bands(o, px);
+  else if (o.kind == "skyline") skyline(o, px);
   else if (o.kind == "saucer") paint_saucer(o.width, o.height, o.frame_width, o.frame_height, o.columns, px);
   else if (o.kind == "tumbler") paint_tumbler(o.width, o.height, o.frame_width, px);
   else if (o.kind == "balls") paint_balls(o.width, o.height, o.sets, px);
