@@ -167,6 +167,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
+  if (gdi_delete_font(object)) return TRUE;
   GdiBitmap* b = as_bitmap(object);
   if (!b) return FALSE;
   if (b->selected) {
@@ -191,6 +192,13 @@ BOOL DeleteDC(HDC hdc) {
 }
 
 int GetObjectA(HGDIOBJ object, int size, LPVOID out) {
+  LOGFONTA font;
+  if (gdi_font_description(object, &font)) {
+    if (!out) return (int)sizeof font;
+    if (size < (int)sizeof font) return 0;
+    std::memcpy(out, &font, sizeof font);
+    return (int)sizeof font;
+  }
   GdiBitmap* b = as_bitmap(object);
   if (!b) return 0;
   if (!out) return (int)sizeof(BITMAP);

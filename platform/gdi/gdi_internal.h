@@ -18,6 +18,11 @@ bool gdi_dc_surface(HDC dc, GdiSurface* out);
 // Tells the window of a window DC that its pixels changed (nothing for memory DCs).
 void gdi_dc_changed(HDC dc);
 
+// Fonts (gdi_font.cpp): a font's description, and its deletion (false for
+// anything but a font).
+bool gdi_font_description(HGDIOBJ object, LOGFONTA* out);
+bool gdi_delete_font(HGDIOBJ object);
+
 // A DC went: its text colours and mode are dropped.
 void gdi_text_forget(HDC dc);
 

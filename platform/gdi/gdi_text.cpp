@@ -34,6 +34,11 @@ COLORREF SetTextColor(HDC hdc, COLORREF colour) {
   return old;
 }
 
+COLORREF GetTextColor(HDC hdc) {
+  auto it = states.find(hdc);
+  return it == states.end() ? TextState{}.text : it->second.text;
+}
+
 COLORREF SetBkColor(HDC hdc, COLORREF colour) {
   COLORREF old = states[hdc].background;
   states[hdc].background = colour;

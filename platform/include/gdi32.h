@@ -71,7 +71,7 @@ COLORREF GetPixel(HDC hdc, int x, int y);        // 0x00BBGGRR, CLR_INVALID outs
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour);  // colour set, or CLR_INVALID
 BOOL DeleteObject(HGDIOBJ object);  // a bitmap still selected goes when its DC goes
 BOOL DeleteDC(HDC hdc);
-int GetObjectA(HGDIOBJ object, int size, LPVOID out);  // BITMAP of a bitmap
+int GetObjectA(HGDIOBJ object, int size, LPVOID out);  // BITMAP of a bitmap, LOGFONTA of a font
 
 // Copies between device contexts: memory DCs, and the DC of a window (GetDC),
 // whose pixels the window's dialog shows in place of the control's own face.
@@ -111,3 +111,28 @@ int SetBkMode(HDC hdc, int mode);
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length);
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size);
 BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics);
+COLORREF GetTextColor(HDC hdc);
+
+// Fonts: records of their description. Text is always drawn in the layer's
+// one bitmap font; of a font, the controls drawn by the layer take the
+// underline. GetObjectA of a font gives its LOGFONTA.
+#define LF_FACESIZE 32
+typedef struct tagLOGFONTA {
+  LONG lfHeight;
+  LONG lfWidth;
+  LONG lfEscapement;
+  LONG lfOrientation;
+  LONG lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  CHAR lfFaceName[LF_FACESIZE];
+} LOGFONTA, *LPLOGFONTA;
+HFONT CreateFontIndirectA(const LOGFONTA* font);
+#define DEFAULT_GUI_FONT 17
+HGDIOBJ GetStockObject(int object);  // DEFAULT_GUI_FONT only: the controls' font

@@ -174,7 +174,8 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, 
 #define SS_CENTER 0x0001u
 #define SS_RIGHT 0x0002u
 #define SS_BITMAP 0x000Eu
-#define SS_NOTIFY 0x0100u
+#define SS_NOTIFY 0x0100u  // the static takes the mouse and sends STN_CLICKED
+#define STN_CLICKED 0
 #define SS_TYPEMASK 0x001Fu
 #define SS_CENTERIMAGE 0x0200u
 #define SS_REALSIZEIMAGE 0x0800u
@@ -231,11 +232,22 @@ typedef struct tagPAINTSTRUCT {
 HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint);
 BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
 
-// A value of the program's own kept with each window.
+// A value of the program's own kept with each window, the window's style and
+// its procedure (replacing it subclasses the window).
 #define GWL_USERDATA (-21)
 #define GWLP_USERDATA (-21)
+#define GWL_STYLE (-16)
+#define GWLP_WNDPROC (-4)
 LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value);  // the previous value
 LONG_PTR WINAPI GetWindowLongPtrA(HWND window, int index);
+LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// Named values kept with a window (the names compare as they are written).
+BOOL WINAPI SetPropA(HWND window, LPCSTR name, HANDLE value);
+HANDLE WINAPI GetPropA(HWND window, LPCSTR name);
+HANDLE WINAPI RemovePropA(HWND window, LPCSTR name);  // the value it had
+// The mouse goes to the capturing window, wherever the pointer is.
+HWND WINAPI SetCapture(HWND window);  // the previous one
+HWND WINAPI GetCapture(void);
 BOOL WINAPI ReleaseCapture(void);
 
 // The device context of a window (one per window, CS_OWNDC or not).
@@ -253,6 +265,7 @@ int WINAPI ShowCursor(BOOL show);
 // previous shape. Mouse messages are preceded by WM_SETCURSOR to their window,
 // whose default handling sets the window class's cursor in the client area.
 HCURSOR WINAPI SetCursor(HCURSOR cursor);
+HCURSOR WINAPI GetCursor(void);
 BOOL WINAPI GetCursorPos(LPPOINT point);
 BOOL WINAPI SetCursorPos(int x, int y);
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
@@ -274,6 +287,9 @@ BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 #define WM_ERASEBKGND 0x0014
 #define WM_SHOWWINDOW 0x0018
 #define WM_SETCURSOR 0x0020
+#define WM_SETFONT 0x0030
+#define WM_GETFONT 0x0031
+#define WM_CTLCOLORSTATIC 0x0138
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_KEYDOWN 0x0100

@@ -118,6 +118,11 @@ LRESULT CALLBACK win_static_proc(HWND h, UINT message, WPARAM wparam, LPARAM lpa
       return (LRESULT)old;
     }
     case STM_GETIMAGE: return wparam == IMAGE_BITMAP ? (LRESULT)w->image : 0;
+    case WM_LBUTTONUP:
+      // A static that asked for the mouse tells its parent it was clicked.
+      if ((w->style & SS_NOTIFY) && w->parent && inside(w, lparam))
+        SendMessageA(win_handle(w->parent), WM_COMMAND, MAKEWPARAM(w->id, STN_CLICKED), (LPARAM)h);
+      return 0;
     default: return DefWindowProcA(h, message, wparam, lparam);
   }
 }

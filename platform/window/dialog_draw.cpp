@@ -292,7 +292,20 @@ void draw_static(WinWindow* c, int x, int y) {
   }
   int tw = text_width(c->text);
   int tx = type == SS_CENTER ? x + (c->width - tw) / 2 : type == SS_RIGHT ? x + c->width - tw : x;
-  draw_text(tx, y, c->text, TEXT);
+  // The parent chooses the text colour on the static's DC, as it does when
+  // the system paints the static.
+  HWND h = win_handle(c);
+  HDC dc = GetDC(h);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SendMessageA(win_handle(c->parent), WM_CTLCOLORSTATIC, (WPARAM)dc, (LPARAM)h);
+  COLORREF chosen = GetTextColor(dc);
+  ReleaseDC(h, dc);
+  uint32_t colour = 0xFF000000u | (uint32_t)GetRValue(chosen) << 16 | (uint32_t)GetGValue(chosen) << 8 | GetBValue(chosen);
+  draw_text(tx, y, c->text, colour);
+  LOGFONTA font;
+  HGDIOBJ f = reinterpret_cast<HGDIOBJ>(SendMessageA(h, WM_GETFONT, 0, 0));
+  if (!c->text.empty() && f && GetObjectA(f, sizeof font, &font) == (int)sizeof font && font.lfUnderline)
+    canvas.hline(tx, y + GLYPH_ROWS + 1, tw, colour);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@ WinWindow* capture = nullptr;  // gets the mouse while a control is pressed
 
 WinWindow* child_at(WinWindow* top, int* x, int* y) {
   for (WinWindow* c : win_all_windows()) {
-    // Static controls let the mouse through to their dialog.
-    if (c->parent != top || c->destroyed || !c->visible || c->control == CONTROL_STATIC) continue;
+    // Static controls let the mouse through to their dialog, unless they ask
+    // for it (SS_NOTIFY).
+    if (c->parent != top || c->destroyed || !c->visible) continue;
+    if (c->control == CONTROL_STATIC && !(c->style & SS_NOTIFY)) continue;
     if (*x >= c->x && *x < c->x + c->width && *y >= c->y && *y < c->y + c->height) {
       *x -= c->x;
       *y -= c->y;
@@ -88,8 +90,10 @@ void route(const SDL_Event& e) {
     win_client_origin(top, &ox, &oy);
     win_set_cursor_screen(ox + *px, oy + *py);
     if (capture && !capture->destroyed && win_top_level(capture) == top) {
-      *px -= capture->x;
-      *py -= capture->y;
+      int cx, cy;
+      win_client_origin(capture, &cx, &cy);
+      *px += ox - cx;
+      *py += oy - cy;
       target = capture;
     } else {
       target = child_at(top, px, py);
@@ -119,6 +123,15 @@ void route(const SDL_Event& e) {
 }  // namespace
 
 void win_set_capture(WinWindow* w) { capture = w; }
+
+HWND WINAPI SetCapture(HWND window) {
+  HWND previous = GetCapture();
+  WinWindow* w = win_from_handle(window);
+  if (w) capture = w;
+  return previous;
+}
+
+HWND WINAPI GetCapture(void) { return (capture && !capture->destroyed) ? win_handle(capture) : nullptr; }
 
 bool win_left_button_held() {
   if (automation_enabled()) return win_key_state_down(VK_LBUTTON);

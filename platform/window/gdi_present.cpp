@@ -60,15 +60,73 @@ BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) {
 
 LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
   WinWindow* w = win_from_handle(window);
-  if (!w || index != GWL_USERDATA) return 0;
-  LONG_PTR previous = w->user_data;
-  w->user_data = value;
+  if (!w) return 0;
+  LONG_PTR previous = 0;
+  switch (index) {
+    case GWL_USERDATA:
+      previous = w->user_data;
+      w->user_data = value;
+      break;
+    case GWL_STYLE:
+      previous = (LONG_PTR)w->style;
+      w->style = (DWORD)value;
+      win_dialog_invalidate(w);
+      break;
+    case GWLP_WNDPROC:
+      if (!value) return 0;
+      previous = reinterpret_cast<LONG_PTR>(w->proc);
+      w->proc = reinterpret_cast<WNDPROC>(value);
+      break;
+    default: break;
+  }
   return previous;
 }
 
 LONG_PTR WINAPI GetWindowLongPtrA(HWND window, int index) {
   WinWindow* w = win_from_handle(window);
-  return (w && index == GWL_USERDATA) ? w->user_data : 0;
+  if (!w) return 0;
+  switch (index) {
+    case GWL_USERDATA: return w->user_data;
+    case GWL_STYLE: return (LONG_PTR)w->style;
+    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
+    default: return 0;
+  }
+}
+
+LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return proc ? proc(window, message, wparam, lparam) : 0;
+}
+
+BOOL WINAPI SetPropA(HWND window, LPCSTR name, HANDLE value) {
+  WinWindow* w = win_from_handle(window);
+  if (!w || !name) return FALSE;
+  for (auto& p : w->props)
+    if (p.first == name) {
+      p.second = value;
+      return TRUE;
+    }
+  w->props.emplace_back(name, value);
+  return TRUE;
+}
+
+HANDLE WINAPI GetPropA(HWND window, LPCSTR name) {
+  WinWindow* w = win_from_handle(window);
+  if (!w || !name) return nullptr;
+  for (const auto& p : w->props)
+    if (p.first == name) return p.second;
+  return nullptr;
+}
+
+HANDLE WINAPI RemovePropA(HWND window, LPCSTR name) {
+  WinWindow* w = win_from_handle(window);
+  if (!w || !name) return nullptr;
+  for (size_t i = 0; i < w->props.size(); ++i)
+    if (w->props[i].first == name) {
+      HANDLE value = w->props[i].second;
+      w->props.erase(w->props.begin() + (long)i);
+      return value;
+    }
+  return nullptr;
 }
 
 BOOL WINAPI ReleaseCapture(void) {

@@ -1,5 +1,6 @@
 // The message queue of the main thread: posted messages, sent notifications,
 // timers, and the SDL events that become messages.
+#include "gdi32.h"
 #include "platform_clock.h"
 #include "remake_automation.h"
 #include "window_internal.h"
@@ -334,6 +335,19 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM l
           return TRUE;
         }
       return FALSE;
+    case WM_SETFONT:
+      if (WinWindow* w = win_from_handle(window)) {
+        w->font = reinterpret_cast<HFONT>(wparam);
+        if (LOWORD(lparam)) win_dialog_invalidate(w);
+      }
+      return 0;
+    case WM_GETFONT: {
+      // Controls without a font of their own show the controls' stock font.
+      WinWindow* w = win_from_handle(window);
+      if (!w) return 0;
+      if (w->font) return (LRESULT)w->font;
+      return w->control != CONTROL_NONE ? (LRESULT)GetStockObject(DEFAULT_GUI_FONT) : 0;
+    }
     case WM_NCCREATE:
       return TRUE;
     case WM_SETTEXT:

@@ -504,6 +504,8 @@ HCURSOR WINAPI SetCursor(HCURSOR cursor) {
   return previous;
 }
 
+HCURSOR WINAPI GetCursor(void) { return cursor_shape; }
+
 HCURSOR win_class_cursor(WinWindow* w) {
   WinClass* c = w ? find_class(w->class_name.c_str()) : nullptr;
   return c ? c->wc.hCursor : nullptr;

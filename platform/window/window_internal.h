@@ -63,6 +63,8 @@ struct WinWindow {
   bool dirty;        // needs drawing
   bool paint_pending;  // InvalidateRect: WM_PAINT at the next UpdateWindow
   LONG_PTR user_data;  // GWL_USERDATA
+  std::vector<std::pair<std::string, HANDLE>> props;  // SetPropA
+  HFONT font;          // WM_SETFONT
   bool gl_context;     // an OpenGL context has been current on it
 };
 

@@ -186,4 +186,8 @@ void snake_report_alloc_failure();
 
 // ---- about box ----
 void snake_about_open(HWND owner);  // the modal about box
+// A static control as a web link (blue, underlined under the pointer, the
+// hand cursor); its parent's and its own procedures are subclassed.
+void snake_make_link(HWND link);
+void snake_make_link_item(HWND dialog, int id);
 INT_PTR CALLBACK snake_about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

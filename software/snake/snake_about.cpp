@@ -32,7 +32,7 @@ const AboutControl CONTROLS[] = {
     {"STATIC", -1, "written for this remake.", SS_LEFT, 18, 88, 240, 12},
     {"STATIC", -1, "Thanks for playing!", SS_LEFT, 18, 114, 240, 12},
     {"STATIC", PANEL_ID, "", SS_BITMAP, 296, 10, 208, 196},
-    {"STATIC", LINK_ID, WEB_ADDRESS, SS_LEFT | SS_NOTIFY, 18, 170, 250, 12},
+    {"STATIC", LINK_ID, WEB_ADDRESS, SS_LEFT, 18, 170, 250, 12},
     {"BUTTON", OK_ID, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 96, 220, 90, 24},
 };
 
@@ -191,6 +191,7 @@ INT_PTR CALLBACK snake_about_dialog_proc(HWND dialog, UINT message, WPARAM wpara
       for (const AboutControl& c : CONTROLS)
         CreateWindowExA(0, c.class_name, c.text, WS_CHILD | WS_VISIBLE | c.style, c.x, c.y, c.width, c.height, dialog,
                         reinterpret_cast<HMENU>((intptr_t)c.id), nullptr, nullptr);
+      snake_make_link_item(dialog, LINK_ID);
       snake_about_start(GetDlgItem(dialog, PANEL_ID), reinterpret_cast<const char*>(snake_data.about_text.data),
                         snake_data.about_text.size);
       return TRUE;
