@@ -3,6 +3,7 @@
 // through the mixer. A sound that cannot be found or read plays nothing.
 #include "audio_internal.h"
 #include "mmsystem.h"
+#include "resources.h"
 
 #include <cstring>
 
@@ -131,7 +132,15 @@ BOOL PlaySoundA(LPCSTR name, HMODULE, DWORD flags) {
   }
   Sound next{};
   if ((flags & SND_RESOURCE) == SND_RESOURCE) {
+    // Sounds handed to the layer first, then the program's "WAVE" resources.
     const WaveResource* r = find_resource(name);
+    WaveResource found{};
+    if (!r)
+      if (HRSRC h = FindResourceA(nullptr, name, "WAVE")) {
+        found = WaveResource{0, static_cast<const uint8_t*>(LockResource(LoadResource(nullptr, h))),
+                             SizeofResource(nullptr, h)};
+        if (found.data) r = &found;
+      }
     if (!r || !parse_wave(r->data, r->size, &next)) return FALSE;
   } else if (flags & SND_MEMORY) {
     // The image's size is not passed; the RIFF header's own length bounds it.

@@ -32,4 +32,5 @@ void zirkonfall_set_data() {
   snake_data.rules = blob(zf_rules, ZF_RULES_SIZE);
   snake_data.scroll_text = blob(zf_scroll, ZF_SCROLL_SIZE);
   snake_data.about_text = blob(zf_about, ZF_ABOUT_SIZE);
+  snake_data.eat_sound = blob(zf_eat, ZF_EAT_SIZE);  // also WAVE resource 129
 }

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 using namespace title_run;
@@ -195,6 +197,46 @@ TEST(Zirkonfall, ALeftPressDragsTheWindow) {
   for (int y = 0; y < frame.height; ++y)
     for (int x = 0; x < frame.width; ++x) wrong += screen.pixel(x0 + x, y0 + y) != frame.pixel(x, y);
   EXPECT_EQ(wrong, 0);
+}
+
+// With "Sound On/Off" chosen from the menu, eating plays WAVE 129 over the
+// tune. Two runs steer the snake from its start (row 142, going right) down
+// column 290 through the red food at (290, 374); one turns the sound on from
+// the menu, the other closes the menu without a choice. Their sound is the
+// same but for the bite, a third of a second long.
+TEST(Zirkonfall, EatingWithTheSoundOnPlaysItsSound) {
+  std::string dir = folder("bite");
+  auto run_game = [&](const std::string& tag, const std::string& dialog) {
+    remove_files({dir + "/" + tag + ".wav", dir + "/" + tag + ".png"});
+    return run_in(dir,
+                  "fps=50;frames=650;" + dialog + "wav=" + tag + ".wav;shot=640:" + tag +
+                      ".png;input=5:key:0x20:down,6:key:0x20:up,270:key:0x28:down,271:key:0x28:up,"
+                      "300:rdown:300:300,301:rup:300:300",
+                  "zirkonfall-" + tag);
+  };
+  title_run::Run on = run_game("sound-on", "dialog=40015;"), off = run_game("sound-off", "");
+  ASSERT_EQ(on.exit_code, 0) << on.err;
+  ASSERT_EQ(off.exit_code, 0) << off.err;
+  Picture eaten;
+  ASSERT_TRUE(eaten.load(dir + "/sound-on.png"));
+  EXPECT_EQ(pixels_of(eaten, Box{290, 374, 294, 378}, 0xFF0000), 0) << "the red food was eaten";
+  Wav a, b;
+  ASSERT_TRUE(a.load(dir + "/sound-on.wav") && b.load(dir + "/sound-off.wav"));
+  ASSERT_EQ(a.samples.size(), b.samples.size());
+  size_t first = a.samples.size(), last = 0;
+  double energy = 0;
+  for (size_t i = 0; i < a.samples.size(); ++i)
+    if (a.samples[i] != b.samples[i]) {
+      first = std::min(first, i);
+      last = i;
+      double d = (double)a.samples[i] - b.samples[i];
+      energy += d * d;
+    }
+  ASSERT_LT(first, a.samples.size()) << "the bite is heard";
+  const double frames_per_second = a.rate * a.channels;
+  EXPECT_GT(first / frames_per_second, 6.0) << "not before the snake reaches the food";
+  EXPECT_LT((last - first) / frames_per_second, 0.35) << "one bite of 0.3 s";
+  EXPECT_GT(std::sqrt(energy / (double)(last - first + 1)), 300.0);
 }
 
 }  // namespace
