@@ -22,7 +22,7 @@ double run_seconds(const std::string& program, const std::string& items) {
 
 int main(int argc, char** argv) {
   int repeats = argc > 1 ? std::atoi(argv[1]) : 3;
-  const char* programs[] = {"remake-405", "remake-425", "remake-459", "remake-460", "remake-465"};
+  const char* programs[] = {"remake-405", "remake-425", "remake-434", "remake-459", "remake-460", "remake-465"};
   const struct {
     const char* name;
     const char* dialog;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ddbands.h"
 #include "ddrise.h"
 #include "ddsine.h"
 #include "ddstars.h"
@@ -84,6 +85,24 @@ void BM_StarsPagesFrame(benchmark::State& state) {
   run_frames(state, stars_program("bench", nullptr, nullptr));
 }
 BENCHMARK(BM_StarsPagesFrame)->Arg(1)->Arg(2);
+void BM_GreyBandsFrame(benchmark::State& state) {
+  using namespace ddbands;
+  static std::vector<uint32_t> logo(LOGO_WIDTH * LOGO_HEIGHT, 0x204080), font(FONT_WIDTH * FONT_HEIGHT, 0x0080FF);
+  static std::vector<unsigned char> picture(PICTURE_WIDTH * PICTURE_HEIGHT, 1);
+  static const BandsTitle title{logo.data(), picture.data(), font.data(), "   MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM   "};
+  static const DdProgram program = bands_program("bench", nullptr, 0);
+  set_scale(1);
+  scene_dd_reset(&title);
+  set_scale((int)state.range(0));
+  program.scale_scene();
+  program.scene_init();
+  for (auto _ : state) {
+    dd_clear(0);
+    program.scene_frame();
+    convert_frame();
+  }
+}
+BENCHMARK(BM_GreyBandsFrame)->Arg(1)->Arg(2);
 
 }  // namespace
 
