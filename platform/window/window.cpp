@@ -72,6 +72,8 @@ void apply_cursor_visibility() {
   if (cursor_shape == LoadCursorA(nullptr, IDC_HAND)) {
     if (!hand_cursor) hand_cursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     if (hand_cursor) SDL_SetCursor(hand_cursor);
+  } else if (SDL_Cursor* own = win_cursor_sdl(cursor_shape)) {
+    SDL_SetCursor(own);
   } else if (cursor_shape) {
     SDL_SetCursor(SDL_GetDefaultCursor());
   }
@@ -188,13 +190,17 @@ void win_register_builtin_classes() {
   classes.push_back(new WinClass{"STATIC", stat, true});
 }
 
-// The program's icon and cursor resources have no pixels here; the handles only
-// stand for them and the system arrow is shown.
+// The program's icons have no pixels here; the handles only stand for them.
+// A cursor is the program's RT_CURSOR resource when it has one; otherwise
+// (and for the system's own, with no instance) the handle stands for it and
+// the system arrow is shown.
 HICON WINAPI LoadIconA(HINSTANCE, LPCSTR name) {
   return reinterpret_cast<HICON>((uintptr_t)0x10000 + (IS_INTRESOURCE(name) ? (uintptr_t)name : 1));
 }
 
-HCURSOR WINAPI LoadCursorA(HINSTANCE, LPCSTR name) {
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
+  if (instance && name)
+    if (HCURSOR own = win_cursor_from_resource(name)) return own;
   return reinterpret_cast<HCURSOR>((uintptr_t)0x20000 + (IS_INTRESOURCE(name) ? (uintptr_t)name : 1));
 }
 

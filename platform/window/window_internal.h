@@ -93,6 +93,11 @@ LRESULT CALLBACK win_static_proc(HWND, UINT, WPARAM, LPARAM);
 // injected input move it; real mouse events too).
 void win_set_cursor_screen(int x, int y);
 POINT win_cursor_screen();  // the last known position, without asking the display
+// Cursors (cursors.cpp): the program's RT_CURSOR resource (null when it has
+// none or it is malformed), and the desktop pointer made of it (null for any
+// other handle).
+HCURSOR win_cursor_from_resource(LPCSTR name);
+SDL_Cursor* win_cursor_sdl(HCURSOR cursor);
 // The cursor of the window's class (null when it has none).
 HCURSOR win_class_cursor(WinWindow* w);
 

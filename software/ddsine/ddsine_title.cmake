@@ -32,6 +32,9 @@ function(ddsine_title)
     ARGS --text "${S_LOGO}" --scale 2x3 --bold --size 320x54 --style gold --outline 301000 --format indexed
          --max-colours 64)
   ddshell_module(OUTPUT tune.xm SOURCE ${src}/tune.txt)
+  # Cursor 136 of the windowed class: a gold cross, its hot spot in the middle.
+  remake_logo(OUTPUT cursor.cur FONT brimel8
+    ARGS --text "+" --scale 2 --size 16x16 --style gold --outline 000000 --format bmp32 --hotspot 6,6)
 
   set(N ${S_NUMBER})
   set(TITLE "${S_TITLE}")
@@ -41,5 +44,6 @@ function(ddsine_title)
     DATA ${p}_page ${gen}/page.txt ${p}_scroll ${gen}/scroll.txt ${p}_text_font ${gen}/text_font.bin
          ${p}_scroll_font ${gen}/scroll_font.bin ${p}_back ${gen}/back.bin ${p}_back_pal ${gen}/back.pal
          ${p}_strip ${gen}/strip.bin ${p}_strip_pal ${gen}/strip.pal ${p}_logo ${gen}/logo.bin
-         ${p}_logo_pal ${gen}/logo.pal ${p}_tune ${gen}/tune.xm)
+         ${p}_logo_pal ${gen}/logo.pal ${p}_tune ${gen}/tune.xm ${p}_cursor ${gen}/cursor.cur
+    RESOURCE CURSOR 136 ${p}_cursor)
 endfunction()

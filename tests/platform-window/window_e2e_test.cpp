@@ -3,6 +3,7 @@
 // right frame), the scripted start-up style dialog with its keyboard, message
 // boxes, and display-mode refusal.
 #include "win32.h"
+#include "resources.h"
 #include "../../platform/window/window_internal.h"
 #include "../common/screen_grab.h"
 
@@ -509,6 +510,61 @@ TEST(WindowDrag, ALeftPressDraggedMovesTheWindowUntilTheButtonComesUp) {
   EXPECT_EQ(shown.at(cx + 200, cy + 150)[2], 255) << "the clear colour";
   EXPECT_NEAR(shown.at(cx + 200, cy + 150)[1], 128, 1);
   EXPECT_NE(shown.at(x0 + 3, y0 + 3)[1], 255) << "nothing of the window at the old place";
+}
+
+// A cursor resource: the hot spot, a 32-bit bitmap of 16 x 16 rows bottom-up.
+std::vector<unsigned char> cursor_resource(int bits) {
+  std::vector<unsigned char> r(4 + sizeof(BITMAPINFOHEADER) + 16 * 16 * 4, 0);
+  r[0] = 3;
+  r[2] = 5;
+  BITMAPINFOHEADER h{};
+  h.biSize = sizeof h;
+  h.biWidth = 16;
+  h.biHeight = 16;
+  h.biPlanes = 1;
+  h.biBitCount = (WORD)bits;
+  std::memcpy(&r[4], &h, sizeof h);
+  for (size_t i = 4 + sizeof h; i + 3 < r.size(); i += 4) r[i] = 0xFF, r[i + 3] = 0xFF;  // opaque blue
+  return r;
+}
+
+LRESULT CALLBACK cursor_test_proc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
+
+// The program's cursor resource becomes the desktop's pointer over a window
+// of its class; SetCursor(NULL) hides the pointer, the system hand and arrow
+// are the desktop's own; a resource that is not a 32-bit picture stands for
+// the arrow.
+TEST(WindowCursor, TheClassCursorResourceIsShownOverItsWindow) {
+  static const std::vector<unsigned char> good = cursor_resource(32), bad = cursor_resource(24);
+  static const ResourceEntry entries[] = {{RT_CURSOR, MAKEINTRESOURCEA(136), good.data(), (DWORD)good.size()},
+                                          {RT_CURSOR, MAKEINTRESOURCEA(137), bad.data(), (DWORD)bad.size()}};
+  resources_register(entries, 2);
+  HINSTANCE self = GetModuleHandleA(nullptr);
+  HCURSOR own = LoadCursorA(self, MAKEINTRESOURCEA(136));
+  EXPECT_EQ(LoadCursorA(self, MAKEINTRESOURCEA(136)), own) << "loaded once";
+  EXPECT_NE(own, LoadCursorA(nullptr, MAKEINTRESOURCEA(136))) << "not the stand-in";
+  EXPECT_EQ(LoadCursorA(self, MAKEINTRESOURCEA(137)), LoadCursorA(nullptr, MAKEINTRESOURCEA(137)));
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = cursor_test_proc;
+  wc.hCursor = own;
+  wc.lpszClassName = "CursorTest";
+  ASSERT_TRUE(RegisterClassA(&wc));
+  HWND w = CreateWindowExA(0, "CursorTest", "cursor", WS_POPUP | WS_VISIBLE, 10, 10, 64, 64, nullptr, nullptr,
+                           nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(SendMessageA(w, WM_SETCURSOR, (WPARAM)w, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), TRUE);
+  EXPECT_EQ(GetCursor(), own);
+  EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  EXPECT_EQ(SetCursor(nullptr), own);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "no cursor: none shown";
+  SetCursor(LoadCursorA(nullptr, IDC_HAND));
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor()) << "the desktop's hand";
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+  DestroyWindow(w);
+  UnregisterClassA("CursorTest", nullptr);
 }
 
 TEST(WindowDisplay, ModesTheDisplayCannotGiveAreRefused) {
