@@ -7,6 +7,7 @@
 //              14-byte file header may be present too); 8, 24 or 32 bits
 //   RT_ICON    as RT_BITMAP with 32 bits a pixel, alpha in the fourth byte
 //   RT_CURSOR  two little-endian WORDs (hot spot x, y), then as RT_ICON
+//   RT_DIALOG  a DLGTEMPLATE with its controls (DLGITEMTEMPLATEs), as in memory
 //   "WAVE"     a RIFF WAVE file
 #pragma once
 #include "win32_types.h"
@@ -14,6 +15,7 @@
 #define RT_CURSOR MAKEINTRESOURCEA(1)
 #define RT_BITMAP MAKEINTRESOURCEA(2)
 #define RT_ICON MAKEINTRESOURCEA(3)
+#define RT_DIALOG MAKEINTRESOURCEA(5)
 #define RT_RCDATA MAKEINTRESOURCEA(10)
 
 struct ResourceEntry {

@@ -548,6 +548,10 @@ BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, H
 // In automation mode the scripted clicks come a quarter of a second of virtual
 // time apart (the first a quarter of a second after the dialog opens), so the
 // dialog's timers run and its sound plays meanwhile.
+// DialogBoxParamA: the same from the program's RT_DIALOG resource; -1 when
+// there is none. A template's controls (DLGITEMTEMPLATEs of the classes
+// "BUTTON" and "STATIC", by name or ordinal) are made before WM_INITDIALOG.
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM init_param);
 INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialog_template,
                                        HWND owner, DLGPROC dialog_proc, LPARAM init_param);
 BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);

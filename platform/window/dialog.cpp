@@ -4,6 +4,7 @@
 #include "platform_clock.h"
 #include "remake_automation.h"
 #include "window_internal.h"
+#include "resources.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -214,18 +215,124 @@ BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
   return TRUE;
 }
 
+namespace {
+
+// Reads a dialog template: from a resource within its size, from a program's
+// memory as far as its own counts say.
+struct TemplateReader {
+  const BYTE* base;
+  const BYTE* at;
+  const BYTE* end;  // null: no bound known
+  bool ok = true;
+
+  bool room(size_t n) {
+    if (end && (at > end || (size_t)(end - at) < n)) ok = false;
+    return ok;
+  }
+  WORD word() {
+    WORD w = 0;
+    if (room(2)) std::memcpy(&w, at, 2), at += 2;
+    return w;
+  }
+  void skip(size_t n) {
+    if (room(n)) at += n;
+  }
+  void align4() { skip((4 - (size_t)(at - base) % 4) % 4); }
+  // A string, or an ordinal (0xFFFF then its value; *ordinal gets it).
+  std::string sz(WORD* ordinal = nullptr) {
+    std::vector<WORD> units;
+    WORD first = word();
+    if (first == 0xFFFF) {
+      WORD v = word();
+      if (ordinal) *ordinal = v;
+      return std::string();
+    }
+    for (WORD c = first; ok && c; c = word()) units.push_back(c);
+    units.push_back(0);
+    const WORD* p = units.data();
+    return read_sz(&p);
+  }
+};
+
+// The class of a control in a template: its name, or the ordinal of a
+// built-in class.
+const char* item_class(const std::string& name, WORD ordinal) {
+  if (!name.empty()) return nullptr;
+  switch (ordinal) {
+    case 0x0080: return "BUTTON";
+    case 0x0082: return "STATIC";
+    default: return "";
+  }
+}
+
+INT_PTR run_dialog(HINSTANCE instance, const BYTE* tmpl, const BYTE* end, HWND owner, DLGPROC proc,
+                   LPARAM init_param);
+
+}  // namespace
+
 INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl, HWND owner, DLGPROC proc,
                                        LPARAM init_param) {
+  return run_dialog(instance, reinterpret_cast<const BYTE*>(tmpl), nullptr, owner, proc, init_param);
+}
+
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM init_param) {
+  HRSRC found = FindResourceA(nullptr, name, RT_DIALOG);
+  if (!found) return -1;
+  const BYTE* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found)));
+  DWORD size = SizeofResource(nullptr, found);
+  if (!data || size < sizeof(DLGTEMPLATE)) return -1;
+  return run_dialog(instance, data, data + size, owner, proc, init_param);
+}
+
+namespace {
+
+INT_PTR run_dialog(HINSTANCE instance, const BYTE* tmpl, const BYTE* end, HWND owner, DLGPROC proc,
+                   LPARAM init_param) {
   if (!tmpl || !proc || !win_sdl_init()) return -1;
   register_dialog_class();
   DLGTEMPLATE head;
   std::memcpy(&head, tmpl, sizeof head);
-  const WORD* p = reinterpret_cast<const WORD*>(reinterpret_cast<const BYTE*>(tmpl) + sizeof(DLGTEMPLATE));
-  read_sz(&p);  // menu
-  read_sz(&p);  // class
-  std::string caption = read_sz(&p);
-  // Controls described in the template itself are not used by the programs;
-  // they create their controls in WM_INITDIALOG.
+  TemplateReader reader{tmpl, tmpl + sizeof head, end};
+  reader.sz();  // menu
+  reader.sz();  // class
+  std::string caption = reader.sz();
+  if (head.style & DS_SETFONT) {
+    // The point size and face: the layer draws in its own font.
+    reader.word();
+    reader.sz();
+  }
+  // The controls the template describes, in dialog units.
+  struct Item {
+    DWORD style, ex_style;
+    short x, y, cx, cy;
+    WORD id;
+    std::string class_name, text;
+  };
+  std::vector<Item> items;
+  for (int i = 0; i < head.cdit && reader.ok; ++i) {
+    reader.align4();
+    Item it{};
+    if (!reader.room(18)) break;
+    std::memcpy(&it.style, reader.at, 4);
+    std::memcpy(&it.ex_style, reader.at + 4, 4);
+    std::memcpy(&it.x, reader.at + 8, 2);
+    std::memcpy(&it.y, reader.at + 10, 2);
+    std::memcpy(&it.cx, reader.at + 12, 2);
+    std::memcpy(&it.cy, reader.at + 14, 2);
+    std::memcpy(&it.id, reader.at + 16, 2);
+    reader.at += 18;
+    WORD ordinal = 0;
+    std::string name = reader.sz(&ordinal);
+    const char* builtin = item_class(name, ordinal);
+    it.class_name = builtin ? builtin : name;
+    it.text = reader.sz();
+    reader.skip(reader.word());  // creation data
+    if (reader.ok) items.push_back(it);
+  }
+  if (!reader.ok) {
+    std::fprintf(stderr, "platform: a dialog template ends inside its controls; they are left out\n");
+    items.clear();
+  }
 
   int client_w = head.cx * BASE_X / 4, client_h = head.cy * BASE_Y / 8;
   DWORD style = (head.style & ~WS_VISIBLE) & ~(DWORD)WS_CHILD;
@@ -243,6 +350,11 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl,
   WinWindow* d = win_from_handle(h);
   if (!d) return -1;
   d->dialog_proc = proc;
+  for (const Item& it : items)
+    if (!it.class_name.empty())
+      CreateWindowExA(it.ex_style, it.class_name.c_str(), it.text.c_str(), (it.style | WS_CHILD) & ~(DWORD)WS_POPUP,
+                      it.x * BASE_X / 4, it.y * BASE_Y / 8, it.cx * BASE_X / 4, it.cy * BASE_Y / 8, h,
+                      reinterpret_cast<HMENU>((intptr_t)(it.id == 0xFFFF ? -1 : it.id)), instance, nullptr);
   HWND previous_focus = GetFocus();
   if (proc(h, WM_INITDIALOG, 0, init_param)) {
     std::vector<WinWindow*> stops = tab_stops(d);
@@ -297,3 +409,5 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA tmpl,
   SetFocus(previous_focus);
   return result;
 }
+
+}  // namespace

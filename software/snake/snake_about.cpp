@@ -11,30 +11,9 @@
 
 namespace {
 
-const char WEB_ADDRESS[] = "https://zirkonfall.example.org/";
+const char WEB_ADDRESS[] = "https://zirkonfall.example.org/";  // as static 1012 of dialog 100 shows it
 const int PANEL_ID = 1004, LINK_ID = 1012, OK_ID = 2;
 const double PI = 3.14159265358979323846;
-
-// The controls of dialog 100 (257 x 129 dialog units, 514 x 258 pixels),
-// made at WM_INITDIALOG.
-struct AboutControl {
-  const char* class_name;
-  int id;
-  const char* text;
-  DWORD style;
-  int x, y, width, height;  // pixels
-};
-const AboutControl CONTROLS[] = {
-    {"BUTTON", -1, "Credits", BS_GROUPBOX, 8, 6, 262, 150},
-    {"STATIC", -1, "Zirkon Falls, a snake game", SS_LEFT, 18, 26, 240, 12},
-    {"STATIC", -1, "for one or two players.", SS_LEFT, 18, 44, 240, 12},
-    {"STATIC", -1, "Code, pictures and tune", SS_LEFT, 18, 70, 240, 12},
-    {"STATIC", -1, "written for this remake.", SS_LEFT, 18, 88, 240, 12},
-    {"STATIC", -1, "Thanks for playing!", SS_LEFT, 18, 114, 240, 12},
-    {"STATIC", PANEL_ID, "", SS_BITMAP, 296, 10, 208, 196},
-    {"STATIC", LINK_ID, WEB_ADDRESS, SS_LEFT, 18, 170, 250, 12},
-    {"BUTTON", OK_ID, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 96, 220, 90, 24},
-};
 
 // The animated panel; one at a time.
 struct AboutPanel {
@@ -188,9 +167,6 @@ INT_PTR CALLBACK snake_about_dialog_proc(HWND dialog, UINT message, WPARAM wpara
   switch (message) {
     case WM_INITDIALOG:
       if (snake_game_state == 1) snake_game_state = 2;
-      for (const AboutControl& c : CONTROLS)
-        CreateWindowExA(0, c.class_name, c.text, WS_CHILD | WS_VISIBLE | c.style, c.x, c.y, c.width, c.height, dialog,
-                        reinterpret_cast<HMENU>((intptr_t)c.id), nullptr, nullptr);
       snake_make_link_item(dialog, LINK_ID);
       snake_about_start(GetDlgItem(dialog, PANEL_ID), reinterpret_cast<const char*>(snake_data.about_text.data),
                         snake_data.about_text.size);
@@ -217,16 +193,8 @@ INT_PTR CALLBACK snake_about_dialog_proc(HWND dialog, UINT message, WPARAM wpara
 }
 
 void snake_about_open(HWND owner) {
-  // Dialog 100: a captioned, centred modal box.
-  unsigned char block[256];
-  std::memset(block, 0, sizeof block);
-  DLGTEMPLATE head = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 0, 0, 257, 129};
-  std::memcpy(block, &head, sizeof head);
-  const char caption[] = "About Zirkon Falls...";
-  unsigned char* p = block + sizeof head + 4;  // no menu, no class
-  for (const char* c = caption; *c; ++c, p += 2) p[0] = (unsigned char)*c;
-  DialogBoxIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(block), owner,
-                          snake_about_dialog_proc, 0);
+  // Dialog 100 of the program's resources, with its controls.
+  DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(100), owner, snake_about_dialog_proc, 0);
   // The host static is gone with the dialog: the panel goes at its next
   // tick, or here when no tick came.
   if (panel.running && !IsWindow(panel.host)) snake_about_release();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "gdi32.h"
 #include "gfx_decrunch.h"
 #include "resources.h"
+#include "user32.h"
+#include "../../platform/window/window_internal.h"
 
 namespace {
 
@@ -158,6 +161,61 @@ TEST(Pipeline, BitmapResourceAsADibSection) {
   DeleteDC(dc);
   DeleteObject(bitmap);
   EXPECT_EQ(resources_load_bitmap(MAKEINTRESOURCEA(999)), nullptr);
+}
+
+// Dialog 100 from its resource: its controls made before WM_INITDIALOG at
+// their places (2 x 2 pixels a dialog unit), with their ids, texts and
+// styles. A resource cut inside its controls shows the box without them.
+struct DialogSeen {
+  int controls = 0;
+  RECT link{}, ok{};
+  char link_text[64] = {};
+  LONG_PTR ok_style = 0;
+  bool group_box = false;
+};
+DialogSeen dialog_seen;
+
+INT_PTR CALLBACK look_at_dialog(HWND dialog, UINT message, WPARAM, LPARAM) {
+  if (message != WM_INITDIALOG) return FALSE;
+  DialogSeen& s = dialog_seen;
+  s = DialogSeen{};
+  HWND link = GetDlgItem(dialog, 1012), ok = GetDlgItem(dialog, 2);
+  s.controls = (link ? 1 : 0) + (ok ? 1 : 0);
+  if (link) {
+    GetWindowRect(link, &s.link);
+    POINT origin{0, 0};
+    ClientToScreen(dialog, &origin);
+    s.link = RECT{s.link.left - origin.x, s.link.top - origin.y, s.link.right - origin.x, s.link.bottom - origin.y};
+    std::snprintf(s.link_text, sizeof s.link_text, "%s", win_from_handle(link)->text.c_str());
+  }
+  if (ok) {
+    GetWindowRect(ok, &s.ok);
+    s.ok_style = GetWindowLongPtrA(ok, GWL_STYLE);
+  }
+  EndDialog(dialog, 7);
+  return TRUE;
+}
+
+TEST(Pipeline, DialogResourceWithItsControls) {
+  ASSERT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(100), nullptr, look_at_dialog, 0), 7);
+  EXPECT_EQ(dialog_seen.controls, 2);
+  EXPECT_EQ(dialog_seen.link.left, 10);
+  EXPECT_EQ(dialog_seen.link.top, 20);
+  EXPECT_EQ(dialog_seen.link.right - dialog_seen.link.left, 100);
+  EXPECT_EQ(dialog_seen.link.bottom - dialog_seen.link.top, 12);
+  EXPECT_STREQ(dialog_seen.link_text, "https://example.org/");
+  EXPECT_EQ(dialog_seen.ok.right - dialog_seen.ok.left, 80);
+  EXPECT_EQ(dialog_seen.ok_style & (BS_TYPEMASK | WS_TABSTOP | WS_CHILD | WS_VISIBLE),
+            (LONG_PTR)(BS_DEFPUSHBUTTON | WS_TABSTOP | WS_CHILD | WS_VISIBLE));
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(101), nullptr, look_at_dialog, 0), -1) << "no such dialog";
+
+  // The same resource cut in the middle of its last control.
+  std::vector<unsigned char> cut(dialog, dialog + DIALOG_SIZE - 6);
+  static ResourceEntry entry;
+  entry = ResourceEntry{RT_DIALOG, MAKEINTRESOURCEA(102), cut.data(), (DWORD)cut.size()};
+  resources_register(&entry, 1);
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(102), nullptr, look_at_dialog, 0), 7);
+  EXPECT_EQ(dialog_seen.controls, 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // Each SYM becomes `const unsigned char SYM[]` (or writable `unsigned char
 // SYM[]`) with its byte count as the constant SYM_SIZE (upper case) in OUT.h;
 // one NUL byte follows the data so texts can be read as strings. Resources
-// (TYPE: BITMAP, ICON, CURSOR, RCDATA or a type name such as WAVE; ID decimal
+// (TYPE: BITMAP, ICON, CURSOR, DIALOG, RCDATA or a type name such as WAVE; ID decimal
 // or 0x hex) are registered with the platform's resource table before main.
 #include <cctype>
 #include <cstdio>
@@ -48,7 +48,7 @@ bool read_file(const std::string& path, std::vector<unsigned char>& out) {
 }
 
 std::string type_expression(const std::string& type) {
-  static const char* const known[] = {"CURSOR", "BITMAP", "ICON", "RCDATA"};
+  static const char* const known[] = {"CURSOR", "BITMAP", "ICON", "DIALOG", "RCDATA"};
   for (const char* k : known)
     if (upper(type) == k) return std::string("RT_") + k;
   return "\"" + type + "\"";
