@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 namespace {
 
@@ -30,17 +31,24 @@ struct GdiDC {
   GdiBitmap* stock;    // the 1 x 1 bitmap it starts with
 };
 
+// The bitmaps and DCs that exist: a handle is looked up here before it is
+// read, so a deleted one, or another kind of object, is refused untouched.
+std::unordered_set<const void*>& live = *new std::unordered_set<const void*>();
+
 GdiBitmap* as_bitmap(HGDIOBJ object) {
+  if (!live.count(object)) return nullptr;
   GdiBitmap* b = static_cast<GdiBitmap*>(object);
-  return (b && b->magic == BITMAP_MAGIC) ? b : nullptr;
+  return b->magic == BITMAP_MAGIC ? b : nullptr;
 }
 
 GdiDC* as_dc(HDC hdc) {
+  if (!live.count(hdc)) return nullptr;
   GdiDC* dc = reinterpret_cast<GdiDC*>(hdc);
-  return (dc && dc->magic == DC_MAGIC) ? dc : nullptr;
+  return dc->magic == DC_MAGIC ? dc : nullptr;
 }
 
 void free_bitmap(GdiBitmap* b) {
+  live.erase(b);
   b->magic = 0;
   std::free(b->bits);
   std::free(b);
@@ -57,6 +65,7 @@ GdiBitmap* new_bitmap(int width, int height, int bits_pixel, int top_down) {
     return nullptr;
   }
   b->magic = BITMAP_MAGIC;
+  live.insert(b);
   b->width = width;
   b->height = height;
   b->bits_pixel = bits_pixel;
@@ -109,6 +118,7 @@ HDC CreateCompatibleDC(HDC) {
     return nullptr;
   }
   dc->magic = DC_MAGIC;
+  live.insert(dc);
   dc->stock->selected = 1;
   dc->bitmap = dc->stock;
   return reinterpret_cast<HDC>(dc);
@@ -186,6 +196,7 @@ BOOL DeleteDC(HDC hdc) {
   if (b != dc->stock && b->delete_pending) free_bitmap(b);
   free_bitmap(dc->stock);
   gdi_text_forget(hdc);
+  live.erase(dc);
   dc->magic = 0;
   std::free(dc);
   return TRUE;

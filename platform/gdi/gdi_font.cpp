@@ -3,31 +3,31 @@
 #include "gdi32.h"
 #include "gdi_internal.h"
 
-#include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 namespace {
 
-// The first field tells the kinds of objects apart, as the bitmaps' does.
-constexpr int FONT_MAGIC = 0x464F4E54;  // "FONT"
-
 struct GdiFont {
-  int magic;
   LOGFONTA description;
   bool stock;
 };
 
+// The fonts that exist: a handle is looked up here before it is read, so a
+// deleted or foreign one is refused without being touched.
+std::unordered_set<const void*>& live = *new std::unordered_set<const void*>();
+
 GdiFont* as_font(HGDIOBJ object) {
-  GdiFont* f = static_cast<GdiFont*>(object);
-  return (f && f->magic == FONT_MAGIC) ? f : nullptr;
+  return live.count(object) ? static_cast<GdiFont*>(object) : nullptr;
 }
 
 GdiFont* gui_font() {
   static GdiFont* f = [] {
-    GdiFont* made = new GdiFont{FONT_MAGIC, {}, true};
+    GdiFont* made = new GdiFont{{}, true};
     made->description.lfHeight = -11;
     made->description.lfWeight = 400;
     std::strcpy(made->description.lfFaceName, "MS Shell Dlg");
+    live.insert(made);
     return made;
   }();
   return f;
@@ -37,8 +37,9 @@ GdiFont* gui_font() {
 
 HFONT CreateFontIndirectA(const LOGFONTA* description) {
   if (!description) return nullptr;
-  GdiFont* f = new GdiFont{FONT_MAGIC, *description, false};
+  GdiFont* f = new GdiFont{*description, false};
   f->description.lfFaceName[LF_FACESIZE - 1] = 0;
+  live.insert(f);
   return static_cast<HFONT>(static_cast<HGDIOBJ>(f));
 }
 
@@ -55,7 +56,7 @@ bool gdi_delete_font(HGDIOBJ object) {
   GdiFont* f = as_font(object);
   if (!f) return false;
   if (f->stock) return true;  // stock objects stay
-  f->magic = 0;
+  live.erase(f);
   delete f;
   return true;
 }
