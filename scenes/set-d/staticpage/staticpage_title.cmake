@@ -1,0 +1,41 @@
+# The build of one static-page title: its checked page (11 lines), the form's
+# font, its tune (an XM module for the line web, an SC68 tune for the shaded
+# font) of the size it plays, a data library and the program.
+#
+#   staticpage_title(NUMBER nnn FORM LINE_WEB|SHADED_FONT TUNE_SIZE bytes)
+# Sources in data/titles/remake-nnn/: page.txt (11 lines of 38, or of 16) and,
+# for the line web, module.txt.
+set(STATICPAGE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+function(staticpage_title)
+  cmake_parse_arguments(M "" "NUMBER;FORM;TUNE_SIZE" "" ${ARGN})
+  set(name remake-${M_NUMBER})
+  set(p r${M_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  if(M_FORM STREQUAL "LINE_WEB")
+    set(charset ${STATICPAGE_TEMPLATES}/staticpage_web_charset.txt)
+    remake_text(OUTPUT page.txt SOURCE ${src}/page.txt ARGS --width 38 --lines 11 --charset-file ${charset} --end none)
+    remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-file ${charset} --pad 0,0,8,0 --layout strip)
+    remake_module(OUTPUT tune.bin SOURCE ${src}/module.txt)
+    set(tune ${gen}/tune.bin)
+    set(FONT_SIZE "960 * 8")
+  else()
+    set(charset ${STATICPAGE_TEMPLATES}/staticpage_shaded_charset.txt)
+    remake_text(OUTPUT page.txt SOURCE ${src}/page.txt ARGS --width 16 --lines 11 --charset-file ${charset} --end none)
+    remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-file ${charset} --scale 2 --layout strip)
+    # A small tune: the kit's short two-voice routine fits it in its few bytes.
+    remake_jingle(${p}_tune SEED ${name} TITLE "${name}" CHIP ym VARIATIONS 4 SIZE ${M_TUNE_SIZE})
+    set(tune ${${p}_tune_SC68})
+    set(FONT_SIZE "736 * 16")
+  endif()
+  set(N ${M_NUMBER})
+  set(FORM PAGE_${M_FORM})
+  set(TUNE_SIZE ${M_TUNE_SIZE})
+  configure_file(${STATICPAGE_TEMPLATES}/staticpage_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${STATICPAGE_TEMPLATES}/staticpage_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_staticpage)
+  remake_embed(${name}-data HEADER ${p}_data DATA ${p}_page ${gen}/page.txt ${p}_font ${gen}/font.bin ${p}_tune ${tune})
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_staticpage)
+endfunction()
