@@ -17,7 +17,7 @@
 // skyline:      --count strips of equal height, each a silhouette of towers
 //               and hills in the second colour on the first (black by
 //               default), repeating seamlessly across the width.
-// saucer, tumbler, balls: sprite sheets on black (see picgen.h); --frame gives
+// saucer, tumbler, balls, bubbles: sprite sheets on black (see picgen.h); --frame gives
 //               the frame size, --columns the saucer's frames a row, --sets the
 //               balls' colour sets.
 // Colours are hexadecimal RRGGBB. rgba: 4 bytes a pixel in rows of --pitch
@@ -327,7 +327,7 @@ int main(int argc, char** argv) {
   if (o.max_colours < 2 || o.max_colours > 255) return fail("--max-colours runs from 2 to 255");
   if (!o.use_palette.empty() && (o.format != "indexed" || !o.palette.empty()))
     return fail("--use-palette is for the indexed format, without --palette");
-  const bool sheet = o.kind == "saucer" || o.kind == "tumbler" || o.kind == "balls";
+  const bool sheet = o.kind == "saucer" || o.kind == "tumbler" || o.kind == "balls" || o.kind == "bubbles";
   if (sheet && (o.frame_width < 1 || o.frame_height < 1 || o.frame_width > o.width || o.frame_height > o.height))
     return fail("--frame must fit in --size");
   if (o.columns < 1 || o.sets < 1) return fail("--columns and --sets start at 1");
@@ -346,6 +346,7 @@ int main(int argc, char** argv) {
   else if (o.kind == "saucer") paint_saucer(o.width, o.height, o.frame_width, o.frame_height, o.columns, px);
   else if (o.kind == "tumbler") paint_tumbler(o.width, o.height, o.frame_width, px);
   else if (o.kind == "balls") paint_balls(o.width, o.height, o.sets, px);
+  else if (o.kind == "bubbles") paint_bubbles(o.width, o.height, o.frame_width, px);
   else return fail("unknown kind '" + o.kind + "'");
   return write_picture(o, px);
 }

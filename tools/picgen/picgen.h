@@ -18,3 +18,6 @@ struct Rgb {
 void paint_saucer(int width, int height, int frame_width, int frame_height, int columns, std::vector<Rgb>& px);
 void paint_tumbler(int width, int height, int frame_width, std::vector<Rgb>& px);
 void paint_balls(int width, int height, int sets, std::vector<Rgb>& px);
+// bubbles: frames fw wide side by side: a bubble rising as it grows, the last
+//          two frames its burst.
+void paint_bubbles(int width, int height, int frame_width, std::vector<Rgb>& px);

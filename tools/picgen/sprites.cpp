@@ -99,3 +99,27 @@ void paint_balls(int width, int height, int sets, std::vector<Rgb>& px) {
       ball(px, width, height, 8.0, oy + 8.0, 7.4, 1.0, HUES[a % 8], -0.55 + 0.45 * r, -0.5);
     }
 }
+
+void paint_bubbles(int width, int height, int frame_width, std::vector<Rgb>& px) {
+  if (frame_width < 8) return;
+  const int frames = width / frame_width;
+  for (int f = 0; f < frames; f++) {
+    const bool burst = f >= frames - 2;
+    double r = burst ? frame_width * 0.42 : 3.0 + (frame_width * 0.38 - 3.0) * f / std::fmax(1, frames - 3);
+    double cx = frame_width * f + frame_width / 2.0, cy = height / 2.0;
+    for (int y = 0; y < height; y++)
+      for (int x = frame_width * f; x < frame_width * (f + 1); x++) {
+        double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d = std::sqrt(dx * dx + dy * dy);
+        double a = std::atan2(dy, dx);
+        if (burst) {
+          // Drops flying apart on the ring.
+          if (std::fabs(d - r) < 1.2 && std::fmod(a + PI + f, PI / 4) < PI / 10)
+            set(px, width, height, x, y, Rgb{200, 230, 255});
+          continue;
+        }
+        if (std::fabs(d - r) < 1.0) set(px, width, height, x, y, Rgb{150, 200, 255});
+        else if (d < r && dx < -r * 0.2 && dy < -r * 0.2 && d > r * 0.45 && d < r * 0.75)
+          set(px, width, height, x, y, Rgb{255, 255, 255});  // the highlight
+      }
+  }
+}
