@@ -9,6 +9,10 @@
 uint64_t platform_clock_ns();
 bool platform_clock_is_virtual();
 
+// The C library's wall clock (time()) in whole seconds; in automation mode a
+// fixed second plus the virtual clock's seconds since its start.
+int64_t platform_time_seconds();
+
 // Called once by SwapBuffers after presenting. In automation mode: let every
 // thread created through the layer reach a wait, then move the clock by 1/fps,
 // stepping through every wait deadline on the way (each step runs the hooks and

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <unordered_set>
 #include <vector>
 
@@ -173,6 +174,14 @@ using namespace kernel;
 uint64_t platform_clock_ns() { return is_virtual() ? virtual_now.load() : real_now_ns(); }
 
 bool platform_clock_is_virtual() { return is_virtual(); }
+
+int64_t platform_time_seconds() {
+  // A fixed calendar second stands for the virtual clock's start, so that a run
+  // reads the same wall clock on every try.
+  constexpr int64_t VIRTUAL_EPOCH = 1700000000;
+  if (is_virtual()) return VIRTUAL_EPOCH + (int64_t)((virtual_now.load() - CLOCK_BASE_NS) / 1000000000ull);
+  return (int64_t)std::time(nullptr);
+}
 
 uint64_t platform_clock_frames() {
   std::lock_guard<std::mutex> g(big_lock);

@@ -1,0 +1,28 @@
+// The shell table of the countdown music screen: the picture start-up dialog,
+// 720 x 576 windowed and 800 x 600 in full screen, no start delay, the
+// reference loop (a left press, Escape or closing ends it); the clock and the
+// position cues run before every frame; mouse messages are swallowed.
+#include "clockscroll.h"
+#include "xm.h"
+
+namespace clockscroll {
+
+int clockscroll_title_main(const ClockscrollData* data) {
+  clockscroll_data = data;
+  xm_use_layout(2);
+  static const ShellTitle title = {
+      .window_caption = "Darid Iverorad Edered",
+      .windowed_width = 720, .windowed_height = 576,
+      .fullscreen_width = 800, .fullscreen_height = 600,
+      .loop_form = SHELL_LOOP_A,
+      .proc_variant = SHELL_PROC_ALL_MOUSE_SWALLOWED_2,
+      .dialog_proc = shell_retro_dialog_proc,
+      .scene_init = scene_init,
+      .scene_draw = scene_draw,
+      .music_exit = scene_clockscroll_exit,
+      .before_draw = scene_clockscroll_update_clock,
+  };
+  return shell_run_title(&title);
+}
+
+}  // namespace clockscroll
