@@ -135,6 +135,7 @@ enum ShellProcVariant {
   SHELL_PROC_MOUSE_SWALLOWED_EXCEPT_LEFT_2, // all but the left press swallowed
   SHELL_PROC_DELAY_1280_PENDING,            // 1280 ms timer clears display_pending in full screen
   SHELL_PROC_CREATE_TIMER_MOVES_LEFT_UP_SWALLOWED, // create, timer, moves, left up swallowed
+  SHELL_PROC_DELAY_2500_LEFT_TITLE,         // 2500 ms start delay; left press to the title; other mouse swallowed
   SHELL_PROC_VARIANT_COUNT
 };
 
