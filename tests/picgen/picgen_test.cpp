@@ -64,6 +64,14 @@ TEST(Picgen, PicturesFollowTheirOptions) {
   EXPECT_EQ(e[0], 0);
   EXPECT_EQ(e[(size_t)(10 * 4) * 4], 255);
   EXPECT_NEAR(e[(size_t)(5 * 4) * 4], 128, 1);
+  // Holes: the rectangles (clipped to the picture) in the second colour, the
+  // frame in the first; indexed with a black frame, 1 in the holes and 0 elsewhere.
+  ASSERT_EQ(run("--kind holes --size 8x4 --format indexed --colours 000000,EEEEEE --holes 1,1,3,3+5,-2,9,2 --palette " +
+                tmp("h.pal") + " --output " + tmp("h.idx")), 0);
+  std::vector<unsigned char> h = test_read_file(tmp("h.idx"));
+  const char* want = "00000111" "01100111" "01100000" "00000000";
+  ASSERT_EQ(h.size(), 32u);
+  for (int i = 0; i < 32; i++) EXPECT_EQ(h[(size_t)i], want[i] - '0') << i;
 }
 
 // Sprite sheets drawn in another picture's palette: black stays transparent
@@ -117,7 +125,8 @@ TEST(Picgen, BadOptionsFail) {
                        "--kind bands --size 8x8 --format gif --output x",
                        "--kind bands --size 8x8 --pitch 4 --output x",
                        "--kind bands --size 8x8 --colours GG0000 --output x",
-                       "--kind bands --size 9000x8 --output x"};
+                       "--kind bands --size 9000x8 --output x",
+                       "--kind holes --size 8x8 --holes 1,2,3 --output x"};
   for (const char* args : bad) EXPECT_NE(run(args), 0) << args;
 }
 

@@ -1,10 +1,10 @@
 // remake-picgen: pictures drawn by code for the titles' backgrounds.
 //
-//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands|skyline|saucer|tumbler|balls
+//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands|skyline|saucer|tumbler|balls|holes
 //                 --size WxH --output FILE [--format rgba|indexed|bmp]
 //                 [--palette FILE] [--use-palette FILE] [--max-colours N] [--seed S]
 //                 [--pitch PIXELS] [--colours C,C,...] [--count N] [--horizon ROW] [--tile N]
-//                 [--frame WxH] [--columns N] [--sets N]
+//                 [--frame WxH] [--columns N] [--sets N] [--holes X0,Y0,X1,Y1+X0,Y0,X1,Y1...]
 //
 // starfield:    --count stars in three layers of brightness on black.
 // checkerboard: a floor in perspective below --horizon, tiles of --tile pixels
@@ -20,6 +20,9 @@
 // saucer, tumbler, balls, bubbles: sprite sheets on black (see picgen.h); --frame gives
 //               the frame size, --columns the saucer's frames a row, --sets the
 //               balls' colour sets.
+// holes:        a frame in the first colour with the --holes rectangles
+//               (X0 <= x < X1, Y0 <= y < Y1) cut out in the second; with a black
+//               frame the indexed form holds 0 for the frame and 1 in the holes.
 // Colours are hexadecimal RRGGBB. rgba: 4 bytes a pixel in rows of --pitch
 // pixels (default the width); indexed: one byte a pixel and --palette FILE of
 // 3-byte colours (index 0 is black); bmp: a 24-bit Windows bitmap.
@@ -46,6 +49,7 @@ struct Options {
   int frame_width = 16, frame_height = 16, columns = 1, sets = 8;
   uint32_t seed = 1;
   std::vector<Rgb> colours;
+  std::vector<int> holes;  // four numbers a rectangle
 };
 
 int fail(const std::string& what) {
@@ -278,6 +282,26 @@ int write_picture(const Options& o, const std::vector<Rgb>& px) {
   return write_file(o.output, out) ? 0 : fail("cannot write " + o.output);
 }
 
+void holes(const Options& o, std::vector<Rgb>& px) {
+  for (Rgb& c : px) c = o.colours[0];
+  for (size_t k = 0; k + 3 < o.holes.size(); k += 4)
+    for (int y = std::max(0, o.holes[k + 1]); y < std::min(o.height, o.holes[k + 3]); y++)
+      for (int x = std::max(0, o.holes[k]); x < std::min(o.width, o.holes[k + 2]); x++)
+        px[(size_t)y * o.width + x] = o.colours[1];
+}
+
+bool parse_holes(const std::string& text, std::vector<int>* out) {
+  out->clear();
+  std::stringstream ss(text);
+  std::string rect;
+  while (std::getline(ss, rect, '+')) {
+    int v[4];
+    if (std::sscanf(rect.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) != 4) return false;
+    out->insert(out->end(), v, v + 4);
+  }
+  return !out->empty();
+}
+
 bool parse_colours(const std::string& text, std::vector<Rgb>* out) {
   std::stringstream ss(text);
   std::string item;
@@ -316,6 +340,9 @@ int main(int argc, char** argv) {
     else if (a == "--count") o.count = std::atoi(v.c_str());
     else if (a == "--horizon") o.horizon = std::atoi(v.c_str());
     else if (a == "--tile") o.tile = std::atoi(v.c_str());
+    else if (a == "--holes") {
+      if (!parse_holes(v, &o.holes)) return fail("bad --holes " + v);
+    }
     else if (a == "--colours") {
       if (!parse_colours(v, &o.colours)) return fail("bad --colours " + v);
     } else return fail("unknown option " + a);
@@ -347,6 +374,7 @@ int main(int argc, char** argv) {
   else if (o.kind == "tumbler") paint_tumbler(o.width, o.height, o.frame_width, px);
   else if (o.kind == "balls") paint_balls(o.width, o.height, o.sets, px);
   else if (o.kind == "bubbles") paint_bubbles(o.width, o.height, o.frame_width, px);
+  else if (o.kind == "holes") holes(o, px);
   else return fail("unknown kind '" + o.kind + "'");
   return write_picture(o, px);
 }
