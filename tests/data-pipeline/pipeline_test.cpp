@@ -23,6 +23,13 @@ TEST(Pipeline, CheckedPageIsItsLinesJoinedWithAClosingNul) {
   EXPECT_EQ(page[40], 'E');
 }
 
+// Codes in braces become their bytes, outside the charset's rule.
+TEST(Pipeline, CheckedTextWithControlCodes) {
+  const unsigned char want[] = {'A', 'B', 1, 65, 'C', 8, 200, 0, 0};
+  ASSERT_EQ(CODES_SIZE, sizeof want);
+  EXPECT_EQ(0, memcmp(codes, want, sizeof want));
+}
+
 TEST(Pipeline, FontGlyphAfterGlyphWithWidths) {
   const unsigned n = 90 - 32 + 1;
   ASSERT_EQ(FONT8_SIZE, n * 64u);

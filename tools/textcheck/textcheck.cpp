@@ -8,6 +8,8 @@
 //   --charset TEXT | --charset-file FILE | --charset-range 32-90,...
 //                        the characters a line may use
 //   --controls TEXT      further characters allowed (control codes of the family)
+//   --codes              "{N,N,...}" in a line stands for those bytes (decimal, 0 to 255):
+//                        control codes and their parameters, outside the charset rules
 //   --line-end C, --page-end C   appended after each line / page in the output
 //   --end C              appended once at the end (default: a NUL byte; "none" for nothing)
 // The output is the lines without their line breaks, joined.
@@ -52,9 +54,13 @@ int main(int argc, char** argv) {
   int width = -1, lines_per_page = 0;
   std::string charset, controls, output, source;
   std::string line_end, page_end, end(1, '\0');
-  bool have_charset = false;
+  bool have_charset = false, codes = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--codes") {
+      codes = true;
+      continue;
+    }
     if (a.rfind("--", 0) != 0) {
       if (!source.empty()) return fail("more than one source");
       source = a;
@@ -101,13 +107,52 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s:%zu: %s\n", source.c_str(), n, why.c_str());
     ++errors;
   };
+  // With --codes each line's "{...}" groups become their bytes, marked as codes.
+  std::vector<std::vector<bool>> is_code(lines.size());
+  for (size_t n = 0; n < lines.size(); ++n) {
+    std::string& l = lines[n];
+    is_code[n].assign(l.size(), false);
+    if (!codes) continue;
+    std::string out;
+    std::vector<bool> marks;
+    for (size_t k = 0; k < l.size(); ++k) {
+      if (l[k] != '{') {
+        out += l[k];
+        marks.push_back(false);
+        continue;
+      }
+      size_t close = l.find('}', k);
+      if (close == std::string::npos) {
+        report(n + 1, "column " + std::to_string(k + 1) + ": '{' without '}'");
+        break;
+      }
+      std::string group = l.substr(k + 1, close - k - 1) + ",";
+      size_t at = 0;
+      while (at < group.size()) {
+        size_t comma = group.find(',', at);
+        std::string number = group.substr(at, comma - at);
+        char* end_ptr = nullptr;
+        long v = std::strtol(number.c_str(), &end_ptr, 10);
+        if (number.empty() || *end_ptr || v < 0 || v > 255) {
+          report(n + 1, "column " + std::to_string(k + 1) + ": bad code '" + number + "'");
+          break;
+        }
+        out += (char)v;
+        marks.push_back(true);
+        at = comma + 1;
+      }
+      k = close;
+    }
+    l = out;
+    is_code[n] = marks;
+  }
   for (size_t n = 0; n < lines.size(); ++n) {
     const std::string& l = lines[n];
     if (width >= 0 && (int)l.size() != width)
       report(n + 1, "line has " + std::to_string(l.size()) + " characters, the page needs " + std::to_string(width));
     if (have_charset)
       for (size_t k = 0; k < l.size(); ++k)
-        if (!allowed[(unsigned char)l[k]]) {
+        if (!allowed[(unsigned char)l[k]] && !is_code[n][k]) {
           report(n + 1, "column " + std::to_string(k + 1) + ": " + printable((unsigned char)l[k]) +
                             " is not in the charset");
           break;
