@@ -16,13 +16,15 @@ namespace {
 double run_seconds(const std::string& title, int frames) {
   // Vertical sync off: 502 in the picture dialogs; the plain dialog of
   // remake-064, -068, -079, -080, -087, -103, -118, -132 and -141 has its radio button at 503.
+  // remake-072 asks its screen mode in a message box and keeps vertical sync on.
   bool plain = title == "remake-080" || title == "remake-103" || title == "remake-132" || title == "remake-141" ||
                title == "remake-064" || title == "remake-068" || title == "remake-079" || title == "remake-087" ||
                title == "remake-118";
   std::string off = plain ? "503" : "502";
-  std::string dialog = off + (frames ? ",500" : ",501");
+  std::string dialog = "dialog=" + off + (frames ? ",500" : ",501");
+  if (title == "remake-072") dialog = "msgbox=no";
   return program_run_seconds(std::string(TITLES_BIN) + "/" + title,
-                             "fps=600;dialog=" + dialog + ";frames=" + std::to_string(frames ? frames : 1));
+                             "fps=600;" + dialog + ";frames=" + std::to_string(frames ? frames : 1));
 }
 
 void BM_TitleStartToFirstFrame(benchmark::State& state, const char* title) {
@@ -72,5 +74,14 @@ TITLE_BENCH("remake-139")
 TITLE_BENCH("remake-087")
 TITLE_BENCH("remake-118")
 TITLE_BENCH("remake-079")
+TITLE_BENCH("remake-131")
+TITLE_BENCH("remake-123")
+TITLE_BENCH("remake-093")
+TITLE_BENCH("remake-122")
+TITLE_BENCH("remake-129")
+TITLE_BENCH("remake-125")
+TITLE_BENCH("remake-119")
+TITLE_BENCH("remake-136")
+BENCHMARK_CAPTURE(BM_TitleFrame, "remake-072", "remake-072")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

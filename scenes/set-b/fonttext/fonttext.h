@@ -98,6 +98,8 @@ void scene_fonttext_toggle_option(int option);
 void scene_fonttext_left_press();
 void scene_fonttext_scroll_advance();
 void scene_fonttext_scroll_step();
+// The strip's mask into the scroll buffer: set (34, 17, 136), clear white and transparent.
+void scene_fonttext_scroll_to_rgba();
 void scene_fonttext_scroll_bounce(float k);
 void scene_fonttext_update_sprites(float k);
 // The main loop's part: the scroll and sparkle pauses end on their timers.

@@ -1,4 +1,5 @@
 // The bouncing scroller, the bouncing sprites and the sparkle.
+#include <cstdint>
 #include <cstring>
 
 #include "fonttext.h"
@@ -41,19 +42,19 @@ void put_scroll_glyph(int x, int glyph) {
     }
 }
 
-void mask_to_rgba() {
-  for (int y = 0; y < FONTTEXT_SCROLL_H; y++)
-    for (int x = 0; x < FONTTEXT_VISIBLE; x++) {
-      unsigned char* p = scroll_buffer + 4 * (y * 1024 + x);
-      if (scroll_mask[y * FONTTEXT_MASK_W + x]) {
-        p[0] = 34, p[1] = 17, p[2] = 136, p[3] = 255;
-      } else {
-        p[0] = p[1] = p[2] = 255, p[3] = 0;
-      }
-    }
-}
-
 }  // namespace
+
+void scene_fonttext_scroll_to_rgba() {
+  static const unsigned char SET[4] = {34, 17, 136, 255}, CLEAR[4] = {255, 255, 255, 0};
+  uint32_t set, clear;
+  memcpy(&set, SET, 4);
+  memcpy(&clear, CLEAR, 4);
+  for (int y = 0; y < FONTTEXT_SCROLL_H; y++) {
+    const unsigned char* m = scroll_mask + y * FONTTEXT_MASK_W;
+    unsigned char* row = scroll_buffer + 4 * (y * 1024);
+    for (int x = 0; x < FONTTEXT_VISIBLE; x++) memcpy(row + 4 * x, m[x] ? &set : &clear, 4);
+  }
+}
 
 void scene_fonttext_scroll_step() {
   if (scroll_running) {
@@ -78,7 +79,6 @@ void scene_fonttext_scroll_step() {
       for (int y = 0; y < FONTTEXT_SCROLL_H; y++)
         memmove(scroll_mask + y * FONTTEXT_MASK_W, scroll_mask + y * FONTTEXT_MASK_W + 1, FONTTEXT_MASK_W - 1);
   }
-  mask_to_rgba();
 }
 
 void scene_fonttext_scroll_bounce(float k) {
@@ -95,7 +95,11 @@ void scene_fonttext_scroll_bounce(float k) {
 }
 
 void scene_fonttext_scroll_advance() {
-  if (!scroll_paused) scene_scroll_advance(scroll_pacing);
+  // The strip is uploaded once a frame: it is converted once, after the steps.
+  if (!scroll_paused) {
+    scene_scroll_advance(scroll_pacing);
+    scene_fonttext_scroll_to_rgba();
+  }
   scene_fonttext_scroll_bounce(frame_speed);
 }
 
