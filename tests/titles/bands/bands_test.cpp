@@ -94,7 +94,9 @@ TEST_F(BandsTest, TyperRevealsHoldsAndBreaksPages) {
   };
   scene_bands_type_line();  // reveal row 1: column 3 only
   for (int x = 0; x < 8; x++)
-    if (x != 3) EXPECT_FALSE(column_shown(x)) << x;
+    if (x != 3) {
+      EXPECT_FALSE(column_shown(x)) << x;
+    }
   for (int k = 0; k < 8; k++) scene_bands_type_line();
   // The last print (timer 9) shows every set pixel of the glyph.
   for (int y = 0; y < 8; y++)

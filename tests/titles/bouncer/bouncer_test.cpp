@@ -167,7 +167,9 @@ TEST_F(BouncerTest, AStraightWaveAtAmplitudeTwo) {
   // Every letter pixel lies in rows 84..99 (or their reflection).
   for (int y = 0; y < 184; y++)
     for (int x = 0; x < 352; x++)
-      if (px(x, y)[3]) ASSERT_TRUE(y >= 84 && y < 100) << x << "," << y;
+      if (px(x, y)[3]) {
+        ASSERT_TRUE(y >= 84 && y < 100) << x << "," << y;
+      }
 }
 
 TEST_F(BouncerTest, BigWavesAndFarCopySlotsStayInTheirTables) {

@@ -144,9 +144,10 @@ TEST(FonttextRun, CopperSpritesMenuScrollerAndExitOfEachTitle) {
       EXPECT_EQ(field_mismatches(p[2], dy, menu_font, t.number_row, "  3"), 0) << tag;
     }
     // The gated titles: the first left press shows the second page.
-    if (t.gated)
+    if (t.gated) {
       for (int c = 0; c < 26; c++)
         EXPECT_EQ(cell_mismatches(p[3], dy, menu_font, c, 3, pages[(size_t)(286 + 3 * 26 + c)]), 0) << tag << " " << c;
+    }
 
     // The scroller at frame 20: 80 steps, the first glyph in at the 33rd at
     // column 632, so its column 0 is at 585; the bounce at entry 9.

@@ -54,7 +54,9 @@ class FonttextTest : public ::testing::Test {
 TEST_F(FonttextTest, CopperTableAndSweep) {
   for (int i = 0; i < FONTTEXT_COPPER_ENTRIES; i++) {
     bool band = i >= 366 && i < 424;
-    if (!band) ASSERT_EQ(copper_table[i][0] + copper_table[i][1] + copper_table[i][2], 3 * 238) << i;
+    if (!band) {
+      ASSERT_EQ(copper_table[i][0] + copper_table[i][1] + copper_table[i][2], 3 * 238) << i;
+    }
   }
   EXPECT_EQ(copper_table[366][0], 0xEE);
   EXPECT_EQ(copper_table[367][1], 0xDD);
@@ -78,7 +80,9 @@ TEST_F(FonttextTest, CopperLinesNeverLeaveTheTableAtAnyFrameSpeed) {
       int base = scene_fonttext_copper_base();
       ASSERT_GE(base, 0) << k;
       ASSERT_LE(base + FONTTEXT_COPPER_LINES, FONTTEXT_COPPER_ENTRIES) << k;
-      if (copper_offset >= 0.0f && copper_offset <= 608.0f) ASSERT_EQ(base, (int)copper_offset) << k;
+      if (copper_offset >= 0.0f && copper_offset <= 608.0f) {
+        ASSERT_EQ(base, (int)copper_offset) << k;
+      }
     }
   }
 }
@@ -203,7 +207,9 @@ TEST_F(FonttextTest, OptionKeysOfEachTitle) {
     unsigned char before[1024 * 4 * 260];
     memcpy(before, main_buffer + 4 * 1024 * 662, sizeof before);
     scene_fonttext_key(0x70 + t.options);
-    if (t.data != &fonttext_remake_122) EXPECT_EQ(0, memcmp(before, main_buffer + 4 * 1024 * 662, sizeof before));
+    if (t.data != &fonttext_remake_122) {
+      EXPECT_EQ(0, memcmp(before, main_buffer + 4 * 1024 * 662, sizeof before));
+    }
   }
 }
 
