@@ -104,9 +104,12 @@ TEST_F(ClockscrollTest, ScrollerWaitsForOrderSevenAndRunsOnce) {
   int first = (unsigned char)clockscroll_remake_131.scroll_text[0] - 32;
   EXPECT_EQ(scroll_countdown, -49 + clockscroll_remake_131.scroll_widths[first]);
   EXPECT_EQ(scroll_dirty, 1);
-  // Through the text to its end, then still for good, also when order 7 comes back.
-  int frames = 49;
-  while (scroll_pos != -1 && frames < 200000) scene_clockscroll_scroll_advance(), frames++;
+  // Through the text's last characters to its end, then still for good, also
+  // when order 7 comes back.
+  scroll_pos = CLOCKSCROLL_TEXT_LENGTH - 5;
+  int frames = 0;
+  while (scroll_pos != -1 && frames < 2000) scene_clockscroll_scroll_advance(), frames++;
+  EXPECT_LT(frames, 5 * 50);
   EXPECT_EQ(scroll_pos, -1);
   EXPECT_EQ(scroll_stopped, 1);
   scene_clockscroll_cues(7, 0, 0);

@@ -143,4 +143,30 @@ TEST(PagescrollRun, EscapeAndClosingEndItAndEarlyClicksDoNothing) {
   }
 }
 
+// With vertical sync off the picture fades in by the speed factor: after
+// 0.5 s it is as bright at 600 and at 20 frames a second as at 60.
+TEST(PagescrollTiming, FadeInStaysInStepAtSixHundredAndTwentyFramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  struct {
+    const char* tag;
+    const char* automation;
+    int frame;
+  } runs[] = {{"60", "dialog=502,500;", 30}, {"600", "fps=600;dialog=502,500;", 300}, {"20", "fps=20;dialog=502,500;", 10}};
+  int red[3];
+  for (int i = 0; i < 3; i++) {
+    std::string shot = tmp_path(std::string("remake-123-fps") + runs[i].tag + ".png");
+    remove_files({shot});
+    std::string f = std::to_string(runs[i].frame);
+    title_run::Run r = run(PROGRAM, std::string(runs[i].automation) + "frames=" + f + ";shot=" + f + ":" + shot,
+                           std::string("remake-123-fps") + runs[i].tag);
+    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
+    Picture p;
+    ASSERT_TRUE(p.load(shot)) << runs[i].tag;
+    red[i] = (int)(p.pixel(10, 300 + scene_dy(p, 576)) >> 16);
+  }
+  EXPECT_NEAR(red[0], 0x55 * 30 / 50, 3);
+  EXPECT_NEAR(red[1], red[0], 2);
+  EXPECT_NEAR(red[2], red[0], 5);
+}
+
 }  // namespace
