@@ -5,7 +5,6 @@
 
 #include "scene_frame.h"
 #include "wgl.h"
-#include "xm.h"
 
 namespace clockscroll {
 
@@ -21,8 +20,6 @@ int scroll_pos, scroll_countdown, scroll_stopped = 1;
 ScrollPacing scroll_pacing = {1, 10.0f, 2.0f, 2.0f, scene_clockscroll_scroll_step};
 
 namespace {
-
-GLuint textures[3];
 
 void put_scroll_glyph(int x, int glyph) {
   if (glyph < 0 || glyph >= CLOCKSCROLL_GLYPHS) return;
@@ -45,13 +42,6 @@ void mask_to_rgba() {
     }
 }
 
-void make_texture(GLuint name, int width, int height, const unsigned char* pixels) {
-  glBindTexture(GL_TEXTURE_2D, name);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
 
 }  // namespace
 
@@ -108,20 +98,8 @@ void scene_clockscroll_setup() {
 }
 
 void scene_init() {
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glShadeModel(GL_FLAT);
-  glEnable(GL_DEPTH_TEST);
   scene_clockscroll_setup();
-  glGenTextures(3, textures);
-  make_texture(textures[0], 1024, CLOCKSCROLL_PICTURE_ROWS, picture_buffer);
-  make_texture(textures[1], 1024, CLOCKSCROLL_SCROLL_ROWS, scroll_buffer);
-  make_texture(textures[2], 64, 64, nullptr);
-  for (int i = 0; i < 3; i++) scene_textures[i] = textures[i];
-}
-
-void scene_clockscroll_exit() {
-  xm_stop_at_exit();
-  glDeleteTextures(3, textures);
+  shell_create_textures();
 }
 
 int scene_draw() {
@@ -137,17 +115,17 @@ int scene_draw() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   const float cx = (float)centre_x, cy = (float)centre_y;
-  glBindTexture(GL_TEXTURE_2D, textures[0]);
+  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (picture_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, CLOCKSCROLL_PICTURE_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, picture_buffer);
     picture_dirty = 0;
   }
   scene_textured_quad(0.625f, 1.0f, cx, cy, cx + 640, cy + 512);
-  glBindTexture(GL_TEXTURE_2D, textures[2]);
+  glBindTexture(GL_TEXTURE_2D, scene_textures[2]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, CLOCKSCROLL_CLOCK_W, CLOCKSCROLL_CLOCK_H, GL_RGBA, GL_UNSIGNED_BYTE,
                   clock_buffer);
   scene_textured_quad(0.625f, 0.25f, cx + 54, cy + 112, cx + 134, cy + 144);
-  glBindTexture(GL_TEXTURE_2D, textures[1]);
+  glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (scroll_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, CLOCKSCROLL_MASK_H, GL_RGBA, GL_UNSIGNED_BYTE, scroll_buffer);
     scroll_dirty = 0;

@@ -52,7 +52,6 @@ extern ScrollPacing scroll_pacing;
 
 void scene_init();
 int scene_draw();
-void scene_clockscroll_exit();  // the music stopped, the three textures deleted
 // Everything scene_init sets up but the textures (scene_init, tests).
 void scene_clockscroll_setup();
 // Once a drawing pass before scene_draw: music start, position, clock, cues.

@@ -7,6 +7,14 @@
 
 namespace clockscroll {
 
+namespace {
+
+// The picture and the scroller from their buffers; the clock's texture, 64
+// rows high over a buffer of 16, starts empty and takes 16 rows a frame.
+const ShellTextureSet TEXTURES = {3, {{1024, CLOCKSCROLL_PICTURE_ROWS, 1}, {1024, CLOCKSCROLL_SCROLL_ROWS, 1}, {64, 64, 0}}};
+
+}  // namespace
+
 int clockscroll_title_main(const ClockscrollData* data) {
   clockscroll_data = data;
   xm_use_layout(2);
@@ -17,9 +25,11 @@ int clockscroll_title_main(const ClockscrollData* data) {
       .loop_form = SHELL_LOOP_A,
       .proc_variant = SHELL_PROC_ALL_MOUSE_SWALLOWED_2,
       .dialog_proc = shell_retro_dialog_proc,
+      .textures = &TEXTURES,
+      .texture_buffers = {picture_buffer, scroll_buffer},
       .scene_init = scene_init,
       .scene_draw = scene_draw,
-      .music_exit = scene_clockscroll_exit,
+      .music_exit = xm_stop_at_exit,
       .before_draw = scene_clockscroll_update_clock,
   };
   return shell_run_title(&title);

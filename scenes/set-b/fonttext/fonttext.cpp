@@ -27,7 +27,6 @@ const unsigned COPPER_COLOURS[29] = {0xEEDDDD, 0xEECCCC, 0xEEBBBB, 0xFFAAAA, 0xF
                                      0xFF88EE, 0xFF88FF, 0xDD88EE, 0xBB77DD, 0x9977CC, 0x7766BB, 0x6666AA, 0x7777BB,
                                      0x8888BB, 0x9999CC, 0xAAAACC, 0xBBBBDD, 0xDDDDDD};
 const int COPPER_FIRST = 366;
-GLuint textures[3];
 
 void through_palette(const RgbaBuffer& b, int x, int y, int value) {
   if (value == 0)
@@ -36,13 +35,6 @@ void through_palette(const RgbaBuffer& b, int x, int y, int value) {
     rgba_put(b, x, y, palette[value & 15][0], palette[value & 15][1], palette[value & 15][2], 255);
 }
 
-void make_texture(GLuint name, int width, int height, const unsigned char* pixels) {
-  glBindTexture(GL_TEXTURE_2D, name);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
 
 }  // namespace
 
@@ -136,20 +128,8 @@ void scene_fonttext_setup() {
 
 void scene_init() {
   xm_play(fonttext_data->module, fonttext_data->module_size, 1);
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glShadeModel(GL_FLAT);
-  glEnable(GL_DEPTH_TEST);
   scene_fonttext_setup();
-  glGenTextures(3, textures);
-  make_texture(textures[0], 1024, 1024, main_buffer);
-  make_texture(textures[1], 512, 128, sprite_buffer);
-  make_texture(textures[2], 1024, 128, scroll_buffer);
-  for (int i = 0; i < 3; i++) scene_textures[i] = textures[i];
-}
-
-void scene_fonttext_exit() {
-  xm_stop_at_exit();
-  glDeleteTextures(3, textures);
+  shell_create_textures();
 }
 
 namespace {
@@ -170,7 +150,7 @@ void draw_copper() {
 
 void draw_sprites() {
   scene_fonttext_update_sprites(frame_speed);
-  glBindTexture(GL_TEXTURE_2D, textures[1]);
+  glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (sprite_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 122, GL_RGBA, GL_UNSIGNED_BYTE, sprite_buffer);
     sprite_dirty = 0;
@@ -204,7 +184,7 @@ int scene_draw() {
   glEnable(GL_BLEND);
   glEnable(GL_ALPHA_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindTexture(GL_TEXTURE_2D, textures[0]);
+  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (main_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, FONTTEXT_MAIN_UPLOAD_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, main_buffer);
     main_dirty = 0;
@@ -214,7 +194,7 @@ int scene_draw() {
   scene_textured_rect(0.0f, 0.0f, 0.703125f, 0.5f, cx, cy, cx + 720, cy + 512);
   scene_textured_rect(0.0f, 0.5f, 0.703125f, 0.94921875f, cx, cy, cx + 720, cy + 460);
   draw_sprites();
-  glBindTexture(GL_TEXTURE_2D, textures[2]);
+  glBindTexture(GL_TEXTURE_2D, scene_textures[2]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, FONTTEXT_SCROLL_H, GL_RGBA, GL_UNSIGNED_BYTE, scroll_buffer);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   scene_textured_rect(0.0f, 0.0f, 0.6171875f, 0.5625f, cx + 44, cy + (float)scroller_y, cx + 676,

@@ -81,7 +81,6 @@ extern const int SPARKLE_PLACES[6][2];
 
 void scene_init();
 int scene_draw();
-void scene_fonttext_exit();  // the music stopped, the three textures deleted
 // Everything scene_init sets up but the music and the textures (scene_init, tests).
 void scene_fonttext_setup();
 void scene_fonttext_pictures_to_rgba();

@@ -7,10 +7,13 @@
 // the right button is down, and gives the function keys to the menu.
 #include "fonttext.h"
 #include "win32.h"
+#include "xm.h"
 
 namespace fonttext {
 
 namespace {
+
+const ShellTextureSet TEXTURES = {3, {{1024, 1024, 1}, {512, 128, 1}, {1024, 128, 1}}};
 
 LRESULT CALLBACK fonttext_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -48,9 +51,11 @@ int fonttext_title_main(const FonttextData* data) {
       .fullscreen_width = 800, .fullscreen_height = 600,
       .loop_form = SHELL_LOOP_A,
       .dialog_proc = shell_retro_dialog_proc,
+      .textures = &TEXTURES,
+      .texture_buffers = {main_buffer, sprite_buffer, scroll_buffer},
       .scene_init = scene_init,
       .scene_draw = scene_draw,
-      .music_exit = scene_fonttext_exit,
+      .music_exit = xm_stop_at_exit,
       .before_loop = scene_fonttext_start_timers,
       .before_draw = scene_fonttext_before_draw,
       .window_proc = fonttext_window_proc,

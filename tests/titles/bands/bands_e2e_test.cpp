@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "title_run.h"
+#include "title_checks.h"
 
 using namespace title_run;
 
@@ -122,21 +122,12 @@ TEST(BandsRun, EscapeEndsIt) {
 // top band reaches as far at 600 and at 20 frames a second as at 60.
 TEST(BandsTiming, BandsStayInStepAtSixHundredAndTwentyFramesASecond) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* automation;
-    int frame;
-  } runs[] = {{"60", "dialog=502,500;", 90}, {"600", "fps=600;dialog=502,500;", 900}, {"20", "fps=20;dialog=502,500;", 30}};
+  const std::vector<RateRun> runs = {{"60", "dialog=502,500;", 90}, {"600", "fps=600;dialog=502,500;", 900}, {"20", "fps=20;dialog=502,500;", 30}};
+  std::vector<Picture> shots = shots_at_rates(PROGRAM, "remake-119", runs);
   int right[3];
   for (int i = 0; i < 3; i++) {
-    std::string shot = tmp_path(std::string("remake-119-fps") + runs[i].tag + ".png");
-    remove_files({shot});
-    std::string f = std::to_string(runs[i].frame);
-    title_run::Run r = run(PROGRAM, std::string(runs[i].automation) + "frames=" + f + ";shot=" + f + ":" + shot,
-                           std::string("remake-119-fps") + runs[i].tag);
-    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
-    Picture p;
-    ASSERT_TRUE(p.load(shot)) << runs[i].tag;
+    const Picture& p = shots[(size_t)i];
+    ASSERT_GT(p.width, 0) << runs[(size_t)i].tag;
     int dy = scene_dy(p, 576);
     right[i] = 0;
     for (int x = 32; x < 720; x++)

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "title_run.h"
+#include "title_checks.h"
 
 using namespace title_run;
 
@@ -107,18 +107,7 @@ TEST(BouncerRun, WaterPicturesBobsLettersHoldAndMusic) {
 
 TEST(BouncerRun, EndsOnALeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
-  for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-136-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run r = run(PROGRAM, std::string("frames=30;") + e.input + "shot=20:" + late, std::string("remake-136-") + e.tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
-  }
+  expect_endings(PROGRAM, "remake-136", click_escape_close());
 }
 
 // With vertical sync off the stars move by the speed factor: after 1.5 s a
@@ -126,21 +115,12 @@ TEST(BouncerRun, EndsOnALeftPressEscapeAndClosing) {
 // run has them (in the band above the logo, where nothing else is drawn).
 TEST(BouncerTiming, StarsStayInStepAtSixHundredAndTwentyFramesASecond) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* automation;
-    int frame;
-  } runs[] = {{"60", "dialog=502,500;", 90}, {"600", "fps=600;dialog=502,500;", 900}, {"20", "fps=20;dialog=502,500;", 30}};
+  const std::vector<RateRun> runs = {{"60", "dialog=502,500;", 90}, {"600", "fps=600;dialog=502,500;", 900}, {"20", "fps=20;dialog=502,500;", 30}};
+  std::vector<Picture> shots = shots_at_rates(PROGRAM, "remake-136", runs);
   std::vector<int> columns[3];
   for (int i = 0; i < 3; i++) {
-    std::string shot = tmp_path(std::string("remake-136-fps") + runs[i].tag + ".png");
-    remove_files({shot});
-    std::string f = std::to_string(runs[i].frame);
-    title_run::Run r = run(PROGRAM, std::string(runs[i].automation) + "frames=" + f + ";shot=" + f + ":" + shot,
-                           std::string("remake-136-fps") + runs[i].tag);
-    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
-    Picture p;
-    ASSERT_TRUE(p.load(shot)) << runs[i].tag;
+    const Picture& p = shots[(size_t)i];
+    ASSERT_GT(p.width, 0) << runs[(size_t)i].tag;
     int dy = scene_dy(p, 576);
     for (int x = 0; x < 720; x++)
       for (int y = CY + 16; y < CY + 22; y++)
@@ -151,11 +131,11 @@ TEST(BouncerTiming, StarsStayInStepAtSixHundredAndTwentyFramesASecond) {
   }
   ASSERT_FALSE(columns[0].empty());
   for (int i = 1; i < 3; i++) {
-    ASSERT_EQ(columns[i].size(), columns[0].size()) << runs[i].tag;
+    ASSERT_EQ(columns[i].size(), columns[0].size()) << runs[(size_t)i].tag;
     // Within one frame's step of the slower run (up to 6 and 18 pixels, warped
     // by the field's curve up to twice).
     const int tolerance = i == 1 ? 12 : 40;
-    for (size_t k = 0; k < columns[0].size(); k++) EXPECT_NEAR(columns[i][k], columns[0][k], tolerance) << runs[i].tag;
+    for (size_t k = 0; k < columns[0].size(); k++) EXPECT_NEAR(columns[i][k], columns[0][k], tolerance) << runs[(size_t)i].tag;
   }
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "title_run.h"
+#include "title_checks.h"
 
 using namespace title_run;
 
@@ -121,43 +121,24 @@ TEST(ClockscrollRun, PictureClockScrollerCueAndMusic) {
 
 TEST(ClockscrollRun, EndsOnALeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
-  for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-131-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run r = run(PROGRAM, std::string("frames=30;") + e.input + "shot=20:" + late, std::string("remake-131-") + e.tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
-  }
+  expect_endings(PROGRAM, "remake-131", click_escape_close());
 }
 
 // The clock follows the wall clock, not the frames: at 600 and at 20 frames a
 // second with vertical sync off it shows what the 60 fps run shows after the
-// same time (6.5 s, across a glyph boundary of the scroller's wait).
+// same time (2.5 s, away from the seconds' edges).
 TEST(ClockscrollTiming, ClockStaysInStepAtSixHundredAndTwentyFramesASecond) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string font = read_text(DATA + "clock_font.bin");
-  struct {
-    const char* tag;
-    const char* automation;
-    int frame;
-  } runs[] = {{"60", "", 390}, {"600", "fps=600;dialog=502,500;", 3900}, {"20", "fps=20;dialog=502,500;", 130}};
+  const std::vector<RateRun> runs = {{"60", "", 150}, {"600", "fps=600;dialog=502,500;", 1500}, {"20", "fps=20;dialog=502,500;", 50}};
+  std::vector<Picture> shots = shots_at_rates(PROGRAM, "remake-131", runs);
   std::string texts[3];
   for (int i = 0; i < 3; i++) {
-    std::string shot = tmp_path(std::string("remake-131-fps") + runs[i].tag + ".png");
-    remove_files({shot});
-    std::string f = std::to_string(runs[i].frame);
-    title_run::Run r = run(PROGRAM, std::string(runs[i].automation) + "frames=" + f + ";shot=" + f + ":" + shot,
-                           std::string("remake-131-fps") + runs[i].tag);
-    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
-    Picture p;
-    ASSERT_TRUE(p.load(shot)) << runs[i].tag;
+    const Picture& p = shots[(size_t)i];
+    ASSERT_GT(p.width, 0) << runs[(size_t)i].tag;
     texts[i] = read_clock(p, scene_dy(p, 576), font);
   }
+  EXPECT_EQ(texts[0], "14:58");
   EXPECT_EQ(texts[1], texts[0]);
   EXPECT_EQ(texts[2], texts[0]);
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "title_run.h"
+#include "title_checks.h"
 
 using namespace title_run;
 
@@ -199,21 +199,12 @@ TEST(FonttextRun, EscapeAndClosingEndEachTitle) {
 TEST(FonttextTiming, CopperStaysInStepAtSixHundredAndTwentyFramesASecond) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-093";
-  struct {
-    const char* tag;
-    const char* automation;
-    int frame;
-  } runs[] = {{"60", "", 180}, {"600", "fps=600;dialog=502,500;", 1800}, {"20", "fps=20;dialog=502,500;", 60}};
+  const std::vector<RateRun> runs = {{"60", "", 180}, {"600", "fps=600;dialog=502,500;", 1800}, {"20", "fps=20;dialog=502,500;", 60}};
+  std::vector<Picture> shots = shots_at_rates(program, "remake-093", runs);
   int band_top[3];
   for (int i = 0; i < 3; i++) {
-    std::string shot = tmp_path(std::string("remake-093-fps") + runs[i].tag + ".png");
-    remove_files({shot});
-    std::string f = std::to_string(runs[i].frame);
-    title_run::Run r = run(program, std::string(runs[i].automation) + "frames=" + f + ";shot=" + f + ":" + shot,
-                           std::string("remake-093-fps") + runs[i].tag);
-    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
-    Picture p;
-    ASSERT_TRUE(p.load(shot)) << runs[i].tag;
+    const Picture& p = shots[(size_t)i];
+    ASSERT_GT(p.width, 0) << runs[(size_t)i].tag;
     int dy = scene_dy(p, 576);
     band_top[i] = -1;
     for (int y = CY + 146; y < CY + 450 && band_top[i] < 0; y++)

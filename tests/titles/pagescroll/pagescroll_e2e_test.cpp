@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "title_run.h"
+#include "title_checks.h"
 
 using namespace title_run;
 
@@ -129,39 +129,19 @@ TEST(PagescrollRun, FadesPagesClickAndTheMusicCuedEnd) {
 
 TEST(PagescrollRun, EscapeAndClosingEndItAndEarlyClicksDoNothing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:lclick:300:300;", 0}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
-  for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-123-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run r = run(PROGRAM, std::string("frames=30;") + e.input + "shot=20:" + late, std::string("remake-123-") + e.tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
-  }
+  expect_endings(PROGRAM, "remake-123", {{"click", "input=10:lclick:300:300;", 0}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}});
 }
 
 // With vertical sync off the picture fades in by the speed factor: after
 // 0.5 s it is as bright at 600 and at 20 frames a second as at 60.
 TEST(PagescrollTiming, FadeInStaysInStepAtSixHundredAndTwentyFramesASecond) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* automation;
-    int frame;
-  } runs[] = {{"60", "dialog=502,500;", 30}, {"600", "fps=600;dialog=502,500;", 300}, {"20", "fps=20;dialog=502,500;", 10}};
+  const std::vector<RateRun> runs = {{"60", "dialog=502,500;", 30}, {"600", "fps=600;dialog=502,500;", 300}, {"20", "fps=20;dialog=502,500;", 10}};
+  std::vector<Picture> shots = shots_at_rates(PROGRAM, "remake-123", runs);
   int red[3];
   for (int i = 0; i < 3; i++) {
-    std::string shot = tmp_path(std::string("remake-123-fps") + runs[i].tag + ".png");
-    remove_files({shot});
-    std::string f = std::to_string(runs[i].frame);
-    title_run::Run r = run(PROGRAM, std::string(runs[i].automation) + "frames=" + f + ";shot=" + f + ":" + shot,
-                           std::string("remake-123-fps") + runs[i].tag);
-    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
-    Picture p;
-    ASSERT_TRUE(p.load(shot)) << runs[i].tag;
+    const Picture& p = shots[(size_t)i];
+    ASSERT_GT(p.width, 0) << runs[(size_t)i].tag;
     red[i] = (int)(p.pixel(10, 300 + scene_dy(p, 576)) >> 16);
   }
   EXPECT_NEAR(red[0], 0x55 * 30 / 50, 3);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "title_run.h"
+#include "title_checks.h"
 
 using namespace title_run;
 
@@ -113,22 +113,11 @@ TEST(RedpageRun, FullScreenAnswerShowsThePageAtTheTopLeft) {
 
 TEST(RedpageRun, RightClickEscapeAndClosingEndIt) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"right", "input=10:rdown:300:300;", 2},
+  expect_endings(PROGRAM, "remake-072", {{"right", "input=10:rdown:300:300;", 2},
                  {"right-options", "input=5:lclick:300:300,10:rdown:300:300;", 2},
                  {"escape", "input=10:key:27:down;", 27},
-                 {"close", "", 0}};
-  for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-072-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run r = run(PROGRAM, std::string("msgbox=no;frames=30;") + e.input + "shot=20:" + late,
-                           std::string("remake-072-") + e.tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
-  }
+                 {"close", "", 0}},
+                 "msgbox=no;");
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// Checks the title tests share on top of title_run.h: how a title ends on its
+// inputs, and screenshots of one moment at several frame rates.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "title_run.h"
+
+namespace title_run {
+
+// An ending: the automation items that give the input, and the exit code it
+// gives (0: the program runs to its last frame and closes).
+struct Ending {
+  const char* tag;
+  const char* input;  // e.g. "input=10:key:27:down;"
+  int exit_code;
+};
+
+// Each ending in a run of 30 frames (after `items`, such as "msgbox=no;")
+// with a screenshot at frame 20: the exit code, and the screenshot only when
+// the program was still running then.
+inline void expect_endings(const std::string& program, const std::string& tag, const std::vector<Ending>& endings,
+                           const std::string& items = "") {
+  for (const Ending& e : endings) {
+    std::string late = tmp_path(tag + "-" + e.tag + ".png");
+    remove_files({late});
+    Run r = run(program, items + "frames=30;" + e.input + "shot=20:" + late, tag + "-" + e.tag);
+    EXPECT_EQ(r.exit_code, e.exit_code) << tag << " " << e.tag << r.err;
+    EXPECT_EQ(file_exists(late), e.exit_code == 0) << tag << " " << e.tag;
+  }
+}
+
+// The usual endings of a title that a left press, Escape or closing ends.
+inline const std::vector<Ending>& click_escape_close() {
+  static const std::vector<Ending> endings = {
+      {"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
+  return endings;
+}
+
+// One run at a frame rate: its automation items and the frame of the moment.
+struct RateRun {
+  const char* tag;
+  const char* automation;  // e.g. "fps=600;dialog=502,500;"
+  int frame;
+};
+
+// The screenshot of each run's frame (the run ends there); an empty picture
+// when a run failed, with the failure reported.
+inline std::vector<Picture> shots_at_rates(const std::string& program, const std::string& tag,
+                                           const std::vector<RateRun>& runs) {
+  std::vector<Picture> shots(runs.size());
+  for (size_t i = 0; i < runs.size(); i++) {
+    std::string shot = tmp_path(tag + "-fps" + runs[i].tag + ".png");
+    remove_files({shot});
+    std::string f = std::to_string(runs[i].frame);
+    Run r = run(program, std::string(runs[i].automation) + "frames=" + f + ";shot=" + f + ":" + shot,
+                tag + "-fps" + runs[i].tag);
+    EXPECT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
+    EXPECT_TRUE(shots[i].load(shot)) << runs[i].tag;
+  }
+  return shots;
+}
+
+}  // namespace title_run
