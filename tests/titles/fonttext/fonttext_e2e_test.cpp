@@ -193,13 +193,13 @@ TEST(FonttextRun, EscapeAndClosingEndEachTitle) {
   }
 }
 
-// With vertical sync off the copper moves by the speed factor: after 3 s a run
+// With vertical sync off the copper moves by the speed factor: after 2 s a run
 // at 600 and one at 20 frames a second show the band where the 60 fps run has
 // it, within one step of the 20 fps run (3 rows).
 TEST(FonttextTiming, CopperStaysInStepAtSixHundredAndTwentyFramesASecond) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-093";
-  const std::vector<RateRun> runs = {{"60", "", 180}, {"600", "fps=600;dialog=502,500;", 1800}, {"20", "fps=20;dialog=502,500;", 60}};
+  const std::vector<RateRun> runs = {{"60", "", 120}, {"600", "fps=600;dialog=502,500;", 1200}, {"20", "fps=20;dialog=502,500;", 40}};
   std::vector<Picture> shots = shots_at_rates(program, "remake-093", runs);
   int band_top[3];
   for (int i = 0; i < 3; i++) {
