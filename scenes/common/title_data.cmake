@@ -4,10 +4,10 @@
 # The title's tune composed from its own name; SHORT: the tune is too small for
 # the full YM routine and is made with the short looping one.
 #
-#   scene_dialog_picture(NAME p TITLE remake-NNN STYLE ice|fire|... COPPER c,c,c TEXT "..." "...")
-# The picture start-up dialog's 75 x 110 bitmap (dialog.bmp, lettered with
-# the lines) and its 601-byte jingle composed from the title's name; sets
-# NAME_jingle_SC68 in the caller's scope.
+#   scene_dialog_picture(NAME p TITLE remake-NNN STYLE ice|fire|... COPPER c,c,c TEXT "..." "..." [WATER])
+# The picture start-up dialog's 75 x 110 bitmap (80 x 110 for the water
+# dialog; dialog.bmp, lettered with the lines) and its 601-byte jingle
+# composed from the title's name; sets NAME_jingle_SC68 in the caller's scope.
 #
 #   scene_colour_bytes(OUT "RRGGBB,RRGGBB,...")
 # The colours as C initialisers of 3 bytes each ("0xRR, 0xGG, 0xBB, ...").
@@ -34,14 +34,18 @@ function(scene_colour_bytes out colours)
 endfunction()
 
 function(scene_dialog_picture name)
-  cmake_parse_arguments(D "" "TITLE;STYLE;COPPER" "TEXT" ${ARGN})
+  cmake_parse_arguments(D "WATER" "TITLE;STYLE;COPPER" "TEXT" ${ARGN})
   set(lines)
   foreach(line ${D_TEXT})
     list(APPEND lines --text ${line})
   endforeach()
+  set(size 75x110)
+  if(D_WATER)
+    set(size 80x110)
+  endif()
   remake_logo(OUTPUT dialog.bmp FONT brimel16
     ARGS ${lines} --style ${D_STYLE} --bevel --outline 000040 --copper ${D_COPPER} --copper-bars 8
-         --copper-height 6 --background 000011 --size 75x110 --format bmp)
+         --copper-height 6 --background 000011 --size ${size} --format bmp)
   remake_jingle(${name}_jingle SEED ${D_TITLE}-dialog TITLE "${D_TITLE}" SIZE 601)
   set(${name}_jingle_SC68 ${${name}_jingle_SC68} PARENT_SCOPE)
 endfunction()

@@ -43,6 +43,8 @@ struct BandsData {
   int scroll_length;               // characters + 1
   const unsigned char* module;
   int module_size;
+  const unsigned char* jingle;       // the start-up dialog's jingle
+  int jingle_size;
 };
 extern const BandsData* bands_data;
 

@@ -7,6 +7,7 @@
 #   bands_title(NUMBER 119 MODULE_SIZE bytes TEXT_COLOURS RRGGBB,RRGGBB,RRGGBB
 #               SCROLL_COLOURS RRGGBB x 8 LOGO_TEXT "..." SEED n)
 # Sources in data/titles/remake-NNN/: pages.txt, scroll.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(BANDS_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(bands_title)
   cmake_parse_arguments(V "" "NUMBER;MODULE_SIZE;TEXT_COLOURS;SCROLL_COLOURS;LOGO_TEXT;SEED" "" ${ARGN})
@@ -29,6 +30,7 @@ function(bands_title)
     --layout strip)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
 
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,334455,000011 TEXT ${V_NUMBER})
   set(N ${V_NUMBER})
   set(MODULE_SIZE ${V_MODULE_SIZE})
   scene_colour_bytes(TEXT_RGB "000000,${V_TEXT_COLOURS}")
@@ -42,7 +44,9 @@ function(bands_title)
     DATA ${p}_pages ${gen}/pages.txt ${p}_scroll ${gen}/scroll.txt ${p}_picture_a ${gen}/picture_a.idx
          ${p}_palette_a ${gen}/palette_a.pal ${p}_picture_b ${gen}/picture_b.idx ${p}_palette_b ${gen}/palette_b.pal
          ${p}_font ${gen}/font.bin ${p}_logo_mask ${gen}/logo_mask.idx ${p}_scroll_font ${gen}/scroll_font.bin
-         ${p}_module ${gen}/module.xm)
+         ${p}_module ${gen}/module.xm
+         ${p}_dialog_picture ${gen}/dialog.bmp ${p}_jingle ${${p}_jingle_SC68}
+    RESOURCE BITMAP 0x67 ${p}_dialog_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_bands)
 endfunction()

@@ -25,7 +25,7 @@ void before_loop() {
 
 int bands_title_main(const BandsData* data) {
   bands_data = data;
-  static const ShellTitle title = {
+  static ShellTitle title = {
       .window_caption = "Darid Iverorad Edered",
       .windowed_width = 720, .windowed_height = 576,
       .fullscreen_width = 800, .fullscreen_height = 600,
@@ -42,6 +42,8 @@ int bands_title_main(const BandsData* data) {
       .end_test = scene_bands_closed,
       .message_hook = on_message,
   };
+  title.dialog_jingle = data->jingle;
+  title.dialog_jingle_size = data->jingle_size;
   return shell_run_title(&title);
 }
 

@@ -32,6 +32,8 @@ struct BouncerData {
   const unsigned char* text;      // 1098 bytes of characters and control codes
   const unsigned char* tune;
   int tune_size;
+  const unsigned char* jingle;       // the start-up dialog's jingle
+  int jingle_size;
 };
 extern const BouncerData* bouncer_data;
 

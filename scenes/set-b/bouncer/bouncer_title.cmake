@@ -6,6 +6,7 @@
 #
 #   bouncer_title(NUMBER 136 TUNE_SIZE bytes LOGO_TEXT "..." SMALL_TEXT "...")
 # Sources in data/titles/remake-NNN/: scroll.txt (codes written as {N,...}).
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(BOUNCER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(bouncer_title)
   cmake_parse_arguments(V "" "NUMBER;TUNE_SIZE;LOGO_TEXT;SMALL_TEXT" "" ${ARGN})
@@ -26,6 +27,7 @@ function(bouncer_title)
     --blank-missing --shadow 1,1,2 --outline 4 --map 1=3,4=1 --layout strip)
   scene_title_tune(${p}_tune TITLE ${name} SIZE ${V_TUNE_SIZE})
 
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,334455,000011 TEXT ${V_NUMBER})
   set(N ${V_NUMBER})
   set(TUNE_SIZE ${V_TUNE_SIZE})
   configure_file(${BOUNCER_TEMPLATES}/bouncer_data.cpp.in ${gen}/data.cpp @ONLY)
@@ -35,7 +37,9 @@ function(bouncer_title)
   target_link_libraries(${name}-data PUBLIC scene_bouncer)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_scroll ${gen}/scroll.txt ${p}_picture1 ${gen}/picture1.idx ${p}_picture2 ${gen}/picture2.idx
-         ${p}_bob ${gen}/bob.idx ${p}_font ${gen}/font.bin ${p}_tune ${${p}_tune_SC68})
+         ${p}_bob ${gen}/bob.idx ${p}_font ${gen}/font.bin ${p}_tune ${${p}_tune_SC68}
+         ${p}_dialog_picture ${gen}/dialog.bmp ${p}_jingle ${${p}_jingle_SC68}
+    RESOURCE BITMAP 0x67 ${p}_dialog_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_bouncer)
 endfunction()

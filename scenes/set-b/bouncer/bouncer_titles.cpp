@@ -21,7 +21,7 @@ void on_message(UINT message, WPARAM, LPARAM) {
 
 int bouncer_title_main(const BouncerData* data) {
   bouncer_data = data;
-  static const ShellTitle title = {
+  static ShellTitle title = {
       .window_caption = "Darid Iverorad Edered",
       .windowed_width = 720, .windowed_height = 576,
       .fullscreen_width = 800, .fullscreen_height = 600,
@@ -38,6 +38,8 @@ int bouncer_title_main(const BouncerData* data) {
       .before_draw = scene_bouncer_before_draw,
       .message_hook = on_message,
   };
+  title.dialog_jingle = data->jingle;
+  title.dialog_jingle_size = data->jingle_size;
   return shell_run_title(&title);
 }
 

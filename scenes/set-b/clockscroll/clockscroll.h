@@ -31,6 +31,8 @@ struct ClockscrollData {
   const char* scroll_text;            // 1800 characters 32..122
   const unsigned char* module;
   int module_size;
+  const unsigned char* jingle;       // the start-up dialog's jingle
+  int jingle_size;
 };
 extern const ClockscrollData* clockscroll_data;
 

@@ -5,6 +5,7 @@
 #
 #   clockscroll_title(NUMBER 131 MODULE_SIZE bytes SKY RRGGBB,RRGGBB SEED n)
 # Sources in data/titles/remake-NNN/: scroll.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(CLOCKSCROLL_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(clockscroll_title)
   cmake_parse_arguments(V "" "NUMBER;MODULE_SIZE;SKY;SEED" "" ${ARGN})
@@ -20,6 +21,7 @@ function(clockscroll_title)
     ARGS --charset-range 32-122 --scale 4x4 --cell 48x39 --bevel 15,5 --map 1=10 --layout glyphs)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
 
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,334455,000011 TEXT ${V_NUMBER})
   set(N ${V_NUMBER})
   set(MODULE_SIZE ${V_MODULE_SIZE})
   configure_file(${CLOCKSCROLL_TEMPLATES}/clockscroll_data.cpp.in ${gen}/data.cpp @ONLY)
@@ -29,7 +31,9 @@ function(clockscroll_title)
   target_link_libraries(${name}-data PUBLIC scene_clockscroll)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_scroll ${gen}/scroll.txt ${p}_picture ${gen}/picture.rgba ${p}_clock_font ${gen}/clock_font.bin
-         ${p}_scroll_font ${gen}/scroll_font.bin ${p}_scroll_widths ${gen}/scroll_widths.bin ${p}_module ${gen}/module.xm)
+         ${p}_scroll_font ${gen}/scroll_font.bin ${p}_scroll_widths ${gen}/scroll_widths.bin ${p}_module ${gen}/module.xm
+         ${p}_dialog_picture ${gen}/dialog.bmp ${p}_jingle ${${p}_jingle_SC68}
+    RESOURCE BITMAP 0x67 ${p}_dialog_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_clockscroll)
 endfunction()

@@ -17,8 +17,8 @@ const ShellTextureSet TEXTURES = {3, {{1024, CLOCKSCROLL_PICTURE_ROWS, 1}, {1024
 
 int clockscroll_title_main(const ClockscrollData* data) {
   clockscroll_data = data;
-  xm_use_layout(2);
-  static const ShellTitle title = {
+  xm_use_layout(3);  // the second layout with the shorter volume table
+  static ShellTitle title = {
       .window_caption = "Darid Iverorad Edered",
       .windowed_width = 720, .windowed_height = 576,
       .fullscreen_width = 800, .fullscreen_height = 600,
@@ -32,6 +32,8 @@ int clockscroll_title_main(const ClockscrollData* data) {
       .music_exit = xm_stop_at_exit,
       .before_draw = scene_clockscroll_update_clock,
   };
+  title.dialog_jingle = data->jingle;
+  title.dialog_jingle_size = data->jingle_size;
   return shell_run_title(&title);
 }
 

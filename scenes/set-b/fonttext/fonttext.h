@@ -45,6 +45,8 @@ struct FonttextData {
   int option_count;    // on/off options on F1 up
   int number_row;      // row of the number option on F6/F7 (1..4), 0 for none
   int menu_gated;      // keys act only while the menu is active; a first left press ends the menu
+  const unsigned char* jingle;       // the start-up dialog's jingle
+  int jingle_size;
 };
 extern const FonttextData* fonttext_data;
 

@@ -9,6 +9,7 @@
 #   fonttext_title(NUMBER 093 MODULE_SIZE bytes PAGES 1|2 OPTION_ROW r OPTIONS n
 #                  NUMBER_ROW r|0 GATED 0|1 LOGO_TEXT "..." LOGO_STYLE style)
 # Sources in data/titles/remake-NNN/: pages.txt, scroll.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(FONTTEXT_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 # The frame's holes (picture coordinates below the logo, x0,y0,x1,y1 each),
 # inside the copper lines (window columns 102 to 613, the picture shown from 42).
@@ -37,6 +38,7 @@ function(fonttext_title)
   remake_font(OUTPUT scroll_font.bin FONT brimel8 ARGS --charset-file ${scroll_charset} --scale 4x9 --layout strip)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
 
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,334455,000011 TEXT ${V_NUMBER})
   set(N ${V_NUMBER})
   set(MODULE_SIZE ${V_MODULE_SIZE})
   set(PAGES ${V_PAGES})
@@ -53,7 +55,9 @@ function(fonttext_title)
     DATA ${p}_pages ${gen}/pages.txt ${p}_scroll ${gen}/scroll.txt ${p}_logo ${gen}/logo.idx
          ${p}_palette ${gen}/logo.pal ${p}_frame ${gen}/frame.idx ${p}_sprites ${gen}/sprites.idx
          ${p}_sparkle ${gen}/sparkle.idx ${p}_menu_font ${gen}/menu_font.bin ${p}_scroll_font ${gen}/scroll_font.bin
-         ${p}_module ${gen}/module.xm)
+         ${p}_module ${gen}/module.xm
+         ${p}_dialog_picture ${gen}/dialog.bmp ${p}_jingle ${${p}_jingle_SC68}
+    RESOURCE BITMAP 0x67 ${p}_dialog_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_fonttext)
 endfunction()

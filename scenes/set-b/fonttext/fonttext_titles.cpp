@@ -61,6 +61,8 @@ int fonttext_title_main(const FonttextData* data) {
       .window_proc = fonttext_window_proc,
   };
   title.click_exit_flag = data->menu_gated ? &menu_left : nullptr;
+  title.dialog_jingle = data->jingle;
+  title.dialog_jingle_size = data->jingle_size;
   return shell_run_title(&title);
 }
 

@@ -31,6 +31,8 @@ struct FountainData {
   uint32_t random_start[3];           // s1, s2, out
   const unsigned char* tune;
   int tune_size;
+  const unsigned char* jingle;       // the start-up dialog's jingle
+  int jingle_size;
 };
 extern const FountainData* fountain_data;
 

@@ -7,6 +7,7 @@
 #   fountain_title(NUMBER 125 TUNE_SIZE bytes RAMPS 0xRGB,... (8) RANDOM s1,s2,out
 #                  LOGO_TEXT "..." LOGO_STYLE style)
 # Sources in data/titles/remake-NNN/: page0.txt to page3.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(FOUNTAIN_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(fountain_title)
   cmake_parse_arguments(V "" "NUMBER;TUNE_SIZE;RAMPS;RANDOM;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
@@ -25,6 +26,7 @@ function(fountain_title)
     ARGS --text ${V_LOGO_TEXT} --style ${V_LOGO_STYLE} --size 208x14 --format indexed --max-colours 16)
   scene_title_tune(${p}_tune TITLE ${name} SIZE ${V_TUNE_SIZE})
 
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,334455,000011 TEXT ${V_NUMBER})
   set(N ${V_NUMBER})
   set(TUNE_SIZE ${V_TUNE_SIZE})
   set(RAMPS ${V_RAMPS})
@@ -36,7 +38,9 @@ function(fountain_title)
   target_link_libraries(${name}-data PUBLIC scene_fountain)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${page_data} ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx
-         ${p}_logo_palette ${gen}/logo.pal ${p}_tune ${${p}_tune_SC68})
+         ${p}_logo_palette ${gen}/logo.pal ${p}_tune ${${p}_tune_SC68}
+         ${p}_dialog_picture ${gen}/dialog.bmp ${p}_jingle ${${p}_jingle_SC68}
+    RESOURCE BITMAP 0x67 ${p}_dialog_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_fountain)
 endfunction()

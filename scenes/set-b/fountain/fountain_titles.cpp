@@ -24,7 +24,7 @@ LRESULT CALLBACK fountain_window_proc(HWND window, UINT message, WPARAM wparam, 
 
 int fountain_title_main(const FountainData* data) {
   fountain_data = data;
-  static const ShellTitle title = {
+  static ShellTitle title = {
       .window_caption = "Rozad Oreru-Zezoda",
       .windowed_width = 720, .windowed_height = 576,
       .fullscreen_width = 640, .fullscreen_height = 480,
@@ -38,6 +38,8 @@ int fountain_title_main(const FountainData* data) {
       .after_scene_init = sc68host_resume,
       .window_proc = fountain_window_proc,
   };
+  title.dialog_jingle = data->jingle;
+  title.dialog_jingle_size = data->jingle_size;
   return shell_run_title(&title);
 }
 

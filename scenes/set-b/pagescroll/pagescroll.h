@@ -29,6 +29,8 @@ struct PagescrollData {
   const char* pages;              // 8 pages of 280 characters
   const unsigned char* module;
   int module_size;
+  const unsigned char* jingle;       // the start-up dialog's jingle
+  int jingle_size;
 };
 extern const PagescrollData* pagescroll_data;
 

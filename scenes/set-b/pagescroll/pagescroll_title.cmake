@@ -9,6 +9,7 @@
 # and 0 in the dark one (the fades end there), and no component of the dark
 # set is above colour 0's red (the fade to black ends with colour 0).
 # Sources in data/titles/remake-NNN/: pages.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(PAGESCROLL_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(pagescroll_title)
   cmake_parse_arguments(V "" "NUMBER;MODULE_SIZE;BRIGHT;DARK;PICTURE_COLOURS;SEED" "" ${ARGN})
@@ -24,6 +25,7 @@ function(pagescroll_title)
     ARGS --kind plasma --size 224x145 --format indexed --max-colours 16 --colours ${V_PICTURE_COLOURS} --seed ${V_SEED})
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
 
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,334455,000011 TEXT ${V_NUMBER} WATER)
   set(N ${V_NUMBER})
   set(MODULE_SIZE ${V_MODULE_SIZE})
   set(BRIGHT ${V_BRIGHT})
@@ -34,7 +36,9 @@ function(pagescroll_title)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_pagescroll)
   remake_embed(${name}-data HEADER ${p}_data
-    DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_picture ${gen}/picture.idx ${p}_module ${gen}/module.xm)
+    DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_picture ${gen}/picture.idx ${p}_module ${gen}/module.xm
+         ${p}_dialog_picture ${gen}/dialog.bmp ${p}_jingle ${${p}_jingle_SC68}
+    RESOURCE BITMAP 0x67 ${p}_dialog_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_pagescroll)
 endfunction()
