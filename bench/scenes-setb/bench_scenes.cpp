@@ -3,6 +3,8 @@
 // does the same work or less).
 #include <benchmark/benchmark.h>
 
+#include "bench_shell.h"
+
 #include <cstring>
 
 #include "cubebounce.h"
@@ -38,14 +40,6 @@ const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
 
 namespace {
-
-void start_shell() {
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-  fast_frame = 0;
-  frame_speed = 1.0f;
-}
 
 void BM_WirevecFrame(benchmark::State& state) {
   start_shell();

@@ -3,6 +3,8 @@
 // drawing into their buffers at the fixed rate, in each scene's busiest state.
 #include <benchmark/benchmark.h>
 
+#include "bench_shell.h"
+
 #include <cstring>
 
 #include "bands.h"
@@ -20,14 +22,6 @@ extern const bands::BandsData bands_remake_119;
 extern const bouncer::BouncerData bouncer_remake_136;
 
 namespace {
-
-void start_shell() {
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-  fast_frame = 0;
-  frame_speed = 1.0f;
-}
 
 // The scroller running and the clock redrawn.
 void BM_ClockscrollFrame(benchmark::State& state) {
