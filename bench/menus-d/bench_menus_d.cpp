@@ -1,0 +1,89 @@
+// Scene work a frame of the set-D menu and page scenes (target under 0.2 ms of
+// CPU), the GL calls left out.
+#include <benchmark/benchmark.h>
+
+#include "bouncelogo.h"
+#include "bubblemenu.h"
+#include "patternstrips.h"
+#include "pulsebar.h"
+#include "staticpage.h"
+
+extern const bubblemenu::BubbleMenuTitle bubblemenu_remake_357;
+extern const patternstrips::PatternStripsTitle patternstrips_remake_381;
+extern const bouncelogo::BounceLogoTitle bouncelogo_remake_360;
+extern const staticpage::StaticPageTitle staticpage_remake_386;
+extern const pulsebar::PulseBarTitle pulsebar_remake_373;
+
+namespace {
+
+void BM_BubbleTrainerBubblesAndPages(benchmark::State& state) {
+  using namespace bubblemenu;
+  frame_speed = 1.0f;
+  scene_bubblemenu_reset(&bubblemenu_remake_357);
+  scene_bubblemenu_first_page();
+  menu_active = 1;
+  for (auto _ : state) {
+    bubble_timer = 0;  // a bubble step every frame, the worst case
+    scene_bubblemenu_animate();
+    scene_bubblemenu_page_step();
+    if (holding) holding = 0, fading = 1;
+    benchmark::DoNotOptimize(bubbles[3].x);
+  }
+}
+BENCHMARK(BM_BubbleTrainerBubblesAndPages)->Unit(benchmark::kMicrosecond);
+
+void BM_PatternStripsMotionAndFade(benchmark::State& state) {
+  using namespace patternstrips;
+  frame_speed = 1.0f;
+  scene_patternstrips_reset(&patternstrips_remake_381);
+  for (auto _ : state) {
+    scene_strips_move();
+    scene_speed_rotation();
+    scene_text_fade();
+    if (holding) fading_out = 1;
+    benchmark::DoNotOptimize(strip_offsets[7]);
+  }
+}
+BENCHMARK(BM_PatternStripsMotionAndFade)->Unit(benchmark::kMicrosecond);
+
+void BM_BouncingLogoMotionAndWipe(benchmark::State& state) {
+  using namespace bouncelogo;
+  frame_speed = 1.0f;
+  scene_bouncelogo_reset(&bouncelogo_remake_360);
+  scene_bouncelogo_build();
+  scene_bouncelogo_measure();
+  opening = 0;
+  for (auto _ : state) {
+    scene_bouncelogo_motion();
+    if (printed) printed = 0, wiping = 1;
+    scene_bouncelogo_page_step();
+    benchmark::DoNotOptimize(text_pixels[400]);
+  }
+}
+BENCHMARK(BM_BouncingLogoMotionAndWipe)->Unit(benchmark::kMicrosecond);
+
+void BM_LineWeb(benchmark::State& state) {
+  using namespace staticpage;
+  frame_speed = 1.0f;
+  scene_staticpage_reset(&staticpage_remake_386);
+  for (auto _ : state) {
+    scene_web_step();
+    benchmark::DoNotOptimize(buffer_pixels[4 * (125 + 512 * 125)]);
+  }
+}
+BENCHMARK(BM_LineWeb)->Unit(benchmark::kMicrosecond);
+
+void BM_PulseBarOptionChange(benchmark::State& state) {
+  using namespace pulsebar;
+  scene_pulsebar_reset(&pulsebar_remake_373);
+  scene_pulsebar_build();
+  for (auto _ : state) {
+    scene_menu_option_up((int)(state.iterations() % 9));
+    benchmark::DoNotOptimize(text_pixels[4 * (248 + 512 * 80)]);
+  }
+}
+BENCHMARK(BM_PulseBarOptionChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
