@@ -53,6 +53,7 @@ void scene_vecdots_init_state() {
   logo_bounces = 0;
   logo_dropping = 1;
   logo_uploaded = 0;
+  if (title->member.always_inside_out) inside_out = 1;
   cube_dirty = text_dirty = 0;
   memset(text_buffer, 0, sizeof text_buffer);
   memset(cube_buffer, 0, sizeof cube_buffer);
@@ -120,11 +121,25 @@ void scene_vecdots_fade_text() {
   stage = STAGE_ENDING;
 }
 
+void scene_vecdots_text_stage() {
+  if (stage == STAGE_FADING && title->member.fade_plots_dots) {
+    if (dots_on) scene_vecdots_draw_dots(0);
+  } else {
+    scene_vecdots_text_driver();
+  }
+  if (stage == STAGE_FADING) scene_vecdots_fade_text();
+}
+
 void scene_vecdots_click() {
   if (stage == STAGE_TEXT) stage = STAGE_FADING;
 }
 
 void scene_vecdots_space_up() { inside_out = !inside_out; }
+
+void scene_vecdots_space(int pressed) {
+  const SpaceKey key = title->member.space;
+  if ((key == SPACE_RELEASE && !pressed) || (key == SPACE_PRESS && pressed)) scene_vecdots_space_up();
+}
 
 static void draw_buffer(int texture, const unsigned char* pixels, int* dirty, float u0, float alpha) {
   glBindTexture(GL_TEXTURE_2D, scene_textures[texture]);
@@ -151,9 +166,8 @@ int scene_draw() {
   if (stage == STAGE_TEXT || stage == STAGE_FADING) {
     draw_buffer(TEX_TEXT, text_buffer, &text_dirty, 0.0f, text_alpha);
     glDisable(GL_TEXTURE_2D);
-    scene_vecdots_text_driver();
+    scene_vecdots_text_stage();
     glEnable(GL_TEXTURE_2D);
-    if (stage == STAGE_FADING) scene_vecdots_fade_text();
   }
   scene_vecdots_draw_logo();
   if (stage == STAGE_ENDING) draw_buffer(TEX_TEXT, text_buffer, &text_dirty, 0.03125f, 1.0f);

@@ -7,12 +7,14 @@
 // cubes inside out. Everything is drawn at double size from a 336 x 274 space.
 //
 // A title of the family is a VecdotsTitle record (its texts, logo, fonts,
-// colour ramps and module); the scene's state is open here so that the titles
-// built on this scene can drive and test it.
+// colour ramps and module, and how it differs from the first of them); the
+// scene's state is open here so that the titles built on this scene can drive
+// and test it.
 #pragma once
 
 #include "gfx_fade.h"
 #include "scene_common.h"
+#include "shell.h"
 #include "win32_types.h"
 
 namespace vecdots {
@@ -34,6 +36,29 @@ constexpr int BUFFER_WIDTH = 512;
 
 enum Stage { STAGE_LOGO = 0, STAGE_TEXT = 1, STAGE_FADING = 2, STAGE_ENDING = 3 };
 
+// How the Space key reaches the cubes.
+enum SpaceKey {
+  SPACE_RELEASE = 0,  // a release turns them inside out and back
+  SPACE_PRESS,        // a press does
+  SPACE_IGNORED,      // Space only sets its key table entry
+};
+
+// Where a title differs from the first one built on this scene; the defaults
+// are that title's.
+struct VecdotsMember {
+  // 0: a finished screen stays until the click. Otherwise the screen is held
+  // this many 0.02 s from the frame it is finished in; then the landed lines
+  // are cleared and the next screen (the text's next 27 lines) is formed.
+  int screen_hold_ticks = 0;
+  // The fade after the click first plots the dots still in flight into the
+  // text buffer (and moves them no further).
+  int fade_plots_dots = 0;
+  SpaceKey space = SPACE_RELEASE;
+  // The grid's cubes always show their hidden faces (the face test of the
+  // inside-out state whatever Space did).
+  int always_inside_out = 0;
+};
+
 struct VecdotsTitle {
   const unsigned char* logo;          // 32 x 181 colour indices, 0 transparent
   const unsigned char* logo_palette;  // 3 bytes an entry
@@ -46,6 +71,7 @@ struct VecdotsTitle {
   const unsigned char* cube_ramps;    // 11 ramps of 50 big-endian 0x0RGB words, one a column
   const unsigned char* module;        // the XM module
   int module_size;
+  VecdotsMember member;
 };
 extern const VecdotsTitle* title;
 
@@ -87,6 +113,10 @@ extern Dot dots[MAX_DOTS];
 extern int dot_count;            // never below 0
 extern unsigned char line_bitmap[LINE_HEIGHT * LINE_WIDTH];
 extern int line_number, dot_stage, dots_on, line_needed, screen_complete;
+// A held screen (titles with a screen hold): set with the hold timer's start
+// when a screen is finished; the main loop's part clears it.
+extern int screen_held;
+extern FrameTimer hold_timer;
 extern float dot_accumulator;
 extern int text_position;
 
@@ -121,10 +151,19 @@ void scene_vecdots_land_line();
 void scene_vecdots_scroller();
 void scene_vecdots_scroll_step();
 void scene_vecdots_fade_text();  // stage 2
+// Stages 1 and 2 after the text buffer is drawn: the text driver, and in
+// stage 2 the fade (titles whose fade plots the dots plot them instead of
+// driving them).
+void scene_vecdots_text_stage();
+// The main loop's part of a screen hold: once the hold's time has passed, the
+// hold ends and the landed lines (the text buffer's top 236 rows) are cleared.
+void scene_vecdots_hold();
 
 // Input (the window procedure calls these).
 void scene_vecdots_click();      // stage 1 -> 2
 void scene_vecdots_space_up();   // inside out and back
+// Space pressed or released, as the title takes it.
+void scene_vecdots_space(int pressed);
 LRESULT CALLBACK scene_vecdots_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // The whole program of a vector dots title: its shell table, then the shell.

@@ -15,6 +15,11 @@ unsigned char line_bitmap[LINE_HEIGHT * LINE_WIDTH];
 int line_number = 0, dot_stage = 0, dots_on = 0, line_needed = 1, screen_complete = 0;
 float dot_accumulator = 0.0f;
 int text_position = 0;
+int screen_held = 0;
+FrameTimer hold_timer;
+
+// The landed lines: the text buffer's rows above the scroller.
+constexpr int HELD_ROWS = 236;
 
 unsigned char strip[SCROLL_GLYPH_H * STRIP_WIDTH];
 int strip_countdown = 0, scroll_position = 0;
@@ -29,6 +34,7 @@ void scene_vecdots_init_text() {
   dots_on = 0;
   line_needed = 1;
   screen_complete = 0;
+  screen_held = 0;
   text_position = 0;
 }
 
@@ -136,6 +142,11 @@ void scene_vecdots_text_driver() {
     if (line_number > LAST_LINE) {
       line_number = 0;
       screen_complete = 1;
+      if (title->member.screen_hold_ticks > 0) {
+        dot_count = 0;
+        screen_held = 1;
+        shell_timer_start(hold_timer);
+      }
       return;
     }
     scene_vecdots_build_text();
@@ -145,6 +156,15 @@ void scene_vecdots_text_driver() {
     }
   }
   if (dots_on) scene_vecdots_draw_dots(1);
+}
+
+void scene_vecdots_hold() {
+  if (!screen_held || !shell_timer_elapsed(hold_timer, 0.02f * (float)title->member.screen_hold_ticks)) return;
+  screen_held = 0;
+  screen_complete = 0;
+  line_needed = 1;
+  memset(text_buffer, 0, (size_t)4 * BUFFER_WIDTH * HELD_ROWS);
+  text_dirty = 1;
 }
 
 void scene_vecdots_scroll_step() {

@@ -4,14 +4,21 @@
 # the program.
 #
 #   vecdots_title(NUMBER 062 SCROLL_LENGTH 123 LOGO_TEXT L O G O
-#                 RAMPS RRGGBB ... (11 colours) DIALOG_TEXT A B C)
+#                 RAMPS RRGGBB ... (11 colours) DIALOG_TEXT A B C
+#                 [MODULE_SIZE bytes] [MUSIC_OF NNN]
+#                 [SCREEN_HOLD ticks] [FADE_PLOTS_DOTS] [SPACE RELEASE|PRESS|IGNORED]
+#                 [ALWAYS_INSIDE_OUT])
 # Sources in data/titles/remake-NNN/: text.txt (lines of at most 36 characters,
 # '~' ends a line, '^' makes its dots start from one point, '@' ends the text),
 # scroll.txt (one line of SCROLL_LENGTH characters) and music.txt (the module's
-# description for xm-writer).
+# description for xm-writer; MUSIC_OF takes another title's). SCREEN_HOLD holds
+# every finished screen of 27 lines so many 0.02 s and then forms the next;
+# FADE_PLOTS_DOTS, SPACE and ALWAYS_INSIDE_OUT are the member's differences of
+# VecdotsMember.
 set(VECDOTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 function(vecdots_title)
-  cmake_parse_arguments(V "" "NUMBER;SCROLL_LENGTH" "LOGO_TEXT;RAMPS;DIALOG_TEXT" ${ARGN})
+  cmake_parse_arguments(V "FADE_PLOTS_DOTS;ALWAYS_INSIDE_OUT" "NUMBER;SCROLL_LENGTH;MODULE_SIZE;MUSIC_OF;SCREEN_HOLD;SPACE"
+    "LOGO_TEXT;RAMPS;DIALOG_TEXT" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -40,7 +47,11 @@ function(vecdots_title)
   if(NOT i EQUAL 11)
     message(FATAL_ERROR "vecdots_title(${V_NUMBER}): RAMPS takes 11 colours, one a grid column")
   endif()
-  remake_module(OUTPUT music.xm SOURCE ${src}/music.txt)
+  set(music ${src}/music.txt)
+  if(V_MUSIC_OF)
+    set(music ${CMAKE_SOURCE_DIR}/data/titles/remake-${V_MUSIC_OF}/music.txt)
+  endif()
+  remake_module(OUTPUT music.xm SOURCE ${music})
   set(dialog)
   foreach(line ${V_DIALOG_TEXT})
     list(APPEND dialog --text ${line})
@@ -52,6 +63,28 @@ function(vecdots_title)
 
   set(N ${V_NUMBER})
   set(SCROLL_LENGTH ${V_SCROLL_LENGTH})
+  set(MODULE_CHECK "")
+  if(V_MODULE_SIZE)
+    set(MODULE_CHECK "static_assert(R${V_NUMBER}_MODULE_SIZE == ${V_MODULE_SIZE}, \"remake-${V_NUMBER} plays a module of ${V_MODULE_SIZE} bytes\");")
+  endif()
+  if(NOT V_SCREEN_HOLD)
+    set(V_SCREEN_HOLD 0)
+  endif()
+  if(NOT V_SPACE)
+    set(V_SPACE RELEASE)
+  endif()
+  set(MEMBER "{${V_SCREEN_HOLD}, ")
+  if(V_FADE_PLOTS_DOTS)
+    string(APPEND MEMBER "1, ")
+  else()
+    string(APPEND MEMBER "0, ")
+  endif()
+  string(APPEND MEMBER "vecdots::SPACE_${V_SPACE}, ")
+  if(V_ALWAYS_INSIDE_OUT)
+    string(APPEND MEMBER "1}")
+  else()
+    string(APPEND MEMBER "0}")
+  endif()
   configure_file(${VECDOTS_DIR}/vecdots_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${VECDOTS_DIR}/vecdots_main.cpp.in ${gen}/main.cpp @ONLY)
   add_library(${name}-data STATIC ${gen}/data.cpp)

@@ -1,7 +1,8 @@
 // The shell table and window procedure of the vector dots titles: the retro
 // dialog with the title's jingle, 720 x 576 windowed and 800 x 600 in full
 // screen, a left click that only fades the text, and the ending's last frame
-// that ends the loop.
+// that ends the loop. Titles that hold their screens take a message and a
+// frame in each pass and end their screen holds before the frame.
 #include "shell.h"
 #include "vecdots.h"
 #include "win32.h"
@@ -18,8 +19,9 @@ LRESULT CALLBACK scene_vecdots_window_proc(HWND window, UINT message, WPARAM wpa
     case WM_LBUTTONDOWN:
       scene_vecdots_click();
       return 0;
+    case WM_KEYDOWN:
     case WM_KEYUP:
-      if (wparam == VK_SPACE) scene_vecdots_space_up();
+      if (wparam == VK_SPACE) scene_vecdots_space(message == WM_KEYDOWN);
       break;
     default:
       break;
@@ -44,6 +46,10 @@ static ShellTitle vecdots_shell_title = {
 
 int vecdots_title_main(const VecdotsTitle* data, const unsigned char* jingle, int jingle_size) {
   title = data;
+  if (data->member.screen_hold_ticks > 0) {
+    vecdots_shell_title.loop_form = SHELL_LOOP_C;
+    vecdots_shell_title.before_draw = scene_vecdots_hold;
+  }
   vecdots_shell_title.dialog_jingle = jingle;
   vecdots_shell_title.dialog_jingle_size = jingle_size;
   return shell_run_title(&vecdots_shell_title);
