@@ -179,6 +179,7 @@ extern const ShellTextureSet SHELL_TEXTURES_512_64;         // 512x512, 64x64 fr
 extern const ShellTextureSet SHELL_TEXTURES_512_256;        // 512x512, 256x256 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_512_256X16;     // 512x512, 256x16 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_512_256_512;    // 512x512, 256x256, 512x512 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_512_256X2;      // 512x512, 2 x 256x256 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_2X256;          // 2 x 256x256 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_48_512_EMPTY;   // 48x48 (a repeating pattern), 512x512 empty
 

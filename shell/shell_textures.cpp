@@ -20,6 +20,7 @@ const ShellTextureSet SHELL_TEXTURES_512_256 = {2, {{512, 512, 1}, {256, 256, 1}
 const ShellTextureSet SHELL_TEXTURES_512_256X16 = {2, {{512, 512, 1}, {256, 16, 1}}};
 const ShellTextureSet SHELL_TEXTURES_512_256_512 = {3, {{512, 512, 1}, {256, 256, 1}, {512, 512, 1}}};
 const ShellTextureSet SHELL_TEXTURES_48_512_EMPTY = {2, {{48, 48, 0}, {512, 512, 0}}};
+const ShellTextureSet SHELL_TEXTURES_512_256X2 = {3, {{512, 512, 1}, {256, 256, 1}, {256, 256, 1}}};
 const ShellTextureSet SHELL_TEXTURES_2X256 = {2, {{256, 256, 1}, {256, 256, 1}}};
 
 void shell_create_textures() {
