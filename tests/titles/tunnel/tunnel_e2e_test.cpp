@@ -1,0 +1,118 @@
+// The tunnel titles run headless in their 720 x 576 window (scene area at
+// (40, 32)): on the brownish-red ground (68, 34, 34) only the picture stands
+// for 96 frames, at x 70 .. 166 and y 48 .. 528, sharpening; from frame 96 the
+// tunnel fills the scene area, the panel hidden for ten seconds (to frame
+// 697); then it slides in over 63 frames, its text from x 184 when it is in.
+// The tune plays from the start; a left press ends the program with 1, Escape
+// with 27, closing with 0.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "title_run.h"
+
+using namespace title_run;
+
+namespace {
+
+const int WINDOW_H = 576;
+const unsigned GROUND = 0x442222;
+
+int count_if(const Picture& p, Box b, bool (*test)(unsigned)) {
+  int n = 0;
+  for (int y = b.y0 < 0 ? 0 : b.y0; y < b.y1 && y < p.height; y++)
+    for (int x = b.x0 < 0 ? 0 : b.x0; x < b.x1 && x < p.width; x++) n += test(p.pixel(x, y));
+  return n;
+}
+bool not_ground(unsigned c) { return c != GROUND; }
+bool white(unsigned c) { return c == 0xFFFFFF; }
+
+// Colour changes along a row: few in coarse blocks, many at full detail.
+int changes(const Picture& p, int y) {
+  int n = 0;
+  for (int x = 71; x < 166; x++) n += p.pixel(x, y) != p.pixel(x - 1, y);
+  return n;
+}
+
+class TunnelRun : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  }
+};
+
+TEST_P(TunnelRun, PictureTunnelAndPanel) {
+  const std::string name = std::string("remake-") + GetParam();
+  const std::string program = std::string(TITLES_BIN) + "/" + name;
+  const int shots[] = {20, 94, 200, 730, 790};
+  std::vector<std::string> files;
+  std::string automation = "frames=791;wav=" + tmp_path(name + ".wav") + ";shot=";
+  for (int k : shots) {
+    files.push_back(tmp_path(name + "-" + std::to_string(k) + ".png"));
+    automation += (k == shots[0] ? "" : ",") + std::to_string(k) + ":" + files.back();
+  }
+  files.push_back(tmp_path(name + ".wav"));
+  remove_files(files);
+  title_run::Run r = run(program, automation, name);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture p[5];
+  for (int i = 0; i < 5; i++) ASSERT_TRUE(p[i].load(files[i])) << files[i];
+  const int dy = scene_dy(p[0], WINDOW_H);
+
+  // Phase 0: the picture alone, in its place; coarse, then detailed.
+  for (int i = 0; i < 2; i++) {
+    EXPECT_EQ(count_if(p[i], Box{0, 0, 70, 576}, not_ground), 0) << shots[i];
+    EXPECT_EQ(count_if(p[i], Box{166, 0, 720, 576}, not_ground), 0) << shots[i];
+    EXPECT_EQ(count_if(p[i], Box{0, 0, 720, 48 + dy}, not_ground), 0) << shots[i];
+    EXPECT_EQ(count_if(p[i], Box{0, 528 + dy, 720, 576}, not_ground), 0) << shots[i];
+    EXPECT_GT(count_if(p[i], Box{70, 48 + dy, 166, 528 + dy}, not_ground), 20000) << shots[i];
+  }
+  int coarse = 0, fine = 0;
+  for (int y = 60; y < 520; y += 10) {
+    coarse += changes(p[0], y + dy);
+    fine += changes(p[1], y + dy);
+  }
+  EXPECT_GT(fine, 2 * coarse);
+  // The white of the sharp picture (its brightest colour) is reached at the end.
+  EXPECT_GT(count_if(p[1], Box{70, 48 + dy, 166, 528 + dy}, white), 100);
+
+  // Phase 1: the tunnel growing from its seed over the scene area, the ground
+  // only around it; the panel hidden (no white right of the picture).
+  const int tunnel_early = count_if(p[2], Box{40, 32 + dy, 680, 544 + dy}, not_ground);
+  EXPECT_GT(tunnel_early, 20000);
+  EXPECT_GT(count_if(p[4], Box{40, 32 + dy, 680, 544 + dy}, not_ground), tunnel_early);
+  EXPECT_EQ(count_if(p[2], Box{0, 0, 40, 576}, not_ground), 0);
+  EXPECT_EQ(count_if(p[2], Box{680, 0, 720, 576}, not_ground), 0);
+  EXPECT_EQ(count_if(p[2], Box{170, 0, 720, 576}, white), 0);
+  // Sliding in: at frame 730, 33 steps in, the panel starts at 184 + 2 x curve(30) = 302.
+  EXPECT_GT(count_if(p[3], Box{302, 0, 680, 576}, white), 500);
+  EXPECT_EQ(count_if(p[3], Box{170, 0, 300, 576}, white), 0);
+  // In: the text from x 184, its first line at y 32 + 2 x 2.
+  EXPECT_GT(count_if(p[4], Box{184, 36 + dy, 200, 56 + dy}, white), 10);
+  EXPECT_EQ(count_if(p[4], Box{170, 0, 184, 576}, white), 0);
+  EXPECT_EQ(count_if(p[4], Box{170, 0, 720, 36 + dy}, white), 0);
+
+  Wav wav;
+  ASSERT_TRUE(wav.load(files.back()));
+  EXPECT_GT(wav.rms_at(0.5, 2.0), 100.0);
+  EXPECT_GT(wav.rms_at(10.0, 2.0), 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TunnelRun, ::testing::Values("106", "134"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string("remake_") + i.param; });
+
+TEST(TunnelEnd, LeftPressEscapeAndClosing) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-106";
+  struct {
+    const char* tag;
+    const char* input;
+    int exit_code;
+  } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
+  for (auto& e : endings) {
+    title_run::Run r = run(program, std::string("frames=30;") + e.input, std::string("remake-106-") + e.tag);
+    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
+  }
+}
+
+}  // namespace
