@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "sc68host.h"
+#include "sidmon_player.h"
 #include "scene_frame.h"
 #include "shell.h"
 #include "wgl.h"
@@ -18,7 +19,7 @@ const char scroll_charset[] = "abcdefghijklmnopqrstuvwxyz0123456789     !'~()+,-
 unsigned char page_buffer[512 * 512 * 4];
 unsigned char logo_buffer[512 * 512 * 4];
 static const RgbaBuffer PAGE = {page_buffer, 512, 512};
-static const RgbaBuffer LOGO = {logo_buffer, 512, 512};
+const RgbaBuffer LOGO = {logo_buffer, 512, 512};
 
 int line_colours[8][35][3];
 int raster_table[96][3];
@@ -57,6 +58,14 @@ static const unsigned RASTER_SOURCE[41] = {
     0xDD8B48, 0xCC7A38, 0xBB7030, 0xAA6528, 0x995B20, 0x885118, 0x774710, 0x663D08, 0x553300,
     0x553300, 0x553300, 0x553300, 0x553300, 0x553300};
 
+// The SidMon screens' rows: brown to pale yellow and back, in steps of their own.
+static const unsigned SIDMON_RASTER_SOURCE[41] = {
+    0x553300, 0x553300, 0x553300, 0x553300, 0x553300, 0x553300, 0x553300, 0x663300, 0x664400,
+    0x775511, 0x886611, 0x996611, 0x997722, 0xAA8822, 0xBB9933, 0xCCAA44, 0xCCBB44, 0xDDCC55,
+    0xEEDD66, 0xEEEE77, 0xFFFF88, 0xFFFF88, 0xEEEE77, 0xEEDD66, 0xDDCC55, 0xCCBB44, 0xCCAA44,
+    0xBB9933, 0xAA8822, 0x997722, 0x996611, 0x886611, 0x775511, 0x664400, 0x663300, 0x553300,
+    0x553300, 0x553300, 0x553300, 0x553300, 0x553300};
+
 static int scroll_glyph(char c) { return scene_charset_index(c, scroll_charset); }
 
 static void scroll_restart() {
@@ -82,8 +91,9 @@ void scene_slidepage_init_tables() {
 }
 
 void scene_slidepage_init_scroller() {
+  const unsigned* rows = title->sidmon ? SIDMON_RASTER_SOURCE : RASTER_SOURCE;
   for (int n = 0; n < 96; n++) {
-    unsigned c = RASTER_SOURCE[(n / 2) % 41];
+    unsigned c = rows[(n / 2) % 41];
     raster_table[n][0] = (int)((c >> 16) & 0xFF);
     raster_table[n][1] = (int)((c >> 8) & 0xFF);
     raster_table[n][2] = (int)(c & 0xFF);
@@ -98,7 +108,8 @@ void scene_slidepage_init_scroller() {
 }
 
 void scene_logo_to_rgba() {
-  for (int y = 0; y < LOGO_HEIGHT; y++)
+  const int height = title->sidmon ? BAND_LOGO_HEIGHT : LOGO_HEIGHT;
+  for (int y = 0; y < height; y++)
     for (int x = 0; x < LOGO_WIDTH; x++) {
       int v = title->logo[y * LOGO_WIDTH + x];
       if (v == 0 || v >= title->palette_entries) continue;
@@ -276,12 +287,18 @@ void scene_slidepage_draw_logo() {
 }
 
 void scene_init() {
-  sc68host_load_tune();
-  sc68host_open_output();
-  sc68host_resume();
+  if (title->sidmon) {
+    sidmon_resume(sidmon_start(&sidmon_drivers[SIDMON_DRIVER_SIDMON1], title->sidmon->module,
+                               title->sidmon->module_size));
+  } else {
+    sc68host_load_tune();
+    sc68host_open_output();
+    sc68host_resume();
+  }
   scene_slidepage_init_tables();
   shell_create_textures();
   scene_logo_to_rgba();
+  if (title->sidmon) scene_sidmontext_init_bands();
   scene_slidepage_init_scroller();
 }
 
@@ -306,7 +323,10 @@ int scene_draw() {
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   quad(0.625f, 0.1875f, 0.0f, 216.0f, 640.0f, 408.0f);
 
-  scene_slidepage_draw_logo();
+  if (title->sidmon)
+    scene_sidmontext_bands();
+  else
+    scene_slidepage_draw_logo();
 
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

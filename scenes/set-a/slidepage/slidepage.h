@@ -1,12 +1,23 @@
 // The slide-page scene: a 30-character line in an 8x8 font that slides into the
 // middle of the screen character by character, holds and slides out; a sine
 // scroller in a 16x12 font through raster colours; and a paletted logo that
-// squashes to its centre line and stretches back.
+// squashes to its centre line and stretches back. The SidMon music screens
+// built on it play a SidMon module instead of the SC68 tune, tint the scroller
+// with their own rows and cut a 51-row logo into seven bands that bob up and
+// down on their own.
 #pragma once
 
 #include "scene_common.h"
+#include "shell.h"
 
 namespace slidepage {
+
+// The SidMon music screen's part of a title: its module (played through the
+// SidMon 1 driver) and its size.
+struct SidmonScreen {
+  const unsigned char* module;
+  int module_size;
+};
 
 // What one title of the family brings: its texts, logo and the values that
 // differ between the titles.
@@ -21,6 +32,9 @@ struct SlideTitle {
   int palette_entries;
   const unsigned char* page_font;    // 8x8, 50 glyphs in the order of page_charset
   const unsigned char* scroll_font;  // 16x12, 60 glyphs in the order of scroll_charset
+  // Null: the SC68 tune, the squashing 320 x 56 logo and the family's raster
+  // colours. Set: the SidMon screen with its 320 x 51 logo in seven bands.
+  const SidmonScreen* sidmon = nullptr;
 };
 
 // The running title; set by the title's main() before the shell starts.
@@ -28,6 +42,7 @@ extern const SlideTitle* title;
 
 constexpr int LOGO_WIDTH = 320;
 constexpr int LOGO_HEIGHT = 56;
+constexpr int BAND_LOGO_HEIGHT = 51, BANDS = 7, BAND_ROWS = 7;
 constexpr int LOGO_MARGIN = 12;
 constexpr int LINE_LENGTH = 30;
 constexpr int TARGET_SUM = 3480;
@@ -70,6 +85,14 @@ extern float logo_top;
 extern int logo_direction;
 extern int logo_upload;
 
+// The SidMon screen's bands: their phases and offsets, the step table, and
+// the flag the 1/120 s band timer sets.
+extern unsigned char band_phase[BANDS];
+extern int band_offset[BANDS];
+extern unsigned char band_step[256];
+extern int band_update;
+extern FrameTimer band_timer;
+
 // Scene hooks.
 void scene_init();
 int scene_draw();
@@ -84,6 +107,11 @@ void scene_slidepage_update_scroller();
 void scene_slidepage_render_scroller(int x0, int y0);
 void scene_slidepage_step_logo();  // the squash and stretch of one frame
 void scene_slidepage_draw_logo();
+void scene_sidmontext_init_bands();  // phases and the step table
+void scene_sidmontext_step_bands();  // one update, when the band timer asked for it
+void scene_sidmontext_bands();       // the step and the seven band quads
+void scene_sidmontext_band_clock();  // the loop's part: the flag every 1/120 s
+void scene_sidmontext_start_band_clock();
 
 // The whole program of a slide-page title: its shell table, then the shell.
 int slidepage_title_main(const SlideTitle* data);

@@ -3,14 +3,17 @@
 # and palette), its tune composed from its own seed, a data library (so the
 # scene tests can load every title's data) and the program.
 #
-#   slidepage_title(NUMBER 001 PAGES 8 SCROLL_LENGTH 103 WOBBLE_RESET 1)
+#   slidepage_title(NUMBER 001 PAGES 8 SCROLL_LENGTH 103 WOBBLE_RESET 1
+#                   [SIDMON_MODULE_SIZE bytes LOGO_TEXT text])
 # Sources in data/titles/remake-NNN/: pages.txt (PAGES lines of 30 characters)
-# and scroll.txt (one line of SCROLL_LENGTH - 1 characters). The title's record
-# and its program are made from the family's templates beside this file.
+# and scroll.txt (one line of SCROLL_LENGTH - 1 characters); a SidMon music
+# screen also module.txt (sidmon-writer), and its 320 x 51 logo shows
+# LOGO_TEXT. The title's record and its program are made from the family's
+# templates beside this file.
 set(SLIDEPAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(slidepage_title)
-  cmake_parse_arguments(S "" "NUMBER;PAGES;SCROLL_LENGTH;WOBBLE_RESET" "" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;PAGES;SCROLL_LENGTH;WOBBLE_RESET;SIDMON_MODULE_SIZE;LOGO_TEXT" "" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -25,10 +28,30 @@ function(slidepage_title)
     ARGS --charset-file ${SLIDEPAGE_DIR}/slidepage_page_charset.txt --layout glyphs)
   remake_font(OUTPUT scroll_font.bin FONT brimel8
     ARGS --charset-file ${SLIDEPAGE_DIR}/slidepage_scroll_charset.txt --bold --cell 16x12 --layout glyphs)
-  remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
-    ARGS --text IVERORAD --cell 26x40 --style chrome --bevel --outline 000000
-         --shadow 000000 --shadow-offset 3,3 --size 320x56 --format indexed --max-colours 32)
-  remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE 27249)
+  set(music_data)
+  if(S_SIDMON_MODULE_SIZE)
+    remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
+      ARGS --text ${S_LOGO_TEXT} --cell 22x36 --style gold --bevel --outline 000000
+           --shadow 000000 --shadow-offset 3,3 --size 320x51 --format indexed --max-colours 32)
+    add_custom_command(OUTPUT ${gen}/module.sid COMMAND sidmon-writer ${src}/module.txt ${gen}/module.sid
+      DEPENDS sidmon-writer ${src}/module.txt COMMENT "sidmon-writer ${name}")
+    set(music_data ${p}_module ${gen}/module.sid)
+    set(LOGO_ROWS 51)
+    set(SIDMON_RECORD "const slidepage::SidmonScreen sidmon = {r${S_NUMBER}_module, ${S_SIDMON_MODULE_SIZE}};")
+    set(SIDMON_CHECK "static_assert(R${S_NUMBER}_MODULE_SIZE == ${S_SIDMON_MODULE_SIZE}, \"remake-${S_NUMBER} plays a SidMon module of ${S_SIDMON_MODULE_SIZE} bytes\");")
+    set(SIDMON_POINTER "&sidmon")
+    set(main_template slidepage_sidmon_main.cpp.in)
+  else()
+    remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
+      ARGS --text IVERORAD --cell 26x40 --style chrome --bevel --outline 000000
+           --shadow 000000 --shadow-offset 3,3 --size 320x56 --format indexed --max-colours 32)
+    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE 27249)
+    set(LOGO_ROWS 56)
+    set(SIDMON_RECORD "")
+    set(SIDMON_CHECK "")
+    set(SIDMON_POINTER "nullptr")
+    set(main_template slidepage_main.cpp.in)
+  endif()
 
   set(N ${S_NUMBER})
   set(PAGES ${S_PAGES})
@@ -43,15 +66,17 @@ function(slidepage_title)
     string(APPEND PAGE_LIST "line(${i})")
   endforeach()
   configure_file(${SLIDEPAGE_DIR}/slidepage_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${SLIDEPAGE_DIR}/slidepage_main.cpp.in ${gen}/main.cpp @ONLY)
+  configure_file(${SLIDEPAGE_DIR}/${main_template} ${gen}/main.cpp @ONLY)
   add_library(${name}-data STATIC ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_slidepage)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_pages ${gen}/pages.txt ${p}_scroll ${gen}/scroll.txt
          ${p}_page_font ${gen}/page_font.bin ${p}_scroll_font ${gen}/scroll_font.bin
-         ${p}_logo ${gen}/logo.idx ${p}_logo_palette ${gen}/logo.pal)
+         ${p}_logo ${gen}/logo.idx ${p}_logo_palette ${gen}/logo.pal ${music_data})
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_slidepage)
-  remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
+  if(NOT S_SIDMON_MODULE_SIZE)
+    remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
+  endif()
 endfunction()

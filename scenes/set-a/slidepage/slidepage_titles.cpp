@@ -1,11 +1,14 @@
-// The shell table of the slide-page titles: the reference entry form.
+// The shell table of the slide-page titles: the reference entry form; the
+// SidMon screens stop their module at the end and start and poll the band
+// timer.
 #include "sc68host.h"
 #include "shell.h"
+#include "sidmon_player.h"
 #include "slidepage.h"
 
 namespace slidepage {
 
-static const ShellTitle slidepage_shell_title = {
+static ShellTitle slidepage_shell_title = {
     .window_caption = "Darid Iverorad Edered",
     .windowed_width = 640, .windowed_height = 480,
     .fullscreen_width = 640, .fullscreen_height = 480,
@@ -22,6 +25,11 @@ static const ShellTitle slidepage_shell_title = {
 
 int slidepage_title_main(const SlideTitle* data) {
   title = data;
+  if (data->sidmon) {
+    slidepage_shell_title.music_exit = sidmon_stop_at_exit;
+    slidepage_shell_title.before_loop = scene_sidmontext_start_band_clock;
+    slidepage_shell_title.before_draw = scene_sidmontext_band_clock;
+  }
   return shell_run_title(&slidepage_shell_title);
 }
 
