@@ -9,6 +9,10 @@
 
 #include "cubebounce.h"
 #include "eqbars.h"
+#include "slidepage.h"
+#include "tunnel.h"
+#include "vecdots.h"
+#include "wipepages.h"
 #include "litvec.h"
 #include "picsprite.h"
 #include "plasmatext.h"
@@ -35,6 +39,10 @@ extern const plasmatext::PlasmatextData plasmatext_remake_142;
 extern const vumenu::VumenuData vumenu_remake_083;
 extern const motionvec::MotionvecData motionvec_remake_087;
 extern const sunburst::SunburstData sunburst_remake_079;
+extern const wipepages::WipepagesData wipepages_remake_088;
+extern const tunnel::TunnelData tunnel_remake_106;
+extern const slidepage::SlideTitle slidepage_remake_065;
+extern const vecdots::VecdotsTitle vecdots_remake_067;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -252,6 +260,93 @@ void BM_SunburstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SunburstFrame);
+// The logo, the typer (a character or a wipe step every other frame) and the sprite's hop.
+void BM_WipepagesFrame(benchmark::State& state) {
+  start_shell();
+  wipepages::data = &wipepages_remake_088;
+  wipepages::scene_wipepages_setup();
+  for (auto _ : state) {
+    wipepages::scene_wipepages_logo_step();
+    wipepages::scene_wipepages_sprite();
+    if (wipepages::page_hold) {
+      wipepages::page_hold = 0;
+      wipepages::wipe_active = 1;
+    }
+    benchmark::DoNotOptimize(wipepages::page_buffer[0]);
+  }
+}
+BENCHMARK(BM_WipepagesFrame);
+
+// A tunnel tick every frame (copy and paste of 289 blocks, the window's
+// conversion) and the panel's slide.
+void BM_TunnelFrame(benchmark::State& state) {
+  start_shell();
+  tunnel::data = &tunnel_remake_106;
+  tunnel::scene_tunnel_setup();
+  tunnel::tunnel_phase = 1;
+  for (auto _ : state) {
+    tunnel::scene_tunnel_step();
+    tunnel::text_hold = 0;
+    tunnel::scene_tunnel_wipe_step();
+    benchmark::DoNotOptimize(tunnel::tunnel_image[0]);
+  }
+}
+BENCHMARK(BM_TunnelFrame);
+
+// The picture's sharpening at its coarsest: the whole picture redrawn.
+void BM_TunnelMosaicFrame(benchmark::State& state) {
+  start_shell();
+  tunnel::data = &tunnel_remake_106;
+  tunnel::scene_tunnel_setup();
+  for (auto _ : state) {
+    tunnel::mosaic_timer = 0.0f;
+    tunnel::scene_tunnel_mosaic_step();
+    benchmark::DoNotOptimize(tunnel::picture_image[0]);
+  }
+}
+BENCHMARK(BM_TunnelMosaicFrame);
+
+// The SidMon screen: the sliding line, the wave scroller and a band update.
+void BM_SidmonScreenFrame(benchmark::State& state) {
+  start_shell();
+  slidepage::title = &slidepage_remake_065;
+  slidepage::scene_slidepage_init_tables();
+  slidepage::scene_sidmontext_init_bands();
+  slidepage::scene_slidepage_init_scroller();
+  scene_go = 1;
+  waiting = 0;
+  for (auto _ : state) {
+    slidepage::scene_slidepage_update_line();
+    waiting = 0;
+    scene_go = 1;
+    slidepage::scene_slidepage_update_scroller();
+    slidepage::band_update = 1;
+    slidepage::scene_sidmontext_step_bands();
+    benchmark::DoNotOptimize(slidepage::page_buffer[0]);
+  }
+}
+BENCHMARK(BM_SidmonScreenFrame);
+
+// The vector dots member in its text stage: the cube grid, the row waves, the
+// scroller and the text driver (the dots as points need GL: the driver's
+// bookkeeping only).
+void BM_VecdotsMemberFrame(benchmark::State& state) {
+  start_shell();
+  vecdots::title = &vecdots_remake_067;
+  vecdots::scene_vecdots_init_state();
+  vecdots::scene_vecdots_init_tables();
+  vecdots::scene_vecdots_init_cubes();
+  vecdots::scene_vecdots_init_text();
+  while (!vecdots::scene_vecdots_logo_step()) {
+  }
+  for (auto _ : state) {
+    vecdots::scene_vecdots_draw_object();
+    vecdots::scene_vecdots_scroller();
+    vecdots::scene_vecdots_hold();
+    benchmark::DoNotOptimize(vecdots::cube_buffer[0]);
+  }
+}
+BENCHMARK(BM_VecdotsMemberFrame);
 
 }  // namespace
 

@@ -15,11 +15,11 @@ namespace {
 // frames 0: cancelled in the dialog ("or Die!").
 double run_seconds(const std::string& title, int frames) {
   // Vertical sync off: 502 in the picture dialogs; the plain dialog of
-  // remake-064, -068, -079, -080, -087, -103, -118, -132 and -141 has its radio button at 503.
+  // remake-064, -065, -068, -079, -080, -087, -103, -118, -132 and -141 has its radio button at 503.
   // remake-072 asks its screen mode in a message box and keeps vertical sync on.
   bool plain = title == "remake-080" || title == "remake-103" || title == "remake-132" || title == "remake-141" ||
                title == "remake-064" || title == "remake-068" || title == "remake-079" || title == "remake-087" ||
-               title == "remake-118";
+               title == "remake-118" || title == "remake-065";
   std::string off = plain ? "503" : "502";
   std::string dialog = "dialog=" + off + (frames ? ",500" : ",501");
   if (title == "remake-072") dialog = "msgbox=no";
@@ -83,5 +83,10 @@ TITLE_BENCH("remake-125")
 TITLE_BENCH("remake-119")
 TITLE_BENCH("remake-136")
 BENCHMARK_CAPTURE(BM_TitleFrame, "remake-072", "remake-072")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+TITLE_BENCH("remake-088")
+TITLE_BENCH("remake-102")
+TITLE_BENCH("remake-106")
+TITLE_BENCH("remake-065")
+TITLE_BENCH("remake-067")
 
 BENCHMARK_MAIN();

@@ -31,26 +31,51 @@ int toward(int value, int target) { return value < target ? value + 1 : value > 
 // The centre marker: 4 x 5, the end rows only in the middle two columns.
 const unsigned char MARKER[5][4] = {{0, 1, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {0, 1, 1, 0}};
 
-bool inside(int x, int y) { return y > 0 && y < 512 && x > 0 && x < 512; }
+// Cells with 0 < row < 512 and 0 < column < 512 are read and written; the
+// ring moves on one place for every cell of a block, inside or out, so that
+// the copy and the paste pass stay aligned.
+constexpr int LIMIT = 512;
+
+// The block row's columns [first, last) that lie inside, relative to x.
+bool row_span(int x, int y, int width, int* first, int* last) {
+  if (y <= 0 || y >= LIMIT) return false;
+  *first = x < 1 ? 1 - x : 0;
+  *last = x + width > LIMIT ? LIMIT - x : width;
+  return *first < *last;
+}
+
+// One block row between the canvas and the ring, from ring place `at`.
+void move_row(unsigned char* canvas_row, int x, int first, int last, int at, bool to_ring) {
+  for (int column = first; column < last;) {
+    const int place = (at + column) % RING_BYTES;
+    int run = last - column;
+    if (run > RING_BYTES - place) run = RING_BYTES - place;
+    if (to_ring)
+      memcpy(block_ring + place, canvas_row + x + column, (size_t)run);
+    else
+      memcpy(canvas_row + x + column, block_ring + place, (size_t)run);
+    column += run;
+  }
+}
 
 }  // namespace
 
 void scene_tunnel_copy_block(int x, int y, int width, int rows, int* ring_position) {
-  for (int row = 0; row < rows; row++)
-    for (int column = 0; column < width; column++) {
-      const int cx = x + column, cy = y + row;
-      if (inside(cx, cy)) block_ring[*ring_position] = tunnel_canvas[cy * CANVAS_W + cx];
-      *ring_position = (*ring_position + 1) % RING_BYTES;
-    }
+  for (int row = 0; row < rows; row++) {
+    int first, last;
+    if (row_span(x, y + row, width, &first, &last))
+      move_row(tunnel_canvas + (y + row) * CANVAS_W, x, first, last, *ring_position, true);
+    *ring_position = (*ring_position + width) % RING_BYTES;
+  }
 }
 
 void scene_tunnel_paste_block(int x, int y, int* ring_position) {
-  for (int row = 0; row < BLOCK; row++)
-    for (int column = 0; column < BLOCK; column++) {
-      const int cx = x + column, cy = y + row;
-      if (inside(cx, cy)) tunnel_canvas[cy * CANVAS_W + cx] = block_ring[*ring_position];
-      *ring_position = (*ring_position + 1) % RING_BYTES;
-    }
+  for (int row = 0; row < BLOCK; row++) {
+    int first, last;
+    if (row_span(x, y + row, BLOCK, &first, &last))
+      move_row(tunnel_canvas + (y + row) * CANVAS_W, x, first, last, *ring_position, false);
+    *ring_position = (*ring_position + BLOCK) % RING_BYTES;
+  }
 }
 
 void scene_tunnel_palette_step() {
@@ -104,15 +129,17 @@ void scene_tunnel_step() {
     for (int c = 0; c <= 16; c++)
       scene_tunnel_paste_block(b + BLOCK * c + 8 * (dx + dy), b + BLOCK * r + 8 * (dy - dx), &ring);
 
-  for (int row = 0; row < 256; row++)
-    for (int column = 0; column < 320; column++) {
-      const int k = tunnel_canvas[(160 + row) * CANVAS_W + 112 + column] & 3;
-      unsigned char* p = tunnel_image + 4 * (row * 512 + column);
-      p[0] = (unsigned char)tunnel_palette[k][0];
-      p[1] = (unsigned char)tunnel_palette[k][1];
-      p[2] = (unsigned char)tunnel_palette[k][2];
-      p[3] = k ? 255 : 0;
-    }
+  // The visible window through the palette, index 0 transparent.
+  unsigned char colours[4][4];
+  for (int k = 0; k < 4; k++) {
+    for (int c = 0; c < 3; c++) colours[k][c] = (unsigned char)tunnel_palette[k][c];
+    colours[k][3] = k ? 255 : 0;
+  }
+  for (int row = 0; row < 256; row++) {
+    const unsigned char* from = tunnel_canvas + (160 + row) * CANVAS_W + 112;
+    unsigned char* to = tunnel_image + 4 * (row * 512);
+    for (int column = 0; column < 320; column++) memcpy(to + 4 * column, colours[from[column] & 3], 4);
+  }
   for (int y = 0; y < 5; y++)
     for (int x = 0; x < 4; x++)
       if (MARKER[y][x]) {
