@@ -101,6 +101,45 @@ TEST_P(TunnelRun, PictureTunnelAndPanel) {
 INSTANTIATE_TEST_SUITE_P(Titles, TunnelRun, ::testing::Values("106", "134"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string("remake_") + i.param; });
 
+// The picture's steps, the panel's slide and its hold follow frame_speed and
+// the clock, so at 600 and at 20 frames a second with vertical sync off the
+// panel stands at 12.5 s where the Part's numbers put it: a picture step takes
+// the frames until the timer rounds to 3 (3 at 60, 25 at 600, 1 at 20), 32
+// steps, then 10 s held, then one slide step of frame_speed a frame. At 60:
+// 53 steps in, position 10, edge 184 + 2 x 7; at 600 the picture ends 0.27 s
+// sooner and the panel is in (184); at 20 (17 frames in, position 12) near
+// 184 + 2 x 10, give or take a frame of 3 steps.
+TEST(TunnelRates, ThePanelStaysInStepAt600And20FramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-106";
+  struct {
+    const char* tag;
+    const char* items;
+    int frame;
+  } runs[] = {{"60", "", 750}, {"600", "fps=600;dialog=502,500;", 7500}, {"20", "fps=20;dialog=502,500;", 250}};
+  int left[3];
+  for (int i = 0; i < 3; i++) {
+    const std::string shot = tmp_path(std::string("remake-106-rate-") + runs[i].tag + ".png");
+    remove_files({shot});
+    title_run::Run r = run(program, std::string(runs[i].items) + "frames=" + std::to_string(runs[i].frame) + ";shot=" +
+                                        std::to_string(runs[i].frame) + ":" + shot,
+                           std::string("remake-106-rate-") + runs[i].tag);
+    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
+    Picture p;
+    ASSERT_TRUE(p.load(shot));
+    left[i] = -1;
+    for (int x = 170; x < p.width && left[i] < 0; x++)
+      for (int y = 0; y < p.height; y++)
+        if (p.pixel(x, y) == 0xFFFFFF) {
+          left[i] = x;
+          break;
+        }
+  }
+  EXPECT_NEAR(left[0], 198, 2);
+  EXPECT_NEAR(left[1], 184, 2);
+  EXPECT_NEAR(left[2], 204, 12);
+}
+
 TEST(TunnelEnd, LeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-106";

@@ -137,6 +137,40 @@ TEST_P(WipepagesRun, TypesHoldsWipesAndPlays) {
 INSTANTIATE_TEST_SUITE_P(Titles, WipepagesRun, ::testing::ValuesIn(MEMBERS),
                          [](const ::testing::TestParamInfo<Member>& i) { return std::string("remake_") + i.param.number; });
 
+// The typer steps on its own clock of frame units (one character when the
+// clock rounds to 2, the rest dropped), so other rates type at their own
+// pace: 40 characters a second at 600 frames a second, 20 at 20. At both rates
+// (vertical sync off) the page is typed, and at 20 held and slid away, and the
+// runs end as they should.
+TEST(WipepagesRates, PagesAreTypedHeldAndWipedAt600And20FramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-088";
+  struct {
+    const char* tag;
+    const char* items;
+    int typing, held, wiped;  // frames
+  } runs[] = {{"600", "fps=600;dialog=502,500;", 1200, 2400, 0}, {"20", "fps=20;dialog=502,500;", 100, 300, 500}};
+  for (auto& rate : runs) {
+    std::vector<int> frames = {rate.typing, rate.held};
+    if (rate.wiped) frames.push_back(rate.wiped);
+    std::vector<std::string> shots;
+    std::string items = std::string(rate.items) + "frames=" + std::to_string(frames.back()) + ";shot=";
+    for (size_t i = 0; i < frames.size(); i++) {
+      shots.push_back(tmp_path(std::string("remake-088-rate-") + rate.tag + "-" + std::to_string(frames[i]) + ".png"));
+      items += (i ? "," : "") + std::to_string(frames[i]) + ":" + shots.back();
+    }
+    remove_files(shots);
+    title_run::Run r = run(program, items, std::string("remake-088-rate-") + rate.tag);
+    ASSERT_EQ(r.exit_code, 0) << rate.tag << r.err;
+    std::vector<Picture> p(shots.size());
+    for (size_t i = 0; i < shots.size(); i++) ASSERT_TRUE(p[i].load(shots[i])) << shots[i];
+    const int typing = count(p[0], ALL, 0xFF0000), held = count(p[1], ALL, 0xFF0000);
+    EXPECT_GT(typing, 500) << rate.tag;
+    EXPECT_GT(held, typing) << rate.tag;
+    if (rate.wiped) EXPECT_LT(count(p[2], ALL, 0xFF0000), held / 4) << rate.tag;
+  }
+}
+
 TEST(WipepagesEnd, LeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-102";
