@@ -140,6 +140,29 @@ TEST(TunnelRates, ThePanelStaysInStepAt600And20FramesASecond) {
   EXPECT_NEAR(left[2], 204, 12);
 }
 
+// Full screen (640 x 480): no centring, the picture raised by 2 x 7 (its quad
+// at x 30 .. 126 from y 2), the panel from x 144 with its text 5 rows higher.
+TEST(TunnelFullScreen, PictureAndPanelInTheirFullScreenPlaces) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-106";
+  const std::string shots[2] = {tmp_path("remake-106-fs-40.png"), tmp_path("remake-106-fs-790.png")};
+  remove_files({shots[0], shots[1]});
+  title_run::Run r = run(program, "dialog=503,500;frames=790;shot=40:" + shots[0] + ",790:" + shots[1], "remake-106-fs");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture p[2];
+  for (int i = 0; i < 2; i++) ASSERT_TRUE(p[i].load(shots[i])) << shots[i];
+  ASSERT_EQ(p[0].width, 640);
+  ASSERT_EQ(p[0].height, 480);
+  EXPECT_EQ(count_if(p[0], Box{0, 0, 30, 480}, not_ground), 0);
+  EXPECT_EQ(count_if(p[0], Box{126, 0, 640, 480}, not_ground), 0);
+  EXPECT_EQ(count_if(p[0], Box{0, 0, 640, 2}, not_ground), 0);
+  EXPECT_GT(count_if(p[0], Box{30, 2, 126, 20}, not_ground), 500);
+  // The panel in: its text from x 144, the first line from page row -5 (its
+  // lower half at the top of the screen).
+  EXPECT_EQ(count_if(p[1], Box{130, 0, 144, 480}, white), 0);
+  EXPECT_GT(count_if(p[1], Box{144, 0, 160, 30}, white), 10);
+}
+
 TEST(TunnelEnd, LeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-106";

@@ -3,9 +3,10 @@
 // x 120 .. 600, the first page typed in red one character every two frames
 // until its '@' (frame 2 x its position), held 6.84 s (410 frames), then slid
 // up and cleared before the next page is typed. In remake-088 and remake-107
-// a 'c' turns the screen dark red (0.54 after its steps of 0.02) with the walker at y 274 and the
-// interlude module playing, and 3.6 s later the white page returns. A left
-// press ends the program with 1, Escape with 27, closing with 0.
+// a 'c' turns the screen dark red (0.54 after its steps of 0.02) with the
+// walker at y 274 and the interlude module playing, and 3.6 s later the white
+// page returns. A left press ends the program with 1, Escape with 27, closing
+// with 0.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -169,6 +170,27 @@ TEST(WipepagesRates, PagesAreTypedHeldAndWipedAt600And20FramesASecond) {
     EXPECT_GT(held, typing) << rate.tag;
     if (rate.wiped) EXPECT_LT(count(p[2], ALL, 0xFF0000), held / 4) << rate.tag;
   }
+}
+
+// Full screen (640 x 480): the scene area at (0, -16), so the logo's blocks in
+// x 80 .. 560, on white.
+TEST(WipepagesFullScreen, TheSceneAtTheTopLeft) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-107";
+  const std::string shot = tmp_path("remake-107-fs.png");
+  remove_files({shot});
+  title_run::Run r = run(program, "dialog=503,500;frames=200;shot=200:" + shot, "remake-107-fs");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture p;
+  ASSERT_TRUE(p.load(shot));
+  ASSERT_EQ(p.width, 640);
+  ASSERT_EQ(p.height, 480);
+  const unsigned logo = 0xE0C0B0;
+  EXPECT_GT(count(p, ALL, logo), 32 * 32 * 10);
+  EXPECT_EQ(count(p, Box{0, 0, 80, 480}, logo), 0);
+  EXPECT_EQ(count(p, Box{560, 0, 640, 480}, logo), 0);
+  EXPECT_GE(lit_box(p, Box{80, 0, 560, 480}).x0, 80);
+  EXPECT_EQ(p.pixel(2, 2), 0xFFFFFFu);
 }
 
 TEST(WipepagesEnd, LeftPressEscapeAndClosing) {
