@@ -84,6 +84,37 @@ TEST_P(SidmonRun, LineBandsScrollerAndModule) {
 INSTANTIATE_TEST_SUITE_P(Titles, SidmonRun, ::testing::Values("065", "069", "070"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string("remake_") + i.param; });
 
+// The letters slide by frame_speed and rest on the clock: at 2 s (the start
+// delay, the slide in and a second of the rest) the line stands the same at
+// 600 and at 20 frames a second with vertical sync off as at 60.
+TEST(SidmonRates, TheLineStaysInStepAt600And20FramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-070";
+  struct {
+    const char* tag;
+    const char* items;
+    int frame;
+  } runs[] = {{"60", "", 120}, {"600", "fps=600;dialog=503,500;", 1200}, {"20", "fps=20;dialog=503,500;", 40}};
+  Picture p[3];
+  for (int i = 0; i < 3; i++) {
+    const std::string shot = tmp_path(std::string("remake-070-rate-") + runs[i].tag + ".png");
+    remove_files({shot});
+    title_run::Run r = run(program, std::string(runs[i].items) + "frames=" + std::to_string(runs[i].frame) + ";shot=" +
+                                        std::to_string(runs[i].frame) + ":" + shot,
+                           std::string("remake-070-rate-") + runs[i].tag);
+    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
+    ASSERT_TRUE(p[i].load(shot));
+  }
+  const Box line = shifted(Box{72, 192, 632, 208}, scene_dy(p[0], 480));
+  EXPECT_GT(lit_pixels(p[0], line), 100);
+  for (int i = 1; i < 3; i++) {
+    int differ = 0;
+    for (int y = line.y0; y < line.y1; y++)
+      for (int x = line.x0; x < line.x1; x++) differ += p[i].pixel(x, y) != p[0].pixel(x, y);
+    EXPECT_EQ(differ, 0) << runs[i].tag;
+  }
+}
+
 TEST(SidmonEnd, EscapeLeftPressAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-069";
