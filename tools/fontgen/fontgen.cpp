@@ -6,10 +6,12 @@
 //   cells:     --scale N[xM] --cell WxH --bold --pad N|L,T,R,B --outline V
 //              --shadow DX,DY,V --bevel LIGHT,DARK   (applied in the order given)
 //              --map FROM=TO,...                     (colour index changes)
-//   layout:    --layout glyphs|strip|sheet:COLUMNS|prop   (glyphs: glyph n at byte n x w x h)
+//   layout:    --layout glyphs|strip|sheet:COLUMNS|prop|rotations:N   (glyphs: glyph n at byte n x w x h)
 //              --glyph-widths W,W,...                (prop: one strip row, glyph n W[n] columns wide
 //                                                     from the sum of the widths before it; its art
-//                                                     centred in them, narrowed when wider than W - 2)
+//                                                     centred in them, narrowed when wider than W - 2;
+//                                                     rotations: glyph n in row n, its N turns by
+//                                                     360/N degrees counter-clockwise side by side)
 //              --pitch PIXELS                        (row length of the output, >= the layout)
 //   format:    --format index|bits|rgba|rgb0         (bits: MSB first, rows padded to bytes;
 //                                                     rgb0: as rgba with the fourth byte 0, so that
@@ -18,6 +20,7 @@
 //   also:      --widths FILE (one byte a glyph)  --preview FILE.png
 //              --blank-missing (characters the font has no glyph for get an empty cell)
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -143,10 +146,11 @@ int main(int argc, char** argv) {
                   std::to_string((unsigned char)c) + ")");
 
   // the layout as an index canvas
-  int n = (int)charset.size(), cw = font.width, ch = font.height, columns = 1;
+  int n = (int)charset.size(), cw = font.width, ch = font.height, columns = 1, turns = 0;
   const bool prop = layout == "prop";
   if (layout == "strip" || prop) columns = n;
   else if (layout.rfind("sheet:", 0) == 0) columns = std::atoi(layout.c_str() + 6);
+  else if (layout.rfind("rotations:", 0) == 0) columns = turns = std::atoi(layout.c_str() + 10);
   else if (layout != "glyphs") return fail("unknown layout " + layout);
   if (columns < 1) return fail("bad layout " + layout);
   if (prop != !glyph_widths.empty()) return fail("--glyph-widths goes with --layout prop");
@@ -156,13 +160,30 @@ int main(int argc, char** argv) {
   // Left column of each glyph.
   std::vector<int> left(n + 1, 0);
   for (int i = 0; i < n; ++i) left[i + 1] = left[i] + (prop ? glyph_widths[i] : cw);
-  int rows = (n + columns - 1) / columns;
+  int rows = turns ? n : (n + columns - 1) / columns;
   int width = prop ? left[n] : columns * cw, height = rows * ch;
   if (pitch == 0) pitch = width;
   if (pitch < width) return fail("--pitch below the layout's width " + std::to_string(width));
   std::vector<unsigned char> canvas((size_t)pitch * height, 0);
   std::vector<unsigned char> cell_row((size_t)pitch * height, 0);
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < n && turns; ++i) {
+    const GlyphArt& g = font.glyphs[(unsigned char)charset[i]];
+    if (!g.present) continue;
+    for (int k = 0; k < turns; ++k) {
+      // Each cell pixel takes the glyph pixel that the turn brings to it
+      // (nearest, about the cell's centre; y runs down the screen).
+      const double a = 2.0 * 3.14159265358979323846 * k / turns, ca = std::cos(a), sa = std::sin(a);
+      for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x) {
+          const double dx = x + 0.5 - cw / 2.0, dy = y + 0.5 - ch / 2.0;
+          const int sx = (int)std::floor(dx * ca - dy * sa + cw / 2.0), sy = (int)std::floor(dx * sa + dy * ca + ch / 2.0);
+          if (sx < 0 || sy < 0 || sx >= cw || sy >= ch) continue;
+          canvas[(size_t)(i * ch + y) * pitch + k * cw + x] = (unsigned char)remap[g.at(sx, sy)];
+          cell_row[(size_t)(i * ch + y) * pitch + k * cw + x] = (unsigned char)y;
+        }
+    }
+  }
+  for (int i = 0; i < n && !turns; ++i) {
     const GlyphArt& g = font.glyphs[(unsigned char)charset[i]];
     if (!g.present) continue;  // an empty cell
     int ox = prop ? left[i] : (i % columns) * cw, oy = prop ? 0 : (i / columns) * ch;

@@ -1,6 +1,9 @@
 // remake-pack: packs a file into the decruncher's blob layout.
-//   remake-pack --tag QZWB [--widths 9,10,12,13] INPUT OUTPUT
+//   remake-pack --tag QZWB [--widths 9,10,12,13] [--size BYTES] INPUT OUTPUT
+// --size: the blob made exactly BYTES long, with zeros that the decruncher
+// never reads between the header and the stream (a larger blob fails).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -20,7 +23,7 @@ int read_file(const char* path, std::vector<unsigned char>& data) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: remake-pack --tag TAG4 [--widths a,b,c,d] INPUT OUTPUT\n");
+  std::fprintf(stderr, "usage: remake-pack --tag TAG4 [--widths a,b,c,d] [--size BYTES] INPUT OUTPUT\n");
   return 2;
 }
 
@@ -29,6 +32,7 @@ int usage() {
 int main(int argc, char** argv) {
   PackerOptions options = PACKER_DEFAULTS;
   const char* paths[2] = {nullptr, nullptr};
+  long size = 0;
   int npaths = 0;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--tag") && i + 1 < argc) {
@@ -37,6 +41,9 @@ int main(int argc, char** argv) {
     } else if (!std::strcmp(argv[i], "--widths") && i + 1 < argc) {
       int* w = options.widths;
       if (std::sscanf(argv[++i], "%d,%d,%d,%d", &w[0], &w[1], &w[2], &w[3]) != 4) return usage();
+    } else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) {
+      size = std::strtol(argv[++i], nullptr, 10);
+      if (size <= 0) return usage();
     } else if (npaths < 2) {
       paths[npaths++] = argv[i];
     } else {
@@ -52,6 +59,14 @@ int main(int argc, char** argv) {
   if (!packer_pack(data.data(), data.size(), options, blob)) {
     std::fprintf(stderr, "remake-pack: %s: empty, too large or bad widths\n", paths[0]);
     return 1;
+  }
+  if (size) {
+    if ((long)blob.size() > size) {
+      std::fprintf(stderr, "remake-pack: %s packs to %zu bytes, more than %ld\n", paths[0], blob.size(), size);
+      return 1;
+    }
+    const size_t header = 8;  // tag and widths; the stream is read from its end
+    blob.insert(blob.begin() + header, (size_t)size - blob.size(), 0);
   }
   FILE* f = std::fopen(paths[1], "wb");
   if (!f || std::fwrite(blob.data(), 1, blob.size(), f) != blob.size() || std::fclose(f) != 0) {
