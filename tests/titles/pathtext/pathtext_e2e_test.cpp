@@ -4,7 +4,11 @@
 // the next fades in within 60 frames, its letters white between the lines;
 // the stars grey between the lines only; scroller A in rows 268 .. 332 in its
 // row colours; scroller B's grey and white below it; the module from the
-// start. A left press ends the program with 1, Escape with 27, closing with 0.
+// start. Each item fades in (50 frames) before it may fade out: item 1 loads
+// about frame 101 and stays 4.8 s from its load; the "p" of item 2 (loaded
+// about frame 441) closes the top line at one a frame down to row 124, and by
+// frame 540 the logo stands above it at x 40 .. 680, y 26 .. 122. A left press ends the program with 1, Escape with 27, closing
+// with 0.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -42,9 +46,9 @@ class PathtextRun : public ::testing::TestWithParam<const char*> {
 TEST_P(PathtextRun, CurtainLettersStarsScrollersAndModule) {
   const std::string name = std::string("remake-") + GetParam();
   const std::string program = std::string(TITLES_BIN) + "/" + name;
-  const int shots[] = {2, 90, 300};
+  const int shots[] = {2, 90, 300, 540};
   std::vector<std::string> files;
-  std::string automation = "frames=301;wav=" + tmp_path(name + ".wav") + ";shot=";
+  std::string automation = "frames=541;wav=" + tmp_path(name + ".wav") + ";shot=";
   for (int k : shots) {
     files.push_back(tmp_path(name + "-" + std::to_string(k) + ".png"));
     automation += (k == shots[0] ? "" : ",") + std::to_string(k) + ":" + files.back();
@@ -53,8 +57,8 @@ TEST_P(PathtextRun, CurtainLettersStarsScrollersAndModule) {
   remove_files(files);
   title_run::Run r = run(program, automation, name);
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  Picture p[3];
-  for (int i = 0; i < 3; i++) ASSERT_TRUE(p[i].load(files[i])) << files[i];
+  Picture p[4];
+  for (int i = 0; i < 4; i++) ASSERT_TRUE(p[i].load(files[i])) << files[i];
   const int dy = scene_dy(p[0], WINDOW_H);
 
   for (int i = 0; i < 3; i++) {
@@ -73,10 +77,10 @@ TEST_P(PathtextRun, CurtainLettersStarsScrollersAndModule) {
     EXPECT_GT(count_if(p[i], Box{0, 26 + dy, p[i].width, 518 + dy}, star_grey), 20) << shots[i];
     EXPECT_EQ(count_if(p[i], Box{0, 522 + dy, p[i].width, 576}, star_grey), 0) << shots[i];
   }
-  // The first item is spaces; by frame 90 the second stands, white.
+  // The first item is spaces; by frame 300 the second stands, white.
   const Box between{0, 26 + dy, 720, 518 + dy};
   EXPECT_LT(count_if(p[0], Box{8, 26 + dy, 8 + 704, 268 + dy}, white), 10);
-  EXPECT_GT(count_if(p[1], between, white), 500);
+  EXPECT_GT(count_if(p[2], between, white), 500);
   // Scroller A: its colours in rows 268 .. 332, between x 8 and 712.
   const std::set<unsigned> rows_a(std::begin(ROWS_A), std::end(ROWS_A));
   int in_a = 0, outside_a = 0;
@@ -91,6 +95,19 @@ TEST_P(PathtextRun, CurtainLettersStarsScrollersAndModule) {
   EXPECT_EQ(outside_a, 0);
   // Scroller B: grey 136 and white in its band, below scroller A.
   EXPECT_GT(count_if(p[2], Box{8, 332 + dy, 712, 576}, [](unsigned c) { return c == 0x888888; }), 200);
+
+  // The top line closed at 124, the logo above it.
+  EXPECT_GE(count_if(p[3], Box{0, 122 + dy, p[3].width, 126 + dy}, red), 2 * (p[3].width - 4));
+  EXPECT_EQ(count_if(p[3], Box{0, 20 + dy, p[3].width, 28 + dy}, red), 0);
+  int logo = 0, beside = 0;
+  for (int y = 0; y < 121 + dy; y++)
+    for (int x = 0; x < p[3].width; x++) {
+      const unsigned c = p[3].pixel(x, y);
+      if (!c || star_grey(c) || white(c) || red(c)) continue;
+      (x >= 40 && x < 680 && y >= 26 + dy ? logo : beside)++;
+    }
+  EXPECT_GT(logo, 3000);
+  EXPECT_EQ(beside, 0);
 
   Wav wav;
   ASSERT_TRUE(wav.load(files.back()));
