@@ -118,6 +118,47 @@ TEST_P(PathtextRun, CurtainLettersStarsScrollersAndModule) {
 INSTANTIATE_TEST_SUITE_P(Titles, PathtextRun, ::testing::Values("063", "073"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string("remake_") + i.param; });
 
+// Full screen (800 x 600): the scene at (0, 32), half-width 400, so the
+// scrollers 800 wide (scroller A's colours out to x 800) and the lines across
+// the screen; the same at 600 and at 20 frames a second with vertical sync
+// off (the curtain, the fades and the stays keep time; the path and the
+// scrollers step by their own pace).
+TEST(PathtextFullScreen, WiderScenesAtEveryRate) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-063";
+  struct {
+    const char* tag;
+    const char* items;
+    int frame;
+    bool letters;  // the second item stands by then (from about 2.5 s on)
+  } runs[] = {{"60", "dialog=503,500;", 300, true}, {"600", "fps=600;dialog=502,503,500;", 900, false},
+              {"20", "fps=20;dialog=502,503,500;", 100, true}};
+  const std::set<unsigned> rows_a(std::begin(ROWS_A), std::end(ROWS_A));
+  for (auto& rate : runs) {
+    const std::string shot = tmp_path(std::string("remake-063-fs-") + rate.tag + ".png");
+    remove_files({shot});
+    title_run::Run r = run(program, std::string(rate.items) + "frames=" + std::to_string(rate.frame) + ";shot=" +
+                                        std::to_string(rate.frame) + ":" + shot,
+                           std::string("remake-063-fs-") + rate.tag);
+    ASSERT_EQ(r.exit_code, 0) << rate.tag << r.err;
+    Picture p;
+    ASSERT_TRUE(p.load(shot)) << rate.tag;
+    ASSERT_EQ(p.width, 800);
+    ASSERT_EQ(p.height, 600);
+    EXPECT_GE(count_if(p, Box{0, 22, 800, 26}, red), 2 * 796) << rate.tag;
+    int right = 0, in_band = 0;
+    for (int y = 0; y < 600; y++)
+      for (int x = 0; x < 800; x++)
+        if (rows_a.count(p.pixel(x, y)) && p.pixel(x, y) != 0x000022) {
+          in_band += y >= 32 + 236 && y < 32 + 300;
+          if (x > right) right = x;
+        }
+    EXPECT_GT(in_band, 1000) << rate.tag;
+    EXPECT_GT(right, 712) << rate.tag;  // beyond the windowed scene's 704 columns
+    if (rate.letters) EXPECT_GT(count_if(p, Box{0, 26, 800, 518}, white), 300) << rate.tag;
+  }
+}
+
 TEST(PathtextEnd, LeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-063";
