@@ -9,6 +9,7 @@
 
 #include "cubebounce.h"
 #include "eqbars.h"
+#include "pathtext.h"
 #include "slidepage.h"
 #include "tunnel.h"
 #include "vecdots.h"
@@ -43,6 +44,7 @@ extern const wipepages::WipepagesData wipepages_remake_088;
 extern const tunnel::TunnelData tunnel_remake_106;
 extern const slidepage::SlideTitle slidepage_remake_065;
 extern const vecdots::VecdotsTitle vecdots_remake_067;
+extern const pathtext::PathtextData pathtext_remake_063;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -347,6 +349,27 @@ void BM_VecdotsMemberFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VecdotsMemberFrame);
+
+// The path letters at the fixed rate with the slowest pacing: the path moved,
+// the letters clamped and turned, the curtain, and the fastest scroll (3
+// steps of scroller A, 2 of B, each re-rendering its strip).
+void BM_PathtextFrame(benchmark::State& state) {
+  start_shell();
+  pathtext::data = &pathtext_remake_063;
+  pathtext::open_speed = 1.2f;
+  pathtext::path_interval = 1.0f;
+  pathtext::scene_pathtext_setup();
+  pathtext::limit_a = 2.5f;
+  pathtext::limit_b = 1.2f;
+  for (auto _ : state) {
+    pathtext::scene_pathtext_move_curtain();
+    pathtext::scene_pathtext_scroll_a();
+    pathtext::scene_pathtext_scroll_b();
+    pathtext::scene_pathtext_move_letters();
+    benchmark::DoNotOptimize(pathtext::texture_a[0]);
+  }
+}
+BENCHMARK(BM_PathtextFrame);
 
 }  // namespace
 

@@ -88,5 +88,6 @@ TITLE_BENCH("remake-102")
 TITLE_BENCH("remake-106")
 TITLE_BENCH("remake-065")
 TITLE_BENCH("remake-067")
+TITLE_BENCH("remake-063")
 
 BENCHMARK_MAIN();

@@ -25,6 +25,21 @@ float wipe_offset = 0.0f;
 int page_index = 0, type_position = 0, x_cursor = 0, line_y = 0, line_number = 0;
 float typer_clock = 0.0f;
 int page_hold = 0, wipe_active = 0, page_dirty = 0, small_dirty = 1;
+// The page rows changed since the last upload: [dirty_top, dirty_bottom).
+static int dirty_top = 0, dirty_bottom = PAGE_H;
+
+static void mark_rows(int top, int bottom) {
+  if (top < 0) top = 0;
+  if (bottom > PAGE_H) bottom = PAGE_H;
+  if (!page_dirty) {
+    dirty_top = top;
+    dirty_bottom = bottom;
+  } else {
+    if (top < dirty_top) dirty_top = top;
+    if (bottom > dirty_bottom) dirty_bottom = bottom;
+  }
+  page_dirty = 1;
+}
 int line_centre[MAX_PAGES * LINES_PER_PAGE];
 FrameTimer page_timer;
 
@@ -113,7 +128,7 @@ void scene_wipepages_wipe_step() {
     return;
   }
   memset(page_buffer, 0, (size_t)4 * PAGE_ROWS * PAGE_H);
-  page_dirty = 1;
+  mark_rows(0, PAGE_H);
   wipe_offset = 0.0f;
   wipe_active = 0;
 }
@@ -138,14 +153,14 @@ void scene_wipepages_type_step() {
   } else if (c == ' ') {
     x_cursor += 4;
     type_position++;
-    page_dirty = 1;
+    mark_rows(TYPE_Y + line_y, TYPE_Y + line_y + GLYPH_H);
   } else {
     if (line_number < LINES_PER_PAGE)
       scene_wipepages_put_glyph(line_centre[page_index * LINES_PER_PAGE + line_number], TYPE_Y, x_cursor, line_y,
                                 glyph_number(c));
     x_cursor += char_width(c);
     type_position++;
-    page_dirty = 1;
+    mark_rows(TYPE_Y + line_y, TYPE_Y + line_y + GLYPH_H);
   }
 }
 
@@ -200,6 +215,8 @@ void scene_wipepages_setup() {
   page_index = type_position = x_cursor = line_y = line_number = 0;
   typer_clock = 0.0f;
   page_hold = wipe_active = page_dirty = 0;
+  dirty_top = 0;
+  dirty_bottom = PAGE_H;
   memset(page_buffer, 0, sizeof page_buffer);
   memset(line_centre, 0, sizeof line_centre);
   sprite_x = 32.0f;
@@ -265,7 +282,10 @@ int scene_draw() {
   if (!interlude) {
     glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
     if (page_dirty) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, PAGE_ROWS, PAGE_H, GL_RGBA, GL_UNSIGNED_BYTE, page_buffer);
+      // Only the rows that changed: the typer's line, or the whole page when it was cleared.
+      if (dirty_bottom > dirty_top)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty_top, PAGE_ROWS, dirty_bottom - dirty_top, GL_RGBA, GL_UNSIGNED_BYTE,
+                        page_buffer + (size_t)4 * PAGE_ROWS * dirty_top);
       page_dirty = 0;
     }
     glColor4f(1.0f, 1.0f, 1.0f, scene_alpha);
