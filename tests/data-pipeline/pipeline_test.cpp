@@ -129,6 +129,40 @@ TEST(Pipeline, PackedDataUnpacksToTheSource) {
   std::strcpy(gfx_packed_tag, "PP20");
 }
 
+TEST(Pipeline, ASizedBlobUnpacksTheSameAndIsItsSize) {
+  std::strcpy(gfx_packed_tag, "QZWB");
+  ASSERT_EQ(PACKED_PAGE_SIZED_SIZE, 400u);
+  const int length = gfx_packed_length((const char*)packed_page_sized, 400);
+  ASSERT_EQ(length, (int)PAGE_SIZE);
+  std::vector<unsigned char> out((size_t)length);
+  ASSERT_EQ(gfx_decrunch(packed_page_sized, out.data(), 400, length), 1);
+  EXPECT_EQ(std::memcmp(out.data(), page, PAGE_SIZE), 0);
+  // The padding stands between the header and the stream: the blob's end is
+  // the unsized blob's end.
+  EXPECT_EQ(std::memcmp(packed_page_sized + 400 - (PACKED_PAGE_SIZE - 8), packed_page + 8, PACKED_PAGE_SIZE - 8), 0);
+  std::strcpy(gfx_packed_tag, "PP20");
+}
+
+// Each glyph's row holds its 4 turns; a quarter turn counter-clockwise takes
+// the pixel at (x, y) to (y, 7 - x) in an 8 x 8 cell.
+TEST(Pipeline, RotationsLayoutTurnsEachGlyphCounterClockwise) {
+  ASSERT_EQ(FONT8_TURNS_SIZE, 2u * 8u * 32u);
+  const int pitch = 32;
+  for (int g = 0; g < 2; g++) {
+    auto at = [&](int turn, int x, int y) { return font8_turns[(g * 8 + y) * pitch + 8 * turn + x]; };
+    int set = 0;
+    for (int y = 0; y < 8; y++)
+      for (int x = 0; x < 8; x++) {
+        set += at(0, x, y) != 0;
+        EXPECT_EQ(at(1, y, 7 - x), at(0, x, y)) << g << ": " << x << "," << y;
+        EXPECT_EQ(at(2, 7 - x, 7 - y), at(0, x, y)) << g << ": " << x << "," << y;
+      }
+    EXPECT_GT(set, 6);
+  }
+  // 'L' and 'F' differ, and so do their turns.
+  EXPECT_NE(std::memcmp(font8_turns, font8_turns + 8, 8), 0);
+}
+
 TEST(Pipeline, WritableTune) {
   unsigned char old = tune[0];
   tune[0] = 0x55;
