@@ -95,6 +95,25 @@ TEST_P(VecdotsMemberRun, ScreensAreHeldTheirTimeThenTheNextForms) {
 INSTANTIATE_TEST_SUITE_P(Titles, VecdotsMemberRun, ::testing::ValuesIn(MEMBERS),
                          [](const ::testing::TestParamInfo<Member>& i) { return std::string("remake_") + i.param.number; });
 
+// The logo drops a frame at a time (318 frames at any rate); then the cubes
+// and the text run at 600 and at 20 frames a second with vertical sync off as
+// well, and the runs end as they should.
+TEST(VecdotsMemberRates, RunsAt600And20FramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-078";
+  for (const char* items : {"fps=600;dialog=502,500;frames=1200", "fps=20;dialog=502,500;frames=400"}) {
+    const std::string shot = tmp_path("remake-078-rate.png");
+    remove_files({shot});
+    const std::string frames = std::string(items).substr(std::string(items).rfind('=') + 1);
+    title_run::Run r = run(program, std::string(items) + ";shot=" + frames + ":" + shot, "remake-078-rate");
+    ASSERT_EQ(r.exit_code, 0) << items << r.err;
+    Picture p;
+    ASSERT_TRUE(p.load(shot)) << items;
+    EXPECT_GT(lit_pixels(p, Box{CX + 96, CY, CX + 672, CY + 548}), 20000) << items;  // the cubes right of the logo
+    EXPECT_GT(count_white(p, Box{CX, CY + 480, CX + 672, CY + 530}), 300) << items;  // the scroller
+  }
+}
+
 TEST(VecdotsMemberExit, EscapeAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-075";
