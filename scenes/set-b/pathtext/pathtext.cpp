@@ -10,7 +10,7 @@
 #include "gfx_decrunch.h"
 #include "scene_frame.h"
 #include "scene_lookup.h"
-#include "scene_rand.h"
+#include "gfx_random.h"
 #include "wgl.h"
 #include "xm.h"
 
@@ -368,11 +368,11 @@ void scene_pathtext_setup() {
   bottom_line = 260.0f;
   top_up = top_down = bottom_down = bottom_up = 0;
   logo_cut = 62 - 12;
-  scene_srand(1);
+  gfx_srand(1);
   for (Star& s : stars) {
     for (int pair = 0; pair < 2; pair++) {
-      s.x = (float)((scene_rand() % 400) * 2);
-      s.y = (float)((scene_rand() % 256) * 2);
+      s.x = (float)((gfx_rand() % 400) * 2);
+      s.y = (float)((gfx_rand() % 256) * 2);
     }
   }
   memset(texture_a, 0, sizeof texture_a);

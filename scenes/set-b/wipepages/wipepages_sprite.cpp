@@ -1,7 +1,7 @@
 // The hopping sprite (two hops each cycle of the logo's curve, in a random
 // direction, bouncing off the page's sides) and the interlude's walker.
 #include "scene_lookup.h"
-#include "scene_rand.h"
+#include "gfx_random.h"
 #include "wipepages.h"
 
 namespace wipepages {
@@ -33,7 +33,7 @@ void walk() {
 
 void hop() {
   const float step = frame_speed;
-  const unsigned r1 = (unsigned)(scene_rand() % 255), r2 = (unsigned)(scene_rand() % 255);
+  const unsigned r1 = (unsigned)(gfx_rand() % 255), r2 = (unsigned)(gfx_rand() % 255);
   const unsigned v = r1 + 1000u * r2 + 6u;
   const unsigned a = v * r1;
   const int word = (int)((r1 + 2u * a + 14u) | (v + a));
