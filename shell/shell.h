@@ -121,7 +121,7 @@ enum ShellProcVariant {
   SHELL_PROC_RIGHT_HELD,                    // right_button_down; create, timer, moves, left up swallowed
   SHELL_PROC_RIGHT_HELD_2,                  // right_button_down only
   SHELL_PROC_MOUSE_MOVEMENT,                // cursor position and movement; right_button_down
-  SHELL_PROC_DELAY_1280,                    // 1280 ms start delay (ready from the start when windowed)
+  SHELL_PROC_DELAY_1280,                    // 1280 ms start delay; left press swallowed; right button held
   SHELL_PROC_LEFT_CLICK_STARTS_ENDING,      // left press to the title; other mouse swallowed
   SHELL_PROC_DELAY_1100_RIGHT_TUNE,         // 1100 ms start delay; right press held; right release to the title, then cleared
   SHELL_PROC_DELAY_1100_LEFT_FADE,          // 1100 ms start delay; left press exit_requested + title

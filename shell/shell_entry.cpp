@@ -54,8 +54,6 @@ int shell_win_main(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (!t) return 1;
   window_width = t->windowed_width;
   window_height = t->windowed_height;
-  ShellProcVariant variant = (unsigned)t->proc_variant < SHELL_PROC_VARIANT_COUNT ? t->proc_variant : SHELL_PROC_BASE;
-  if (shell_proc_variants[variant].ready_at_start) display_ready = 1;
 
   unsigned char* block = (unsigned char*)GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, SHELL_TEMPLATE_BYTES);
   if (!block) return 1;

@@ -75,6 +75,5 @@ struct ShellProcVariantDef {
   unsigned char action[SHELL_SLOT_COUNT];  // ShellMsgAction per slot
   unsigned char title_after[SHELL_SLOT_COUNT];  // 1: the title hook also runs after the action
   UINT delay_ms;      // start-delay timer
-  int ready_at_start; // display_ready starts at 1
 };
 extern const ShellProcVariantDef shell_proc_variants[SHELL_PROC_VARIANT_COUNT];

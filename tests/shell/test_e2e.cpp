@@ -344,7 +344,7 @@ TEST_F(FixtureShell, StartUpAndShutdownOrder) {
 }
 
 // The window procedures with a start delay, in a real window: windowed titles
-// are ready at once (or from the start), full-screen ones when timer 1 fires
+// are ready at once, full-screen ones when timer 1 fires
 // 1100 or 1280 ms after the window was made (66 or 77 frames of 1/60 s); the
 // loop draws only once the title is ready.
 int out_value(const std::string& out, const std::string& key) {
@@ -363,8 +363,8 @@ TEST_F(FixtureShell, StartDelayOfTheWindowProcedure) {
   } cases[] = {
       {"delay-1100-window", "delay1100", "500", 1, 1, 120, 0},
       {"delay-1100-full", "delay1100", "505,500", 66, 68, -1, 0},
-      {"delay-1280-window", "delay1280", "500", 1, 1, 120, 0},       // ready from the program data on
-      {"delay-1280-full", "delay1280", "505,500", 1, 1, 120, 0},
+      {"delay-1280-window", "delay1280", "500", 1, 1, 120, 0},
+      {"delay-1280-full", "delay1280", "505,500", 77, 79, -1, 0},
       {"pending-window", "pending", "500", 0, 0, 120, 64},        // windowed: the timer never runs
       {"pending-full", "pending", "505,500", 77, 79, 120, 0},
   };

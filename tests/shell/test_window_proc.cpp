@@ -66,8 +66,10 @@ const Case cases[] = {
     {SHELL_PROC_RIGHT_HELD_3, 0, WM_RBUTTONUP, {0, 1, 0, 0}, {0, 0, 0, 0}},
     {SHELL_PROC_MOUSE_MOVEMENT, 0, WM_RBUTTONDOWN, {0, 0, 0, 0}, {0, 1, 0, 0}},
     {SHELL_PROC_MOUSE_MOVEMENT, 0, WM_LBUTTONDOWN, {0, 0, 0, 0}, {0, 0, 0, 0}},
-    // start delay 1280 ms: windowed WM_CREATE does nothing, WM_TIMER sets the flag
-    {SHELL_PROC_DELAY_1280, 0, WM_CREATE, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    // start delay 1280 ms: ready at window creation when windowed, only on the
+    // timer in full screen
+    {SHELL_PROC_DELAY_1280, 0, WM_CREATE, {0, 0, 0, 0}, {1, 0, 0, 0}},
+    {SHELL_PROC_DELAY_1280, 1, WM_CREATE, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {SHELL_PROC_DELAY_1280, 0, WM_TIMER, {0, 0, 0, 0}, {1, 0, 0, 0}},
     {SHELL_PROC_DELAY_1280, 1, WM_TIMER, {0, 0, 0, 0}, {1, 0, 0, 0}},
     {SHELL_PROC_DELAY_1280, 0, WM_LBUTTONDOWN, {0, 0, 0, 0}, {0, 0, 0, 0}},
@@ -137,11 +139,6 @@ TEST_F(WindowProc, DelayTimerWithPendingValue) {
   display_pending = 64;
   shell_window_proc(NULL, WM_TIMER, 1, 0);
   EXPECT_EQ(display_pending, 64);
-}
-
-TEST_F(WindowProc, OnlyTheStartDelay1280VariantStartsReady) {
-  for (int v = 0; v < SHELL_PROC_VARIANT_COUNT; v++)
-    EXPECT_EQ(shell_proc_variants[v].ready_at_start, v == SHELL_PROC_DELAY_1280 ? 1 : 0) << v;
 }
 
 TEST_F(WindowProc, BaseRowsHoldInEveryVariant) {
@@ -215,7 +212,7 @@ const VariantRow variant_rows[] = {
     {SHELL_PROC_RIGHT_HELD, "sssdsru", 0},
     {SHELL_PROC_RIGHT_HELD_2, "dddddru", 0},
     {SHELL_PROC_MOUSE_MOVEMENT, "ssmssru", 0},
-    {SHELL_PROC_DELAY_1280, "CTdsdru", 1280},
+    {SHELL_PROC_DELAY_1280, "cTdsdru", 1280},
     {SHELL_PROC_LEFT_CLICK_STARTS_ENDING, "ssshsss", 0},
     {SHELL_PROC_DELAY_1100_RIGHT_TUNE, "ctsdsrH", 1100},
     {SHELL_PROC_DELAY_1100_LEFT_FADE, "ctsEsru", 1100},
