@@ -1,0 +1,51 @@
+# The build of one proportional page title: its checked pages (lines ended by
+# "~", each page by its page-end character on a line of its own), the 6-row
+# proportional font with its width table, the 352 x 97 logo with its palette,
+# the start-up dialog's picture and jingle, its XM module (written from
+# data/titles/remake-NNN/module.txt), a data library and the program.
+#
+#   proppages_title(NUMBER 081 PAGES n PAGE_END @|^ MODULE_SIZE bytes
+#                   LOGO_TEXT "..." LOGO_STYLE chrome|gold|... PICTURE_TEXT "..." "...")
+# Sources in data/titles/remake-NNN/: pages.txt and module.txt.
+set(PROPPAGES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+function(proppages_title)
+  cmake_parse_arguments(V "" "NUMBER;PAGES;PAGE_END;MODULE_SIZE;LOGO_TEXT;LOGO_STYLE" "PICTURE_TEXT" ${ARGN})
+  set(name remake-${V_NUMBER})
+  set(p r${V_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+
+  # The glyphs are codes 32 to 91; '^' (94) may only end a page.
+  remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-range 32-91 --controls "~${V_PAGE_END}")
+  remake_font(OUTPUT font.bin FONT brimel6 WIDTHS widths.bin ARGS --charset-range 32-91 --layout strip)
+  remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
+    ARGS --text ${V_LOGO_TEXT} --scale 2 --style ${V_LOGO_STYLE} --bevel --outline 000000 --size 352x97
+         --copper 000022,223355,000022 --copper-bars 6 --copper-height 8 --background 000011
+         --format indexed --max-colours 64)
+  set(picture)
+  foreach(line ${V_PICTURE_TEXT})
+    list(APPEND picture --text ${line})
+  endforeach()
+  remake_logo(OUTPUT picture.bmp FONT brimel16
+    ARGS ${picture} --style ${V_LOGO_STYLE} --bevel --outline 000040 --background 000011 --size 75x110 --format bmp)
+  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
+    DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
+
+  set(N ${V_NUMBER})
+  set(PAGES ${V_PAGES})
+  set(PAGE_END ${V_PAGE_END})
+  set(MODULE_SIZE ${V_MODULE_SIZE})
+  configure_file(${PROPPAGES_TEMPLATES}/proppages_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${PROPPAGES_TEMPLATES}/proppages_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_proppages)
+  remake_embed(${name}-data HEADER ${p}_data
+    DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_widths ${gen}/widths.bin
+         ${p}_logo ${gen}/logo.idx ${p}_logo_palette ${gen}/logo.pal ${p}_module ${gen}/module.xm
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
+    RESOURCE BITMAP 0x67 ${p}_picture)
+
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_proppages)
+endfunction()
