@@ -1,0 +1,155 @@
+// The checkerboard page titles run headless through their start-up dialog in
+// the 720 x 576 window: the three bands with the tinted board over them and
+// the black lines at rows 118 and 456; the first page's lines build up from
+// flying dots in their row slots, the page is held, and the next one starts
+// from an empty page; the tune plays from the start; a left press ends it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "title_run.h"
+
+using namespace title_run;
+
+namespace {
+
+struct Member {
+  const char* number;
+  std::vector<int> slots, lengths;  // the first page's lines
+  int complete, switched;           // frames: the first page built, the second one begun
+};
+const Member MEMBERS[] = {
+    {"090", {6, 8, 10, 12}, {23, 16, 18, 27}, 700, 900},
+    {"094", {6, 7, 9, 11, 13}, {36, 24, 23, 31, 29}, 1000, 1100},
+    {"098", {11, 8, 9, 10}, {31, 33, 26, 17}, 700, 950},
+    {"100", {11, 8, 9, 10}, {29, 31, 26, 17}, 750, 900},
+};
+const unsigned WHITE = 0xFFFFFF;
+
+// A line's place on the screen: the page quad shows page pixel (x, y) at
+// (cx + 2x, 120 + 2y); a landed dot is at page x + 4.
+Box line_box(int cx, int slot, int length) {
+  const int x = (44 - length) * 8 / 2 + 4, y = slot * 9 - 5;
+  return Box{cx + 2 * x, 120 + 2 * y, cx + 2 * (x + 8 * length), 120 + 2 * (y + 9)};
+}
+
+int whites(const Picture& p, Box b, int dy) {
+  int n = 0;
+  for (int y = b.y0; y < b.y1; y++)
+    for (int x = b.x0; x < b.x1; x++) n += p.pixel(x, y + dy) == WHITE;
+  return n;
+}
+
+bool inside(const Box& b, int x, int y) { return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1; }
+
+// Every pixel of a band is its colour or its tint where the board is lit.
+int off_band(const Picture& p, int y0, int y1, unsigned band, unsigned tint, int dy) {
+  int n = 0;
+  for (int y = y0; y < y1; y += 7)
+    for (int x = 0; x < 718; x += 5) {
+      unsigned c = p.pixel(x, y + dy);
+      n += c != band && c != tint && c != WHITE;
+    }
+  return n;
+}
+
+class CheckerRun : public ::testing::TestWithParam<Member> {};
+
+TEST_P(CheckerRun, BandsBoardDotsHoldAndNextPage) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const Member& m = GetParam();
+  const std::string tag = std::string("remake-") + m.number;
+  const int frames[] = {1, m.complete, m.switched};
+  std::string shots, wav = tmp_path(tag + ".wav"), late = tmp_path(tag + "-late.png");
+  std::vector<std::string> files{wav, late};
+  for (int f : frames) {
+    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
+    shots += std::to_string(f) + ":" + files.back() + ",";
+  }
+  remove_files(files);
+  const int click = m.switched + 5;
+  title_run::Run r = run(std::string(TITLES_BIN) + "/" + tag,
+                         "frames=" + std::to_string(click + 20) + ";wav=" + wav + ";input=" + std::to_string(click) +
+                             ":lclick:300:300;shot=" + shots + std::to_string(click + 10) + ":" + late,
+                         tag);
+  EXPECT_EQ(r.exit_code, 1) << r.err;  // the left press's wParam
+  EXPECT_FALSE(file_exists(late));
+  Picture p[3];
+  for (int i = 0; i < 3; i++) ASSERT_TRUE(p[i].load(files[i + 2])) << files[i + 2];
+  const int dy = scene_dy(p[0], 576);
+
+  // The bands, tinted where the board's squares are lit, and the two lines.
+  EXPECT_EQ(off_band(p[0], -dy, 118, 0x005555, 0x008888, dy), 0);  // from the first row shown
+  EXPECT_EQ(off_band(p[0], 120, 456, 0x663355, 0x885577, dy), 0);
+  EXPECT_EQ(off_band(p[0], 458, 574 - dy, 0x223366, 0x44558A, dy), 0);
+  EXPECT_EQ(p[0].pixel(300, 118 + dy), 0u);
+  EXPECT_EQ(p[0].pixel(300, 456 + dy), 0u);
+  EXPECT_EQ(whites(p[0], Box{0, 120, 718, 456}, dy), 0);
+
+  // The first page built: white only in its lines' places, and in each of them.
+  std::vector<Box> lines;
+  for (size_t j = 0; j < m.slots.size(); j++) lines.push_back(line_box(0, m.slots[j], m.lengths[j]));
+  int stray = 0;
+  for (int y = 120; y < 456; y++)
+    for (int x = 0; x < 718; x++) {
+      if (p[1].pixel(x, y + dy) != WHITE) continue;
+      bool in = false;
+      for (const Box& b : lines) in = in || inside(b, x, y);
+      stray += !in;
+    }
+  EXPECT_EQ(stray, 0);
+  int built = 0;
+  for (const Box& b : lines) {
+    EXPECT_GT(whites(p[1], b, dy), 40) << b.y0;
+    built += whites(p[1], b, dy);
+  }
+  // After the hold the next page starts from an empty page.
+  EXPECT_LT(whites(p[2], Box{0, 120, 718, 456}, dy), built / 2);
+
+  Wav w;
+  ASSERT_TRUE(w.load(wav));
+  EXPECT_GT(w.rms_at(1.0, 1.0), 100.0);
+  EXPECT_GT(w.rms_at(click / 60.0 - 1.0, 1.0), 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, CheckerRun, ::testing::ValuesIn(MEMBERS),
+                         [](const ::testing::TestParamInfo<Member>& i) { return std::string("remake") + i.param.number; });
+
+// Full screen: the 800 x 600 frame, the page 40 pixels to the right.
+TEST(CheckerFullScreen, ThePageMovesRight) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  std::string shot = tmp_path("remake-098-fullscreen.png");
+  remove_files({shot});
+  title_run::Run r = run(std::string(TITLES_BIN) + "/remake-098", "dialog=503,500;frames=700;shot=700:" + shot,
+                         "remake-098-fullscreen");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture p;
+  ASSERT_TRUE(p.load(shot));
+  ASSERT_EQ(p.width, 800);
+  ASSERT_EQ(p.height, 600);
+  const Box first = line_box(40, 11, 31), moved_back = line_box(0, 11, 31);
+  EXPECT_GT(whites(p, first, 0), 40);
+  EXPECT_EQ(whites(p, Box{moved_back.x0, first.y0, first.x0 + 8, first.y1}, 0), 0);
+  EXPECT_EQ(p.pixel(300, 118), 0u);
+  EXPECT_EQ(p.pixel(790, 456), 0u);
+}
+
+TEST(CheckerRun, EscapeAndClosingEnd) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  struct {
+    const char* tag;
+    const char* input;
+    int exit_code;
+  } endings[] = {{"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
+  for (auto& e : endings) {
+    std::string late = tmp_path(std::string("remake-090-") + e.tag + ".png");
+    remove_files({late});
+    title_run::Run r = run(std::string(TITLES_BIN) + "/remake-090", std::string("frames=30;") + e.input + "shot=20:" + late,
+                           std::string("remake-090-") + e.tag);
+    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
+    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
+  }
+}
+
+}  // namespace
