@@ -13,6 +13,7 @@
 #include "scene_faces.h"
 #include "scene_lines.h"
 #include "scene_lookup.h"
+#include "scene_random.h"
 #include "scene_pacing.h"
 #include "scene_turn.h"
 #include "shell.h"
@@ -237,3 +238,18 @@ TEST(SmallConversions, BitTestAndFixedPoint) {
 }
 
 }  // namespace
+
+// The run time's generator: the first draws from the start value 1 and after
+// seeding with 1 again are 41, 18467, 6334, 26500.
+TEST(Random, DrawsOfTheRunTimesGenerator) {
+  scene_srand(1);
+  const int first[] = {41, 18467, 6334, 26500};
+  for (int v : first) EXPECT_EQ(scene_rand(), v);
+  scene_srand(1);
+  EXPECT_EQ(scene_rand(), 41);
+  for (int k = 0; k < 1000; k++) {
+    int v = scene_rand();
+    ASSERT_GE(v, 0);
+    ASSERT_LE(v, 32767);
+  }
+}

@@ -1,0 +1,146 @@
+// The sprite field titles run headless through their start-up dialog in the
+// 720 x 576 window: the balls fade in over 100 frames in their three blues;
+// the text is revealed a character every five frames in its 16 x 16 cells
+// from (cx, cy + 22); the tune plays from the start and a right click
+// switches its song; a left press ends the program after its frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "title_run.h"
+
+using namespace title_run;
+
+namespace {
+
+const int CX = 40, CY = 32;  // (720 - 640) / 2, (576 - 512) / 2
+const unsigned WHITE = 0xFFFFFF;
+const unsigned BLUES[3] = {0x221188, 0x5555CC, 0x9999DD};
+
+std::string program(const std::string& n) { return std::string(TITLES_BIN) + "/remake-" + n; }
+
+int count_if(const Picture& p, Box b, int dy, bool (*pick)(unsigned)) {
+  int n = 0;
+  for (int y = b.y0; y < b.y1; y++)
+    for (int x = b.x0; x < b.x1; x++) n += pick(p.pixel(x, y + dy));
+  return n;
+}
+bool white(unsigned c) { return c == WHITE; }
+bool blue(unsigned c) { return c == BLUES[0] || c == BLUES[1] || c == BLUES[2]; }
+bool lit(unsigned c) { return c != 0; }
+
+// Cells k0 .. k1 - 1 of text row j.
+Box cells(int cx, int cy, int j, int k0, int k1) { return Box{cx + 16 * k0, cy + 22 + 22 * j, cx + 16 * k1, cy + 38 + 22 * j}; }
+
+class SpritefieldRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SpritefieldRun, FieldFadeTextRevealMusicAndLeftPress) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string n = GetParam(), tag = "remake-" + n;
+  const int frames[] = {1, 88, 200};
+  std::string shots, wav = tmp_path(tag + ".wav"), late = tmp_path(tag + "-late.png");
+  std::vector<std::string> files{wav, late};
+  for (int f : frames) {
+    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
+    shots += std::to_string(f) + ":" + files.back() + ",";
+  }
+  remove_files(files);
+  title_run::Run r = run(program(n), "frames=260;wav=" + wav + ";input=210:lclick:300:300;shot=" + shots + "215:" + late, tag);
+  EXPECT_EQ(r.exit_code, 1) << r.err;  // the left press's wParam
+  EXPECT_FALSE(file_exists(late));
+  Picture p[3];
+  for (int i = 0; i < 3; i++) ASSERT_TRUE(p[i].load(files[i + 2])) << files[i + 2];
+  const int dy = scene_dy(p[0], 576);
+  const Box scene{CX, CY - dy, CX + 640, 574 + dy};
+
+  // Frame 1: the field at a hundredth of its alpha, no text yet.
+  EXPECT_EQ(count_if(p[0], scene, dy, blue), 0);
+  EXPECT_EQ(count_if(p[0], scene, dy, white), 0);
+  // By frame 200 the balls are in full colour, only inside the scene area.
+  EXPECT_GT(count_if(p[2], scene, dy, blue), 300);
+  EXPECT_EQ(count_if(p[2], Box{0, 0, CX, 574}, dy, lit), 0);
+  EXPECT_EQ(count_if(p[2], Box{CX + 640, 0, 718, 574}, dy, lit), 0);
+
+  // "REMAKE NNN" in cells 15 to 24 of the first row: "REM" by frame 88
+  // (the reveal point at 17.4), all of it by frame 200.
+  EXPECT_GT(count_if(p[1], cells(CX, CY, 0, 15, 18), dy, white), 60);
+  EXPECT_EQ(count_if(p[1], cells(CX, CY, 0, 18, 40), dy, white), 0);
+  EXPECT_EQ(count_if(p[1], cells(CX, CY, 1, 0, 40), dy, white), 0);
+  for (int k = 15; k < 25; k++)
+    if (k != 21) EXPECT_GT(count_if(p[2], cells(CX, CY, 0, k, k + 1), dy, white), 10) << k;
+  EXPECT_EQ(count_if(p[2], cells(CX, CY, 0, 0, 15), dy, white), 0);
+
+  Wav w;
+  ASSERT_TRUE(w.load(wav));
+  EXPECT_GT(w.rms_at(1.0, 1.0), 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, SpritefieldRun, ::testing::Values("116", "128", "133", "137"));
+
+// A right click plays the tune's next song from the release on; a press
+// alone changes nothing.
+TEST(SpritefieldSongs, ARightClickSwitchesTheSong) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const struct {
+    const char* tag;
+    const char* input;
+  } runs[] = {{"none", ""}, {"press", "input=30:rdown:300:300;"}, {"click", "input=30:rdown:300:300,32:rup:300:300;"}};
+  Wav w[3];
+  for (int i = 0; i < 3; i++) {
+    std::string wav = tmp_path(std::string("remake-116-song-") + runs[i].tag + ".wav");
+    remove_files({wav});
+    title_run::Run r = run(program("116"), std::string(runs[i].input) + "frames=180;wav=" + wav,
+                           std::string("remake-116-song-") + runs[i].tag);
+    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
+    ASSERT_TRUE(w[i].load(wav)) << runs[i].tag;
+  }
+  auto same = [](const Wav& a, const Wav& b, double from, double to) {
+    for (size_t k = (size_t)(from * 44100) * 2; k < (size_t)(to * 44100) * 2; k++)
+      if (k >= a.samples.size() || k >= b.samples.size() || a.samples[k] != b.samples[k]) return false;
+    return true;
+  };
+  EXPECT_TRUE(same(w[0], w[1], 0.0, 2.8));
+  EXPECT_TRUE(same(w[0], w[2], 0.0, 0.6));
+  EXPECT_FALSE(same(w[0], w[2], 1.5, 2.8));
+  EXPECT_GT(w[2].rms_at(1.5, 1.0), 100.0);
+}
+
+// Full screen: nothing is drawn before the 1100 ms start delay has passed;
+// then the scene starts at the top left of the 640 x 480 frame.
+TEST(SpritefieldFullScreen, StartDelayAndPlacement) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  std::string early = tmp_path("remake-116-full-30.png"), shot = tmp_path("remake-116-full-300.png");
+  remove_files({early, shot});
+  title_run::Run r =
+      run(program("116"), "dialog=503,500;frames=300;shot=30:" + early + ",300:" + shot, "remake-116-fullscreen");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture a, b;
+  ASSERT_TRUE(a.load(early));
+  ASSERT_TRUE(b.load(shot));
+  ASSERT_EQ(b.width, 640);
+  EXPECT_EQ(count_if(a, Box{0, 0, 640, 480}, 0, lit), 0);
+  EXPECT_GT(count_if(b, Box{0, 0, 640, 480}, 0, blue), 300);
+  // 233 frames of reveal: "REMAKE 116" complete in row 0 at y 22.
+  EXPECT_GT(count_if(b, cells(0, 0, 0, 15, 21), 0, white), 200);
+  EXPECT_EQ(count_if(b, cells(0, 0, 0, 0, 15), 0, white), 0);
+}
+
+TEST(SpritefieldRun, EscapeAndClosingEnd) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  struct {
+    const char* tag;
+    const char* input;
+    int exit_code;
+  } endings[] = {{"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
+  for (auto& e : endings) {
+    std::string late = tmp_path(std::string("remake-128-") + e.tag + ".png");
+    remove_files({late});
+    title_run::Run r = run(program("128"), std::string("frames=30;") + e.input + "shot=20:" + late,
+                           std::string("remake-128-") + e.tag);
+    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
+    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
+  }
+}
+
+}  // namespace
