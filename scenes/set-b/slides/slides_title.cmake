@@ -1,0 +1,67 @@
+# The build of one title slide: its 320 x 75 picture with its palette, the
+# checked title text (18 lines, each ended by "~") in the 8 x 8 title font,
+# the 16 x 16 flyer strip and the checked flyer text (one line of its length),
+# the path (data/titles/remake-NNN/path.txt), the 40 line colours, its music
+# (an XM module written from module.txt, or an SC68 tune of the tune kit), the
+# start-up dialog's picture and jingle, a data library and the program.
+#
+#   slides_title(NUMBER 110 MUSIC XM|SC68 TUNE_SIZE bytes FLYER_LENGTH n
+#                LINE_COLOURS "0x0RGB,..." LOGO_TEXT "..." LOGO_STYLE ... PICTURE_TEXT "..." "...")
+# Sources in data/titles/remake-NNN/: title.txt, flyer.txt, path.txt and (XM) module.txt.
+set(SLIDES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+function(slides_title)
+  cmake_parse_arguments(V "" "NUMBER;MUSIC;TUNE_SIZE;FLYER_LENGTH;LINE_COLOURS;LOGO_TEXT;LOGO_STYLE" "PICTURE_TEXT" ${ARGN})
+  set(name remake-${V_NUMBER})
+  set(p r${V_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  # The title charset holds a ';', which a CMake list would split: it is kept in a file.
+  set(title_charset ${SLIDES_TEMPLATES}/title_charset.txt)
+  set(flyer_charset "abcdefghijklmnopqrstuvwxyz1234567890,.:()'`!$%&*= /?- ")
+
+  remake_text(OUTPUT title.txt SOURCE ${src}/title.txt ARGS --charset-file ${title_charset} --controls "~")
+  remake_text(OUTPUT flyer.txt SOURCE ${src}/flyer.txt
+    ARGS --width ${V_FLYER_LENGTH} --lines 1 --charset "${flyer_charset}" --end none)
+  remake_font(OUTPUT title_font.bin FONT brimel8 ARGS --charset-file ${title_charset} --layout strip)
+  remake_font(OUTPUT strip.bin FONT brimel8
+    ARGS --charset "${flyer_charset}      " --cell 14x14 --pad 0,0,2,2 --layout strip)
+  remake_logo(OUTPUT picture.idx FONT brimel16 PALETTE picture.pal
+    ARGS --text ${V_LOGO_TEXT} --style ${V_LOGO_STYLE} --bevel --outline 000000 --size 320x75
+         --copper 000022,224466,000022 --copper-bars 5 --copper-height 6 --format indexed --max-colours 64)
+  set(picture)
+  foreach(line ${V_PICTURE_TEXT})
+    list(APPEND picture --text ${line})
+  endforeach()
+  remake_logo(OUTPUT dialog.bmp FONT brimel16
+    ARGS ${picture} --style ${V_LOGO_STYLE} --bevel --outline 000040 --background 000033 --size 75x110 --format bmp)
+  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  if(V_MUSIC STREQUAL "XM")
+    set(tune ${gen}/module.xm)
+    add_custom_command(OUTPUT ${tune} COMMAND xm-writer ${src}/module.txt ${tune}
+      DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
+    set(MUSIC SLIDES_XM)
+  else()
+    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${V_TUNE_SIZE})
+    set(tune ${${p}_tune_SC68})
+    set(MUSIC SLIDES_SC68)
+  endif()
+
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/path.txt)
+  file(READ ${src}/path.txt PATH)
+  set(N ${V_NUMBER})
+  set(TUNE_SIZE ${V_TUNE_SIZE})
+  set(FLYER_LENGTH ${V_FLYER_LENGTH})
+  set(LINE_COLOURS ${V_LINE_COLOURS})
+  configure_file(${SLIDES_TEMPLATES}/slides_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${SLIDES_TEMPLATES}/slides_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_slides)
+  remake_embed(${name}-data HEADER ${p}_data
+    DATA ${p}_picture ${gen}/picture.idx ${p}_palette ${gen}/picture.pal ${p}_title_font ${gen}/title_font.bin
+         ${p}_title_text ${gen}/title.txt ${p}_strip ${gen}/strip.bin ${p}_flyer ${gen}/flyer.txt
+         ${p}_tune ${tune} ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
+    RESOURCE BITMAP 0x68 ${p}_dialog)
+
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_slides)
+endfunction()
