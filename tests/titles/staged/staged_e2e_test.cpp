@@ -1,0 +1,134 @@
+// The staged intros run headless through their start-up dialog in the
+// 720 x 576 window: the red dot crossing the dark blue screen, the framed bar,
+// the fade to black with the logo strip and tag, the stripes over the wavy
+// logo, then the typed page under the logo; the module plays from the start;
+// a left press ends the program. In full screen nothing is drawn until the
+// 1280 ms start delay has passed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "title_run.h"
+
+using namespace title_run;
+
+namespace {
+
+const int CX = 40, CY = 32;  // (720 - 640) / 2, (576 - 512) / 2
+const unsigned BLUE = 0x112233, RED = 0xAA0000, GREY = 0xEEEEEE;
+
+std::string program(const std::string& n) { return std::string(TITLES_BIN) + "/remake-" + n; }
+
+int count(const Picture& p, unsigned rgb, Box b, int dy) {
+  int n = 0;
+  for (int y = b.y0; y < b.y1; y++)
+    for (int x = b.x0; x < b.x1; x++) n += p.pixel(x, y + dy) == rgb;
+  return n;
+}
+
+struct Member {
+  const char* number;
+  int tag_x;  // where the tag is drawn: 640 less twice its width
+};
+
+class StagedRun : public ::testing::TestWithParam<Member> {};
+
+TEST_P(StagedRun, StagesTypedPageMusicAndLeftPress) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const Member m = GetParam();
+  const std::string tag = std::string("remake-") + m.number;
+  const int frames[] = {60, 280, 700, 1000};
+  std::string shots, wav = tmp_path(tag + ".wav"), late = tmp_path(tag + "-late.png");
+  std::vector<std::string> files{wav, late};
+  for (int f : frames) {
+    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
+    shots += std::to_string(f) + ":" + files.back() + ",";
+  }
+  remove_files(files);
+  title_run::Run r = run(program(m.number), "frames=1030;wav=" + wav + ";input=1010:lclick:300:300;shot=" + shots +
+                                                "1020:" + late,
+                         tag);
+  EXPECT_EQ(r.exit_code, 1) << r.err;  // the left press's wParam
+  EXPECT_FALSE(file_exists(late));
+  Picture p[4];
+  for (int i = 0; i < 4; i++) ASSERT_TRUE(p[i].load(files[i + 2])) << files[i + 2];
+  const int dy = scene_dy(p[0], 576);
+
+  // Frame 60: the dark blue screen and the 4-pixel red dot at x -12 + 3 x 60.
+  EXPECT_EQ(p[0].pixel(CX + 10, CY + 100 + dy), BLUE);
+  EXPECT_EQ(p[0].pixel(CX + 600, CY + 400 + dy), BLUE);
+  int reds = count(p[0], RED, Box{CX + 160, CY + 255, CX + 176, CY + 270}, dy);
+  EXPECT_GE(reds, 9);
+  EXPECT_EQ(count(p[0], RED, Box{0, 0, CX + 160, 574}, dy), 0);
+
+  // Frame 280, 61 frames into the opening: the bar 390 wide from row
+  // cy + 233 to cy + 281 (its bottom edge at 332 - 61), the screen round it blue.
+  EXPECT_GT(count(p[1], BLUE, Box{CX + 400, CY + 200, CX + 640, CY + 300}, dy), 20000);
+  int bar = 0;
+  for (int y = CY + 234; y < CY + 280; y++)
+    for (int x = CX; x < CX + 390; x++) bar += p[1].pixel(x, y + dy) != BLUE;
+  EXPECT_GT(bar, 390 * 44);
+  EXPECT_EQ(p[1].pixel(CX + 200, CY + 231 + dy), BLUE);
+  EXPECT_EQ(p[1].pixel(CX + 200, CY + 283 + dy), BLUE);
+  EXPECT_EQ(p[1].pixel(CX + 392, CY + 250 + dy), BLUE);
+
+  // Frame 700: black, the logo strip at the top and the stripes half taken away.
+  EXPECT_EQ(p[2].pixel(CX + 10, CY + 115 + dy), 0u);
+  EXPECT_GT(lit_pixels(p[2], shifted(Box{CX, CY, CX + 640, CY + 112}, dy)), 2500);
+
+  // Frame 1000: the first page's lines in light grey from (cx + 80, cy + 224),
+  // each text row shown two screen rows high; the tag at the bottom right.
+  EXPECT_GT(count(p[3], GREY, Box{CX + 80, CY + 224, CX + 640, CY + 240}, dy), 100);
+  EXPECT_EQ(count(p[3], GREY, Box{CX, CY + 224, CX + 80, CY + 400}, dy), 0);
+  EXPECT_GT(lit_pixels(p[3], shifted(Box{CX + m.tag_x, CY + 478, CX + 640, CY + 502}, dy)), 100);
+
+  Wav w;
+  ASSERT_TRUE(w.load(wav));
+  EXPECT_GT(w.rms_at(2.0, 1.0), 100.0);
+  EXPECT_GT(w.rms_at(15.0, 1.0), 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, StagedRun, ::testing::Values(Member{"097", 504}, Member{"140", 500}),
+                         [](const ::testing::TestParamInfo<Member>& i) { return std::string("remake") + i.param.number; });
+
+// Full screen: no frame is drawn before the 1280 ms timer (77 frames); then
+// the scene runs from the frame's top left with the dot at row 262.
+TEST(StagedFullScreen, WaitsForTheStartDelay) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  std::string early = tmp_path("remake-097-full-70.png"), shot = tmp_path("remake-097-full-140.png");
+  remove_files({early, shot});
+  title_run::Run r = run(program("097"), "dialog=503,500;frames=140;shot=70:" + early + ",140:" + shot, "remake-097-full");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture a, b;
+  ASSERT_TRUE(a.load(early));
+  ASSERT_TRUE(b.load(shot));
+  ASSERT_EQ(b.width, 640);
+  EXPECT_EQ(count(a, BLUE, Box{0, 0, 640, 480}, 0), 0);
+  EXPECT_EQ(b.pixel(10, 100), BLUE);
+  // Drawing began about frame 78: the dot has moved some 62 frames by 140.
+  int red = -1;
+  for (int x = 0; x < 640 && red < 0; x++)
+    for (int y = 255; y < 270; y++)
+      if (b.pixel(x, y) == RED) red = x;
+  EXPECT_NEAR(red, -12 + 3 * 62, 10);
+}
+
+TEST(StagedRun, EscapeAndClosingEnd) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  struct {
+    const char* tag;
+    const char* input;
+    int exit_code;
+  } endings[] = {{"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
+  for (auto& e : endings) {
+    std::string late = tmp_path(std::string("remake-140-") + e.tag + ".png");
+    remove_files({late});
+    title_run::Run r = run(program("140"), std::string("frames=30;") + e.input + "shot=20:" + late,
+                           std::string("remake-140-") + e.tag);
+    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
+    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
+  }
+}
+
+}  // namespace
