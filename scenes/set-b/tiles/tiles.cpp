@@ -315,7 +315,7 @@ void scene_tiles_ticks() {
   }
   if (logo_hold && shell_timer_elapsed(hold_timer, TILES_LOGO_HOLD)) {
     logo_hold = 0;
-    fade_out_request = 1;
+    if (logo_phase) fade_out_request = 1;
   }
   // After a click the music falls to silence; the player is never given a
   // level below 0 (it would take it as full volume).

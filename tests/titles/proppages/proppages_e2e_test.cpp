@@ -108,7 +108,7 @@ TEST_P(ProppagesRun, FadeInHoldCrossFadeAndClosingFade) {
   EXPECT_LT(w.rms_at(seconds - 0.1, 0.1), full / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, ProppagesRun, ::testing::Values("081", "085", "120", "124"));
+INSTANTIATE_TEST_SUITE_P(Titles, ProppagesRun, ::testing::Values("081", "085", "120", "124", "154"));
 
 // Full screen: the 640 x 480 frame with the scene at (0, 0), the logo from
 // column 0 and the lines centred on 320 pixels (shown doubled).

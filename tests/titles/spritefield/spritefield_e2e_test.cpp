@@ -76,7 +76,7 @@ TEST_P(SpritefieldRun, FieldFadeTextRevealMusicAndLeftPress) {
   EXPECT_GT(w.rms_at(1.0, 1.0), 100.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, SpritefieldRun, ::testing::Values("116", "128", "133", "137"));
+INSTANTIATE_TEST_SUITE_P(Titles, SpritefieldRun, ::testing::Values("116", "128", "133", "137", "157"));
 
 // A right click plays the tune's next song from the release on; a press
 // alone changes nothing.
