@@ -89,5 +89,11 @@ TITLE_BENCH("remake-106")
 TITLE_BENCH("remake-065")
 TITLE_BENCH("remake-067")
 TITLE_BENCH("remake-063")
+TITLE_BENCH("remake-081")
+TITLE_BENCH("remake-094")
+TITLE_BENCH("remake-097")
+TITLE_BENCH("remake-110")
+TITLE_BENCH("remake-116")
+TITLE_BENCH("remake-121")
 
 BENCHMARK_MAIN();

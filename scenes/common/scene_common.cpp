@@ -107,3 +107,14 @@ void scene_scroll_timed_step(ScrollStrip& strip, float speed) {
     scene_scroll_step(strip);
   }
 }
+
+int scene_find_pages(const char* text, char end, int most, const char** starts) {
+  int count = 0;
+  while (count < most && *text) {
+    starts[count++] = text;
+    while (*text && *text != end) text++;
+    if (*text) text++;
+  }
+  if (count == 0) starts[count++] = "";
+  return count;
+}

@@ -55,6 +55,11 @@ void scene_rainbow_table(int table[SCENE_RAINBOW_ENTRIES][3]);
 // last character included), -1 when c does not occur. Callers draw nothing for -1.
 int scene_charset_index(char c, const char* charset);
 
+// The starts of the pages of a page text: pages one after another, each ended
+// by `end`, the text by its NUL. Finds at most `most` pages and returns how
+// many; a text without any gives one empty page.
+int scene_find_pages(const char* text, char end, int most, const char** starts);
+
 // Nearest integer, halves away from zero.
 int scene_round(float value);
 

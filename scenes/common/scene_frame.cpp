@@ -38,6 +38,11 @@ void scene_textured_quad(float u, float v, float x0, float y0, float x1, float y
 
 void scene_textured_rect(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
   glBegin(GL_QUADS);
+  scene_rect_vertices(u0, v0, u1, v1, x0, y0, x1, y1);
+  glEnd();
+}
+
+void scene_rect_vertices(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
   glTexCoord2f(u0, v0);
   glVertex2f(x0, y0);
   glTexCoord2f(u1, v0);
@@ -46,7 +51,6 @@ void scene_textured_rect(float u0, float v0, float u1, float v1, float x0, float
   glVertex2f(x1, y1);
   glTexCoord2f(u0, v1);
   glVertex2f(x0, y1);
-  glEnd();
 }
 
 void scene_band_vertices(int y0, int y1, int r, int g, int b) {

@@ -268,6 +268,32 @@ inline bool run_and_read_screen(const std::string& program, const std::string& i
          screen->load(screen_file);
 }
 
+// ---------------------------------------------------------------- endings
+
+// Ends a title by Escape (key down before frame 10) and by closing (after
+// frame 30): Escape must end it at once with the key's code 27, closing with
+// exit code 0 after its screenshot of frame 20. Returns what went otherwise,
+// empty when both were right.
+inline std::string escape_and_close_faults(const std::string& program, const std::string& tag) {
+  const struct {
+    const char* name;
+    const char* input;
+    int exit_code;
+    bool shot;
+  } endings[] = {{"escape", "input=10:key:27:down;", 27, false}, {"close", "", 0, true}};
+  std::string faults;
+  for (const auto& e : endings) {
+    std::string late = tmp_path(tag + "-" + e.name + ".png");
+    remove_files({late});
+    Run r = run(program, std::string("frames=30;") + e.input + "shot=20:" + late, tag + "-" + e.name);
+    if (r.exit_code != e.exit_code)
+      faults += std::string(e.name) + ": exit code " + std::to_string(r.exit_code) + " " + r.err + "\n";
+    if (file_exists(late) != e.shot)
+      faults += std::string(e.name) + (e.shot ? ": ended before frame 20\n" : ": ran on to frame 20\n");
+  }
+  return faults;
+}
+
 // ---------------------------------------------------------------- sound
 
 struct Wav {

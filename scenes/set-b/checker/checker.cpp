@@ -48,15 +48,8 @@ int slot_of(int page, int line) { return checker_data->line_rows[page * CHECKER_
 bool page_ends(char c) { return c == '\0' || c == '@'; }
 
 void find_pages() {
-  const char* p = checker_data->pages;
   const int wanted = checker_data->page_count < CHECKER_MAX_PAGES ? checker_data->page_count : CHECKER_MAX_PAGES;
-  page_count = 0;
-  while (page_count < wanted && *p) {
-    text_pages[page_count++] = p;
-    while (!page_ends(*p)) p++;
-    if (*p) p++;
-  }
-  if (page_count == 0) text_pages[page_count++] = "";
+  page_count = scene_find_pages(checker_data->pages, '@', wanted, text_pages);
 }
 
 void make_tables() {
@@ -294,10 +287,7 @@ static void draw_board() {
   for (int b = 0; b < 3; b++) {
     glColor3ub((unsigned char)TINTS[b][0], (unsigned char)TINTS[b][1], (unsigned char)TINTS[b][2]);
     const float y0 = rows[b][0], y1 = rows[b][1];
-    glTexCoord2f(texel(0, board_u), texel(y0, board_v)), glVertex2f(0, y0);
-    glTexCoord2f(texel(x1, board_u), texel(y0, board_v)), glVertex2f(x1, y0);
-    glTexCoord2f(texel(x1, board_u), texel(y1, board_v)), glVertex2f(x1, y1);
-    glTexCoord2f(texel(0, board_u), texel(y1, board_v)), glVertex2f(0, y1);
+    scene_rect_vertices(texel(0, board_u), texel(y0, board_v), texel(x1, board_u), texel(y1, board_v), 0, y0, x1, y1);
   }
   glEnd();
 }

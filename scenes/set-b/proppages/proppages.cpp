@@ -43,15 +43,8 @@ int glyph_width(int glyph) { return glyph < 0 ? 0 : (signed char)proppages_data-
 bool page_ends(char c) { return c == proppages_data->page_end || c == '\0'; }
 
 void find_pages() {
-  const char* p = proppages_data->pages;
-  int wanted = proppages_data->page_count < PROPPAGES_MAX_PAGES ? proppages_data->page_count : PROPPAGES_MAX_PAGES;
-  page_count = 0;
-  while (page_count < wanted && *p) {
-    text_pages[page_count++] = p;
-    while (!page_ends(*p)) p++;
-    if (*p) p++;
-  }
-  if (page_count == 0) text_pages[page_count++] = "";
+  const int wanted = proppages_data->page_count < PROPPAGES_MAX_PAGES ? proppages_data->page_count : PROPPAGES_MAX_PAGES;
+  page_count = scene_find_pages(proppages_data->pages, proppages_data->page_end, wanted, text_pages);
 }
 
 // Fades a value toward 0 by step; at or below 0 it is 0.

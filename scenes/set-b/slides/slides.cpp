@@ -221,12 +221,8 @@ void scene_init() {
 namespace {
 
 void draw_flyer(int x, int y, int size, int glyph) {
-  const float u0 = 16 * glyph / 1024.0f, u1 = (16 * glyph + 16) / 1024.0f, v1 = 0.015625f;
-  const float x0 = (float)x, y0 = (float)y, x1 = x0 + 2 * size, y1 = y0 + 2 * size;
-  glTexCoord2f(u0, 0.0f), glVertex2f(x0, y0);
-  glTexCoord2f(u1, 0.0f), glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1), glVertex2f(x1, y1);
-  glTexCoord2f(u0, v1), glVertex2f(x0, y1);
+  scene_rect_vertices(16 * glyph / 1024.0f, 0.0f, (16 * glyph + 16) / 1024.0f, 0.015625f, (float)x, (float)y,
+                      (float)(x + 2 * size), (float)(y + 2 * size));
 }
 
 }  // namespace
@@ -277,12 +273,8 @@ int scene_draw() {
   glBegin(GL_QUADS);
   for (int k = 0; k < SLIDES_TEXT_LINES; k++) {
     glColor4ub(line_rgb[k][0], line_rgb[k][1], line_rgb[k][2], 255);
-    const float v0 = (75 + 9 * k) / 512.0f, v1 = (84 + 9 * k) / 512.0f;
-    const float y0 = cy + 2 * (line_offset + 9 * k) + 153, y1 = cy + 2 * (line_offset + 9 * k) + 171;
-    glTexCoord2f(0.0f, v0), glVertex2f(cx, y0);
-    glTexCoord2f(0.625f, v0), glVertex2f(cx + 640, y0);
-    glTexCoord2f(0.625f, v1), glVertex2f(cx + 640, y1);
-    glTexCoord2f(0.0f, v1), glVertex2f(cx, y1);
+    const float y0 = cy + 2 * (line_offset + 9 * k) + 153;
+    scene_rect_vertices(0.0f, (75 + 9 * k) / 512.0f, 0.625f, (84 + 9 * k) / 512.0f, cx, y0, cx + 640, y0 + 18);
   }
   glEnd();
   glDisable(GL_TEXTURE_2D);

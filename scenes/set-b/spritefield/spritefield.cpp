@@ -6,6 +6,7 @@
 
 #include "sc68host.h"
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "scene_lookup.h"
 #include "scene_random.h"
 #include "wgl.h"
@@ -250,21 +251,13 @@ namespace {
 
 void draw_ball(int x, int y, int frame) {
   const int f = frame_rows[frame][0], h = frame_rows[frame][1];
-  const float v0 = (f + 8) / 512.0f, v1 = (f + 8 + h) / 512.0f;
   const float x0 = (float)(x + centre_x), y0 = (float)(y + centre_y);
-  glTexCoord2f(0.0f, v0), glVertex2f(x0, y0);
-  glTexCoord2f(0.03125f, v0), glVertex2f(x0 + 32.0f, y0);
-  glTexCoord2f(0.03125f, v1), glVertex2f(x0 + 32.0f, y0 + 2.0f * h);
-  glTexCoord2f(0.0f, v1), glVertex2f(x0, y0 + 2.0f * h);
+  scene_rect_vertices(0.0f, (f + 8) / 512.0f, 0.03125f, (f + 8 + h) / 512.0f, x0, y0, x0 + 32.0f, y0 + 2.0f * h);
 }
 
 void draw_tile(int x, int y, int glyph) {
-  const float u0 = 8 * glyph / 512.0f, u1 = (8 * glyph + 8) / 512.0f;
   const float x0 = (float)(x + centre_x), y0 = (float)(y + centre_y);
-  glTexCoord2f(u0, 0.0f), glVertex2f(x0, y0);
-  glTexCoord2f(u1, 0.0f), glVertex2f(x0 + 16.0f, y0);
-  glTexCoord2f(u1, 0.015625f), glVertex2f(x0 + 16.0f, y0 + 16.0f);
-  glTexCoord2f(u0, 0.015625f), glVertex2f(x0, y0 + 16.0f);
+  scene_rect_vertices(8 * glyph / 512.0f, 0.0f, (8 * glyph + 8) / 512.0f, 0.015625f, x0, y0, x0 + 16.0f, y0 + 16.0f);
 }
 
 }  // namespace

@@ -47,15 +47,8 @@ void convert(const StagedPicture& p, int x0, int y0, int transparent) {
 }
 
 void find_pages() {
-  const char* p = staged_data->pages;
   const int wanted = staged_data->page_count < STAGED_MAX_PAGES ? staged_data->page_count : STAGED_MAX_PAGES;
-  page_count = 0;
-  while (page_count < wanted && *p) {
-    page_starts[page_count++] = p;
-    while (*p && *p != '@') p++;
-    if (*p) p++;
-  }
-  if (page_count == 0) page_starts[page_count++] = "@";
+  page_count = scene_find_pages(staged_data->pages, '@', wanted, page_starts);
 }
 
 // Falls by step until it rounds below 1, then is 0.
@@ -75,21 +68,15 @@ void wave_logo() {
   const float cx = (float)centre_x, cy = (float)centre_y;
   for (int y = 118; y <= 516; y += 2) {
     const int o = wobble_table[i] + wobble_table[f];
-    const float v0 = (o + 56) / 1024.0f, v1 = (o + 57) / 1024.0f;
-    glTexCoord2f(0.0f, v0), glVertex2f(cx, cy + y - 2);
-    glTexCoord2f(0.625f, v0), glVertex2f(cx + 640, cy + y - 2);
-    glTexCoord2f(0.625f, v1), glVertex2f(cx + 640, cy + y);
-    glTexCoord2f(0.0f, v1), glVertex2f(cx, cy + y);
+    scene_rect_vertices(0.0f, (o + 56) / 1024.0f, 0.625f, (o + 57) / 1024.0f, cx, cy + y - 2, cx + 640, cy + y);
     i = (i + 1) % 511;
     f = (f + 3) % 511;
   }
 }
 
+// A quad with its texture rectangle in texels of the 1024-wide textures.
 void textured(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0 / 1024.0f, v0 / 1024.0f), glVertex2f(x0, y0);
-  glTexCoord2f(u1 / 1024.0f, v0 / 1024.0f), glVertex2f(x1, y0);
-  glTexCoord2f(u1 / 1024.0f, v1 / 1024.0f), glVertex2f(x1, y1);
-  glTexCoord2f(u0 / 1024.0f, v1 / 1024.0f), glVertex2f(x0, y1);
+  scene_rect_vertices(u0 / 1024.0f, v0 / 1024.0f, u1 / 1024.0f, v1 / 1024.0f, x0, y0, x1, y1);
 }
 
 void draw_dot(int x, int y) {

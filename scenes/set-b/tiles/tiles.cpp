@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "scene_lookup.h"
 #include "scene_random.h"
 #include "wgl.h"
@@ -45,15 +46,8 @@ void convert(const TilesPicture& p, int x0, int y0) {
 }
 
 void find_pages() {
-  const char* p = tiles_data->pages;
   const int wanted = tiles_data->page_count < TILES_MAX_PAGES ? tiles_data->page_count : TILES_MAX_PAGES;
-  page_count = 0;
-  while (page_count < wanted && *p) {
-    page_starts[page_count++] = p;
-    while (*p && *p != '#') p++;
-    if (*p) p++;
-  }
-  if (page_count == 0) page_starts[page_count++] = "";
+  page_count = scene_find_pages(tiles_data->pages, '#', wanted, page_starts);
 }
 
 // A page ends at its '#' (or the text's NUL).
@@ -239,17 +233,6 @@ void scene_init() {
   scene_tiles_setup();
 }
 
-namespace {
-
-void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0, v0), glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0), glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1), glVertex2f(x1, y1);
-  glTexCoord2f(u0, v1), glVertex2f(x0, y1);
-}
-
-}  // namespace
-
 int scene_draw() {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -275,12 +258,12 @@ int scene_draw() {
     const float lx = fullscreen ? 0.0f : (float)((window_width - 704) / 2);
     const float w = fullscreen ? 640.0f : 704.0f, h = fullscreen ? 94.0f : 104.0f;
     glColor4f(1.0f, 1.0f, 1.0f, logo_alpha);
-    quad(0.0f, 184 / 512.0f, 0.6875f, 236 / 512.0f, lx, cy + 144, lx + w, cy + 144 + h);
+    scene_rect_vertices(0.0f, 184 / 512.0f, 0.6875f, 236 / 512.0f, lx, cy + 144, lx + w, cy + 144 + h);
   } else {
     glColor4f(1.0f, 1.0f, 1.0f, picture_alpha);
-    quad(0.0f, 120 / 512.0f, 0.625f, 184 / 512.0f, cx, cy, cx + 640, cy + 128);
-    quad(0.0f, 0.0f, 0.625f, 120 / 512.0f, cx, cy + 160, cx + 640, cy + 400);
-    quad(0.625f, 120 / 512.0f, 0.703125f, 127 / 512.0f, cx + 560, cy + 386, cx + 640, cy + 400);
+    scene_rect_vertices(0.0f, 120 / 512.0f, 0.625f, 184 / 512.0f, cx, cy, cx + 640, cy + 128);
+    scene_rect_vertices(0.0f, 0.0f, 0.625f, 120 / 512.0f, cx, cy + 160, cx + 640, cy + 400);
+    scene_rect_vertices(0.625f, 120 / 512.0f, 0.703125f, 127 / 512.0f, cx + 560, cy + 386, cx + 640, cy + 400);
   }
   glEnd();
   scene_tiles_fades();
@@ -289,13 +272,13 @@ int scene_draw() {
     glBegin(GL_QUADS);
     for (const FlipCell& c : cells) {
       const float u = 16.0f * c.frame, x = cx + 2 * c.x, y = cy + 2 * c.y;
-      quad(u / 512.0f, 236 / 512.0f, (u + 16) / 512.0f, 252 / 512.0f, x, y + 10, x + 32, y + 42);
+      scene_rect_vertices(u / 512.0f, 236 / 512.0f, (u + 16) / 512.0f, 252 / 512.0f, x, y + 10, x + 32, y + 42);
     }
     glEnd();
     glBegin(GL_QUADS);
     for (int k = 1; k <= 15; k++) {
       glColor4f(1.0f, 1.0f, 1.0f, 2.0f * k / 15.0f);
-      quad(0.0f, 252 / 512.0f, 0.625f, 254 / 512.0f, cx, cy + 394 + 4 * k, cx + 640, cy + 398 + 4 * k);
+      scene_rect_vertices(0.0f, 252 / 512.0f, 0.625f, 254 / 512.0f, cx, cy + 394 + 4 * k, cx + 640, cy + 398 + 4 * k);
     }
     glEnd();
   }

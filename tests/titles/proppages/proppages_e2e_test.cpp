@@ -167,19 +167,7 @@ TEST(ProppagesTiming, StaysInStepAtSixHundredAndTwentyFramesASecond) {
 
 TEST(ProppagesRun, EscapeAndClosingEndAtOnce) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
-  for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-081-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run r = run(program("081"), std::string("frames=30;") + e.input + "shot=20:" + late,
-                           std::string("remake-081-") + e.tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
-  }
+  EXPECT_EQ(escape_and_close_faults(program("081"), "remake-081"), "");
 }
 
 }  // namespace

@@ -128,19 +128,7 @@ TEST(SpritefieldFullScreen, StartDelayAndPlacement) {
 
 TEST(SpritefieldRun, EscapeAndClosingEnd) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
-  for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-128-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run r = run(program("128"), std::string("frames=30;") + e.input + "shot=20:" + late,
-                           std::string("remake-128-") + e.tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
-  }
+  EXPECT_EQ(escape_and_close_faults(program("128"), "remake-128"), "");
 }
 
 }  // namespace
