@@ -11,6 +11,10 @@
 #
 #   scene_colour_bytes(OUT "RRGGBB,RRGGBB,...")
 # The colours as C initialisers of 3 bytes each ("0xRR, 0xGG, 0xBB, ...").
+#
+#   scene_title_module(TITLE remake-NNN)
+# The title's XM module, module.xm in the current build folder, written from
+# data/titles/remake-NNN/module.txt.
 function(scene_title_tune name)
   cmake_parse_arguments(T "SHORT" "TITLE;SIZE" "" ${ARGN})
   if(T_SHORT)
@@ -48,4 +52,12 @@ function(scene_dialog_picture name)
          --copper-height 6 --background 000011 --size ${size} --format bmp)
   remake_jingle(${name}_jingle SEED ${D_TITLE}-dialog TITLE "${D_TITLE}" SIZE 601)
   set(${name}_jingle_SC68 ${${name}_jingle_SC68} PARENT_SCOPE)
+endfunction()
+
+function(scene_title_module)
+  cmake_parse_arguments(M "" "TITLE" "" ${ARGN})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${M_TITLE}/module.txt)
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/module.xm
+    COMMAND xm-writer ${src} ${CMAKE_CURRENT_BINARY_DIR}/module.xm
+    DEPENDS xm-writer ${src} COMMENT "xm-writer ${M_TITLE}")
 endfunction()

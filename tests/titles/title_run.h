@@ -345,4 +345,42 @@ struct Wav {
   }
 };
 
+// ---------------------------------------------------------------- a recorded run
+
+// One run of a title with the automation items `items`, screenshots at
+// `frames`, a WAV, and a further screenshot at frame `late` that a run ending
+// earlier never takes (0: none).
+struct RecordedRun {
+  Run run;
+  std::vector<Picture> shots;  // one a frame; empty when any failed to load
+  bool late_shot = false;      // the screenshot of frame `late` was taken
+  Wav wav;
+  bool wav_loaded = false;
+};
+inline RecordedRun run_recorded(const std::string& program, const std::string& items, const std::vector<int>& frames,
+                                int late, const std::string& tag) {
+  std::string shots, wav = tmp_path(tag + ".wav"), late_file = tmp_path(tag + "-late.png");
+  std::vector<std::string> files{wav, late_file}, pictures;
+  for (int f : frames) {
+    pictures.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
+    files.push_back(pictures.back());
+    shots += (shots.empty() ? "" : ",") + std::to_string(f) + ":" + pictures.back();
+  }
+  if (late) shots += (shots.empty() ? "" : ",") + std::to_string(late) + ":" + late_file;
+  remove_files(files);
+  RecordedRun r;
+  r.run = run(program, items + ";wav=" + wav + (shots.empty() ? "" : ";shot=" + shots), tag);
+  for (const std::string& f : pictures) {
+    Picture p;
+    if (!p.load(f)) {
+      r.shots.clear();
+      break;
+    }
+    r.shots.push_back(p);
+  }
+  r.late_shot = late && file_exists(late_file);
+  r.wav_loaded = r.wav.load(wav);
+  return r;
+}
+
 }  // namespace title_run

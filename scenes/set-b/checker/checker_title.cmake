@@ -9,6 +9,7 @@
 # SWITCH_DRAWS: the frame that starts a new page also draws its first dots.
 # PLAIN_SPEED: frame_speed without the vertical-sync case, no fast flag.
 # Sources in data/titles/remake-NNN/: pages.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(CHECKER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(checker_title)
   cmake_parse_arguments(V "SWITCH_DRAWS;PLAIN_SPEED" "NUMBER;BOARD;TUNE_SIZE" "ROWS;PICTURE_TEXT" ${ARGN})
@@ -20,14 +21,7 @@ function(checker_title)
 
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset "${charset} " --controls "~@")
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset "${charset}" --pad 0,1,0,0 --layout strip)
-  set(picture)
-  foreach(line ${V_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style gold --bevel --outline 000040 --copper 003333,336666,003333 --copper-bars 8
-         --copper-height 6 --background 002222 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE gold COPPER 003333,336666,003333 TEXT ${V_PICTURE_TEXT})
   remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${V_TUNE_SIZE})
 
   set(rows "")
@@ -61,8 +55,8 @@ function(checker_title)
   target_link_libraries(${name}-data PUBLIC scene_checker)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_tune ${${p}_tune_SC68}
-         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
-    RESOURCE BITMAP 0x68 ${p}_picture)
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
+    RESOURCE BITMAP 0x68 ${p}_dialog)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_checker)
 endfunction()

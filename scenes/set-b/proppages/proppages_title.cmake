@@ -7,6 +7,7 @@
 #   proppages_title(NUMBER 081 PAGES n PAGE_END @|^ MODULE_SIZE bytes
 #                   LOGO_TEXT "..." LOGO_STYLE chrome|gold|... PICTURE_TEXT "..." "...")
 # Sources in data/titles/remake-NNN/: pages.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(PROPPAGES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(proppages_title)
   cmake_parse_arguments(V "" "NUMBER;PAGES;PAGE_END;MODULE_SIZE;LOGO_TEXT;LOGO_STYLE" "PICTURE_TEXT" ${ARGN})
@@ -22,15 +23,8 @@ function(proppages_title)
     ARGS --text ${V_LOGO_TEXT} --scale 2 --style ${V_LOGO_STYLE} --bevel --outline 000000 --size 352x97
          --copper 000022,223355,000022 --copper-bars 6 --copper-height 8 --background 000011
          --format indexed --max-colours 64)
-  set(picture)
-  foreach(line ${V_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style ${V_LOGO_STYLE} --bevel --outline 000040 --background 000011 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
-  add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
-    DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
+  scene_dialog_picture(${p} TITLE ${name} STYLE ${V_LOGO_STYLE} COPPER 000011,223355,000011 TEXT ${V_PICTURE_TEXT})
+  scene_title_module(TITLE ${name})
 
   set(N ${V_NUMBER})
   set(PAGES ${V_PAGES})
@@ -44,8 +38,8 @@ function(proppages_title)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_widths ${gen}/widths.bin
          ${p}_logo ${gen}/logo.idx ${p}_logo_palette ${gen}/logo.pal ${p}_module ${gen}/module.xm
-         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
-    RESOURCE BITMAP 0x67 ${p}_picture)
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
+    RESOURCE BITMAP 0x67 ${p}_dialog)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_proppages)
 endfunction()

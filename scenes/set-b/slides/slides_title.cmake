@@ -8,6 +8,7 @@
 #   slides_title(NUMBER 110 MUSIC XM|SC68 TUNE_SIZE bytes FLYER_LENGTH n
 #                LINE_COLOURS "0x0RGB,..." LOGO_TEXT "..." LOGO_STYLE ... PICTURE_TEXT "..." "...")
 # Sources in data/titles/remake-NNN/: title.txt, flyer.txt, path.txt and (XM) module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SLIDES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(slides_title)
   cmake_parse_arguments(V "" "NUMBER;MUSIC;TUNE_SIZE;FLYER_LENGTH;LINE_COLOURS;LOGO_TEXT;LOGO_STYLE" "PICTURE_TEXT" ${ARGN})
@@ -28,17 +29,10 @@ function(slides_title)
   remake_logo(OUTPUT picture.idx FONT brimel16 PALETTE picture.pal
     ARGS --text ${V_LOGO_TEXT} --style ${V_LOGO_STYLE} --bevel --outline 000000 --size 320x75
          --copper 000022,224466,000022 --copper-bars 5 --copper-height 6 --format indexed --max-colours 64)
-  set(picture)
-  foreach(line ${V_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT dialog.bmp FONT brimel16
-    ARGS ${picture} --style ${V_LOGO_STYLE} --bevel --outline 000040 --background 000033 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE ${V_LOGO_STYLE} COPPER 000033,224466,000033 TEXT ${V_PICTURE_TEXT})
   if(V_MUSIC STREQUAL "XM")
+    scene_title_module(TITLE ${name})
     set(tune ${gen}/module.xm)
-    add_custom_command(OUTPUT ${tune} COMMAND xm-writer ${src}/module.txt ${tune}
-      DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
     set(MUSIC SLIDES_XM)
   else()
     remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${V_TUNE_SIZE})

@@ -6,6 +6,7 @@
 #
 #   spritefield_title(NUMBER 116 TEXTS n CELL_ROWS rows ROW_PIXELS 320|512
 #                     UPLOAD WxH PICTURE_TEXT "..." "...")
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SPRITEFIELD_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(spritefield_title)
   cmake_parse_arguments(V "" "NUMBER;TEXTS;CELL_ROWS;ROW_PIXELS;UPLOAD" "PICTURE_TEXT" ${ARGN})
@@ -28,13 +29,7 @@ function(spritefield_title)
   endforeach()
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ   " --layout strip)
   remake_font(OUTPUT sheet.bin FONT ballsheet16 ARGS --charset "B" --layout strip)
-  set(picture)
-  foreach(line ${V_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style ice --bevel --outline 000040 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000000,223344,000000 TEXT ${V_PICTURE_TEXT})
   remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE 20139 SONG_BYTE_AT 194)
 
   string(REPLACE "x" ";" upload "${V_UPLOAD}")
@@ -53,9 +48,9 @@ function(spritefield_title)
   target_link_libraries(${name}-data PUBLIC scene_spritefield)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${data} ${p}_font ${gen}/font.bin ${p}_sheet ${gen}/sheet.bin
-         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     WRITABLE ${p}_tune ${${p}_tune_SC68}
-    RESOURCE BITMAP 0x67 ${p}_picture)
+    RESOURCE BITMAP 0x67 ${p}_dialog)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_spritefield)
 endfunction()

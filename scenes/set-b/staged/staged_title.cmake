@@ -7,6 +7,7 @@
 #
 #   staged_title(NUMBER 097 PAGES n TAG_WIDTH 68|70 LOGO_TEXT "..." WAVE_TEXT "..."
 #                LOGO_STYLE chrome|gold|... BAR_COLOURS "RRGGBB,..." PICTURE_TEXT "..." "...")
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(STAGED_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(staged_title)
   cmake_parse_arguments(V "" "NUMBER;PAGES;TAG_WIDTH;LOGO_TEXT;WAVE_TEXT;LOGO_STYLE;BAR_COLOURS" "PICTURE_TEXT" ${ARGN})
@@ -37,15 +38,8 @@ function(staged_title)
   remake_logo(OUTPUT grey.idx FONT brimel6 ARGS --text "R${V_NUMBER}" --fill FFFFFF --size 70x8 --format indexed)
   remake_picture(OUTPUT bar.idx PALETTE bar.pal
     ARGS --kind bands --size 390x10 --format indexed --colours ${V_BAR_COLOURS})
-  set(picture)
-  foreach(line ${V_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT dialog.bmp FONT brimel16
-    ARGS ${picture} --style ${V_LOGO_STYLE} --bevel --outline 000040 --background 112233 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
-  add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
-    DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
+  scene_dialog_picture(${p} TITLE ${name} STYLE ${V_LOGO_STYLE} COPPER 112233,335577,112233 TEXT ${V_PICTURE_TEXT})
+  scene_title_module(TITLE ${name})
 
   set(N ${V_NUMBER})
   set(PAGES ${V_PAGES})

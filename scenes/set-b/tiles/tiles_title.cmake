@@ -34,15 +34,8 @@ function(tiles_title)
   remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
     ARGS --text ${V_LOGO_TEXT} --scale 2x1 --style ${V_LOGO_STYLE} --bevel --outline 000000 --size 352x52
          --format indexed --max-colours 48)
-  set(picture)
-  foreach(line ${V_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style ${V_LOGO_STYLE} --bevel --outline 000040 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
-  add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
-    DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
+  scene_dialog_picture(${p} TITLE ${name} STYLE ${V_LOGO_STYLE} COPPER 000000,223344,000000 TEXT ${V_PICTURE_TEXT})
+  scene_title_module(TITLE ${name})
 
   scene_colour_bytes(CELL_COLOURS "${V_CELL_COLOURS}")
   set(N ${V_NUMBER})
@@ -61,8 +54,8 @@ function(tiles_title)
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_cells ${gen}/cells.bin
          ${p}_top ${gen}/top.idx ${p}_top_palette ${gen}/top.pal ${p}_corner ${gen}/corner.idx
          ${p}_corner_palette ${gen}/corner.pal ${p}_logo ${gen}/logo.idx ${p}_logo_palette ${gen}/logo.pal
-         ${p}_module ${gen}/module.xm ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
-    RESOURCE BITMAP 0x67 ${p}_picture)
+         ${p}_module ${gen}/module.xm ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
+    RESOURCE BITMAP 0x67 ${p}_dialog)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_tiles)
 endfunction()

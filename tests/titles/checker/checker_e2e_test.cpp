@@ -60,23 +60,14 @@ TEST_P(CheckerRun, BandsBoardDotsHoldAndNextPage) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const Member& m = GetParam();
   const std::string tag = std::string("remake-") + m.number;
-  const int frames[] = {1, m.complete, m.switched};
-  std::string shots, wav = tmp_path(tag + ".wav"), late = tmp_path(tag + "-late.png");
-  std::vector<std::string> files{wav, late};
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += std::to_string(f) + ":" + files.back() + ",";
-  }
-  remove_files(files);
   const int click = m.switched + 5;
-  title_run::Run r = run(std::string(TITLES_BIN) + "/" + tag,
-                         "frames=" + std::to_string(click + 20) + ";wav=" + wav + ";input=" + std::to_string(click) +
-                             ":lclick:300:300;shot=" + shots + std::to_string(click + 10) + ":" + late,
-                         tag);
-  EXPECT_EQ(r.exit_code, 1) << r.err;  // the left press's wParam
-  EXPECT_FALSE(file_exists(late));
-  Picture p[3];
-  for (int i = 0; i < 3; i++) ASSERT_TRUE(p[i].load(files[i + 2])) << files[i + 2];
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/" + tag,
+                               "frames=" + std::to_string(click + 20) + ";input=" + std::to_string(click) + ":lclick:300:300",
+                               {1, m.complete, m.switched}, click + 10, tag);
+  EXPECT_EQ(r.run.exit_code, 1) << r.run.err;  // the left press's wParam
+  EXPECT_FALSE(r.late_shot);
+  ASSERT_EQ(r.shots.size(), 3u);
+  const std::vector<Picture>& p = r.shots;
   const int dy = scene_dy(p[0], 576);
 
   // The bands, tinted where the board's squares are lit, and the two lines.
@@ -107,10 +98,9 @@ TEST_P(CheckerRun, BandsBoardDotsHoldAndNextPage) {
   // After the hold the next page starts from an empty page.
   EXPECT_LT(whites(p[2], Box{0, 120, 718, 456}, dy), built / 2);
 
-  Wav w;
-  ASSERT_TRUE(w.load(wav));
-  EXPECT_GT(w.rms_at(1.0, 1.0), 100.0);
-  EXPECT_GT(w.rms_at(click / 60.0 - 1.0, 1.0), 100.0);
+  ASSERT_TRUE(r.wav_loaded);
+  EXPECT_GT(r.wav.rms_at(1.0, 1.0), 100.0);
+  EXPECT_GT(r.wav.rms_at(click / 60.0 - 1.0, 1.0), 100.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, CheckerRun, ::testing::ValuesIn(MEMBERS),

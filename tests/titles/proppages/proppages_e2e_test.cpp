@@ -53,23 +53,14 @@ class ProppagesRun : public ::testing::TestWithParam<const char*> {};
 TEST_P(ProppagesRun, FadeInHoldCrossFadeAndClosingFade) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string n = GetParam(), tag = "remake-" + n;
-  const int frames[] = {1, 150, HOLD_END + 120, 1290};
-  std::string shots, wav = tmp_path(tag + ".wav");
-  std::vector<std::string> files{wav};
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += (shots.empty() ? "" : ",") + std::to_string(f) + ":" + files.back();
-  }
-  remove_files(files);
   const int click = HOLD_END + 130;
-  title_run::Run r = run(program(GetParam()),
-                         "frames=1300;wav=" + wav + ";input=" + std::to_string(click) + ":lclick:300:300;shot=" + shots,
-                         tag + "-main");
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  Picture p[3];
-  for (int i = 0; i < 3; i++) ASSERT_TRUE(p[i].load(files[i + 1])) << files[i + 1];
+  RecordedRun r = run_recorded(program(GetParam()), "frames=1300;input=" + std::to_string(click) + ":lclick:300:300",
+                               {1, 150, HOLD_END + 120}, 1290, tag);
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 3u);
+  const std::vector<Picture>& p = r.shots;
   // The closing fade ended the program about 100 frames after the click.
-  EXPECT_FALSE(file_exists(files[4]));
+  EXPECT_FALSE(r.late_shot);
   const int dy = scene_dy(p[0], 576);
 
   // Frame 1: everything at the first step of its fade-in.
@@ -98,8 +89,8 @@ TEST_P(ProppagesRun, FadeInHoldCrossFadeAndClosingFade) {
 
   // After the dialog's jingle (a quarter of a second) the module fades in,
   // plays, and is faded out when the program ends 100 frames after the click.
-  Wav w;
-  ASSERT_TRUE(w.load(wav));
+  ASSERT_TRUE(r.wav_loaded);
+  const Wav& w = r.wav;
   const double seconds = (double)w.frames() / w.rate, lead = 0.25;
   EXPECT_NEAR(seconds - lead, (click + 100) / 60.0, 0.1);
   const double full = w.rms_at(lead + click / 60.0 - 1.0, 1.0);

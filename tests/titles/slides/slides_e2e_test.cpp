@@ -46,19 +46,11 @@ class SlidesRun : public ::testing::TestWithParam<const char*> {};
 TEST_P(SlidesRun, PictureBandTextFlyersMusicAndLeftPress) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string n = GetParam(), tag = "remake-" + n;
-  const int frames[] = {2, 520};
-  std::string shots, wav = tmp_path(tag + ".wav"), late = tmp_path(tag + "-late.png");
-  std::vector<std::string> files{wav, late};
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += std::to_string(f) + ":" + files.back() + ",";
-  }
-  remove_files(files);
-  title_run::Run r = run(program(n), "frames=560;wav=" + wav + ";input=530:lclick:300:300;shot=" + shots + "540:" + late, tag);
-  EXPECT_EQ(r.exit_code, 1) << r.err;  // the left press's wParam
-  EXPECT_FALSE(file_exists(late));
-  Picture p[2];
-  for (int i = 0; i < 2; i++) ASSERT_TRUE(p[i].load(files[i + 2])) << files[i + 2];
+  RecordedRun r = run_recorded(program(n), "frames=560;input=530:lclick:300:300", {2, 520}, 540, tag);
+  EXPECT_EQ(r.run.exit_code, 1) << r.run.err;  // the left press's wParam
+  EXPECT_FALSE(r.late_shot);
+  ASSERT_EQ(r.shots.size(), 2u);
+  const std::vector<Picture>& p = r.shots;
   const int dy = scene_dy(p[0], 576);
 
   // The picture in its 640 x 150, nothing beside it.
@@ -85,10 +77,9 @@ TEST_P(SlidesRun, PictureBandTextFlyersMusicAndLeftPress) {
   EXPECT_GT(strip_pixels(p[1], Box{CX + 144, CY + 154, CX + 640, CY + 502}, dy), 2000);
   EXPECT_EQ(strip_pixels(p[1], Box{0, -dy, 718, CY + 152}, dy), 0);
 
-  Wav w;
-  ASSERT_TRUE(w.load(wav));
-  EXPECT_GT(w.rms_at(1.0, 1.0), 100.0);
-  EXPECT_GT(w.rms_at(7.0, 1.0), 100.0);
+  ASSERT_TRUE(r.wav_loaded);
+  EXPECT_GT(r.wav.rms_at(1.0, 1.0), 100.0);
+  EXPECT_GT(r.wav.rms_at(7.0, 1.0), 100.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, SlidesRun, ::testing::Values("110", "138"));

@@ -38,19 +38,11 @@ class SpritefieldRun : public ::testing::TestWithParam<const char*> {};
 TEST_P(SpritefieldRun, FieldFadeTextRevealMusicAndLeftPress) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string n = GetParam(), tag = "remake-" + n;
-  const int frames[] = {1, 88, 200};
-  std::string shots, wav = tmp_path(tag + ".wav"), late = tmp_path(tag + "-late.png");
-  std::vector<std::string> files{wav, late};
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += std::to_string(f) + ":" + files.back() + ",";
-  }
-  remove_files(files);
-  title_run::Run r = run(program(n), "frames=260;wav=" + wav + ";input=210:lclick:300:300;shot=" + shots + "215:" + late, tag);
-  EXPECT_EQ(r.exit_code, 1) << r.err;  // the left press's wParam
-  EXPECT_FALSE(file_exists(late));
-  Picture p[3];
-  for (int i = 0; i < 3; i++) ASSERT_TRUE(p[i].load(files[i + 2])) << files[i + 2];
+  RecordedRun r = run_recorded(program(n), "frames=260;input=210:lclick:300:300", {1, 88, 200}, 215, tag);
+  EXPECT_EQ(r.run.exit_code, 1) << r.run.err;  // the left press's wParam
+  EXPECT_FALSE(r.late_shot);
+  ASSERT_EQ(r.shots.size(), 3u);
+  const std::vector<Picture>& p = r.shots;
   const int dy = scene_dy(p[0], 576);
   const Box scene{CX, CY - dy, CX + 640, 574 + dy};
 
@@ -67,13 +59,14 @@ TEST_P(SpritefieldRun, FieldFadeTextRevealMusicAndLeftPress) {
   EXPECT_GT(count_if(p[1], cells(CX, CY, 0, 15, 18), dy, white), 60);
   EXPECT_EQ(count_if(p[1], cells(CX, CY, 0, 18, 40), dy, white), 0);
   EXPECT_EQ(count_if(p[1], cells(CX, CY, 1, 0, 40), dy, white), 0);
-  for (int k = 15; k < 25; k++)
-    if (k != 21) EXPECT_GT(count_if(p[2], cells(CX, CY, 0, k, k + 1), dy, white), 10) << k;
+  for (int k = 15; k < 25; k++) {
+    if (k == 21) continue;  // the space
+    EXPECT_GT(count_if(p[2], cells(CX, CY, 0, k, k + 1), dy, white), 10) << k;
+  }
   EXPECT_EQ(count_if(p[2], cells(CX, CY, 0, 0, 15), dy, white), 0);
 
-  Wav w;
-  ASSERT_TRUE(w.load(wav));
-  EXPECT_GT(w.rms_at(1.0, 1.0), 100.0);
+  ASSERT_TRUE(r.wav_loaded);
+  EXPECT_GT(r.wav.rms_at(1.0, 1.0), 100.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, SpritefieldRun, ::testing::Values("116", "128", "133", "137", "157"));

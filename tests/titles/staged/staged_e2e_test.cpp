@@ -38,21 +38,11 @@ TEST_P(StagedRun, StagesTypedPageMusicAndLeftPress) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const Member m = GetParam();
   const std::string tag = std::string("remake-") + m.number;
-  const int frames[] = {60, 280, 700, 1000};
-  std::string shots, wav = tmp_path(tag + ".wav"), late = tmp_path(tag + "-late.png");
-  std::vector<std::string> files{wav, late};
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += std::to_string(f) + ":" + files.back() + ",";
-  }
-  remove_files(files);
-  title_run::Run r = run(program(m.number), "frames=1030;wav=" + wav + ";input=1010:lclick:300:300;shot=" + shots +
-                                                "1020:" + late,
-                         tag);
-  EXPECT_EQ(r.exit_code, 1) << r.err;  // the left press's wParam
-  EXPECT_FALSE(file_exists(late));
-  Picture p[4];
-  for (int i = 0; i < 4; i++) ASSERT_TRUE(p[i].load(files[i + 2])) << files[i + 2];
+  RecordedRun r = run_recorded(program(m.number), "frames=1030;input=1010:lclick:300:300", {60, 280, 700, 1000}, 1020, tag);
+  EXPECT_EQ(r.run.exit_code, 1) << r.run.err;  // the left press's wParam
+  EXPECT_FALSE(r.late_shot);
+  ASSERT_EQ(r.shots.size(), 4u);
+  const std::vector<Picture>& p = r.shots;
   const int dy = scene_dy(p[0], 576);
 
   // Frame 60: the dark blue screen and the 4-pixel red dot at x -12 + 3 x 60.
@@ -83,10 +73,9 @@ TEST_P(StagedRun, StagesTypedPageMusicAndLeftPress) {
   EXPECT_EQ(count(p[3], GREY, Box{CX, CY + 224, CX + 80, CY + 400}, dy), 0);
   EXPECT_GT(lit_pixels(p[3], shifted(Box{CX + m.tag_x, CY + 478, CX + 640, CY + 502}, dy)), 100);
 
-  Wav w;
-  ASSERT_TRUE(w.load(wav));
-  EXPECT_GT(w.rms_at(2.0, 1.0), 100.0);
-  EXPECT_GT(w.rms_at(15.0, 1.0), 100.0);
+  ASSERT_TRUE(r.wav_loaded);
+  EXPECT_GT(r.wav.rms_at(2.0, 1.0), 100.0);
+  EXPECT_GT(r.wav.rms_at(15.0, 1.0), 100.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, StagedRun, ::testing::Values(Member{"097", 504}, Member{"140", 500}),

@@ -41,19 +41,11 @@ class TilesRun : public ::testing::TestWithParam<const char*> {};
 TEST_P(TilesRun, LogoMainScreenTypedPageAndTheClickFade) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string n = GetParam(), tag = "remake-" + n;
-  const int frames[] = {150, 330, 600};
-  std::string shots, wav = tmp_path(tag + ".wav"), late = tmp_path(tag + "-late.png");
-  std::vector<std::string> files{wav, late};
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += std::to_string(f) + ":" + files.back() + ",";
-  }
-  remove_files(files);
-  title_run::Run r = run(program(n), "frames=800;wav=" + wav + ";input=620:lclick:300:300;shot=" + shots + "790:" + late, tag);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_FALSE(file_exists(late));  // the closing fade ended the program first
-  Picture p[3];
-  for (int i = 0; i < 3; i++) ASSERT_TRUE(p[i].load(files[i + 2])) << files[i + 2];
+  RecordedRun r = run_recorded(program(n), "frames=800;input=620:lclick:300:300", {150, 330, 600}, 790, tag);
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  EXPECT_FALSE(r.late_shot);  // the closing fade ended the program first
+  ASSERT_EQ(r.shots.size(), 3u);
+  const std::vector<Picture>& p = r.shots;
   const int dy = scene_dy(p[0], 576);
 
   // Frame 150: the logo held at full alpha, 704 x 104 from (8, cy + 144);
@@ -76,8 +68,8 @@ TEST_P(TilesRun, LogoMainScreenTypedPageAndTheClickFade) {
   EXPECT_EQ(lit_pixels(p[2], shifted(Box{0, CY, CX, CY + 400}, dy)), 0);
 
   // The module plays, and after the click it fades out with the screen.
-  Wav w;
-  ASSERT_TRUE(w.load(wav));
+  ASSERT_TRUE(r.wav_loaded);
+  const Wav& w = r.wav;
   const double seconds = (double)w.frames() / w.rate;
   EXPECT_NEAR(seconds, 0.25 + (620 + 100) / 60.0, 0.15);
   const double full = w.rms_at(0.25 + 9.0, 1.0);
