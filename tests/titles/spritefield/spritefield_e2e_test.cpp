@@ -71,6 +71,27 @@ TEST_P(SpritefieldRun, FieldFadeTextRevealMusicAndLeftPress) {
 
 INSTANTIATE_TEST_SUITE_P(Titles, SpritefieldRun, ::testing::Values("116", "128", "133", "137", "157"));
 
+// The reveal steps by the speed factor: after about 1.6 s (frame 960 at 600
+// frames a second, frame 33 at 20) the runs have revealed the same cells as
+// the 60 fps run at frame 96: "REMAK", cells 15 to 19 of the first row.
+TEST(SpritefieldTiming, TheRevealStaysInStepAtSixHundredAndTwentyFramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const struct {
+    const char* tag;
+    const char* automation;
+    int frame;
+  } runs[] = {{"60", "", 96}, {"600", "fps=600;dialog=502,500;", 960}, {"20", "fps=20;dialog=502,500;", 33}};
+  for (const auto& rr : runs) {
+    const std::string tag = std::string("remake-133-fps") + rr.tag, f = std::to_string(rr.frame);
+    RecordedRun r = run_recorded(program("133"), std::string(rr.automation) + "frames=" + f, {rr.frame}, 0, tag);
+    ASSERT_EQ(r.run.exit_code, 0) << rr.tag << r.run.err;
+    ASSERT_EQ(r.shots.size(), 1u) << rr.tag;
+    const int dy = scene_dy(r.shots[0], 576);
+    for (int k = 15; k < 20; k++) EXPECT_GT(count_if(r.shots[0], cells(CX, CY, 0, k, k + 1), dy, white), 10) << rr.tag << k;
+    EXPECT_EQ(count_if(r.shots[0], cells(CX, CY, 0, 20, 40), dy, white), 0) << rr.tag;
+  }
+}
+
 // A right click plays the tune's next song from the release on; a press
 // alone changes nothing.
 TEST(SpritefieldSongs, ARightClickSwitchesTheSong) {
