@@ -283,12 +283,10 @@ inline std::string escape_and_close_faults(const std::string& program, const std
   } endings[] = {{"escape", "input=10:key:27:down;", 27, false}, {"close", "", 0, true}};
   std::string faults;
   for (const auto& e : endings) {
-    std::string late = tmp_path(tag + "-" + e.name + ".png");
-    remove_files({late});
-    Run r = run(program, std::string("frames=30;") + e.input + "shot=20:" + late, tag + "-" + e.name);
+    EndingRun r = run_ending(program, tag + "-" + e.name, 30, e.input, 20);
     if (r.exit_code != e.exit_code)
       faults += std::string(e.name) + ": exit code " + std::to_string(r.exit_code) + " " + r.err + "\n";
-    if (file_exists(late) != e.shot)
+    if (r.late_shot != e.shot)
       faults += std::string(e.name) + (e.shot ? ": ended before frame 20\n" : ": ran on to frame 20\n");
   }
   return faults;
