@@ -81,6 +81,31 @@ TEST_P(StagedRun, StagesTypedPageMusicAndLeftPress) {
 INSTANTIATE_TEST_SUITE_P(Titles, StagedRun, ::testing::Values(Member{"097", 504}, Member{"140", 500}),
                          [](const ::testing::TestParamInfo<Member>& i) { return std::string("remake") + i.param.number; });
 
+// The dot moves by the speed factor: after 2.5 s it has crossed to x
+// -12 + 3 x 150 = 438 at 60 frames a second, and as far at 600 and at 20
+// (within one step of the 20 fps run, 9 pixels; the point is 4 wide).
+TEST(StagedTiming, TheDotStaysInStepAtSixHundredAndTwentyFramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const struct {
+    const char* tag;
+    const char* automation;
+    int frame;
+  } runs[] = {{"60", "", 150}, {"600", "fps=600;dialog=502,500;", 1500}, {"20", "fps=20;dialog=502,500;", 50}};
+  for (const auto& rr : runs) {
+    const std::string f = std::to_string(rr.frame);
+    RecordedRun r = run_recorded(program("097"), std::string(rr.automation) + "frames=" + f, {rr.frame}, 0,
+                                 std::string("remake-097-fps") + rr.tag);
+    ASSERT_EQ(r.run.exit_code, 0) << rr.tag << r.run.err;
+    ASSERT_EQ(r.shots.size(), 1u) << rr.tag;
+    const int dy = scene_dy(r.shots[0], 576);
+    int red = -1;
+    for (int x = 0; x < 718 && red < 0; x++)
+      for (int y = CY + 255; y < CY + 270; y++)
+        if (r.shots[0].pixel(x, y + dy) == RED) red = x;
+    EXPECT_NEAR(red, CX + 438 - 2, 10) << rr.tag;
+  }
+}
+
 // Full screen: no frame is drawn before the 1280 ms timer (77 frames); then
 // the scene runs from the frame's top left with the dot at row 262.
 TEST(StagedFullScreen, WaitsForTheStartDelay) {
