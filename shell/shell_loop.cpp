@@ -26,7 +26,8 @@ WPARAM shell_run_loop() {
       UINT m = msg.message;
       int click = m == WM_LBUTTONDOWN;
       if (form == SHELL_LOOP_C) {
-        if (m == WM_QUIT || (click && (t->loop_flags & SHELL_LOOP_CLICK_STOPS))) {
+        if (m == WM_QUIT || (click && (t->loop_flags & SHELL_LOOP_CLICK_STOPS)) ||
+            (m == WM_RBUTTONDOWN && (t->loop_flags & SHELL_LOOP_RIGHT_CLICK_STOPS))) {
           stop = 1;
         } else {
           TranslateMessage(&msg);

@@ -129,9 +129,20 @@ TEST_F(LoopForms, FormCClickStopsOnlyWhereTheTitleSaysSo) {
 
   SetUp();
   loop_title.loop_flags = SHELL_LOOP_CLICK_STOPS;
-  add(2, WM_LBUTTONDOWN, MK_LBUTTON);
+  add(2, WM_RBUTTONDOWN, MK_RBUTTON);
+  add(4, WM_LBUTTONDOWN, MK_LBUTTON);
   EXPECT_EQ(run(SHELL_LOOP_C), (WPARAM)MK_LBUTTON);
-  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(frames, 5);
+
+  // Both presses stop the loop after the pass's frame, with the press's wParam.
+  for (UINT press : {WM_RBUTTONDOWN, WM_LBUTTONDOWN}) {
+    SetUp();
+    loop_title.loop_flags = SHELL_LOOP_CLICK_STOPS | SHELL_LOOP_RIGHT_CLICK_STOPS;
+    WPARAM w = press == WM_RBUTTONDOWN ? MK_RBUTTON : MK_LBUTTON;
+    add(2, press, w);
+    EXPECT_EQ(run(SHELL_LOOP_C), w) << press;
+    EXPECT_EQ(frames, 3) << press;
+  }
 }
 
 TEST_F(LoopForms, MinimisedLoopTakesMessagesButNoFramesNorEscape) {

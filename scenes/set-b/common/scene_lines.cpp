@@ -49,6 +49,12 @@ void scene_draw_line(int x0, int y0, int x1, int y1, int r, int g, int b, SceneP
     step_line(x0, y0, x1, y1, r, g, b, plot);
 }
 
-void scene_draw_line_green(int x0, int y0, int x1, int y1, ScenePlot plot) { step_line(x0, y0, x1, y1, 0, 255, 0, plot); }
+void scene_draw_line_from_start(int x0, int y0, int x1, int y1, int r, int g, int b, ScenePlot plot) {
+  step_line(x0, y0, x1, y1, r, g, b, plot);
+}
+
+void scene_draw_line_green(int x0, int y0, int x1, int y1, ScenePlot plot) {
+  scene_draw_line_from_start(x0, y0, x1, y1, 0, 255, 0, plot);
+}
 
 void scene_fill_spans_rgb(int r, int g, int b) { gfx_fill_spans(r, g, b); }

@@ -8,7 +8,11 @@ typedef void (*ScenePlot)(int x, int y, int r, int g, int b);
 // through the title's plot routine with the colour.
 void scene_draw_line(int x0, int y0, int x1, int y1, int r, int g, int b, ScenePlot plot);
 
-// The same stepping from the first endpoint to the second, in green (0, 255, 0).
+// The same stepping from the first endpoint to the second, whatever their
+// order, in the given colour.
+void scene_draw_line_from_start(int x0, int y0, int x1, int y1, int r, int g, int b, ScenePlot plot);
+
+// The same in green (0, 255, 0).
 void scene_draw_line_green(int x0, int y0, int x1, int y1, ScenePlot plot);
 
 // Fills the polygon held in the kit's span table with (r, g, b, 255): rows
