@@ -1,0 +1,202 @@
+// The star grid: one white star drawn into a 64 x 64 corner, zoomed and
+// turned, and shown sixteen times in its grid tints under the page.
+#include "textwriter.h"
+
+#include <cstring>
+
+#include "scene_frame.h"
+#include "scene_lines.h"
+#include "scene_turn.h"
+#include "sc68host.h"
+#include "wgl.h"
+
+namespace textwriter {
+
+const TextwriterData* textwriter_data = nullptr;
+
+unsigned char text_buffer[TEXTWRITER_TEXT_W * TEXTWRITER_TEXT_H * 4];
+unsigned char shape_buffer[TEXTWRITER_SHAPE_W * TEXTWRITER_SHAPE_W * 4];
+const RgbaBuffer TEXT = {text_buffer, TEXTWRITER_TEXT_W, TEXTWRITER_TEXT_H};
+const RgbaBuffer SHAPE = {shape_buffer, TEXTWRITER_SHAPE_W, TEXTWRITER_SHAPE_W};
+int texture_dirty, page_top, logo_y;
+float zoom_distance, spin_angle;
+int page_shown, quit_requested;
+ProjectedPoint star_points[TEXTWRITER_VERTICES];
+
+const unsigned char GRID_TINTS[16][3] = {
+    {68, 68, 136}, {102, 102, 153}, {170, 170, 170}, {221, 221, 187}, {51, 51, 153}, {85, 85, 170},
+    {153, 153, 187}, {204, 204, 204}, {34, 34, 170}, {68, 68, 187}, {136, 136, 204}, {187, 187, 221},
+    {17, 17, 187}, {51, 51, 204}, {119, 119, 221}, {170, 170, 238},
+};
+
+namespace {
+
+const Vertex3 STAR[TEXTWRITER_VERTICES] = {{0, 208, 0},    {54, 64, 0},     {204, 64, 0},  {80, -28, 0},
+                                           {120, -172, 0}, {0, -82, 0},     {-120, -172, 0}, {-80, -28, 0},
+                                           {-204, 64, 0},  {-54, 64, 0}};
+const int TRIANGLES[8][3] = {{0, 1, 9}, {1, 2, 3}, {3, 4, 5}, {5, 6, 7}, {7, 8, 9}, {3, 7, 9}, {3, 9, 1}, {5, 7, 3}};
+const int GRID_X[4] = {16, 176, 336, 496};
+const int OFFSET = 32, CORNER = 64;
+
+Vertex3 star_vertices[TEXTWRITER_VERTICES];
+int star_edges[TEXTWRITER_EDGES][2];
+int fill_colour[3];
+
+void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
+  glTexCoord2f(u0, v0);
+  glVertex2f(x0, y0);
+  glTexCoord2f(u1, v0);
+  glVertex2f(x1, y0);
+  glTexCoord2f(u1, v1);
+  glVertex2f(x1, y1);
+  glTexCoord2f(u0, v1);
+  glVertex2f(x0, y1);
+}
+
+}  // namespace
+
+void scene_textwriter_plot(int x, int y, int r, int g, int b, int span) {
+  if (x < 0 || x >= CORNER || y < 0 || y >= CORNER) return;
+  if (span)
+    gfx_span_update(x, y);
+  else
+    rgba_put(SHAPE, x, y, r, g, b, 255);
+}
+
+void scene_textwriter_init_object() {
+  gfx_vector_use_title(105);
+  gfx_form.buffer_width = TEXTWRITER_SHAPE_W;
+  gfx_form.buffer_rows = TEXTWRITER_SHAPE_W;
+  gfx_form.clip_width = CORNER;
+  gfx_form.clip_height = CORNER;
+  gfx_form.span_rows = CORNER;
+  gfx_form.extent_clamp = 1;
+  gfx_form.extent_bottom = CORNER;
+  gfx_form.plot_hook = scene_textwriter_plot;
+  gfx_buffer_a = shape_buffer;
+  gfx_buffer_b = nullptr;
+  gfx_projected = star_points;
+  gfx_projected_count = TEXTWRITER_VERTICES;
+  gfx_y_offset = (float)OFFSET;
+  memcpy(star_vertices, STAR, sizeof star_vertices);
+  int e = 0;
+  for (const auto& t : TRIANGLES) {
+    for (int k = 0; k < 3; k++) {
+      star_edges[e][0] = t[k];
+      star_edges[e][1] = t[(k + 1) % 3];
+      e++;
+    }
+    star_edges[e][0] = star_edges[e][1] = -1;
+    e++;
+  }
+  fill_colour[0] = fill_colour[1] = fill_colour[2] = 255;
+  gfx_reset_spans(1);
+}
+
+void scene_textwriter_update_object() {
+  float s = frame_speed;
+  rgba_clear_rect(SHAPE, 0, 0, TEXTWRITER_SHAPE_W, TEXTWRITER_SHAPE_ROWS);
+  gfx_reset_spans(1);
+  int d = scene_round(zoom_distance);
+  if (page_shown) {
+    if (d > (int)TEXTWRITER_NEAR)
+      zoom_distance -= 32.0f * s;
+    else
+      zoom_distance = TEXTWRITER_NEAR;
+  } else {
+    if (d < (int)TEXTWRITER_FAR) {
+      zoom_distance += 32.0f * s;
+    } else {
+      zoom_distance = TEXTWRITER_FAR;
+      quit_requested = 1;
+    }
+  }
+  for (int i = 0; i < TEXTWRITER_VERTICES; i++) {
+    float x, y;
+    scene_rotate2d(star_vertices[i].x, star_vertices[i].y, spin_angle, &x, &y);
+    star_points[i].x = 100.0f * x / (zoom_distance + star_vertices[i].z);
+    star_points[i].y = 100.0f * y / (zoom_distance + star_vertices[i].z);
+  }
+  for (const auto& e : star_edges) {
+    if (e[0] == -1) {
+      gfx_polygon_y_extent(TEXTWRITER_VERTICES);
+      scene_fill_spans_rgb(fill_colour[0], fill_colour[1], fill_colour[2]);
+      gfx_reset_spans(1);
+      continue;
+    }
+    if (e[1] == -1) continue;
+    const ProjectedPoint &a = star_points[e[0]], &b = star_points[e[1]];
+    gfx_draw_line_spans((int)a.x + OFFSET, (int)a.y + OFFSET, (int)b.x + OFFSET, (int)b.y + OFFSET, fill_colour[0],
+                        fill_colour[1], fill_colour[2], 1);
+  }
+  spin_angle += -2.0f * s;
+  if (spin_angle > 360.0f) spin_angle = 0.0f;
+}
+
+void scene_textwriter_setup() {
+  scene_textwriter_init_object();
+  zoom_distance = TEXTWRITER_FAR;
+  spin_angle = 0.0f;
+  page_shown = 1;
+  quit_requested = 0;
+  centre_x = (window_width - 640) / 2;
+  centre_y = (window_height - 512) / 2;
+  page_top = 16;
+  logo_y = centre_y + 512;
+  if (fullscreen) {
+    page_top = 0;
+    logo_y = 464;
+    centre_y = 0;
+  }
+  scene_textwriter_init_logo();
+}
+
+void scene_init() {
+  sc68host_start(textwriter_data->tune, textwriter_data->tune_size);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glShadeModel(GL_FLAT);
+  glEnable(GL_DEPTH_TEST);
+  shell_create_textures();
+  scene_textwriter_setup();
+}
+
+int scene_draw() {
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0.0f, 0.0f, 0.33333334f);
+  scene_textwriter_update_object();
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glEnable(GL_ALPHA_TEST);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TEXTWRITER_SHAPE_W, TEXTWRITER_SHAPE_ROWS, GL_RGBA, GL_UNSIGNED_BYTE,
+                  shape_buffer);
+  const float cx = (float)centre_x, cy = (float)centre_y;
+  glBegin(GL_QUADS);
+  for (int k = 0; k < 4; k++)
+    for (int c = 0; c < 4; c++) {
+      const unsigned char* t = GRID_TINTS[4 * k + c];
+      glColor4f(t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, 1.0f);
+      float x = GRID_X[c] + cx, y = 4.0f + 116.0f * k + cy;
+      quad(0.0f, 0.0f, 0.5f, 0.5f, x, y, x + 128.0f, y + 128.0f);
+    }
+  glEnd();
+  glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
+  if (texture_dirty) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TEXTWRITER_TEXT_W, 272, GL_RGBA, GL_UNSIGNED_BYTE, text_buffer);
+    texture_dirty = 0;
+  }
+  glBegin(GL_QUADS);
+  glColor4f(0.13333334f, 0.2f, 0.13333334f, 1.0f);
+  quad(0.0f, 0.0f, 0.625f, 0.5f, cx, cy - 2.0f, cx + 640.0f, cy + 510.0f);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  quad(0.0f, 0.0f, 0.625f, 0.5f, cx, cy, cx + 640.0f, cy + 512.0f);
+  quad(0.0f, 0.5f, 0.146484375f, 0.515625f, cx + 338.0f, (float)logo_y, cx + 638.0f, (float)logo_y + 16.0f);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_ALPHA_TEST);
+  glDisable(GL_BLEND);
+  glFlush();
+  return 1;
+}
+
+}  // namespace textwriter
