@@ -1,0 +1,175 @@
+// The trainer page's state: the stars' zoom in and out and the end request,
+// the option rows under Space and the function keys (and the keys each member
+// takes), the counters' state texts, the page's glyph colours and limits, and
+// the star's corner.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "textwriter.h"
+#include "win32.h"
+
+extern const textwriter::TextwriterData textwriter_remake_105;
+extern const textwriter::TextwriterData textwriter_remake_114;
+
+using namespace textwriter;
+
+namespace {
+
+const unsigned char* text_px(int x, int y) { return rgba_pixel(TEXT, x, y); }
+
+// The 24 x 8 state cell of option row r as a string of its pixels' alphas.
+std::string cell(int r) {
+  std::string s;
+  int x0 = textwriter_data->state_x, y0 = page_top + 9 * (r + 10);
+  for (int y = y0; y < y0 + 8; y++)
+    for (int x = x0; x < x0 + 24; x++) s += text_px(x, y)[3] ? '#' : '.';
+  return s;
+}
+
+class TextwriterTest : public ::testing::TestWithParam<const TextwriterData*> {
+ protected:
+  void SetUp() override {
+    textwriter_data = GetParam();
+    window_width = 720;
+    window_height = 576;
+    fullscreen = 0;
+    frame_speed = 1.0f;
+    scene_textwriter_setup();
+  }
+  void key(WPARAM vk) { scene_textwriter_window_proc(nullptr, WM_KEYDOWN, vk, 0); }
+};
+
+TEST_P(TextwriterTest, PlacementWindowedAndFullScreen) {
+  EXPECT_EQ(centre_x, 40);
+  EXPECT_EQ(centre_y, 32);
+  EXPECT_EQ(page_top, 16);
+  EXPECT_EQ(logo_y, 544);
+  window_width = 640;
+  window_height = 480;
+  fullscreen = 1;
+  scene_textwriter_setup();
+  EXPECT_EQ(centre_x, 0);
+  EXPECT_EQ(centre_y, 0);
+  EXPECT_EQ(page_top, 0);
+  EXPECT_EQ(logo_y, 464);
+}
+
+TEST_P(TextwriterTest, TheStarsZoomInForOneHundredFiveFramesAndOutAsLongBeforeTheEnd) {
+  int frames = 0;
+  while (zoom_distance != TEXTWRITER_NEAR && frames < 1000) scene_textwriter_update_object(), frames++;
+  EXPECT_EQ(frames, 105);
+  scene_textwriter_update_object();
+  EXPECT_EQ(zoom_distance, TEXTWRITER_NEAR);
+  EXPECT_EQ(spin_angle, -2.0f * 106);  // it keeps falling
+  page_shown = 0;
+  frames = 0;
+  while (!quit_requested && frames < 1000) scene_textwriter_update_object(), frames++;
+  EXPECT_EQ(frames, 105);
+  EXPECT_EQ(zoom_distance, TEXTWRITER_FAR);
+}
+
+TEST_P(TextwriterTest, EnterDuringTheZoomInTurnsItBackAtOnce) {
+  for (int f = 0; f < 20; f++) scene_textwriter_update_object();
+  float d = zoom_distance;
+  key(VK_RETURN);
+  EXPECT_EQ(page_shown, 0);
+  scene_textwriter_update_object();
+  EXPECT_EQ(zoom_distance, d + 32.0f);
+}
+
+TEST_P(TextwriterTest, SpaceSwitchesEveryRowAndTheFunctionKeysOneRowEach) {
+  const std::string no = cell(1), blank = cell(0);
+  EXPECT_NE(no, blank);  // the page's own "No!"
+  key(VK_SPACE);
+  const std::string yep = cell(1);
+  EXPECT_NE(yep, no);
+  for (int r = 0; r <= GetParam()->options; r++) {
+    EXPECT_EQ(trainer_options.on[r], 1) << r;
+    EXPECT_EQ(cell(r), yep) << r;  // row 0 gains a state text of its own
+  }
+  key(VK_F2);
+  EXPECT_EQ(cell(2), no);
+  EXPECT_EQ(cell(1), yep);
+  EXPECT_EQ(cell(3), yep);
+  EXPECT_EQ(trainer_options.all_on, 1);
+  key(VK_SPACE);
+  for (int r = 0; r <= GetParam()->options; r++) EXPECT_EQ(cell(r), no) << r;
+  // Only the member's function keys switch: F4 in remake-114 alone.
+  key(VK_F4);
+  EXPECT_EQ(trainer_options.on[4], GetParam()->options >= 4 ? 1 : 0);
+  key(VK_F5);
+  EXPECT_EQ(key_down[VK_F5], 1);  // held, and nothing switched
+  EXPECT_EQ(cell(4), GetParam()->options >= 4 ? yep : cell(4));
+}
+
+TEST_P(TextwriterTest, EscapeAndTheLeftPressEndThePageShow) {
+  key(VK_ESCAPE);
+  EXPECT_EQ(page_shown, 0);
+  EXPECT_EQ(key_down[VK_ESCAPE], 1);
+  key_down[VK_ESCAPE] = 0;
+  page_shown = 1;
+  scene_textwriter_window_proc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_EQ(page_shown, 0);
+}
+
+TEST_P(TextwriterTest, CountersShowTheirValueInABufferThatHoldsIt) {
+  trainer_options.maximum[1] = 100000;
+  trainer_options.counter[1] = 99998;
+  scene_textwriter_toggle_option(1);
+  EXPECT_STREQ(trainer_options.state_text[1], "99999");
+  trainer_options.maximum[2] = 2;
+  for (int k = 0; k < 4; k++) scene_textwriter_toggle_option(2);
+  EXPECT_STREQ(trainer_options.state_text[2], "002");  // it stops at the maximum
+  EXPECT_EQ(trainer_options.on[2], 0);
+  // A row below 0 is never redrawn.
+  std::string before = cell(3);
+  trainer_options.maximum[3] = -1;
+  scene_textwriter_toggle_option(3);
+  EXPECT_EQ(cell(3), before);
+}
+
+TEST_P(TextwriterTest, GlyphsTakeTheirLinesColoursAndStayInTheSheetAndThePage) {
+  // Line 8 is light green, line 16 pink (palette entries 9 and 10).
+  memset(text_buffer, 0, sizeof text_buffer);
+  scene_textwriter_put_glyph(0, 0, '#' - 32, 8);
+  scene_textwriter_put_glyph(16, 0, '#' - 32, 16);
+  int green = 0, pink = 0;
+  for (int y = 0; y < 8; y++)
+    for (int x = 0; x < 24; x++) {
+      const unsigned char* p = text_px(x, y);
+      green += p[0] == 187 && p[1] == 255 && p[2] == 187;
+      pink += p[0] == 255 && p[1] == 170 && p[2] == 255;
+    }
+  EXPECT_GT(green, 10);
+  EXPECT_GT(pink, 10);
+  // Bytes past the sheet (250 and up) draw nothing; columns from 640 are cut.
+  memset(text_buffer, 0, sizeof text_buffer);
+  scene_textwriter_put_glyph(100, 100, 250 - 32, 0);
+  scene_textwriter_put_glyph(100, 100, 255 - 32, 0);
+  scene_textwriter_put_glyph(636, 100, '#' - 32, 0);
+  for (int y = 0; y < 512; y++)
+    for (int x = 0; x < 1024; x++)
+      if (text_px(x, y)[3]) ASSERT_TRUE(x >= 636 && x < 640) << x << "," << y;
+}
+
+TEST_P(TextwriterTest, TheStarStaysInItsCornerAndTheLogoUnderThePage) {
+  for (int f = 0; f < 300; f++) {
+    scene_textwriter_update_object();
+    for (int y = 0; y < 128; y++)
+      for (int x = 0; x < 128; x++)
+        if (rgba_pixel(SHAPE, x, y)[3]) ASSERT_TRUE(x < 64 && y < 64) << f << ": " << x << "," << y;
+  }
+  const unsigned char* centre = rgba_pixel(SHAPE, 32, 32);
+  EXPECT_EQ(centre[0], 255);
+  EXPECT_EQ(centre[3], 255);
+  int logo = 0;
+  for (int y = 256; y < 264; y++)
+    for (int x = 0; x < 150; x++) logo += text_px(x, y)[3] != 0;
+  EXPECT_GT(logo, 100);
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Members, TextwriterTest, ::testing::Values(&textwriter_remake_105, &textwriter_remake_114));
