@@ -14,11 +14,17 @@
 #include "tunnel.h"
 #include "vecdots.h"
 #include "wipepages.h"
+#include "flycube.h"
 #include "litvec.h"
+#include "motionvec.h"
 #include "picsprite.h"
 #include "plasmatext.h"
-#include "motionvec.h"
+#include "spritevec.h"
 #include "sunburst.h"
+#include "textwriter.h"
+#include "tonelogo.h"
+#include "vecobj.h"
+#include "xorpages.h"
 #include "synccube.h"
 #include "synchook.h"
 #include "vecglyph.h"
@@ -45,6 +51,12 @@ extern const tunnel::TunnelData tunnel_remake_106;
 extern const slidepage::SlideTitle slidepage_remake_065;
 extern const vecdots::VecdotsTitle vecdots_remake_067;
 extern const pathtext::PathtextData pathtext_remake_063;
+extern const tonelogo::TonelogoData tonelogo_remake_101;
+extern const flycube::FlycubeData flycube_remake_112;
+extern const spritevec::SpritevecData spritevec_remake_095;
+extern const textwriter::TextwriterData textwriter_remake_105;
+extern const xorpages::XorpagesData xorpages_remake_074;
+extern const vecobj::VecobjData vecobj_remake_086;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -370,6 +382,88 @@ void BM_PathtextFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PathtextFrame);
+// The two-tone logo after its switch (the turn about all three axes) and the scroller.
+void BM_TonelogoFrame(benchmark::State& state) {
+  start_shell();
+  tonelogo::tonelogo_data = &tonelogo_remake_101;
+  scene_clear_work_buffer();
+  tonelogo::scene_tonelogo_init_object();
+  tonelogo::scene_tonelogo_init_scroller();
+  tonelogo::switch_state = tonelogo::TONELOGO_SWITCH_ARMED;
+  for (auto _ : state) {
+    tonelogo::scene_tonelogo_draw_object();
+    scene_scroll_advance(tonelogo::tonelogo_pacing);
+    benchmark::DoNotOptimize(scene_work_buffer[0]);
+  }
+}
+BENCHMARK(BM_TonelogoFrame);
+
+void BM_FlycubeFrame(benchmark::State& state) {
+  start_shell();
+  flycube::flycube_data = &flycube_remake_112;
+  flycube::scene_flycube_setup();
+  for (auto _ : state) {
+    flycube::tick_flag = 1;
+    rgba_clear_rect(flycube::FLYCUBE_BUFFER, 0, 0, 512, flycube::FLYCUBE_CUBE_ROWS);
+    flycube::scene_cube_draw_object();
+    flycube::scene_cube_bounce();
+    benchmark::DoNotOptimize(flycube::flycube_buffer[0]);
+  }
+}
+BENCHMARK(BM_FlycubeFrame);
+
+void BM_SpritevecFrame(benchmark::State& state) {
+  start_shell();
+  spritevec::spritevec_data = &spritevec_remake_095;
+  spritevec::scene_spritevec_setup();
+  for (int f = 0; f < 300; f++) spritevec::scene_spritevec_draw_object();  // the logo near
+  for (auto _ : state) {
+    spritevec::scene_script_tick();
+    spritevec::scene_spritevec_draw_object();
+    benchmark::DoNotOptimize(scene_work_buffer[0]);
+  }
+}
+BENCHMARK(BM_SpritevecFrame);
+
+void BM_TextwriterFrame(benchmark::State& state) {
+  start_shell();
+  textwriter::textwriter_data = &textwriter_remake_105;
+  textwriter::scene_textwriter_setup();
+  for (auto _ : state) {
+    textwriter::scene_textwriter_update_object();
+    benchmark::DoNotOptimize(textwriter::shape_buffer[0]);
+  }
+}
+BENCHMARK(BM_TextwriterFrame);
+
+void BM_XorpagesFrame(benchmark::State& state) {
+  start_shell();
+  xorpages::xorpages_data = &xorpages_remake_074;
+  xorpages::scene_xorpages_setup();
+  for (auto _ : state) {
+    xorpages::scene_xorpages_step_animation();
+    rgba_clear_rect(xorpages::OBJECT, 0, 0, 512, xorpages::XORPAGES_H);
+    xorpages::scene_xorpages_draw_object();
+    xorpages::scene_xorpages_typer_tick();
+    benchmark::DoNotOptimize(xorpages::object_buffer[0]);
+  }
+}
+BENCHMARK(BM_XorpagesFrame);
+
+// The logo near and spinning, the stars and the typing (the plasma is GL lines).
+void BM_VecobjFrame(benchmark::State& state) {
+  start_shell();
+  vecobj::vecobj_data = &vecobj_remake_086;
+  vecobj::scene_vecobj_setup();
+  for (int f = 0; f < 120; f++) vecobj::scene_vecobj_object();
+  for (auto _ : state) {
+    vecobj::scene_vecobj_object();
+    vecobj::scene_vecobj_move_stars();
+    vecobj::scene_vecobj_type_step();
+    benchmark::DoNotOptimize(scene_work_buffer[0]);
+  }
+}
+BENCHMARK(BM_VecobjFrame);
 
 }  // namespace
 
