@@ -83,6 +83,7 @@ inline EndingRun run_ending(const std::string& program, const std::string& tag, 
 
 // ---------------------------------------------------------------- pictures
 
+
 struct Picture {
   int width = 0, height = 0;
   std::vector<unsigned char> rgba;
@@ -106,6 +107,28 @@ struct Picture {
     return (unsigned)p[0] << 16 | (unsigned)p[1] << 8 | p[2];
   }
 };
+
+// Runs `program` with the automation items and a screenshot after each of
+// `frames` (files named after `tag`, removed first); the shots that were
+// written, in order, up to the first that was not (a run that ended early).
+inline std::vector<Picture> run_shots(const std::string& program, const std::string& tag, const std::string& items,
+                                      const std::vector<int>& frames, Run& r) {
+  std::string shots;
+  std::vector<std::string> files;
+  for (int f : frames) {
+    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
+    shots += (shots.empty() ? "" : ",") + std::to_string(f) + ":" + files.back();
+  }
+  remove_files(files);
+  r = run(program, items + "shot=" + shots, tag);
+  std::vector<Picture> p;
+  for (const std::string& f : files) {
+    Picture q;
+    if (!q.load(f)) break;
+    p.push_back(q);
+  }
+  return p;
+}
 
 // A rectangle x0 <= x < x1, y0 <= y < y1; empty when x1 <= x0.
 struct Box {

@@ -22,6 +22,8 @@ int tick_flag, freeze_flag;
 
 namespace {
 
+const float U1 = 0.78125f;  // the used columns of the texture
+
 const int FACE_GROUPS[SCENE_CUBE_FACES] = {2, 2, 1, 1, 0, 0};
 const float TURN[3] = {1.5f, 1.5f, 1.5f};
 const float SINE_FALL[3] = {7.0f, 9.0f, 6.0f};
@@ -44,17 +46,6 @@ void bar_colour(int k, int rgb[3]) {
   }
 }
 
-void quad(float v0, float v1, float x0, float y0, float x1, float y1) {
-  const float u1 = 0.78125f;
-  glTexCoord2f(0.0f, v0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(0.0f, v1);
-  glVertex2f(x0, y1);
-}
 
 }  // namespace
 
@@ -162,9 +153,9 @@ int scene_draw() {
   const float cx = (float)centre_x, cy = (float)centre_y;
   glBegin(GL_QUADS);
   float sy = cy + 2.0f * (float)scroller_y;
-  quad(264.0f / 512.0f, 314.0f / 512.0f, cx, sy, cx + 800.0f, sy + 100.0f);
-  quad(0.0f, 0.5f, cx, cy + 1.0f, cx + 800.0f, cy + 513.0f);
-  quad(0.5f, 0.515625f, cx, cy + 478.0f, cx + 800.0f, cy + 494.0f);
+  scene_rect_vertices(0.0f, 264.0f / 512.0f, U1, 314.0f / 512.0f, cx, sy, cx + 800.0f, sy + 100.0f);
+  scene_rect_vertices(0.0f, 0.0f, U1, 0.5f, cx, cy + 1.0f, cx + 800.0f, cy + 513.0f);
+  scene_rect_vertices(0.0f, 0.5f, U1, 0.515625f, cx, cy + 478.0f, cx + 800.0f, cy + 494.0f);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);

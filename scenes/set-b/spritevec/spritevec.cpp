@@ -40,16 +40,6 @@ const CopperEntry BARS[9] = {{0, 0, 0, 0},       {5, 136, 68, 255},   {6, 102, 5
 
 float wrap(float angle) { return angle > 360.0f ? 0.0f : angle; }
 
-void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0, v0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2f(x0, y1);
-}
 
 int shade_level(int n) {
   int level = n > 15 ? 15 : n;
@@ -205,7 +195,7 @@ int scene_draw() {
   } copies[3] = {{0.44f, 18.0f}, {1.0f, 22.0f}, {0.77f, 20.0f}};
   for (const auto& c : copies) {
     glColor4f(c.grey, c.grey, c.grey, 1.0f);
-    quad(0.0f, 0.0f, u, v, cx, cy + c.dy, cx + 640.0f, cy + c.dy + 416.0f);
+    scene_rect_vertices(0.0f, 0.0f, u, v, cx, cy + c.dy, cx + 640.0f, cy + c.dy + 416.0f);
   }
   glEnd();
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
@@ -218,10 +208,10 @@ int scene_draw() {
   glBegin(GL_QUADS);
   for (int k = 0; k < SPRITEVEC_STRIPS; k++) {
     int s = (int)strip_start[k], w = (int)strip_width[k];
-    quad(0.0f, 8.0f * k / 512.0f, w / 512.0f, (8.0f * k + 8.0f) / 512.0f, cx + 2.0f * s, cy + 16.0f * k,
+    scene_rect_vertices(0.0f, 8.0f * k / 512.0f, w / 512.0f, (8.0f * k + 8.0f) / 512.0f, cx + 2.0f * s, cy + 16.0f * k,
          cx + 2.0f * (s + w), cy + 16.0f * k + 16.0f);
   }
-  quad(0.0f, 256.0f / 512.0f, 32.0f / 512.0f, 272.0f / 512.0f, cx + 576.0f, cy + 396.0f, cx + 640.0f, cy + 428.0f);
+  scene_rect_vertices(0.0f, 256.0f / 512.0f, 32.0f / 512.0f, 272.0f / 512.0f, cx + 576.0f, cy + 396.0f, cx + 640.0f, cy + 428.0f);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

@@ -42,16 +42,6 @@ Vertex3 star_vertices[TEXTWRITER_VERTICES];
 int star_edges[TEXTWRITER_EDGES][2];
 int fill_colour[3];
 
-void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0, v0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2f(x0, y1);
-}
 
 }  // namespace
 
@@ -177,7 +167,7 @@ int scene_draw() {
       const unsigned char* t = GRID_TINTS[4 * k + c];
       glColor4f(t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, 1.0f);
       float x = GRID_X[c] + cx, y = 4.0f + 116.0f * k + cy;
-      quad(0.0f, 0.0f, 0.5f, 0.5f, x, y, x + 128.0f, y + 128.0f);
+      scene_rect_vertices(0.0f, 0.0f, 0.5f, 0.5f, x, y, x + 128.0f, y + 128.0f);
     }
   glEnd();
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
@@ -187,10 +177,10 @@ int scene_draw() {
   }
   glBegin(GL_QUADS);
   glColor4f(0.13333334f, 0.2f, 0.13333334f, 1.0f);
-  quad(0.0f, 0.0f, 0.625f, 0.5f, cx, cy - 2.0f, cx + 640.0f, cy + 510.0f);
+  scene_rect_vertices(0.0f, 0.0f, 0.625f, 0.5f, cx, cy - 2.0f, cx + 640.0f, cy + 510.0f);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  quad(0.0f, 0.0f, 0.625f, 0.5f, cx, cy, cx + 640.0f, cy + 512.0f);
-  quad(0.0f, 0.5f, 0.146484375f, 0.515625f, cx + 338.0f, (float)logo_y, cx + 638.0f, (float)logo_y + 16.0f);
+  scene_rect_vertices(0.0f, 0.0f, 0.625f, 0.5f, cx, cy, cx + 640.0f, cy + 512.0f);
+  scene_rect_vertices(0.0f, 0.5f, 0.146484375f, 0.515625f, cx + 338.0f, (float)logo_y, cx + 638.0f, (float)logo_y + 16.0f);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

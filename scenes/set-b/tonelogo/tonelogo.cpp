@@ -28,6 +28,8 @@ float switch_state;
 
 namespace {
 
+const float U1 = 320.0f / 512.0f;  // the used columns of the texture
+
 const int UPPER[3] = {0, 141, 197}, LOWER[3] = {197, 0, 85};
 const float DEPTH = 200.0f, SCALE = 250.0f, Y_OFFSET = 130.0f;
 const int X_OFFSET = 160, Y_ROW = 130;
@@ -47,18 +49,6 @@ void put(int x, int y, const int* c) {
 
 float wrap(float angle) { return angle > 360.0f ? 0.0f : angle; }
 
-// One quad of the batch: texture rows v0 .. v1 of the 320 used columns.
-void quad(float v0, float v1, float x0, float y0, float x1, float y1) {
-  const float u1 = 320.0f / 512.0f;
-  glTexCoord2f(0.0f, v0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(0.0f, v1);
-  glVertex2f(x0, y1);
-}
 
 }  // namespace
 
@@ -195,13 +185,13 @@ int scene_draw() {
   const float cx = (float)centre_x, cy = (float)centre_y, logo_v = 256.0f / 512.0f;
   glBegin(GL_QUADS);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  quad(0.0f, logo_v, cx, cy - 1.0f, cx + 640.0f, cy + 511.0f);
+  scene_rect_vertices(0.0f, 0.0f, U1, logo_v, cx, cy - 1.0f, cx + 640.0f, cy + 511.0f);
   glColor4f(0.33f, 0.33f, 0.33f, 1.0f);
-  quad(0.0f, logo_v, cx, cy + 1.0f, cx + 640.0f, cy + 513.0f);
+  scene_rect_vertices(0.0f, 0.0f, U1, logo_v, cx, cy + 1.0f, cx + 640.0f, cy + 513.0f);
   glColor4f(0.66f, 0.66f, 0.66f, 1.0f);
-  quad(0.0f, logo_v, cx, cy, cx + 640.0f, cy + 512.0f);
+  scene_rect_vertices(0.0f, 0.0f, U1, logo_v, cx, cy, cx + 640.0f, cy + 512.0f);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  quad(logo_v, 263.0f / 512.0f, cx, cy + 264.0f, cx + 640.0f, cy + 278.0f);
+  scene_rect_vertices(0.0f, logo_v, U1, 263.0f / 512.0f, cx, cy + 264.0f, cx + 640.0f, cy + 278.0f);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

@@ -27,16 +27,6 @@ const int X_OFFSET = 160, Y_OFFSET = 41, CLEAR_ROWS = 105;
 Vertex3 object_vertices[VECOBJ_VERTICES];
 int object_edges[VECOBJ_EDGES][2];
 
-void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0, v0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2f(x0, y1);
-}
 
 }  // namespace
 
@@ -168,11 +158,11 @@ int scene_draw() {
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   const float cx = (float)centre_x, cy = (float)centre_y;
   glBegin(GL_QUADS);
-  quad(0.0f, 0.0f, 0.625f, 79.0f / 512.0f, cx, cy, cx + 640.0f, cy + 158.0f);
+  scene_rect_vertices(0.0f, 0.0f, 0.625f, 79.0f / 512.0f, cx, cy, cx + 640.0f, cy + 158.0f);
   glEnd();
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBegin(GL_QUADS);
-  quad(0.0f, 168.0f / 512.0f, 0.625f, 186.0f / 512.0f, cx, cy + curtain_bottom - 14.0f, cx + 640.0f,
+  scene_rect_vertices(0.0f, 168.0f / 512.0f, 0.625f, 186.0f / 512.0f, cx, cy + curtain_bottom - 14.0f, cx + 640.0f,
        cy + curtain_bottom + 22.0f);
   glEnd();
   if (scene_round(logo_depth) == (int)VECOBJ_NEAR) {

@@ -41,16 +41,6 @@ void mask_into(const RgbaBuffer& to, const unsigned char* mask, int x0, int y0, 
       if (mask[y * XORPAGES_W + x]) rgba_put(to, x0 + x, y0 + y, 0, 0, 102, 255);
 }
 
-void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0, v0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2f(x0, y1);
-}
 
 }  // namespace
 
@@ -209,15 +199,15 @@ int scene_draw() {
   float s0 = cell_column * 352.0f / 1024.0f, s1 = (cell_column + 1) * 352.0f / 1024.0f;
   float t0 = cell_row * 141.0f / 1024.0f, t1 = (cell_row + 1) * 141.0f / 1024.0f;
   glBegin(GL_QUADS);
-  quad(s0, t0, s1, t1, cx, cy, cx + 704.0f, cy + 282.0f);
-  quad(s0, t1, s1, t0, cx, cy + 282.0f, cx + 704.0f, cy + 564.0f);
+  scene_rect_vertices(s0, t0, s1, t1, cx, cy, cx + 704.0f, cy + 282.0f);
+  scene_rect_vertices(s0, t1, s1, t0, cx, cy + 282.0f, cx + 704.0f, cy + 564.0f);
   glEnd();
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (!layers_uploaded)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, XORPAGES_MASK_UPLOAD, GL_RGBA, GL_UNSIGNED_BYTE, mask_buffer);
   layers_uploaded = 1;
   glBegin(GL_QUADS);
-  quad(0.0f, 0.0f, u, 282.0f / 512.0f, cx, cy, cx + 704.0f, cy + 564.0f);
+  scene_rect_vertices(0.0f, 0.0f, u, 282.0f / 512.0f, cx, cy, cx + 704.0f, cy + 564.0f);
   glEnd();
   glLogicOp(GL_CLEAR);
   glDisable(GL_COLOR_LOGIC_OP);
@@ -225,12 +215,12 @@ int scene_draw() {
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, XORPAGES_OBJECT_UPLOAD, GL_RGBA, GL_UNSIGNED_BYTE, object_buffer);
   glBegin(GL_QUADS);
-  quad(0.0f, 0.0f, u, 282.0f / 512.0f, cx, cy, cx + 704.0f, cy + 564.0f);
-  quad(0.0f, 282.0f / 512.0f, u, 392.0f / 512.0f, cx, cy + 176.0f, cx + 704.0f, cy + 396.0f);
+  scene_rect_vertices(0.0f, 0.0f, u, 282.0f / 512.0f, cx, cy, cx + 704.0f, cy + 564.0f);
+  scene_rect_vertices(0.0f, 282.0f / 512.0f, u, 392.0f / 512.0f, cx, cy + 176.0f, cx + 704.0f, cy + 396.0f);
   glEnd();
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   glBegin(GL_QUADS);
-  quad(0.0f, 282.0f / 512.0f, u, 331.0f / 512.0f, cx, cy + 38.0f, cx + 704.0f, cy + 136.0f);
+  scene_rect_vertices(0.0f, 282.0f / 512.0f, u, 331.0f / 512.0f, cx, cy + 38.0f, cx + 704.0f, cy + 136.0f);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

@@ -68,21 +68,6 @@ int scroller_top(const Member& m, const Picture& p, int dy) {
   return -1;
 }
 
-std::vector<Picture> shots_of(const Member& m, const std::string& tag, const std::string& items,
-                              const std::vector<int>& frames, title_run::Run& r) {
-  std::string shots;
-  std::vector<std::string> files;
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += (shots.empty() ? "" : ",") + std::to_string(f) + ":" + files.back();
-  }
-  remove_files(files);
-  r = run(program(m), items + "shot=" + shots, tag);
-  std::vector<Picture> p(frames.size());
-  for (size_t i = 0; i < frames.size(); i++)
-    if (!p[i].load(files[i])) return {};
-  return p;
-}
 
 TEST(FlycubeRun, GroundLinesTagCubeScrollerAndMusic) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
@@ -90,7 +75,7 @@ TEST(FlycubeRun, GroundLinesTagCubeScrollerAndMusic) {
     std::string tag = std::string("remake-") + m.number, wav = tmp_path(tag + ".wav");
     remove_files({wav});
     title_run::Run r;
-    std::vector<Picture> p = shots_of(m, tag, "frames=310;wav=" + wav + ";", {1, 150, 300}, r);
+    std::vector<Picture> p = run_shots(program(m), tag, "frames=310;wav=" + wav + ";", {1, 150, 300}, r);
     ASSERT_EQ(r.exit_code, 0) << m.number << r.err;
     ASSERT_EQ(p.size(), 3u) << m.number;
     int dy = scene_dy(p[0], 576);
@@ -148,7 +133,7 @@ TEST(FlycubeRun, RightButtonFreezesTheFlightAndTheEndings) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const Member& m = MEMBERS[0];
   title_run::Run r;
-  std::vector<Picture> p = shots_of(m, "remake-112-freeze", "frames=200;input=2:rdown:300:300;", {1, 200}, r);
+  std::vector<Picture> p = run_shots(program(m), "remake-112-freeze", "frames=200;input=2:rdown:300:300;", {1, 200}, r);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(p.size(), 2u);
   int dy = scene_dy(p[0], 576);
@@ -178,11 +163,11 @@ TEST(FlycubeTiming, TheBounceFollowsTheSpeedFactorOnFastFramesOnly) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const Member& m = MEMBERS[0];
   title_run::Run r;
-  std::vector<Picture> ref = shots_of(m, "remake-112-fps60", "frames=121;", {41, 121}, r);
+  std::vector<Picture> ref = run_shots(program(m), "remake-112-fps60", "frames=121;", {41, 121}, r);
   ASSERT_EQ(ref.size(), 2u) << r.err;
-  std::vector<Picture> fast = shots_of(m, "remake-112-fps600", "fps=600;dialog=502,500;frames=1201;", {1201}, r);
+  std::vector<Picture> fast = run_shots(program(m), "remake-112-fps600", "fps=600;dialog=502,500;frames=1201;", {1201}, r);
   ASSERT_EQ(fast.size(), 1u) << r.err;
-  std::vector<Picture> slow = shots_of(m, "remake-112-fps20", "fps=20;dialog=502,500;frames=41;", {41}, r);
+  std::vector<Picture> slow = run_shots(program(m), "remake-112-fps20", "fps=20;dialog=502,500;frames=41;", {41}, r);
   ASSERT_EQ(slow.size(), 1u) << r.err;
   int dy = scene_dy(ref[0], 576);
   EXPECT_NEAR(scroller_top(m, fast[0], dy), scroller_top(m, ref[1], dy), 4);
@@ -195,7 +180,7 @@ TEST(FlycubeRun, FullScreenPlacesTheSceneLower) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const Member& m = MEMBERS[1];
   title_run::Run r;
-  std::vector<Picture> p = shots_of(m, "remake-135-fullscreen", "dialog=503,500;frames=1;", {1}, r);
+  std::vector<Picture> p = run_shots(program(m), "remake-135-fullscreen", "dialog=503,500;frames=1;", {1}, r);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(p.size(), 1u);
   ASSERT_EQ(p[0].width, 800);

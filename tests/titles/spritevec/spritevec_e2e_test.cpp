@@ -69,21 +69,6 @@ int wave_width(int n, int k) {
   return v;
 }
 
-std::vector<Picture> shots_of(const std::string& n, const std::string& tag, const std::string& items,
-                              const std::vector<int>& frames, title_run::Run& r) {
-  std::string shots;
-  std::vector<std::string> files;
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += (shots.empty() ? "" : ",") + std::to_string(f) + ":" + files.back();
-  }
-  remove_files(files);
-  r = run(program(n), items + "shot=" + shots, tag);
-  std::vector<Picture> p(frames.size());
-  for (size_t i = 0; i < frames.size(); i++)
-    if (!p[i].load(files[i])) return {};
-  return p;
-}
 
 TEST(SpritevecRun, LinesLogoWaveSpriteAndMusic) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
@@ -91,7 +76,7 @@ TEST(SpritevecRun, LinesLogoWaveSpriteAndMusic) {
     std::string tag = std::string("remake-") + n, wav = tmp_path(tag + ".wav");
     remove_files({wav});
     title_run::Run r;
-    std::vector<Picture> p = shots_of(n, tag, "frames=410;wav=" + wav + ";", {1, 200, 400}, r);
+    std::vector<Picture> p = run_shots(program(n), tag, "frames=410;wav=" + wav + ";", {1, 200, 400}, r);
     ASSERT_EQ(r.exit_code, 0) << n << r.err;
     ASSERT_EQ(p.size(), 3u) << n;
     int dy = scene_dy(p[0], 576);
@@ -158,7 +143,7 @@ TEST(SpritevecRun, LinesLogoWaveSpriteAndMusic) {
 TEST(SpritevecTiming, TheLogoStaysInStepAtSixHundredAndTwentyFramesASecond) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   title_run::Run r;
-  std::vector<Picture> ref = shots_of("095", "remake-095-fps60", "frames=121;", {121}, r);
+  std::vector<Picture> ref = run_shots(program("095"), "remake-095-fps60", "frames=121;", {121}, r);
   ASSERT_EQ(ref.size(), 1u) << r.err;
   int dy = scene_dy(ref[0], 576);
   Shape a = logo_shape(ref[0], dy);
@@ -168,7 +153,7 @@ TEST(SpritevecTiming, TheLogoStaysInStepAtSixHundredAndTwentyFramesASecond) {
     int frame;
   } runs[] = {{"600", "fps=600;dialog=502,500;frames=1201;", 1201}, {"20", "fps=20;dialog=502,500;frames=41;", 41}};
   for (auto& run_ : runs) {
-    std::vector<Picture> p = shots_of("095", std::string("remake-095-fps") + run_.tag, run_.items, {run_.frame}, r);
+    std::vector<Picture> p = run_shots(program("095"), std::string("remake-095-fps") + run_.tag, run_.items, {run_.frame}, r);
     ASSERT_EQ(p.size(), 1u) << run_.tag << r.err;
     Shape b = logo_shape(p[0], dy);
     EXPECT_NEAR(b.box.x0, a.box.x0, 6) << run_.tag;
@@ -181,7 +166,7 @@ TEST(SpritevecTiming, TheLogoStaysInStepAtSixHundredAndTwentyFramesASecond) {
 TEST(SpritevecRun, FullScreenAndTheEndings) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   title_run::Run r;
-  std::vector<Picture> p = shots_of("111", "remake-111-fullscreen", "dialog=503,500;frames=1;", {1}, r);
+  std::vector<Picture> p = run_shots(program("111"), "remake-111-fullscreen", "dialog=503,500;frames=1;", {1}, r);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(p.size(), 1u);
   ASSERT_EQ(p[0].width, 640);

@@ -53,24 +53,6 @@ std::string state_cell(const Picture& p, const Member& m, int r, int dy) {
   return s;
 }
 
-std::vector<Picture> shots_of(const Member& m, const std::string& tag, const std::string& items,
-                              const std::vector<int>& frames, title_run::Run& r) {
-  std::string shots;
-  std::vector<std::string> files;
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += (shots.empty() ? "" : ",") + std::to_string(f) + ":" + files.back();
-  }
-  remove_files(files);
-  r = run(program(m), items + "shot=" + shots, tag);
-  std::vector<Picture> p;
-  for (const std::string& f : files) {
-    Picture q;
-    if (!q.load(f)) break;
-    p.push_back(q);
-  }
-  return p;
-}
 
 TEST(TextwriterRun, PageStarsOptionsZoomOutAndTune) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
@@ -80,7 +62,7 @@ TEST(TextwriterRun, PageStarsOptionsZoomOutAndTune) {
     title_run::Run r;
     // Space before frame 120, F2 before 130, Enter before 160: the zoom-out
     // ends with frame 264, and the program with it.
-    std::vector<Picture> p = shots_of(m, tag,
+    std::vector<Picture> p = run_shots(program(m), tag,
                                       "frames=400;wav=" + wav +
                                           ";input=120:key:0x20:down,121:key:0x20:up,130:key:0x71:down,"
                                           "131:key:0x71:up,160:key:13:down;",
@@ -134,11 +116,11 @@ TEST(TextwriterRun, EscapeEndsAtOnceAndALeftPressAfterTheZoomOut) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const Member& m = MEMBERS[0];
   title_run::Run r;
-  std::vector<Picture> p = shots_of(m, "remake-105-escape", "frames=300;input=10:key:27:down;", {9, 11}, r);
+  std::vector<Picture> p = run_shots(program(m), "remake-105-escape", "frames=300;input=10:key:27:down;", {9, 11}, r);
   EXPECT_EQ(r.exit_code, 27) << r.err;
   EXPECT_EQ(p.size(), 1u);
   // The press starts the zoom-out from about 3800: it ends ten frames later.
-  p = shots_of(m, "remake-105-click", "frames=300;input=10:ldown:300:300;", {15, 40}, r);
+  p = run_shots(program(m), "remake-105-click", "frames=300;input=10:ldown:300:300;", {15, 40}, r);
   EXPECT_EQ(r.exit_code, 1) << r.err;
   EXPECT_EQ(p.size(), 1u);
 }
@@ -150,14 +132,14 @@ TEST(TextwriterTiming, TheZoomStaysInStepAtSixHundredAndTwentyFramesASecond) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const Member& m = MEMBERS[1];
   title_run::Run r;
-  std::vector<Picture> ref = shots_of(m, "remake-114-fps60", "frames=61;", {61}, r);
+  std::vector<Picture> ref = run_shots(program(m), "remake-114-fps60", "frames=61;", {61}, r);
   ASSERT_EQ(ref.size(), 1u) << r.err;
   int dy = scene_dy(ref[0], 576);
   Box a = star_box(ref[0], CX, CY, dy);
   for (const char* rate : {"600", "20"}) {
     int frame = std::string(rate) == "600" ? 601 : 21;
     std::vector<Picture> p =
-        shots_of(m, std::string("remake-114-fps") + rate,
+        run_shots(program(m), std::string("remake-114-fps") + rate,
                  std::string("fps=") + rate + ";dialog=502,500;frames=" + std::to_string(frame) + ";", {frame}, r);
     ASSERT_EQ(p.size(), 1u) << rate << r.err;
     Box b = star_box(p[0], CX, CY, dy);
@@ -168,7 +150,7 @@ TEST(TextwriterTiming, TheZoomStaysInStepAtSixHundredAndTwentyFramesASecond) {
 TEST(TextwriterRun, FullScreenPageFromTheTopAndTheLogoAtRow464) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   title_run::Run r;
-  std::vector<Picture> p = shots_of(MEMBERS[1], "remake-114-fullscreen", "dialog=503,500;frames=1;", {1}, r);
+  std::vector<Picture> p = run_shots(program(MEMBERS[1]), "remake-114-fullscreen", "dialog=503,500;frames=1;", {1}, r);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(p.size(), 1u);
   ASSERT_EQ(p[0].width, 640);

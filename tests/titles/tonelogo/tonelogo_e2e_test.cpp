@@ -67,21 +67,6 @@ double axis_difference(double a, double b) {
   return d;
 }
 
-std::vector<Picture> shots_of(const std::string& tag, const std::string& items, const std::vector<int>& frames,
-                              title_run::Run& r, const std::string& extra_files = "") {
-  std::string shots;
-  std::vector<std::string> files;
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += (shots.empty() ? "" : ",") + std::to_string(f) + ":" + files.back();
-  }
-  remove_files(files);
-  r = run(PROGRAM, items + "shot=" + shots + extra_files, tag);
-  std::vector<Picture> p(frames.size());
-  for (size_t i = 0; i < frames.size(); i++)
-    if (!p[i].load(files[i])) return {};
-  return p;
-}
 
 TEST(TonelogoRun, BandsLogoTurnSwitchScrollerAndMusic) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
@@ -89,7 +74,7 @@ TEST(TonelogoRun, BandsLogoTurnSwitchScrollerAndMusic) {
   std::string wav = tmp_path("remake-101.wav");
   remove_files({wav});
   title_run::Run r;
-  std::vector<Picture> p = shots_of("remake-101", "frames=610;wav=" + wav + ";", frames, r);
+  std::vector<Picture> p = run_shots(PROGRAM, "remake-101", "frames=610;wav=" + wav + ";", frames, r);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(p.size(), frames.size());
   int dy = scene_dy(p[0], 576);
@@ -171,15 +156,15 @@ TEST(TonelogoRun, BandsLogoTurnSwitchScrollerAndMusic) {
 TEST(TonelogoTiming, FastFramesStayInStepSlowFramesStepOnceAFrame) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   title_run::Run r;
-  std::vector<Picture> ref = shots_of("remake-101-fps60", "frames=1;", {1}, r);
+  std::vector<Picture> ref = run_shots(PROGRAM, "remake-101-fps60", "frames=1;", {1}, r);
   ASSERT_EQ(ref.size(), 1u) << r.err;
   int dy = scene_dy(ref[0], 576);
   double a0 = logo_shape(ref[0], CX, CY, dy).angle;
-  std::vector<Picture> f600 = shots_of("remake-101-fps600", "fps=600;dialog=502,500;frames=1201;", {1201}, r);
+  std::vector<Picture> f600 = run_shots(PROGRAM, "remake-101-fps600", "fps=600;dialog=502,500;frames=1201;", {1201}, r);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(f600.size(), 1u);
   EXPECT_NEAR(axis_difference(logo_shape(f600[0], CX, CY, dy).angle - a0, -72.0), 0.0, 3.0);
-  std::vector<Picture> f20 = shots_of("remake-101-fps20", "fps=20;dialog=502,500;frames=156;", {61, 155}, r);
+  std::vector<Picture> f20 = run_shots(PROGRAM, "remake-101-fps20", "fps=20;dialog=502,500;frames=156;", {61, 155}, r);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(f20.size(), 2u);
   EXPECT_NEAR(axis_difference(logo_shape(f20[0], CX, CY, dy).angle - a0, -36.0), 0.0, 3.0);
@@ -190,7 +175,7 @@ TEST(TonelogoTiming, FastFramesStayInStepSlowFramesStepOnceAFrame) {
 TEST(TonelogoRun, FullScreenPlacesTheSceneAtTheTop) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   title_run::Run r;
-  std::vector<Picture> p = shots_of("remake-101-fullscreen", "dialog=503,500;frames=1;", {1}, r);
+  std::vector<Picture> p = run_shots(PROGRAM, "remake-101-fullscreen", "dialog=503,500;frames=1;", {1}, r);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(p.size(), 1u);
   ASSERT_EQ(p[0].width, 640);

@@ -27,24 +27,6 @@ int red_run(const Picture& p, int y, int dy) {
   return n;
 }
 
-std::vector<Picture> shots_of(const std::string& n, const std::string& tag, const std::string& items,
-                              const std::vector<int>& frames, title_run::Run& r) {
-  std::string shots;
-  std::vector<std::string> files;
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += (shots.empty() ? "" : ",") + std::to_string(f) + ":" + files.back();
-  }
-  remove_files(files);
-  r = run(program(n), items + "shot=" + shots, tag);
-  std::vector<Picture> p;
-  for (const std::string& f : files) {
-    Picture q;
-    if (!q.load(f)) break;
-    p.push_back(q);
-  }
-  return p;
-}
 
 TEST(VecobjRun, CurtainFadeLogoPlasmaEmblemTypingAndMusic) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
@@ -54,7 +36,7 @@ TEST(VecobjRun, CurtainFadeLogoPlasmaEmblemTypingAndMusic) {
     title_run::Run r;
     // The curtain opens on frame 91, the logo stands at 1100 from frame 189
     // (99 more), and 100 frames later 50 cells are typed.
-    std::vector<Picture> p = shots_of(n, tag, "frames=300;wav=" + wav + ";", {30, 40, 120, 289}, r);
+    std::vector<Picture> p = run_shots(program(n), tag, "frames=300;wav=" + wav + ";", {30, 40, 120, 289}, r);
     ASSERT_EQ(r.exit_code, 0) << n << r.err;
     ASSERT_EQ(p.size(), 4u) << n;
     int dy = scene_dy(p[0], 576);
@@ -120,12 +102,12 @@ TEST(VecobjRun, CurtainFadeLogoPlasmaEmblemTypingAndMusic) {
 TEST(VecobjTiming, TheCurtainStaysInStepAtSixHundredAndTwentyFramesASecond) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   title_run::Run r;
-  std::vector<Picture> ref = shots_of("109", "remake-109-fps60", "frames=30;", {30}, r);
+  std::vector<Picture> ref = run_shots(program("109"), "remake-109-fps60", "frames=30;", {30}, r);
   ASSERT_EQ(ref.size(), 1u) << r.err;
   int dy = scene_dy(ref[0], 576), a = red_run(ref[0], CY + 168, dy);
   for (const char* rate : {"600", "20"}) {
     int frame = std::string(rate) == "600" ? 300 : 10;
-    std::vector<Picture> p = shots_of("109", std::string("remake-109-fps") + rate,
+    std::vector<Picture> p = run_shots(program("109"), std::string("remake-109-fps") + rate,
                                       std::string("fps=") + rate + ";dialog=502,500;frames=" + std::to_string(frame) + ";",
                                       {frame}, r);
     ASSERT_EQ(p.size(), 1u) << rate << r.err;
@@ -137,7 +119,7 @@ TEST(VecobjTiming, TheCurtainStaysInStepAtSixHundredAndTwentyFramesASecond) {
 TEST(VecobjRun, FullScreenLayoutAndTheEndings) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   title_run::Run r;
-  std::vector<Picture> p = shots_of("115", "remake-115-fullscreen", "dialog=503,500;frames=120;", {120}, r);
+  std::vector<Picture> p = run_shots(program("115"), "remake-115-fullscreen", "dialog=503,500;frames=120;", {120}, r);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(p.size(), 1u);
   ASSERT_EQ(p[0].width, 640);
@@ -150,7 +132,7 @@ TEST(VecobjRun, FullScreenLayoutAndTheEndings) {
     int exit_code;
   } endings[] = {{"click", "input=10:ldown:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}};
   for (auto& e : endings) {
-    std::vector<Picture> q = shots_of("086", std::string("remake-086-") + e.tag, std::string("frames=30;") + e.input, {20}, r);
+    std::vector<Picture> q = run_shots(program("086"), std::string("remake-086-") + e.tag, std::string("frames=30;") + e.input, {20}, r);
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
     EXPECT_TRUE(q.empty()) << e.tag;
   }

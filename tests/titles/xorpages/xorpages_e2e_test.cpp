@@ -35,24 +35,6 @@ std::vector<unsigned char> built(const Member& m, const std::string& file) {
 
 bool is_object(unsigned c) { return c == 0x660044 || c == 0x880066 || c == 0xAA0088; }
 
-std::vector<Picture> shots_of(const Member& m, const std::string& tag, const std::string& items,
-                              const std::vector<int>& frames, title_run::Run& r) {
-  std::string shots;
-  std::vector<std::string> files;
-  for (int f : frames) {
-    files.push_back(tmp_path(tag + "-" + std::to_string(f) + ".png"));
-    shots += (shots.empty() ? "" : ",") + std::to_string(f) + ":" + files.back();
-  }
-  remove_files(files);
-  r = run(program(m), items + "shot=" + shots, tag);
-  std::vector<Picture> p;
-  for (const std::string& f : files) {
-    Picture q;
-    if (!q.load(f)) break;
-    p.push_back(q);
-  }
-  return p;
-}
 
 TEST(XorpagesRun, XorLayersObjectPictureTyperAndMusic) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
@@ -60,7 +42,7 @@ TEST(XorpagesRun, XorLayersObjectPictureTyperAndMusic) {
     std::string tag = std::string("remake-") + m.number, wav = tmp_path(tag + ".wav");
     remove_files({wav});
     title_run::Run r;
-    std::vector<Picture> p = shots_of(m, tag, "frames=110;wav=" + wav + ";", {1, 100}, r);
+    std::vector<Picture> p = run_shots(program(m), tag, "frames=110;wav=" + wav + ";", {1, 100}, r);
     ASSERT_EQ(r.exit_code, 0) << m.number << r.err;
     ASSERT_EQ(p.size(), 2u) << m.number;
     int dy = scene_dy(p[0], 576);
@@ -142,13 +124,13 @@ TEST(XorpagesTiming, TheObjectStaysInStepAtSixHundredAndTwentyFramesASecond) {
     return n;
   };
   title_run::Run r;
-  std::vector<Picture> ref = shots_of(MEMBERS[0], "remake-074-fps60", "frames=121;", {121}, r);
+  std::vector<Picture> ref = run_shots(program(MEMBERS[0]), "remake-074-fps60", "frames=121;", {121}, r);
   ASSERT_EQ(ref.size(), 1u) << r.err;
   double ax, ay;
   ASSERT_GT(centre(ref[0], &ax, &ay), 300);
   for (const char* rate : {"600", "20"}) {
     int frame = std::string(rate) == "600" ? 1201 : 41;
-    std::vector<Picture> p = shots_of(MEMBERS[0], std::string("remake-074-fps") + rate,
+    std::vector<Picture> p = run_shots(program(MEMBERS[0]), std::string("remake-074-fps") + rate,
                                       std::string("fps=") + rate + ";dialog=502,500;frames=" + std::to_string(frame) + ";",
                                       {frame}, r);
     ASSERT_EQ(p.size(), 1u) << rate << r.err;
@@ -165,7 +147,7 @@ TEST(XorpagesTiming, TheObjectStaysInStepAtSixHundredAndTwentyFramesASecond) {
 TEST(XorpagesRun, FullScreenAndTheEndings) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   title_run::Run r;
-  std::vector<Picture> p = shots_of(MEMBERS[1], "remake-077-fullscreen", "dialog=503,500;frames=1;", {1}, r);
+  std::vector<Picture> p = run_shots(program(MEMBERS[1]), "remake-077-fullscreen", "dialog=503,500;frames=1;", {1}, r);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(p.size(), 1u);
   ASSERT_EQ(p[0].width, 800);
@@ -186,7 +168,7 @@ TEST(XorpagesRun, FullScreenAndTheEndings) {
   } endings[] = {{"click", "input=10:ldown:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}};
   for (auto& e : endings) {
     std::vector<Picture> q =
-        shots_of(MEMBERS[0], std::string("remake-074-") + e.tag, std::string("frames=30;") + e.input, {20}, r);
+        run_shots(program(MEMBERS[0]), std::string("remake-074-") + e.tag, std::string("frames=30;") + e.input, {20}, r);
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
     EXPECT_TRUE(q.empty()) << e.tag;
   }
