@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "title_endings.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -140,19 +141,7 @@ TEST(FlycubeRun, RightButtonFreezesTheFlightAndTheEndings) {
   Centre a = cube_centre(p[0], CX, CY, dy), b = cube_centre(p[1], CX, CY, dy);
   EXPECT_NEAR(b.x, a.x, 6);
   EXPECT_NEAR(b.y, a.y, 6);
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}};
-  for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-112-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run er = run(program(m), std::string("frames=30;") + e.input + "shot=20:" + late,
-                            std::string("remake-112-") + e.tag);
-    EXPECT_EQ(er.exit_code, e.exit_code) << e.tag << er.err;
-    EXPECT_FALSE(file_exists(late)) << e.tag;
-  }
+  expect_escape_click_close_endings(program(m), "remake-112");
 }
 
 // The bounce steps by the speed factor on fast frames and by one step on

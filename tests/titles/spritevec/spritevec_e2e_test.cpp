@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "title_endings.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -175,19 +176,7 @@ TEST(SpritevecRun, FullScreenAndTheEndings) {
   EXPECT_TRUE(near_rgb(p[0].pixel(5, 439), 135, 68, 254));
   Shape s = logo_shape(p[0], 0);
   EXPECT_NEAR(s.mx, 320, 6);  // the scene from (0, 0)
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}};
-  for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-127-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run er = run(program("127"), std::string("frames=30;") + e.input + "shot=20:" + late,
-                            std::string("remake-127-") + e.tag);
-    EXPECT_EQ(er.exit_code, e.exit_code) << e.tag << er.err;
-    EXPECT_FALSE(file_exists(late)) << e.tag;
-  }
+  expect_escape_click_close_endings(program("127"), "remake-127");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "title_endings.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -126,16 +127,7 @@ TEST(VecobjRun, FullScreenLayoutAndTheEndings) {
   ASSERT_EQ(p[0].height, 480);
   EXPECT_EQ(p[0].pixel(300, 160), RED);  // curtain lines at 160 and 478
   EXPECT_EQ(p[0].pixel(300, 478), RED);
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:ldown:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}};
-  for (auto& e : endings) {
-    std::vector<Picture> q = run_shots(program("086"), std::string("remake-086-") + e.tag, std::string("frames=30;") + e.input, {20}, r);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_TRUE(q.empty()) << e.tag;
-  }
+  expect_escape_click_close_endings(program("086"), "remake-086");
 }
 
 }  // namespace

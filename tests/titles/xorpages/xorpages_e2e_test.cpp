@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "title_endings.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -161,17 +162,7 @@ TEST(XorpagesRun, FullScreenAndTheEndings) {
   for (int y = 18; y < 18 + 564; y++)
     for (int x = 48; x < 48 + 704; x++) altered += p[0].pixel(x, y) == ALTERED;
   EXPECT_GT(altered, 10000);
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:ldown:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}};
-  for (auto& e : endings) {
-    std::vector<Picture> q =
-        run_shots(program(MEMBERS[0]), std::string("remake-074-") + e.tag, std::string("frames=30;") + e.input, {20}, r);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_TRUE(q.empty()) << e.tag;
-  }
+  expect_escape_click_close_endings(program(MEMBERS[0]), "remake-074");
 }
 
 }  // namespace
