@@ -12,9 +12,6 @@ namespace textwriter {
 
 namespace {
 
-// The star corner (128 x 128) and the page with the logo (1024 x 512).
-const ShellTextureSet TEXTURES = {2, {{TEXTWRITER_SHAPE_W, TEXTWRITER_SHAPE_W, 1}, {TEXTWRITER_TEXT_W, TEXTWRITER_TEXT_H, 1}}};
-
 int quit_test() { return quit_requested; }
 
 }  // namespace
@@ -53,7 +50,7 @@ int textwriter_title_main(const TextwriterData* data) {
       .fullscreen_width = 640, .fullscreen_height = 480,
       .loop_form = SHELL_LOOP_B,
       .dialog_proc = shell_retro_dialog_proc,
-      .textures = &TEXTURES,
+      .textures = &SHELL_TEXTURES_128_1024X512,  // the star corner, the page with the logo
       .texture_buffers = {shape_buffer, text_buffer},
       .scene_init = scene_init,
       .scene_draw = scene_draw,

@@ -12,8 +12,6 @@ namespace xorpages {
 
 namespace {
 
-const ShellTextureSet TEXTURES = {3, {{512, 512, 1}, {512, 512, 1}, {XORPAGES_ATLAS, XORPAGES_ATLAS, 1}}};
-
 void start_page_timer() { shell_timer_start(page_timer); }
 
 }  // namespace
@@ -26,7 +24,7 @@ int xorpages_title_main(const XorpagesData* data) {
       .fullscreen_width = 800, .fullscreen_height = 600,
       .loop_form = SHELL_LOOP_A,
       .dialog_proc = shell_retro_dialog_proc,
-      .textures = &TEXTURES,
+      .textures = &SHELL_TEXTURES_2X512_1024,
       .texture_buffers = {object_buffer, mask_buffer, anim_atlas},
       .scene_init = scene_init,
       .scene_draw = scene_draw,
