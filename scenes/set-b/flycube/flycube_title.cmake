@@ -11,6 +11,7 @@
 # letters, 2 their outline, 3 their shadow.
 # Sources in data/titles/remake-NNN/: scroll.txt, sine.txt (1019 words),
 # palette.txt (48 RGB triples), module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(FLYCUBE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(flycube_title)
   cmake_parse_arguments(T "" "NUMBER;SCROLL_LENGTH;MODULE_SIZE;TAG" "SCROLL_COLOURS;PICTURE_TEXT" ${ARGN})
@@ -27,14 +28,7 @@ function(flycube_title)
     ARGS --charset-range 65-90,46,33,45,43,49-57,48,32 --scale 2 --pad 0,9,0,9 --outline 2 --shadow 2,2,3
          --layout strip)
   remake_font(OUTPUT tag.bin FONT brimel8 ARGS --charset ${T_TAG} --layout strip --format bits)
-  set(picture)
-  foreach(line ${T_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style chrome --bevel --outline 000030 --copper 000011,00a0a0,a0a000,a000a0,000011 --copper-bars 8
-         --copper-height 6 --background 000011 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 000011,00a0a0,a0a000,a000a0,000011 TEXT ${T_PICTURE_TEXT})
   add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
     DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/sine.txt ${src}/palette.txt)
@@ -52,7 +46,7 @@ function(flycube_title)
   target_link_libraries(${name}-data PUBLIC scene_flycube)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_scroll ${gen}/scroll.txt ${p}_font ${gen}/font.bin ${p}_tag ${gen}/tag.bin ${p}_module ${gen}/module.xm
-         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_flycube)

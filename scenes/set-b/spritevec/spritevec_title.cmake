@@ -10,6 +10,7 @@
 # TEXT_COLOURS: palette entry 15 (unused), then seven colours for each colour set.
 # OBJECT: the title whose data folder holds the logo tables (vertices.txt, polygons.txt).
 # Sources in data/titles/remake-NNN/: pages.txt, rowsets.txt (26 a page), module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SPRITEVEC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(spritevec_title)
   cmake_parse_arguments(T "" "NUMBER;PAGES;MODULE_SIZE;OBJECT;SPRITE_TEXT" "TEXT_COLOURS;PICTURE_TEXT" ${ARGN})
@@ -23,14 +24,7 @@ function(spritevec_title)
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-90 --cell 8x7 --shadow 1,1,2 --layout strip)
   remake_logo(OUTPUT sprite.idx FONT brimel8 PALETTE sprite.pal
     ARGS --text ${T_SPRITE_TEXT} --style gold --outline 301000 --size 31x16 --format indexed --max-colours 15)
-  set(picture)
-  foreach(line ${T_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style ice --bevel --outline 000040 --copper 000000,442288,000000 --copper-bars 8
-         --copper-height 6 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000000,442288,000000 TEXT ${T_PICTURE_TEXT})
   add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
     DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -52,7 +46,7 @@ function(spritevec_title)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_sprite ${gen}/sprite.idx
          ${p}_sprite_palette ${gen}/sprite.pal ${p}_module ${gen}/module.xm
-         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_spritevec)

@@ -8,6 +8,7 @@
 #   textwriter_title(NUMBER 105 OPTIONS 3 STATE_X 496 TUNE_SIZE bytes LOGO_TEXT "..."
 #                    PICTURE_TEXT "..." "...")
 # Sources in data/titles/remake-NNN/: page.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(TEXTWRITER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(textwriter_title)
   cmake_parse_arguments(T "" "NUMBER;OPTIONS;STATE_X;TUNE_SIZE;LOGO_TEXT" "PICTURE_TEXT" ${ARGN})
@@ -23,14 +24,7 @@ function(textwriter_title)
     ARGS --stops 000055,FFEEBB,FFCC99,DDAA77,BB8855,996633,774411,552200 --count 8 --format rgb)
   remake_logo(OUTPUT logo.idx FONT brimel8 USE_PALETTE logo.pal
     ARGS --text ${T_LOGO_TEXT} --fill FFEEBB,552200 --size 150x8 --format indexed)
-  set(picture)
-  foreach(line ${T_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style gold --bevel --outline 000055 --copper 000055,5555aa,000055 --copper-bars 8
-         --copper-height 6 --background 000055 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE gold COPPER 000055,5555aa,000055 TEXT ${T_PICTURE_TEXT})
   remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${T_TUNE_SIZE})
 
   set(N ${T_NUMBER})
@@ -44,7 +38,7 @@ function(textwriter_title)
   target_link_libraries(${name}-data PUBLIC scene_textwriter)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_page ${gen}/page.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx ${p}_tune ${${p}_tune_SC68}
-         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_textwriter)

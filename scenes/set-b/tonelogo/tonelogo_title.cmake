@@ -6,6 +6,7 @@
 #   tonelogo_title(NUMBER 101 SCROLL_LENGTH n MODULE_SIZE bytes PICTURE_TEXT "..." "...")
 # SCROLL_LENGTH is the text's length constant: its characters plus one.
 # Sources in data/titles/remake-NNN/: scroll.txt, vertices.txt, polygons.txt, module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(TONELOGO_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(tonelogo_title)
   cmake_parse_arguments(T "" "NUMBER;SCROLL_LENGTH;MODULE_SIZE" "PICTURE_TEXT" ${ARGN})
@@ -19,14 +20,7 @@ function(tonelogo_title)
   # Glyph = code - 32 for the codes 32 to 127; the last cell stays blank.
   remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-127 --blank-missing --cell 8x5
     --layout strip)
-  set(picture)
-  foreach(line ${T_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style chrome --bevel --outline 400010 --copper 000000,003366,660022,000000 --copper-bars 8
-         --copper-height 6 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 000000,003366,660022,000000 TEXT ${T_PICTURE_TEXT})
   add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
     DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/vertices.txt ${src}/polygons.txt)
@@ -43,7 +37,7 @@ function(tonelogo_title)
   target_link_libraries(${name}-data PUBLIC scene_tonelogo)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_scroll ${gen}/scroll.txt ${p}_font ${gen}/font.bin ${p}_module ${gen}/module.xm
-         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_tonelogo)

@@ -6,6 +6,7 @@
 #
 #   vecobj_title(NUMBER 086 PAGES 8 EMBLEM_TEXT "86" PICTURE_TEXT "..." "...")
 # Sources in data/titles/remake-NNN/: pages.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(VECOBJ_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(vecobj_title)
   cmake_parse_arguments(T "" "NUMBER;PAGES;EMBLEM_TEXT" "PICTURE_TEXT" ${ARGN})
@@ -20,14 +21,7 @@ function(vecobj_title)
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-90 --pad 0,2,0,2 --layout strip)
   remake_logo(OUTPUT emblem.idx FONT brimel6 ARGS --text ${T_EMBLEM_TEXT} --fill FFFFFF --size 32x6 --format indexed
     --max-colours 2)
-  set(picture)
-  foreach(line ${T_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style rainbow --bevel --outline 000033 --copper 000000,dd0000,000000 --copper-bars 8
-         --copper-height 6 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE rainbow COPPER 000000,dd0000,000000 TEXT ${T_PICTURE_TEXT})
   add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${shared}/module.txt ${gen}/module.xm
     DEPENDS xm-writer ${shared}/module.txt COMMENT "xm-writer ${name}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shared}/vertices.txt ${shared}/edges.txt)
@@ -43,7 +37,7 @@ function(vecobj_title)
   target_link_libraries(${name}-data PUBLIC scene_vecobj)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_emblem ${gen}/emblem.idx ${p}_module ${gen}/module.xm
-         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/picture.bmp
+         ${p}_jingle ${${p}_jingle_SC68} ${p}_picture ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_picture)
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_vecobj)

@@ -9,6 +9,7 @@
 #                  PICTURE_TEXT "..." DIALOG_TEXT "..." "...")
 # Sources in data/titles/remake-NNN/: vertices.txt, records.txt, path1.txt to
 # path3.txt, pages.txt, module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(XORPAGES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(xorpages_title)
   cmake_parse_arguments(T "" "NUMBER;TICK_LIMIT;MODULE_SIZE;SHAPE_TEXT;FRAME_TEXT;PICTURE_TEXT" "DIALOG_TEXT" ${ARGN})
@@ -34,14 +35,7 @@ function(xorpages_title)
   endforeach()
   remake_logo(OUTPUT picture.idx FONT brimel16 PALETTE picture.pal
     ARGS --text ${T_PICTURE_TEXT} --style copper --bevel --outline 200010 --size 352x49 --format indexed --max-colours 32)
-  set(dialog)
-  foreach(line ${T_DIALOG_TEXT})
-    list(APPEND dialog --text ${line})
-  endforeach()
-  remake_logo(OUTPUT dialog.bmp FONT brimel16
-    ARGS ${dialog} --style chrome --bevel --outline 000022 --copper 000022,000066,000022 --copper-bars 8
-         --copper-height 6 --background 000022 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 000022,000066,000022 TEXT ${T_DIALOG_TEXT})
   add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
     DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
   foreach(table vertices records path1 path2 path3)
