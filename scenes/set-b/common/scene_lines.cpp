@@ -58,3 +58,20 @@ void scene_draw_line_green(int x0, int y0, int x1, int y1, ScenePlot plot) {
 }
 
 void scene_fill_spans_rgb(int r, int g, int b) { gfx_fill_spans(r, g, b); }
+
+void scene_vector_form(int title, unsigned char* buffer, int buffer_size, int clip_width, int clip_height, int span_rows,
+                       GfxPlotHook plot, int extent_bottom) {
+  gfx_vector_use_title(title);
+  gfx_form.buffer_width = buffer_size;
+  gfx_form.buffer_rows = buffer_size;
+  gfx_form.clip_width = clip_width;
+  gfx_form.clip_height = clip_height;
+  gfx_form.span_rows = span_rows;
+  gfx_form.plot_hook = plot;
+  if (extent_bottom >= 0) {
+    gfx_form.extent_clamp = extent_bottom > 0;
+    if (extent_bottom > 0) gfx_form.extent_bottom = extent_bottom;
+  }
+  gfx_buffer_a = buffer;
+  gfx_buffer_b = nullptr;
+}

@@ -1,7 +1,17 @@
 // Lines and span fills of the scenes' own plot routines.
 #pragma once
 
+#include "gfx_vector.h"
+
 typedef void (*ScenePlot)(int x, int y, int r, int g, int b);
+
+// The vector kit set up for one title's scene: the title's form
+// (gfx_vector_use_title), one square RGBA buffer of `buffer_size` pixels a side
+// as the only target, the clip area, the span rows in use, the scene's own
+// plot routine, and the row extent clamped to 0 .. extent_bottom (0: not
+// clamped; -1: as the title's form has it).
+void scene_vector_form(int title, unsigned char* buffer, int buffer_size, int clip_width, int clip_height, int span_rows,
+                       GfxPlotHook plot, int extent_bottom);
 
 // Integer line from the endpoint with the smaller y to the other, both ends
 // plotted (max(dx, dy) + 1 points; lines with dy = 0 are drawn), each point

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "scene_frame.h"
+#include "scene_lines.h"
 #include "wgl.h"
 #include "xm.h"
 
@@ -63,15 +64,7 @@ void scene_cube_plot(int x, int y, int r, int g, int b, int span) {
 }
 
 void scene_cube_init_object() {
-  gfx_vector_use_title(112);
-  gfx_form.buffer_width = 512;
-  gfx_form.buffer_rows = 512;
-  gfx_form.clip_width = FLYCUBE_CLIP_W;
-  gfx_form.clip_height = FLYCUBE_CUBE_ROWS;
-  gfx_form.span_rows = FLYCUBE_CUBE_ROWS;
-  gfx_form.plot_hook = scene_cube_plot;
-  gfx_buffer_a = flycube_buffer;
-  gfx_buffer_b = nullptr;
+  scene_vector_form(112, flycube_buffer, 512, FLYCUBE_CLIP_W, FLYCUBE_CUBE_ROWS, FLYCUBE_CUBE_ROWS, scene_cube_plot, -1);
   cube_init(flycube_cube, FACE_GROUPS, 0.0f);
   flycube_cube.angles[0] = flycube_cube.angles[1] = flycube_cube.angles[2] = 64.0f;
 }

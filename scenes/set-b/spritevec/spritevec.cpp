@@ -57,17 +57,8 @@ void scene_spritevec_plot(int x, int y, int r, int g, int b, int span) {
 }
 
 void scene_spritevec_init_object() {
-  gfx_vector_use_title(spritevec_data->number);
-  gfx_form.buffer_width = 512;
-  gfx_form.buffer_rows = 512;
-  gfx_form.clip_width = CLIP_W;
-  gfx_form.clip_height = CLIP_H;
-  gfx_form.span_rows = SPRITEVEC_SPAN_ROWS;
-  gfx_form.extent_clamp = 1;
-  gfx_form.extent_bottom = SPRITEVEC_SPAN_ROWS;
-  gfx_form.plot_hook = scene_spritevec_plot;
-  gfx_buffer_a = work_buffer.bytes;
-  gfx_buffer_b = nullptr;
+  scene_vector_form(spritevec_data->number, work_buffer.bytes, 512, CLIP_W, CLIP_H, SPRITEVEC_SPAN_ROWS,
+                    scene_spritevec_plot, SPRITEVEC_SPAN_ROWS);
   memcpy(object_vertices, spritevec_data->vertices, sizeof object_vertices);
   memcpy(object_list, spritevec_data->polygons, sizeof object_list);
   gfx_projected = projected;

@@ -54,17 +54,7 @@ void scene_textwriter_plot(int x, int y, int r, int g, int b, int span) {
 }
 
 void scene_textwriter_init_object() {
-  gfx_vector_use_title(105);
-  gfx_form.buffer_width = TEXTWRITER_SHAPE_W;
-  gfx_form.buffer_rows = TEXTWRITER_SHAPE_W;
-  gfx_form.clip_width = CORNER;
-  gfx_form.clip_height = CORNER;
-  gfx_form.span_rows = CORNER;
-  gfx_form.extent_clamp = 1;
-  gfx_form.extent_bottom = CORNER;
-  gfx_form.plot_hook = scene_textwriter_plot;
-  gfx_buffer_a = shape_buffer;
-  gfx_buffer_b = nullptr;
+  scene_vector_form(105, shape_buffer, TEXTWRITER_SHAPE_W, CORNER, CORNER, CORNER, scene_textwriter_plot, CORNER);
   gfx_projected = star_points;
   gfx_projected_count = TEXTWRITER_VERTICES;
   gfx_y_offset = (float)OFFSET;

@@ -36,16 +36,7 @@ void scene_vecobj_plot(int x, int y, int r, int g, int b, int span) {
 }
 
 void scene_vecobj_load_object() {
-  gfx_vector_use_title(86);
-  gfx_form.buffer_width = 512;
-  gfx_form.buffer_rows = 512;
-  gfx_form.clip_width = 320;
-  gfx_form.clip_height = 85;
-  gfx_form.span_rows = VECOBJ_SPAN_ROWS;
-  gfx_form.extent_clamp = 0;
-  gfx_form.plot_hook = scene_vecobj_plot;
-  gfx_buffer_a = vecobj_buffer.bytes;
-  gfx_buffer_b = nullptr;
+  scene_vector_form(86, vecobj_buffer.bytes, 512, 320, 85, VECOBJ_SPAN_ROWS, scene_vecobj_plot, 0);
   gfx_projected = projected;
   gfx_projected_count = VECOBJ_VERTICES;
   gfx_y_offset = (float)Y_OFFSET;

@@ -67,17 +67,8 @@ void scene_xorpages_plot(int x, int y, int r, int g, int b, int span) {
 }
 
 void scene_xorpages_init_object() {
-  gfx_vector_use_title(xorpages_data->number);
-  gfx_form.buffer_width = 512;
-  gfx_form.buffer_rows = 512;
-  gfx_form.clip_width = XORPAGES_W;
-  gfx_form.clip_height = XORPAGES_H;
-  gfx_form.span_rows = XORPAGES_H;
-  gfx_form.extent_clamp = 1;
-  gfx_form.extent_bottom = XORPAGES_H;
-  gfx_form.plot_hook = scene_xorpages_plot;
-  gfx_buffer_a = object_buffer;
-  gfx_buffer_b = nullptr;
+  scene_vector_form(xorpages_data->number, object_buffer, 512, XORPAGES_W, XORPAGES_H, XORPAGES_H, scene_xorpages_plot,
+                    XORPAGES_H);
   gfx_projected = projected;
   gfx_projected_count = XORPAGES_VERTICES;
   memcpy(object_vertices, xorpages_data->vertices, sizeof object_vertices);
