@@ -2,9 +2,9 @@
 // polygons through the span table; the stars; the frame's two quads.
 #include "vecobj.h"
 
-#include <cstdlib>
 #include <cstring>
 
+#include "gfx_random.h"
 #include "scene_frame.h"
 #include "scene_lines.h"
 #include "scene_turn.h"
@@ -86,8 +86,8 @@ void scene_vecobj_object() {
 
 void scene_vecobj_stars_init() {
   for (int i = 0; i < VECOBJ_STARS; i++) {
-    star_x[i] = (float)(2 * (rand() % 320));
-    star_y[i] = (float)(2 * (rand() % 168));
+    star_x[i] = (float)(2 * (gfx_rand() % 320));
+    star_y[i] = (float)(2 * (gfx_rand() % 168));
   }
 }
 
@@ -115,7 +115,7 @@ void scene_vecobj_setup() {
   scene_clear_work_buffer();
   scene_vecobj_load_object();
   scene_vecobj_bars_init();
-  srand(1);
+  gfx_srand(1);
   scene_vecobj_stars_init();
   centre_x = (window_width - 640) / 2;
   centre_y = fullscreen ? 0 : (window_height - 512) / 2;
