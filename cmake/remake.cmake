@@ -11,12 +11,14 @@ function(remake_define_build_type)
   add_compile_definitions(REMAKE_BUILD_TYPE="$<IF:$<CONFIG:>,none,$<CONFIG>>")
 endfunction()
 
+# The sanitizer builds are optimised lightly (they exist to check, not to run
+# fast); what sets its own level, such as the 68000 core, keeps it.
 if(REMAKE_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(REMAKE_TSAN)
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
 
@@ -66,7 +68,10 @@ function(remake_gtest name)
     return()
   endif()
   add_executable(${name} ${RT_SOURCES} ${RT_UNPARSED_ARGUMENTS})
-  target_compile_options(${name} PRIVATE ${REMAKE_WARNINGS})
+  # The test programs only drive the code under test, which is built with the
+  # build's own flags: they are optimised lightly, which halves their compile
+  # time (the bulk of the build).
+  target_compile_options(${name} PRIVATE ${REMAKE_WARNINGS} -O1)
   target_link_libraries(${name} PRIVATE ${RT_DEPS} GTest::gtest GTest::gtest_main)
   set(labels ${RT_LABELS})
   if(NOT labels)
