@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -79,7 +80,13 @@ TEST(GdiBitBlt, CopiesAreClippedToBothSurfaces) {
 }
 
 TEST(NamedMutex, SecondHolderFindsItExistingAndCannotReleaseIt) {
-  std::string name = "RemakeTestMutex" + std::to_string((long)getpid());
+  // The lock files go to a folder of the test's own, removed at the end.
+  char folder[] = "/tmp/remake-mutex-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const char* was = std::getenv("XDG_RUNTIME_DIR");
+  std::string before = was ? was : "";
+  setenv("XDG_RUNTIME_DIR", folder, 1);
+  std::string name = "RemakeTestMutex";
   HANDLE first = CreateMutexA(nullptr, TRUE, name.c_str());
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(GetLastError(), 0u);
@@ -105,6 +112,10 @@ TEST(NamedMutex, SecondHolderFindsItExistingAndCannotReleaseIt) {
   EXPECT_EQ(GetLastError(), 0u);
   EXPECT_TRUE(ReleaseMutex(again));
   CloseHandle(again);
+  unlink((std::string(folder) + "/" + name + ".lock").c_str());
+  EXPECT_EQ(rmdir(folder), 0) << "the lock file is where the runtime folder says";
+  if (was) setenv("XDG_RUNTIME_DIR", before.c_str(), 1);
+  else unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(Shell, TrayIconsAreKeptPerWindowAndId) {

@@ -42,11 +42,13 @@ inline std::string tmp_path(const std::string& name) { return std::string(TITLES
 inline bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
 
 // Runs `program` with the shell's environment words `env` in front (such as
-// "env -u DISPLAY"); `tag` names its stderr file.
+// "env -u DISPLAY"); `tag` names its stderr file. The run's named mutexes
+// live in the test's own folder, so a single-instance program is not taken
+// for a second start by a run of another test beside it.
 inline Run run_with(const std::string& env, const std::string& program, const std::string& tag) {
   std::string err = tmp_path(tag + ".err");
-  std::string command =
-      "mkdir -p '" + std::string(TITLES_TMP) + "' && " + env + " '" + program + "' >/dev/null 2>'" + err + "'";
+  std::string command = "mkdir -p '" + std::string(TITLES_TMP) + "' && " + env + " XDG_RUNTIME_DIR='" +
+                        std::string(TITLES_TMP) + "' '" + program + "' >/dev/null 2>'" + err + "'";
   int status = program_run(command, err);
   Run r;
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
