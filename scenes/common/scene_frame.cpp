@@ -53,6 +53,10 @@ void scene_rect_vertices(float u0, float v0, float u1, float v1, float x0, float
   glVertex2f(x0, y1);
 }
 
+void scene_rect_vertices_512(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
+  scene_rect_vertices(u0 / 512, v0 / 512, u1 / 512, v1 / 512, x0, y0, x1, y1);
+}
+
 void scene_band_vertices(int y0, int y1, int r, int g, int b) {
   glColor3ub((GLubyte)r, (GLubyte)g, (GLubyte)b);
   glVertex2i(0, y0);

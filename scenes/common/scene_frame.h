@@ -32,6 +32,8 @@ void scene_textured_rect(float u0, float v0, float u1, float v1, float x0, float
 // The same quad's four corners (top left first, clockwise), inside the
 // caller's glBegin(GL_QUADS).
 void scene_rect_vertices(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1);
+// The same with the rectangle given in texels of a 512 x 512 texture.
+void scene_rect_vertices_512(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1);
 // One quad in the current colour, without texture coordinates.
 void scene_flat_quad(float x0, float y0, float x1, float y1);
 // A strip across the window's width from row y0 to row y1 in colour (r, g, b):

@@ -234,17 +234,6 @@ void scene_wirevec_strip_to_rgba() {
   }
 }
 
-static void quad(float u0, float v0, float u1, float v1, int x0, int y0, int x1, int y1) {
-  glTexCoord2f(u0 / 512.0f, v0 / 512.0f);
-  glVertex2i(x0, y0);
-  glTexCoord2f(u1 / 512.0f, v0 / 512.0f);
-  glVertex2i(x1, y0);
-  glTexCoord2f(u1 / 512.0f, v1 / 512.0f);
-  glVertex2i(x1, y1);
-  glTexCoord2f(u0 / 512.0f, v1 / 512.0f);
-  glVertex2i(x0, y1);
-}
-
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   scene_wirevec_draw_bars();
@@ -261,9 +250,9 @@ int scene_draw() {
   int cx = centre_x, cy = centre_y, r = strip_row;
   glBegin(GL_QUADS);
   glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-  quad(0, (float)r, 320, (float)(r + WIREVEC_STRIP_ROWS), cx + 4, cy + 2 * r + 2, cx + 644, cy + 2 * r + 46);
+  scene_rect_vertices_512(0, (float)r, 320, (float)(r + WIREVEC_STRIP_ROWS), cx + 4, cy + 2 * r + 2, cx + 644, cy + 2 * r + 46);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  quad(0, 0, 320, 256, cx, cy, cx + 640, cy + 512);
+  scene_rect_vertices_512(0, 0, 320, 256, cx, cy, cx + 640, cy + 512);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "coppermenu.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 #include "xm.h"
@@ -108,17 +109,6 @@ void scene_init() {
   xm_play(title->module, title->module_size, 1);
 }
 
-static void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0 / 512, v0 / 512);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1 / 512, v0 / 512);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1 / 512, v1 / 512);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0 / 512, v1 / 512);
-  glVertex2f(x0, y1);
-}
-
 int scene_draw() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -139,21 +129,21 @@ int scene_draw() {
   const float cx = (float)centre_x, cy = (float)centre_y;
   glBegin(GL_QUADS);
   glColor4f(0, 0, 0, 1);
-  quad(0, 0, 320, 256, cx + 4, cy + 4, cx + 644, cy + 516);
+  scene_rect_vertices_512(0, 0, 320, 256, cx + 4, cy + 4, cx + 644, cy + 516);
   glColor4f(1, 1, 1, 1);
-  quad(0, 0, 320, 256, cx, cy, cx + 640, cy + 512);
+  scene_rect_vertices_512(0, 0, 320, 256, cx, cy, cx + 640, cy + 512);
   if (menu_active) {
     float y = cy + 2.0f * (pointer_offset + menu_top());
-    quad(0, 256, 8, 261, cx + 60, y, cx + 76, y + 10);
+    scene_rect_vertices_512(0, 256, 8, 261, cx + 60, y, cx + 76, y + 10);
   }
   glEnd();
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 7, GL_RGBA, GL_UNSIGNED_BYTE, scroll_pixels);
   glBegin(GL_QUADS);
   glColor4f(0, 0, 0, 1);
-  quad(0, 0, 320, 7, cx + 4, cy + 2 * 192 + 4, cx + 644, cy + 2 * 192 + 18);
+  scene_rect_vertices_512(0, 0, 320, 7, cx + 4, cy + 2 * 192 + 4, cx + 644, cy + 2 * 192 + 18);
   glColor4f(1, 1, 1, 1);
-  quad(0, 0, 320, 7, cx, cy + 384, cx + 640, cy + 398);
+  scene_rect_vertices_512(0, 0, 320, 7, cx, cy + 384, cx + 640, cy + 398);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "dotspheres.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "xm.h"
 
@@ -113,17 +114,6 @@ void scene_init() {
   if (fullscreen) centre_x = centre_y = 0;
 }
 
-static void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0 / 512, v0 / 512);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1 / 512, v0 / 512);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1 / 512, v1 / 512);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0 / 512, v1 / 512);
-  glVertex2f(x0, y1);
-}
-
 int scene_draw() {
   glClearColor(0, 0, 0, 0);
   glClearDepth(1);
@@ -163,10 +153,10 @@ int scene_draw() {
   for (int i = 0; i < LINES; i++) {
     glColor4f(1, 1, 1, line_alpha[i]);
     float y = cy + 126 + 14 * i;
-    quad(0, (float)(7 * i), 320, (float)(7 * i + 7), cx, y, cx + 640, y + 14);
+    scene_rect_vertices_512(0, (float)(7 * i), 320, (float)(7 * i + 7), cx, y, cx + 640, y + 14);
   }
   glColor4f(1, 1, 1, 1);
-  quad(0, TAG_ROW, 320, TAG_ROW + 6, cx, cy + 400, cx + 640, cy + 412);
+  scene_rect_vertices_512(0, TAG_ROW, 320, TAG_ROW + 6, cx, cy + 400, cx + 640, cy + 412);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

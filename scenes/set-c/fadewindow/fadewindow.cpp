@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fadewindow.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 #include "xm.h"
@@ -132,17 +133,6 @@ void scene_init() {
   xm_play(title->module, title->module_size, 1);
 }
 
-static void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0 / 512, v0 / 512);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1 / 512, v0 / 512);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1 / 512, v1 / 512);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0 / 512, v1 / 512);
-  glVertex2f(x0, y1);
-}
-
 static void band(float y0, float y1, float r, float g, float b) {
   glColor4f(r / 255, g / 255, b / 255, 1);
   glVertex2f(0, y0);
@@ -186,12 +176,12 @@ int scene_draw() {
   const float alpha = levels[0] / 255;
   glBegin(GL_QUADS);
   glColor4f(1, 1, 1, alpha);
-  quad(0, 256.0f + roll, 320, 512.0f + roll, cx, cy, cx + 640, cy + 512);
-  quad(0, 0, 320, 256, cx, cy, cx + 640, cy + 512);
+  scene_rect_vertices_512(0, 256.0f + roll, 320, 512.0f + roll, cx, cy, cx + 640, cy + 512);
+  scene_rect_vertices_512(0, 0, 320, 256, cx, cy, cx + 640, cy + 512);
   if (title->menu) {
     glColor4f(187.0f / 255, 187.0f / 255, 221.0f / 255, alpha);
     float v = (float)(MENU_TOP - roll + 8 * menu_row), y = cy + 2 * v;
-    quad(0, v, 320, v + 8, cx, y, cx + 640, y + 16);
+    scene_rect_vertices_512(0, v, 320, v + 8, cx, y, cx + 640, y + 16);
   }
   glEnd();
   if (title->menu) {
@@ -200,7 +190,7 @@ int scene_draw() {
     glBegin(GL_QUADS);
     glColor4f(1, 1, 1, alpha);
     float sy = cy + 2.0f * (SCROLL_ROW - roll);
-    quad(0, 0, 320, 7, cx, sy, cx + 640, sy + 14);
+    scene_rect_vertices_512(0, 0, 320, 7, cx, sy, cx + 640, sy + 14);
     glEnd();
   }
   glDisable(GL_TEXTURE_2D);

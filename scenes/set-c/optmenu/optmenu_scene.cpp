@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "optmenu.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "sc68host.h"
 #include "xm.h"
@@ -176,17 +177,6 @@ void scene_init() {
   if (title->music == MUSIC_SC68) sc68host_start(title->module, title->module_size);
 }
 
-static void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0 / 512, v0 / 512);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1 / 512, v0 / 512);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1 / 512, v1 / 512);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0 / 512, v1 / 512);
-  glVertex2f(x0, y1);
-}
-
 int scene_draw() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -209,15 +199,15 @@ int scene_draw() {
   const float cx = (float)centre_x, cy = (float)centre_y;
   glColor4f(1, 1, 1, 1);
   glBegin(GL_QUADS);
-  quad(0, 0, 320, 200, cx, cy, cx + 640, cy + 400);
+  scene_rect_vertices_512(0, 0, 320, 200, cx, cy, cx + 640, cy + 400);
   if (menu_active) {
     float y = cy + 2.0f * (title->menu_top + title->row_height * menu_row);
-    quad(0, 256, 8, 264, cx + 512, y, cx + 528, y + 16);
+    scene_rect_vertices_512(0, 256, 8, 264, cx + 512, y, cx + 528, y + 16);
   }
   if (logo) {
     glColor4f(1, 1, 1, logo_form().alpha);
     float x = cx + 2.0f * (int)logo_bounce.x, y = cy + 2.0f * (int)logo_bounce.y;
-    quad(8, 256, 114, 285, x, y, x + 212, y + 58);
+    scene_rect_vertices_512(8, 256, 114, 285, x, y, x + 212, y + 58);
   }
   glEnd();
   glDisable(GL_TEXTURE_2D);

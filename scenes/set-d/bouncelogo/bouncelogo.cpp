@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bouncelogo.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 #include "xm.h"
@@ -195,17 +196,6 @@ void scene_init() {
   xm_play(title->module, title->module_size, 1);
 }
 
-static void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0 / 512, v0 / 512);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1 / 512, v0 / 512);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1 / 512, v1 / 512);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0 / 512, v1 / 512);
-  glVertex2f(x0, y1);
-}
-
 int scene_draw() {
   glClearColor(17 / 255.0f, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -227,7 +217,7 @@ int scene_draw() {
   }
   glColor4f(1, 1, 1, 1);
   glBegin(GL_QUADS);
-  quad(0, 0, 320, 256, cx, cy, cx + 640, cy + 512);
+  scene_rect_vertices_512(0, 0, 320, 256, cx, cy, cx + 640, cy + 512);
   glEnd();
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (picture_dirty) {
@@ -236,8 +226,8 @@ int scene_draw() {
   }
   glBegin(GL_QUADS);
   float ly = cy + 2.0f * logo_row;
-  quad(0, 0, 320, 60, cx, ly, cx + 640, ly + 120);
-  quad(slide, 60, slide + 40, 72, cx, cy + 412, cx + 80, cy + 436);
+  scene_rect_vertices_512(0, 0, 320, 60, cx, ly, cx + 640, ly + 120);
+  scene_rect_vertices_512(slide, 60, slide + 40, 72, cx, cy + 412, cx + 80, cy + 436);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

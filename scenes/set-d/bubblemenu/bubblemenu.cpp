@@ -4,6 +4,7 @@
 
 #include "bubblemenu.h"
 #include "gfx_random.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 
@@ -176,17 +177,6 @@ void scene_init() {
   picture_height = 0;
 }
 
-static void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0 / 512, v0 / 512);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1 / 512, v0 / 512);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1 / 512, v1 / 512);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0 / 512, v1 / 512);
-  glVertex2f(x0, y1);
-}
-
 int scene_draw() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -213,16 +203,16 @@ int scene_draw() {
   if (bubbles_on)
     for (const Bubble& b : bubbles) {
       float x = cx + 2 * b.x, y = top + 2 * b.y;
-      quad((float)(32 * b.shown), SHEET_ROW, (float)(32 * (b.shown + 1)), SHEET_ROW + FRAME_HEIGHT, x, y, x + 64, y + 50);
+      scene_rect_vertices_512((float)(32 * b.shown), SHEET_ROW, (float)(32 * (b.shown + 1)), SHEET_ROW + FRAME_HEIGHT, x, y, x + 64, y + 50);
     }
   const int shown = (int)(picture_height - margin);
-  if (shown > 0) quad(0, 0, 320, picture_height - margin, cx, top, cx + 640, top + 2 * shown);
+  if (shown > 0) scene_rect_vertices_512(0, 0, 320, picture_height - margin, cx, top, cx + 640, top + 2 * shown);
   if (menu_active) {
     glColor4f(info_rg / 255, info_rg / 255, info_blue / 255, 1);
-    quad(0, 137, 320, 160, cx, (float)centre_y + 348, cx + 640, (float)centre_y + 394);
+    scene_rect_vertices_512(0, 137, 320, 160, cx, (float)centre_y + 348, cx + 640, (float)centre_y + 394);
     glColor4f(pulse / 255, pulse / 255, 1, 1);
     float v0 = (float)(10 * menu_row + title->row_origin), v1 = v0 + 10;
-    quad(0, v0, 320, v1, cx, top + 2 * v0, cx + 640, top + 2 * v1);
+    scene_rect_vertices_512(0, v0, 320, v1, cx, top + 2 * v0, cx + 640, top + 2 * v1);
   }
   glEnd();
   glDisable(GL_TEXTURE_2D);
