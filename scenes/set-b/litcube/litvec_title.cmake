@@ -20,14 +20,8 @@ function(litvec_title)
     ARGS --charset "ABCDEFGHIJKLMNOPQRSTUVWXYZ123   4567890 " --layout strip)
   remake_logo(OUTPUT logo.idx FONT brimel8
     ARGS --text ${V_LOGO_TEXT} --cell 8x5 --fixed --size 64x5 --fill FFFFFF --format indexed)
-  set(picture)
-  foreach(line ${V_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style ice --bevel --outline 000040 --copper 000011,334455,000011 --copper-bars 8
-         --copper-height 6 --background 000011 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,334455,000011 OUTPUT picture.bmp
+    TEXT ${V_PICTURE_TEXT})
   add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
     DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
   add_custom_command(OUTPUT ${gen}/dot_counts.bin ${gen}/dot_cells.bin ${gen}/dot_shifts.bin

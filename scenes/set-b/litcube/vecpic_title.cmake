@@ -24,14 +24,8 @@ function(vecpic_title)
   remake_logo(OUTPUT logo.idx FONT brimel16 USE_PALETTE logo.pal
     ARGS --text ${V_LOGO_TEXT} --cell 20x36 --bold --fill FFCCDD,AA8899,443333 --outline 221111
          --size 320x40 --format indexed)
-  set(picture)
-  foreach(line ${V_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style chrome --bevel --outline 000040 --copper 110000,551122,110000 --copper-bars 8
-         --copper-height 6 --background 110000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 110000,551122,110000 OUTPUT picture.bmp
+    BACKGROUND 110000 TEXT ${V_PICTURE_TEXT})
   add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
     DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
 

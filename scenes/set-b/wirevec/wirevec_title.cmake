@@ -22,14 +22,8 @@ function(wirevec_title)
   remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt ARGS --width ${W_SCROLL_LENGTH} --lines 1 --charset-range 32-126)
   # 95 glyphs from the space on; the sheet holds 96, the last one blank.
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout strip --pitch 768)
-  set(picture)
-  foreach(line ${W_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style chrome --bevel --outline 000040 --copper 000000,204080,000000 --copper-bars 8
-         --copper-height 6 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 000000,204080,000000 OUTPUT picture.bmp
+    BACKGROUND 000000 TEXT ${W_PICTURE_TEXT})
   if(W_MUSIC STREQUAL "XM")
     set(tune ${gen}/module.xm)
     add_custom_command(OUTPUT ${tune} COMMAND xm-writer ${src}/module.txt ${tune}

@@ -18,14 +18,8 @@ function(dotspheres_title)
   endforeach()
   remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-126 --layout glyphs)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
-  set(picture)
-  foreach(line ${M_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style rainbow --bevel --outline 000000 --copper 110408,331122,110408 --copper-bars 4
-         --copper-height 26 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE rainbow COPPER 110408,331122,110408 OUTPUT picture.bmp OUTLINE 000000
+    BARS 4 BAR_HEIGHT 26 NO_BACKGROUND TEXT ${M_PICTURE_TEXT})
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
   set(TAG ${M_TAG})

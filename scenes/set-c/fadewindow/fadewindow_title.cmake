@@ -38,14 +38,8 @@ function(fadewindow_title)
   set(dialog_files)
   set(dialog_resource)
   if(M_PICTURE_TEXT)
-    set(picture)
-    foreach(line ${M_PICTURE_TEXT})
-      list(APPEND picture --text ${line})
-    endforeach()
-    remake_logo(OUTPUT dialog.bmp FONT brimel16
-      ARGS ${picture} --style chrome --bevel --outline 000040 --copper 100008,A03050,100008 --copper-bars 6
-           --copper-height 8 --background 000000 --size 75x110 --format bmp)
-    remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+    scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 100008,A03050,100008 BARS 6 BAR_HEIGHT 8
+      BACKGROUND 000000 TEXT ${M_PICTURE_TEXT})
     set(dialog_files ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp)
     set(dialog_resource RESOURCE BITMAP 0x67 ${p}_dialog)
     set(JINGLE ${p}_jingle)

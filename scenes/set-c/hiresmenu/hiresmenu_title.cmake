@@ -19,14 +19,8 @@ function(hiresmenu_title)
   remake_text(OUTPUT markers.txt SOURCE ${src}/markers.txt ARGS --width 16 --lines 8 --charset 01 --end none)
   remake_font(OUTPUT font.bin FONT brimel8
     ARGS --charset-file ${HIRESMENU_TEMPLATES}/hiresmenu_glyphs.txt --blank-missing --layout strip)
-  set(picture)
-  foreach(line ${M_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style ice --bevel --outline 000040 --copper 001030,2060C0,001030 --copper-bars 5
-         --copper-height 22 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 001030,2060C0,001030 OUTPUT picture.bmp BARS 5
+    BAR_HEIGHT 22 NO_BACKGROUND TEXT ${M_PICTURE_TEXT})
   set(music_files)
   set(MODULE nullptr)
   set(MODULE_SIZE 0)

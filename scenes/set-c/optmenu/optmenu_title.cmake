@@ -64,14 +64,8 @@ function(optmenu_title)
     set(MODULE_SIZE_CHECK "R${M_NUMBER}_MODULE_SIZE == ${M_MODULE_SIZE}")
     set(MODULE_SIZE_VALUE "(int)R${M_NUMBER}_MODULE_SIZE")
   endif()
-  set(picture)
-  foreach(line ${M_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style chrome --bevel --outline 000040 --copper 000010,3050A0,000010 --copper-bars 6
-         --copper-height 8 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 000010,3050A0,000010 OUTPUT picture.bmp BARS 6
+    BAR_HEIGHT 8 BACKGROUND 000000 TEXT ${M_PICTURE_TEXT})
 
   set(N ${M_NUMBER})
   set(PAGES ${M_PAGES})

@@ -23,14 +23,8 @@ function(bouncelogo_title)
   remake_logo(OUTPUT emblem.idx PALETTE emblem.pal FONT brimel8
     ARGS --text ${M_EMBLEM_TEXT} --style gold --outline 000000 --size 40x12 --format indexed --max-colours 15)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
-  set(picture)
-  foreach(line ${M_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT dialog.bmp FONT brimel16
-    ARGS ${picture} --style copper --bevel --outline 000000 --copper 100000,602010,100000 --copper-bars 6
-         --copper-height 9 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE copper COPPER 100000,602010,100000 OUTLINE 000000 BARS 6 BAR_HEIGHT 9
+    BACKGROUND 000000 TEXT ${M_PICTURE_TEXT})
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
   configure_file(${BOUNCELOGO_TEMPLATES}/bouncelogo_data.cpp.in ${gen}/data.cpp @ONLY)

@@ -20,14 +20,8 @@ function(bubblemenu_title)
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-file ${charset} --controls "~@" --end none)
   remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-file ${charset} --blank-missing --pad 0,0,0,1 --layout strip)
   remake_picture(OUTPUT sheet.idx PALETTE sheet.pal ARGS --kind bubbles --size 288x25 --frame 32x25 --format indexed --max-colours 15)
-  set(picture)
-  foreach(line ${M_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style ice --bevel --outline 000040 --copper 000010,103080,000010 --copper-bars 6
-         --copper-height 9 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000010,103080,000010 OUTPUT picture.bmp BARS 6
+    BAR_HEIGHT 9 BACKGROUND 000000 TEXT ${M_PICTURE_TEXT})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/copper.txt)
   file(STRINGS ${src}/copper.txt rows)
   set(COPPER)

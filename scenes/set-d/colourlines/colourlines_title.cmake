@@ -18,14 +18,8 @@ function(colourlines_title)
   remake_picture(OUTPUT picture.idx PALETTE picture.pal
     ARGS --kind plasma --size 320x200 --format indexed --max-colours 31 --colours ${M_PICTURE_COLOURS} --seed ${M_NUMBER})
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
-  set(picture)
-  foreach(line ${M_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT dialog.bmp FONT brimel16
-    ARGS ${picture} --style gold --bevel --outline 000040 --copper 000010,205080,000010 --copper-bars 6
-         --copper-height 9 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE gold COPPER 000010,205080,000010 BARS 6 BAR_HEIGHT 9
+    BACKGROUND 000000 TEXT ${M_PICTURE_TEXT})
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
   configure_file(${COLOURLINES_TEMPLATES}/colourlines_data.cpp.in ${gen}/data.cpp @ONLY)

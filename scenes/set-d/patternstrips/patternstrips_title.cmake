@@ -22,14 +22,8 @@ function(patternstrips_title)
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-127 --blank-missing --layout strip)
   remake_colours(OUTPUT colours.bin ARGS --stops ${M_COLOURS} --count 210 --format amiga)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
-  set(picture)
-  foreach(line ${M_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style gold --bevel --outline 000000 --copper 000010,306090,000010 --copper-bars 7
-         --copper-height 10 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE gold COPPER 000010,306090,000010 OUTPUT picture.bmp OUTLINE 000000
+    BARS 7 BAR_HEIGHT 10 NO_BACKGROUND TEXT ${M_PICTURE_TEXT})
   set(N ${M_NUMBER})
   set(LAYOUT PATTERN_${M_LAYOUT})
   set(MODULE_SIZE ${M_MODULE_SIZE})

@@ -18,14 +18,8 @@ function(pulsebar_title)
   remake_logo(OUTPUT emblem.idx PALETTE emblem.pal FONT brimel8
     ARGS --text ${M_EMBLEM_TEXT} --style chrome --outline 000040 --size 31x16 --format indexed --max-colours 7)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
-  set(picture)
-  foreach(line ${M_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT dialog.bmp FONT brimel16
-    ARGS ${picture} --style rainbow --bevel --outline 000040 --copper 100020,6030C0,100020 --copper-bars 6
-         --copper-height 9 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
+  scene_dialog_picture(${p} TITLE ${name} STYLE rainbow COPPER 100020,6030C0,100020 BARS 6 BAR_HEIGHT 9
+    BACKGROUND 000000 TEXT ${M_PICTURE_TEXT})
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
   configure_file(${PULSEBAR_TEMPLATES}/pulsebar_data.cpp.in ${gen}/data.cpp @ONLY)
