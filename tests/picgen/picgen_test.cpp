@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -89,7 +90,8 @@ TEST(Picgen, SpriteSheetsInAGivenPalette) {
   const Sheet sheets[] = {{"--kind saucer --size 160x155 --frame 80x31 --columns 2", 160, 155, 80, 31},
                           {"--kind tumbler --size 384x40 --frame 48x40", 384, 40, 48, 40},
                           {"--kind balls --size 16x384 --frame 16x16 --sets 8", 16, 384, 16, 16},
-                          {"--kind bubbles --size 288x25 --frame 32x25", 288, 25, 32, 25}};
+                          {"--kind bubbles --size 288x25 --frame 32x25", 288, 25, 32, 25},
+                          {"--kind greyballs --size 64x16 --frame 16x16 --diameters 15,12,9,5", 64, 16, 16, 16}};
   for (const Sheet& sh : sheets) {
     ASSERT_EQ(run(std::string(sh.args) + " --format indexed --use-palette " + tmp("s.pal") + " --output " + tmp("sheet.idx")), 0)
         << sh.args;
@@ -117,6 +119,35 @@ TEST(Picgen, SpriteSheetsInAGivenPalette) {
   EXPECT_NE(run("--kind balls --size 16x64 --format rgba --use-palette " + tmp("s.pal") + " --output " + tmp("x")), 0);
   EXPECT_NE(run("--kind balls --size 16x64 --format indexed --use-palette " + tmp("missing.pal") + " --output " + tmp("x")), 0);
   EXPECT_NE(run("--kind saucer --size 16x64 --frame 32x16 --output " + tmp("x")), 0);
+}
+
+// Grey balls: frame k is a ball diameters[k] pixels across (its widest row and
+// column), in greys only; a missing diameter leaves its frame empty.
+TEST(Picgen, GreyBallsHaveTheirDiameters) {
+  ASSERT_EQ(run("--kind greyballs --size 80x16 --frame 16x16 --diameters 15,12,9,5 --output " + tmp("g.rgba")), 0);
+  std::vector<unsigned char> g = test_read_file(tmp("g.rgba"));
+  ASSERT_EQ(g.size(), 80u * 16 * 4);
+  const int want[] = {15, 12, 9, 5, 0};
+  for (int k = 0; k < 5; k++) {
+    int widest = 0, tallest = 0;
+    for (int y = 0; y < 16; y++) {
+      int n = 0;
+      for (int x = 16 * k; x < 16 * k + 16; x++) {
+        const unsigned char* p = &g[(size_t)(y * 80 + x) * 4];
+        n += p[0] != 0;
+        EXPECT_TRUE(p[0] == p[1] && p[1] == p[2]) << k;
+      }
+      widest = std::max(widest, n);
+    }
+    for (int x = 16 * k; x < 16 * k + 16; x++) {
+      int n = 0;
+      for (int y = 0; y < 16; y++) n += g[(size_t)(y * 80 + x) * 4] != 0;
+      tallest = std::max(tallest, n);
+    }
+    EXPECT_NEAR(widest, want[k], 1) << k;
+    EXPECT_NEAR(tallest, want[k], 1) << k;
+  }
+  EXPECT_NE(run("--kind greyballs --size 64x16 --diameters 4,-1 --output " + tmp("x")), 0);
 }
 
 TEST(Picgen, BadOptionsFail) {

@@ -1,10 +1,11 @@
 // remake-picgen: pictures drawn by code for the titles' backgrounds.
 //
-//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands|skyline|saucer|tumbler|balls|holes
+//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands|skyline|saucer|tumbler|balls|greyballs|holes
 //                 --size WxH --output FILE [--format rgba|indexed|bmp]
 //                 [--palette FILE] [--use-palette FILE] [--max-colours N] [--seed S]
 //                 [--pitch PIXELS] [--colours C,C,...] [--count N] [--horizon ROW] [--tile N]
 //                 [--frame WxH] [--columns N] [--sets N] [--holes X0,Y0,X1,Y1+X0,Y0,X1,Y1...]
+//                 [--diameters D,D,...]
 //
 // starfield:    --count stars in three layers of brightness on black.
 // checkerboard: a floor in perspective below --horizon, tiles of --tile pixels
@@ -17,9 +18,9 @@
 // skyline:      --count strips of equal height, each a silhouette of towers
 //               and hills in the second colour on the first (black by
 //               default), repeating seamlessly across the width.
-// saucer, tumbler, balls, bubbles: sprite sheets on black (see picgen.h); --frame gives
-//               the frame size, --columns the saucer's frames a row, --sets the
-//               balls' colour sets.
+// saucer, tumbler, balls, bubbles, greyballs: sprite sheets on black (see picgen.h);
+//               --frame gives the frame size, --columns the saucer's frames a row,
+//               --sets the balls' colour sets, --diameters the grey balls' sizes.
 // holes:        a frame in the first colour with the --holes rectangles
 //               (X0 <= x < X1, Y0 <= y < Y1) cut out in the second; with a black
 //               frame the indexed form holds 0 for the frame and 1 in the holes.
@@ -50,6 +51,7 @@ struct Options {
   uint32_t seed = 1;
   std::vector<Rgb> colours;
   std::vector<int> holes;  // four numbers a rectangle
+  std::vector<int> diameters;  // greyballs: one a frame
 };
 
 int fail(const std::string& what) {
@@ -340,7 +342,16 @@ int main(int argc, char** argv) {
     else if (a == "--count") o.count = std::atoi(v.c_str());
     else if (a == "--horizon") o.horizon = std::atoi(v.c_str());
     else if (a == "--tile") o.tile = std::atoi(v.c_str());
-    else if (a == "--holes") {
+    else if (a == "--diameters") {
+      o.diameters.clear();
+      std::stringstream ss(v);
+      std::string item;
+      while (std::getline(ss, item, ',')) {
+        int d = std::atoi(item.c_str());
+        if (d < 0 || d > 4096) return fail("bad --diameters " + v);
+        o.diameters.push_back(d);
+      }
+    } else if (a == "--holes") {
       if (!parse_holes(v, &o.holes)) return fail("bad --holes " + v);
     }
     else if (a == "--colours") {
@@ -354,7 +365,8 @@ int main(int argc, char** argv) {
   if (o.max_colours < 2 || o.max_colours > 255) return fail("--max-colours runs from 2 to 255");
   if (!o.use_palette.empty() && (o.format != "indexed" || !o.palette.empty()))
     return fail("--use-palette is for the indexed format, without --palette");
-  const bool sheet = o.kind == "saucer" || o.kind == "tumbler" || o.kind == "balls" || o.kind == "bubbles";
+  const bool sheet = o.kind == "saucer" || o.kind == "tumbler" || o.kind == "balls" || o.kind == "bubbles" ||
+                     o.kind == "greyballs";
   if (sheet && (o.frame_width < 1 || o.frame_height < 1 || o.frame_width > o.width || o.frame_height > o.height))
     return fail("--frame must fit in --size");
   if (o.columns < 1 || o.sets < 1) return fail("--columns and --sets start at 1");
@@ -374,6 +386,7 @@ int main(int argc, char** argv) {
   else if (o.kind == "tumbler") paint_tumbler(o.width, o.height, o.frame_width, px);
   else if (o.kind == "balls") paint_balls(o.width, o.height, o.sets, px);
   else if (o.kind == "bubbles") paint_bubbles(o.width, o.height, o.frame_width, px);
+  else if (o.kind == "greyballs") paint_grey_balls(o.width, o.height, o.frame_width, o.diameters, px);
   else if (o.kind == "holes") holes(o, px);
   else return fail("unknown kind '" + o.kind + "'");
   return write_picture(o, px);

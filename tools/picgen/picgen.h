@@ -21,3 +21,6 @@ void paint_balls(int width, int height, int sets, std::vector<Rgb>& px);
 // bubbles: frames fw wide side by side: a bubble rising as it grows, the last
 //          two frames its burst.
 void paint_bubbles(int width, int height, int frame_width, std::vector<Rgb>& px);
+// greyballs: frames fw wide side by side: frame k a grey ball lit from the top
+//            left, diameters[k] pixels across (0 or none: an empty frame).
+void paint_grey_balls(int width, int height, int frame_width, const std::vector<int>& diameters, std::vector<Rgb>& px);

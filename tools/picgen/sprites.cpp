@@ -123,3 +123,13 @@ void paint_bubbles(int width, int height, int frame_width, std::vector<Rgb>& px)
       }
   }
 }
+
+void paint_grey_balls(int width, int height, int frame_width, const std::vector<int>& diameters, std::vector<Rgb>& px) {
+  if (frame_width < 1) return;
+  const int frames = width / frame_width;
+  for (int k = 0; k < frames && k < (int)diameters.size(); k++) {
+    if (diameters[k] <= 0) continue;
+    double r = diameters[k] / 2.0, cx = frame_width * k + frame_width / 2.0, cy = height / 2.0;
+    ball(px, width, height, cx, cy, r, 1.0, Rgb{255, 255, 255}, -0.55, -0.55);
+  }
+}
