@@ -43,9 +43,27 @@ const Title TITLES[] = {
     {241, 17, "", 0},          {244, 16, "input=85:key:27:down;", 27},
 };
 
+// Frame 1, the first tick: sprite i on ray 20i at radius 3i, drawn from
+// radius 4 on, 32 x 32 with the ball at the cell's middle; a sprite past the
+// band's lower edge restarts at the centre, hidden. Counts the sprites inside
+// the band found where they belong (a failure for each one missing).
+int first_tick_sprites_seen(const Picture& p, int cx, int cy, int band) {
+  int seen = 0;
+  for (int i = 0; i < 24; i++) {
+    int a = (20 * i) % 360, rad = 3 * i;
+    int x = ((sine(a) * rad) >> 7) + 160, y = ((sine((a + 90) % 360) * rad) >> 7) + band / 4;
+    if (rad <= 3 || x >= 320 || y >= band / 2 - 16) continue;
+    int X = cx + 2 * x + 16, Y = cy + 2 * y + 16;
+    if (Y < cy || Y >= cy + band) continue;
+    EXPECT_TRUE(grey(p.pixel(X, Y))) << "sprite " << i;
+    seen++;
+  }
+  return seen;
+}
+
 // The magenta columns of the strip's rows.
-Box strip_box(const Picture& p, int dy) {
-  return where_box(p, Box{0, STRIP_TOP + dy, p.width, STRIP_TOP + 32 + dy}, [](unsigned c) { return c == magenta(); });
+Box strip_box(const Picture& p, int dy, int top = STRIP_TOP) {
+  return where_box(p, Box{0, top + dy, p.width, top + 32 + dy}, [](unsigned c) { return c == magenta(); });
 }
 
 TEST(SpiralRun, EveryTitleDrawsScrollsAndEnds) {
@@ -60,20 +78,7 @@ TEST(SpiralRun, EveryTitleDrawsScrollsAndEnds) {
     const Picture& first = r.shots[0];
     int dy = scene_dy(first, 576);
 
-    // Frame 1, the first tick: sprite i on ray 20i at radius 3i, drawn from
-    // radius 4 on, 32 x 32 with the ball at the cell's middle; a sprite past
-    // the band's lower edge restarts at the centre, hidden.
-    int seen = 0;
-    for (int i = 0; i < 24; i++) {
-      int a = (20 * i) % 360, rad = 3 * i;
-      int x = ((sine(a) * rad) >> 7) + 160, y = ((sine((a + 90) % 360) * rad) >> 7) + BAND / 4;
-      if (rad <= 3 || x >= 320 || y >= BAND / 2 - 16) continue;
-      int X = CX + 2 * x + 16, Y = CY + 2 * y + 16;
-      if (Y < CY || Y >= CY + BAND) continue;
-      EXPECT_TRUE(grey(first.pixel(X, Y + dy))) << n << " sprite " << i;
-      seen++;
-    }
-    EXPECT_GE(seen, 15) << n;
+    EXPECT_GE(first_tick_sprites_seen(first, CX, CY + dy, BAND), 15) << n;
     // Nothing drawn outside the band, no glyph yet.
     EXPECT_EQ(count_where(first, Box{0, 0, first.width, CY + dy}, grey), 0) << n;
     EXPECT_EQ(count_where(first, Box{0, CY + BAND + dy, first.width, first.height}, grey), 0) << n;
@@ -101,6 +106,25 @@ TEST(SpiralRun, EveryTitleDrawsScrollsAndEnds) {
     EXPECT_GT(r.wav.rms_at(0.0, 0.2), 100.0) << n;
     EXPECT_EQ(r.wav.rms_at(0.3, 1.0), 0.0) << n;
   }
+}
+
+// In full screen the scene fills the 640 x 480 frame: the band is the whole
+// screen (the sprites' centre 240 rows down) and the strip's top at row 224.
+TEST(SpiralRun, FullScreenBandAndStrip) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/remake-195", "dialog=503,500;frames=40", {1, 40}, 0,
+                               "r195-full");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 2u);
+  ASSERT_EQ(r.shots[0].width, 640);
+  ASSERT_EQ(r.shots[0].height, 480);
+  EXPECT_GE(first_tick_sprites_seen(r.shots[0], 0, 0, 480), 15);
+  const Picture& p = r.shots[1];
+  Box text = strip_box(p, 0, 224);
+  EXPECT_GE(text.x0, 2 * 295);
+  EXPECT_LE(text.x0, 2 * 295 + 8);
+  EXPECT_EQ(count_rgb(p, Box{0, 0, 640, 224}, magenta()), 0);
+  EXPECT_EQ(count_rgb(p, Box{0, 256, 640, 480}, magenta()), 0);
 }
 
 // Scroll steps after `frames` frames at speed factor `speed`: the countdown
