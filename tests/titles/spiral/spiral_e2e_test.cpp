@@ -127,6 +127,33 @@ TEST(SpiralRun, FullScreenBandAndStrip) {
   EXPECT_EQ(count_rgb(p, Box{0, 256, 640, 480}, magenta()), 0);
 }
 
+// Without vertical sync the sprites tick at 0.3 of their rate: every second
+// frame at 60 frames a second, so after 30 frames they stand where 15 frames
+// with vertical sync put them (the strip's rows left out: it has stepped more).
+TEST(SpiralRun, WithoutVerticalSyncTheSpritesTickEverySecondFrame) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-203";
+  RecordedRun off = run_recorded(program, "dialog=502,500;frames=30", {30}, 0, "r203-vsync-off");
+  RecordedRun on = run_recorded(program, "frames=15", {15}, 0, "r203-vsync-on");
+  ASSERT_EQ(off.run.exit_code, 0) << off.run.err;
+  ASSERT_EQ(on.run.exit_code, 0) << on.run.err;
+  ASSERT_EQ(off.shots.size(), 1u);
+  ASSERT_EQ(on.shots.size(), 1u);
+  const Picture &a = off.shots[0], &b = on.shots[0];
+  ASSERT_EQ(a.width, b.width);
+  ASSERT_EQ(a.height, b.height);
+  int dy = scene_dy(a, 576), differ = 0, sprite_pixels = 0;
+  for (int y = 0; y < a.height; y++) {
+    if (y >= STRIP_TOP + dy && y < STRIP_TOP + 32 + dy) continue;
+    for (int x = 0; x < a.width; x++) {
+      differ += a.pixel(x, y) != b.pixel(x, y);
+      sprite_pixels += grey(a.pixel(x, y));
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(sprite_pixels, 500);
+}
+
 // Scroll steps after `frames` frames at speed factor `speed`: the countdown
 // from 2.0 falls by speed x 3.5 a frame, and each time it drops below 0 one
 // step runs and it is reloaded with 2.0.
