@@ -296,7 +296,9 @@ TEST_F(SpiralTest, ScrollPacing) {
 // Every member: its scroll text (58 to 1951 characters of the charset, 209 in
 // remake-184 and 220 in remake-195) names it; a glyph every 16 steps, every 17
 // in remake-241; the four ball frames 15, 12, 9 and 5 pixels across in the
-// palette's eight entries; glyph 0 and the charset's gaps blank, the letters drawn.
+// palette's eight entries; glyph 0 and the charset's gaps blank, the letters
+// drawn, each glyph's last column blank (the column a 17th step repeats, so
+// glyphs stand one blank column apart in remake-241).
 TEST(SpiralMembers, DataOfEveryMember) {
   for (const Member& m : MEMBERS) {
     const SpiralData* d = m.data;
@@ -324,9 +326,12 @@ TEST(SpiralMembers, DataOfEveryMember) {
       EXPECT_NEAR(widest, across[f], 1) << m.number << " frame " << f;
     }
     for (int g = 0; g < SPIRAL_GLYPHS; g++) {
-      int set = 0;
-      for (int r = 0; r < SPIRAL_GLYPH; r++)
+      int set = 0, last_column = 0;
+      for (int r = 0; r < SPIRAL_GLYPH; r++) {
         for (int k = 0; k < SPIRAL_GLYPH; k++) set += d->font[r * SPIRAL_FONT_W + 16 * g + k] != 0;
+        last_column += d->font[r * SPIRAL_FONT_W + 16 * g + 15] != 0;
+      }
+      EXPECT_EQ(last_column, 0) << m.number << " glyph " << g;
       if (SPIRAL_CHARSET[g] == ' ')
         EXPECT_EQ(set, 0) << m.number << " glyph " << g;
       else
