@@ -3,7 +3,8 @@
 // puts them, inside the band; the magenta scroller brings its first glyph in
 // after 16 steps (17 in remake-241), one step a frame, level with the spiral;
 // only the dialog's jingle sounds. Each title ends in its own way: Escape,
-// a left click or closing, with their exit codes.
+// a left click or closing (some after a right click, which ends nothing),
+// with their exit codes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,6 +28,9 @@ int sine(int a) {
   return 2 * (int)std::floor(128.0 * std::sin(a * M_PI / 180.0));
 }
 
+// The right button only sets the held flag: the title runs on to its close.
+const char RIGHT_CLICK[] = "input=50:rdown:300:300,52:rup:300:300;";
+
 struct Title {
   int number;
   int glyph_steps;
@@ -35,11 +39,11 @@ struct Title {
 };
 const Title TITLES[] = {
     {184, 16, "", 0},          {195, 16, "input=85:key:27:down;", 27}, {199, 16, "input=85:lclick:300:300;", 1},
-    {203, 16, "", 0},          {206, 16, "input=85:key:27:down;", 27}, {207, 16, "input=85:lclick:300:300;", 1},
+    {203, 16, RIGHT_CLICK, 0},          {206, 16, "input=85:key:27:down;", 27}, {207, 16, "input=85:lclick:300:300;", 1},
     {210, 16, "", 0},          {211, 16, "input=85:key:27:down;", 27}, {213, 16, "input=85:lclick:300:300;", 1},
-    {216, 16, "", 0},          {219, 16, "input=85:key:27:down;", 27}, {221, 16, "input=85:lclick:300:300;", 1},
+    {216, 16, RIGHT_CLICK, 0},          {219, 16, "input=85:key:27:down;", 27}, {221, 16, "input=85:lclick:300:300;", 1},
     {222, 16, "", 0},          {223, 16, "input=85:key:27:down;", 27}, {227, 16, "input=85:lclick:300:300;", 1},
-    {229, 16, "", 0},          {231, 16, "input=85:key:27:down;", 27}, {237, 16, "input=85:lclick:300:300;", 1},
+    {229, 16, RIGHT_CLICK, 0},          {231, 16, "input=85:key:27:down;", 27}, {237, 16, "input=85:lclick:300:300;", 1},
     {241, 17, "", 0},          {244, 16, "input=85:key:27:down;", 27},
 };
 
