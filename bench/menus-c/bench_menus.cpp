@@ -1,13 +1,13 @@
 // Scene work a frame of the set-C menus and demo scenes (target under 0.2 ms
 // of CPU): the typed window's object frame and a text step, an option change
 // of the trainer menu, the stencilled scroller, the fading window's step; and
-// whole runs of each title: start to the first frame and a further frame's
-// wall-clock time (vertical sync off; llvmpipe under Xvfb).
+// whole runs of each title: the start button to the first frame and a further
+// frame's wall-clock time (vertical sync off; llvmpipe under Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "../common/program_run.h"
+#include "../common/title_runs.h"
 #include "coppermenu.h"
 #include "dotspheres.h"
 #include "fadewindow.h"
@@ -78,38 +78,21 @@ void BM_DotSpheresLineFades(benchmark::State& state) {
 }
 BENCHMARK(BM_DotSpheresLineFades)->Unit(benchmark::kMicrosecond);
 
-// dialog: the vertical-sync box to clear and the start button of the title's dialog.
-void title_runs(benchmark::State& state, const char* title, const char* dialog) {
-  if (!getenv("DISPLAY")) {
-    state.SkipWithError("no X display");
-    return;
-  }
-  const std::string program = std::string(TITLES_BIN) + "/" + title;
-  double first = 0, frame = 0;
-  for (auto _ : state) {
-    double one = program_run_seconds(program, std::string("fps=600;dialog=") + dialog + ";frames=1");
-    double many = program_run_seconds(program, std::string("fps=600;dialog=") + dialog + ";frames=301");
-    if (one < 0 || many < 0) {
-      state.SkipWithError("the title failed");
-      return;
-    }
-    first = one;
-    frame = (many - one) / 300.0;
-    state.SetIterationTime(frame);
-  }
-  state.counters["run_to_first_frame_ms"] = first * 1000;
+// options: the dialog's vertical-sync control.
+void title_runs(benchmark::State& state, const char* title, const char* options) {
+  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, options);
 }
 
 }  // namespace
 
 #define TITLE_RUNS(t, d) BENCHMARK_CAPTURE(title_runs, t, t, d)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-TITLE_RUNS("remake-340", "502,500")
-TITLE_RUNS("remake-343", "503,500")
-TITLE_RUNS("remake-346", "502,500")
-TITLE_RUNS("remake-348", "502,500")
-TITLE_RUNS("remake-349", "502,500")
-TITLE_RUNS("remake-350", "503,500")
-TITLE_RUNS("remake-351", "503,500")
-TITLE_RUNS("remake-352", "502,500")
+TITLE_RUNS("remake-340", "502")
+TITLE_RUNS("remake-343", "503")
+TITLE_RUNS("remake-346", "502")
+TITLE_RUNS("remake-348", "502")
+TITLE_RUNS("remake-349", "502")
+TITLE_RUNS("remake-350", "503")
+TITLE_RUNS("remake-351", "503")
+TITLE_RUNS("remake-352", "502")
 
 BENCHMARK_MAIN();

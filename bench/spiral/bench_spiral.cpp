@@ -1,13 +1,13 @@
 // The sprite spiral's work a frame (target under 0.2 ms of CPU): a scroll
 // step with the strip turned into pixels, and a spiral tick with the turn
-// machine and 24 sprite places; and whole runs of two titles: start to the
-// first frame and a further frame's wall-clock time (vertical sync off;
-// llvmpipe under Xvfb).
+// machine and 24 sprite places; and whole runs of two titles: the start
+// button to the first frame and a further frame's wall-clock time (vertical
+// sync off; llvmpipe under Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "../common/program_run.h"
+#include "../common/title_runs.h"
 #include "spiral.h"
 
 extern const spiral::SpiralData spiral_remake_184;
@@ -32,24 +32,7 @@ void BM_SpiralSceneWork(benchmark::State& state) {
 BENCHMARK(BM_SpiralSceneWork)->Unit(benchmark::kMicrosecond);
 
 void title_runs(benchmark::State& state, const char* title) {
-  if (!getenv("DISPLAY")) {
-    state.SkipWithError("no X display");
-    return;
-  }
-  const std::string program = std::string(TITLES_BIN) + "/" + title;
-  double first = 0, frame = 0;
-  for (auto _ : state) {
-    double one = program_run_seconds(program, "fps=600;dialog=502,500;frames=1");
-    double many = program_run_seconds(program, "fps=600;dialog=502,500;frames=301");
-    if (one < 0 || many < 0) {
-      state.SkipWithError("the title failed");
-      return;
-    }
-    first = one;
-    frame = (many - one) / 300.0;
-    state.SetIterationTime(frame);
-  }
-  state.counters["run_to_first_frame_ms"] = first * 1000;
+  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
 }
 
 }  // namespace
