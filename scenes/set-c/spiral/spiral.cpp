@@ -163,6 +163,18 @@ void scene_spiral_update_draw() {
   glDisable(GL_SCISSOR_TEST);
 }
 
+int scene_spiral_rows_to_upload() {
+  if (full_upload) {
+    full_upload = 0;
+    return SPIRAL_BUFFER_ROWS;
+  }
+  if (scroll_dirty) {
+    scroll_dirty = 0;
+    return SPIRAL_GLYPH;
+  }
+  return 0;
+}
+
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR);
   scene_scroll_timed_step(scroll_pacing, frame_speed);
@@ -171,13 +183,8 @@ int scene_draw() {
   glEnable(GL_ALPHA_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (full_upload) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SPIRAL_STRIP_W, SPIRAL_BUFFER_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, spiral_buffer);
-    full_upload = 0;
-  } else if (scroll_dirty) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SPIRAL_STRIP_W, SPIRAL_GLYPH, GL_RGBA, GL_UNSIGNED_BYTE, spiral_buffer);
-    scroll_dirty = 0;
-  }
+  int rows = scene_spiral_rows_to_upload();
+  if (rows) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SPIRAL_STRIP_W, rows, GL_RGBA, GL_UNSIGNED_BYTE, spiral_buffer);
   scene_spiral_update_draw();
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   float top = (float)(centre_y + 2 * strip_y + 4);

@@ -68,6 +68,11 @@ void scene_spiral_setup();
 void scene_spiral_init_tables();
 void scene_mark_start_tick();
 
+// The buffer rows this frame uploads, their flags cleared: all 32 (strip and
+// sprite picture) the first time, then the 16 strip rows after a scroll step,
+// else none.
+int scene_spiral_rows_to_upload();
+
 // The spiral: the tick countdown, the turn machine and the sprites' new
 // places (without drawing); returns 1 when a tick ran.
 int scene_spiral_update();

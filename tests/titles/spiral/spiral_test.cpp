@@ -293,6 +293,19 @@ TEST_F(SpiralTest, ScrollPacing) {
   }
 }
 
+// The first frame uploads the strip and the sprite picture; later frames the
+// strip only when it stepped: at 600 frames a second every 6th frame.
+TEST_F(SpiralTest, UploadsTheStripOnlyAfterAStep) {
+  EXPECT_EQ(scene_spiral_rows_to_upload(), 32);
+  EXPECT_EQ(scene_spiral_rows_to_upload(), 0);
+  std::string uploads;
+  for (int f = 1; f <= 12; f++) {
+    scene_scroll_timed_step(scroll_pacing, 0.1f);
+    uploads += std::to_string(scene_spiral_rows_to_upload()) + " ";
+  }
+  EXPECT_EQ(uploads, "0 0 0 0 0 16 0 0 0 0 0 16 ");
+}
+
 // Every member: its scroll text (58 to 1951 characters of the charset, 209 in
 // remake-184 and 220 in remake-195) names it; a glyph every 16 steps, every 17
 // in remake-241; the four ball frames 15, 12, 9 and 5 pixels across in the
