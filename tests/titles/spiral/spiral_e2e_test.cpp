@@ -133,29 +133,34 @@ TEST(SpiralRun, FullScreenBandAndStrip) {
 
 // Without vertical sync the sprites tick at 0.3 of their rate: every second
 // frame at 60 frames a second, so after 30 frames they stand where 15 frames
-// with vertical sync put them (the strip's rows left out: it has stepped more).
-TEST(SpiralRun, WithoutVerticalSyncTheSpritesTickEverySecondFrame) {
+// with vertical sync put them (the strip's rows left out: it has stepped
+// more). At 20 frames a second without it (speed factor 3) sprites and strip
+// step once a frame, so frame 15 is frame 14 with vertical sync at 60: no
+// time passes before the first frame is shown.
+int differing_pixels(const Picture& a, const Picture& b, bool without_strip) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int dy = scene_dy(a, 576), differ = 0;
+  for (int y = 0; y < a.height; y++) {
+    if (without_strip && y >= STRIP_TOP + dy && y < STRIP_TOP + 32 + dy) continue;
+    for (int x = 0; x < a.width; x++) differ += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return differ;
+}
+
+TEST(SpiralRun, WithoutVerticalSyncTheSpritesFollowTheRateAndSpeed) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-203";
   RecordedRun off = run_recorded(program, "dialog=502,500;frames=30", {30}, 0, "r203-vsync-off");
-  RecordedRun on = run_recorded(program, "frames=15", {15}, 0, "r203-vsync-on");
-  ASSERT_EQ(off.run.exit_code, 0) << off.run.err;
-  ASSERT_EQ(on.run.exit_code, 0) << on.run.err;
-  ASSERT_EQ(off.shots.size(), 1u);
-  ASSERT_EQ(on.shots.size(), 1u);
-  const Picture &a = off.shots[0], &b = on.shots[0];
-  ASSERT_EQ(a.width, b.width);
-  ASSERT_EQ(a.height, b.height);
-  int dy = scene_dy(a, 576), differ = 0, sprite_pixels = 0;
-  for (int y = 0; y < a.height; y++) {
-    if (y >= STRIP_TOP + dy && y < STRIP_TOP + 32 + dy) continue;
-    for (int x = 0; x < a.width; x++) {
-      differ += a.pixel(x, y) != b.pixel(x, y);
-      sprite_pixels += grey(a.pixel(x, y));
-    }
+  RecordedRun on = run_recorded(program, "frames=15", {14, 15}, 0, "r203-vsync-on");
+  RecordedRun slow = run_recorded(program, "fps=20;dialog=502,500;frames=15", {15}, 0, "r203-vsync-off-20");
+  for (const RecordedRun* r : {&off, &on, &slow}) {
+    ASSERT_EQ(r->run.exit_code, 0) << r->run.err;
+    ASSERT_FALSE(r->shots.empty());
   }
-  EXPECT_EQ(differ, 0);
-  EXPECT_GT(sprite_pixels, 500);
+  EXPECT_EQ(differing_pixels(off.shots[0], on.shots[1], true), 0);
+  EXPECT_EQ(differing_pixels(slow.shots[0], on.shots[0], false), 0);
+  EXPECT_GT(differing_pixels(on.shots[0], on.shots[1], true), 0);  // the sprites moved from 14 to 15
+  EXPECT_GT(count_where(off.shots[0], Box{0, 0, off.shots[0].width, off.shots[0].height}, grey), 500);
 }
 
 // Scroll steps after `frames` frames at speed factor `speed`: the countdown
