@@ -136,7 +136,8 @@ TEST(SpiralRun, FullScreenBandAndStrip) {
 // with vertical sync put them (the strip's rows left out: it has stepped
 // more). At 20 frames a second without it (speed factor 3) sprites and strip
 // step once a frame, so frame 15 is frame 14 with vertical sync at 60: no
-// time passes before the first frame is shown.
+// time passes before the first frame is shown. At 600 (speed factor 0.1) the
+// sprites tick from frame 2 every 17th frame: frame 240 has the 15 ticks.
 int differing_pixels(const Picture& a, const Picture& b, bool without_strip) {
   if (a.width != b.width || a.height != b.height) return -1;
   int dy = scene_dy(a, 576), differ = 0;
@@ -153,12 +154,14 @@ TEST(SpiralRun, WithoutVerticalSyncTheSpritesFollowTheRateAndSpeed) {
   RecordedRun off = run_recorded(program, "dialog=502,500;frames=30", {30}, 0, "r203-vsync-off");
   RecordedRun on = run_recorded(program, "frames=15", {14, 15}, 0, "r203-vsync-on");
   RecordedRun slow = run_recorded(program, "fps=20;dialog=502,500;frames=15", {15}, 0, "r203-vsync-off-20");
-  for (const RecordedRun* r : {&off, &on, &slow}) {
+  RecordedRun fast = run_recorded(program, "fps=600;dialog=502,500;frames=240", {240}, 0, "r203-vsync-off-600");
+  for (const RecordedRun* r : {&off, &on, &slow, &fast}) {
     ASSERT_EQ(r->run.exit_code, 0) << r->run.err;
     ASSERT_FALSE(r->shots.empty());
   }
   EXPECT_EQ(differing_pixels(off.shots[0], on.shots[1], true), 0);
   EXPECT_EQ(differing_pixels(slow.shots[0], on.shots[0], false), 0);
+  EXPECT_EQ(differing_pixels(fast.shots[0], on.shots[1], true), 0);
   EXPECT_GT(differing_pixels(on.shots[0], on.shots[1], true), 0);  // the sprites moved from 14 to 15
   EXPECT_GT(count_where(off.shots[0], Box{0, 0, off.shots[0].width, off.shots[0].height}, grey), 500);
 }
