@@ -178,7 +178,7 @@ TEST_F(SpiralTest, TickRateFollowsSpeedAndRate) {
   }
 }
 
-// The first tick from the Part's start values: (x, y) = ((sin a x r) >> 7) +
+// The first tick from the start values: (x, y) = ((sin a x r) >> 7) +
 // 160, ((cos a x r) >> 7) + 100, the frame from the radius, a sprite beyond the
 // band's lower edge back at the centre.
 TEST_F(SpiralTest, FirstTickPlacesAndSizesTheSprites) {
