@@ -100,3 +100,12 @@ int xm2_get_row(Xm2Song* song) {
   if (!song || !p) return 0;
   return p[xm2_play_block].row;
 }
+
+bool xm2_get_position(Xm2Song* song, int* order, int* row) {
+  const Xm2Position* p = xm2_positions;
+  Xm2Position now = {0, 0};
+  if (song && p) now = p[xm2_play_block];
+  *order = now.order;
+  *row = now.row;
+  return song && p;
+}

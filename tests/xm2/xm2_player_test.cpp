@@ -47,6 +47,10 @@ std::vector<Xm2Position> offline_positions(int blocks) {
 TEST(Xm2Player, QueriesGiveZeroWhileNothingPlays) {
   EXPECT_EQ(xm2_get_order(nullptr), 0);
   EXPECT_EQ(xm2_get_row(nullptr), 0);
+  int order = 7, row = 7;
+  EXPECT_FALSE(xm2_get_position(nullptr, &order, &row));
+  EXPECT_EQ(order, 0);
+  EXPECT_EQ(row, 0);
   EXPECT_FALSE(xm2_play(nullptr));
   EXPECT_FALSE(xm2_stop(nullptr));
   Xm2Song* s = load_demo();
@@ -79,6 +83,10 @@ TEST(Xm2Player, PositionHeardIsTheOneMixedTwoSecondsEarlier) {
     // Blocks heard so far: the device's position in 884-frame blocks.
     int heard = (int)((uint64_t)frame * XM2_RATE / 60 / XM2_BLOCK_FRAMES);
     int order = xm2_get_order(s), row = xm2_get_row(s);
+    int both_order = -1, both_row = -1;
+    EXPECT_TRUE(xm2_get_position(s, &both_order, &both_row));
+    EXPECT_EQ(both_order, order);
+    EXPECT_EQ(both_row, row);
     bool match = false;
     for (int k = heard - 1; k <= heard + 1; k++)
       if (k >= 0 && mixed[k].order == order && mixed[k].row == row) match = true;

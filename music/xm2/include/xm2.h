@@ -105,3 +105,7 @@ bool xm2_play(Xm2Song* song);
 bool xm2_stop(Xm2Song* song);
 int xm2_get_order(Xm2Song* song);
 int xm2_get_row(Xm2Song* song);
+// The order and row of the block now playing, read together from one block
+// (two separate calls may straddle a block change); false and 0, 0 when
+// nothing plays.
+bool xm2_get_position(Xm2Song* song, int* order, int* row);
