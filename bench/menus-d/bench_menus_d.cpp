@@ -6,6 +6,9 @@
 #include "bubblemenu.h"
 #include "patternstrips.h"
 #include "pulsebar.h"
+#include "ringscroll.h"
+#include "shell.h"
+#include "../common/title_runs.h"
 #include "staticpage.h"
 
 extern const bubblemenu::BubbleMenuTitle bubblemenu_remake_357;
@@ -13,6 +16,7 @@ extern const patternstrips::PatternStripsTitle patternstrips_remake_381;
 extern const bouncelogo::BounceLogoTitle bouncelogo_remake_360;
 extern const staticpage::StaticPageTitle staticpage_remake_386;
 extern const pulsebar::PulseBarTitle pulsebar_remake_373;
+extern const ringscroll::RingScrollTitle ringscroll_remake_494;
 
 namespace {
 
@@ -85,5 +89,35 @@ void BM_PulseBarOptionChange(benchmark::State& state) {
 BENCHMARK(BM_PulseBarOptionChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The ring scroller's CPU side of a frame: the raster and pulse steps, a
+// scroller shift with a glyph fed in, and the ring points of a bitmap with
+// every point set (the most a frame can draw).
+void BM_RingScrollerSteps(benchmark::State& state) {
+  using namespace ringscroll;
+  frame_speed = 1.0f;
+  scene_ringscroll_reset(&ringscroll_remake_494);
+  scene_ringscroll_build_ring();
+  int points = 0;
+  for (auto _ : state) {
+    scene_ringscroll_raster_step();
+    scene_ringscroll_pulse_step();
+    ringscroll::state.scroll_accumulator = 1;
+    ringscroll::state.glyph_countdown = 1;
+    scene_ringscroll_scroll_step();
+    for (int j = 0; j < 8; j++)
+      for (int k = 0; k < 128; k++) {
+        int x, y;
+        points += scene_ringscroll_point(j, k, &x, &y);
+      }
+    benchmark::DoNotOptimize(points);
+  }
+}
+BENCHMARK(BM_RingScrollerSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_RingScrollerTitle(benchmark::State& state) {
+  bench_title_runs(state, std::string(TITLES_BIN) + "/remake-494", "502");
+}
+BENCHMARK(BM_RingScrollerTitle)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
