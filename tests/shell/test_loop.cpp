@@ -145,6 +145,27 @@ TEST_F(LoopForms, FormCClickStopsOnlyWhereTheTitleSaysSo) {
   }
 }
 
+TEST_F(LoopForms, RightPressEndsFormsAAndDOnlyWhereTheTitleSaysSo) {
+  for (ShellLoopForm form : {SHELL_LOOP_A, SHELL_LOOP_D}) {
+    SetUp();
+    add(2, WM_RBUTTONDOWN, MK_RBUTTON);
+    add(4, WM_QUIT, 0);
+    EXPECT_EQ(run(form), (WPARAM)0) << form;  // dispatched like any message
+    EXPECT_EQ(frames, 4) << form;
+    SetUp();
+    loop_title.loop_flags = SHELL_LOOP_RIGHT_CLICK_STOPS;
+    add(2, WM_RBUTTONDOWN, MK_RBUTTON);
+    EXPECT_EQ(run(form), (WPARAM)MK_RBUTTON) << form;
+    EXPECT_EQ(frames, 2) << form;  // at once, without another frame
+  }
+  // Form B leaves presses to the title.
+  SetUp();
+  loop_title.loop_flags = SHELL_LOOP_RIGHT_CLICK_STOPS;
+  add(2, WM_RBUTTONDOWN, MK_RBUTTON);
+  add(4, WM_QUIT, 0);
+  EXPECT_EQ(run(SHELL_LOOP_B), (WPARAM)0);
+}
+
 TEST_F(LoopForms, MinimisedLoopTakesMessagesButNoFramesNorEscape) {
   window_active = 0;
   key_down[VK_ESCAPE] = 1;
