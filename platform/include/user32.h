@@ -206,6 +206,8 @@ BOOL WINAPI IsIconic(HWND window);
 BOOL WINAPI ShowWindow(HWND window, int command);
 BOOL WINAPI UpdateWindow(HWND window);
 BOOL WINAPI SetForegroundWindow(HWND window);
+// The top-level window that holds the keyboard focus, or null.
+HWND WINAPI GetForegroundWindow(void);
 HWND WINAPI SetFocus(HWND window);
 HWND WINAPI GetFocus(void);
 HWND WINAPI GetDlgItem(HWND dialog, int id);

@@ -413,6 +413,11 @@ HWND WINAPI SetFocus(HWND window) {
 
 HWND WINAPI GetFocus(void) { return win_handle(focus_window); }
 
+HWND WINAPI GetForegroundWindow(void) {
+  if (!focus_window || focus_window->destroyed) return nullptr;
+  return win_handle(win_top_level(focus_window));
+}
+
 HWND WINAPI GetDlgItem(HWND dialog, int id) {
   WinWindow* d = win_from_handle(dialog);
   if (!d) return nullptr;
