@@ -4,13 +4,33 @@
 
 #include <cstring>
 
-#include "sc68host.h"
 #include "scene_frame.h"
 #include "wgl.h"
 
 namespace sinebars {
 
 const SinebarsData* sinebars_data = nullptr;
+
+// Two periods of 128 steps of the bounce curve, read mod 255.
+const unsigned char SINEBARS_SINE_TABLE[255] = {
+    62, 59, 56, 53, 50, 47, 45, 42, 40, 37, 35, 33, 30, 28, 26, 24,
+    22, 20, 19, 17, 16, 14, 13, 11, 10, 9, 8, 7, 6, 5, 4, 3,
+    2, 2, 1, 1, 1, 0, 0, 0, 0, 2, 4, 6, 7, 9, 11, 13,
+    15, 16, 18, 20, 22, 24, 25, 27, 29, 30, 32, 34, 35, 37, 39, 40,
+    42, 43, 45, 46, 48, 49, 50, 52, 53, 54, 56, 57, 58, 59, 60, 61,
+    62, 63, 64, 65, 66, 67, 68, 69, 69, 70, 71, 71, 72, 72, 73, 73,
+    74, 74, 74, 74, 75, 75, 75, 75, 75, 75, 75, 75, 74, 74, 73, 72,
+    72, 71, 70, 69, 68, 68, 67, 66, 65, 65, 64, 63, 63, 62, 62, 62,
+    62, 59, 56, 53, 50, 47, 45, 42, 40, 37, 35, 33, 30, 28, 26, 24,
+    22, 20, 19, 17, 16, 14, 13, 11, 10, 9, 8, 7, 6, 5, 4, 3,
+    2, 2, 1, 1, 1, 0, 0, 0, 0, 2, 4, 6, 7, 9, 11, 13,
+    15, 16, 18, 20, 22, 24, 25, 27, 29, 30, 32, 34, 35, 37, 39, 40,
+    42, 43, 45, 46, 48, 49, 50, 52, 53, 54, 56, 57, 58, 59, 60, 61,
+    62, 63, 64, 65, 66, 67, 68, 69, 69, 70, 71, 71, 72, 72, 73, 73,
+    74, 74, 74, 74, 75, 75, 75, 75, 75, 75, 75, 75, 74, 74, 73, 72,
+    72, 71, 70, 69, 68, 68, 67, 66, 65, 65, 64, 63, 63, 62, 62,
+};
+
 
 unsigned char sinebars_buffer[SINEBARS_BUFFER_WIDTH * 512 * 4];
 unsigned char segment_table_upper[SINEBARS_SEGMENT_TABLE][3];
@@ -29,6 +49,7 @@ FrameTimer page_hold_timer;
 
 static const unsigned char* sinebars_logo = nullptr;
 static const unsigned char* sinebars_font = nullptr;
+int page_stop_line = SINEBARS_PAGE_TOP_Y;
 
 void scene_sinebars_reset() {
   memset(sinebars_buffer, 0, sizeof sinebars_buffer);
@@ -42,8 +63,10 @@ void scene_sinebars_reset() {
   page_slide_right = page_slide_left = 0.0f;
   scene_sinebars_build_colours();
   scene_sinebars_copy_rows();
-  sinebars_font = sinebars_data->font;
+  scene_sinebars_set_font();
 }
+
+void scene_sinebars_set_font() { sinebars_font = sinebars_data->font; }
 
 void scene_sinebars_build_colours() {
   memcpy(segment_table_upper, sinebars_data->segment_colours, SINEBARS_SEGMENT_COLOURS * 3);
@@ -56,22 +79,6 @@ void scene_sinebars_build_colours() {
 void scene_sinebars_copy_rows() {
   memcpy(bar_table_a, sinebars_data->bar_colours_a, sizeof bar_table_a);
   memcpy(bar_table_b, sinebars_data->bar_colours_b, sizeof bar_table_b);
-}
-
-void scene_init() {
-  scene_sinebars_build_colours();
-  scene_sinebars_copy_rows();
-  sc68host_load_tune();
-  sc68host_open_output();
-  sc68host_resume();
-  sinebars_font = sinebars_data->font;
-  centre_x = 40;
-  centre_y = 48;
-  shell_create_textures();
-  if (fullscreen_copy) {
-    centre_x = 0;
-    centre_y = 0;
-  }
 }
 
 void scene_sinebars_hold_timer() {
@@ -235,7 +242,7 @@ void scene_sinebars_page_step(float step) {
   }
   scene_sinebars_copy_text((int)page_slide_right, (int)page_y);
 
-  if (page_y > SINEBARS_PAGE_TOP_Y) {
+  if (page_y > page_stop_line) {
     page_y -= step;
     if (page_holding && page_hold_count == 0) {
       page_holding = 0;
@@ -268,16 +275,7 @@ void scene_sinebars_page_step(float step) {
   }
 }
 
-int scene_draw() {
-  float step = fast_frame ? frame_speed : 1.0f;
-  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES_ORTHO);
-
-  scene_draw_colour_segments();
-  scene_sinebars_clear_box();
-  scene_draw_bitmap_1bit(sinebars_logo, 0, 82, SINEBARS_LOGO_WIDTH, SINEBARS_LOGO_HEIGHT);
-  scene_sinebars_step(step);
-  scene_sinebars_page_step(step);
-
+void scene_sinebars_show_buffer() {
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -299,6 +297,18 @@ int scene_draw() {
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);
   glDisable(GL_BLEND);
+}
+
+int scene_draw() {
+  float step = fast_frame ? frame_speed : 1.0f;
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES_ORTHO);
+
+  scene_draw_colour_segments();
+  scene_sinebars_clear_box();
+  scene_draw_bitmap_1bit(sinebars_logo, 0, 82, SINEBARS_LOGO_WIDTH, SINEBARS_LOGO_HEIGHT);
+  scene_sinebars_step(step);
+  scene_sinebars_page_step(step);
+  scene_sinebars_show_buffer();
   return 1;
 }
 

@@ -59,6 +59,12 @@ void scene_sinebars_fill_text(unsigned char value);
 void scene_sinebars_render_page();
 void scene_sinebars_copy_text(int x, int y);
 void scene_sinebars_page_step(float step);
+// The buffer's rows 0..239 uploaded and shown, doubled, from (centre_x, centre_y + 26).
+void scene_sinebars_show_buffer();
+// The font pointer from the title's data.
+void scene_sinebars_set_font();
+// The text row at or above which a page stops rising (64; some titles stop lower).
+extern int page_stop_line;
 // The loop's hold timer, run before each scene_draw.
 void scene_sinebars_hold_timer();
 // The segment table entry of segment n.

@@ -1,29 +1,25 @@
-// The shell table of the sine-bar titles and the bounce curve they share.
+// The start and the shell table of the set-A sine-bar titles.
 #include "sc68host.h"
 #include "shell.h"
 #include "sinebars.h"
 
 namespace sinebars {
 
-// Two periods of 128 steps of the bounce curve, read mod 255.
-const unsigned char SINEBARS_SINE_TABLE[255] = {
-    62, 59, 56, 53, 50, 47, 45, 42, 40, 37, 35, 33, 30, 28, 26, 24,
-    22, 20, 19, 17, 16, 14, 13, 11, 10, 9, 8, 7, 6, 5, 4, 3,
-    2, 2, 1, 1, 1, 0, 0, 0, 0, 2, 4, 6, 7, 9, 11, 13,
-    15, 16, 18, 20, 22, 24, 25, 27, 29, 30, 32, 34, 35, 37, 39, 40,
-    42, 43, 45, 46, 48, 49, 50, 52, 53, 54, 56, 57, 58, 59, 60, 61,
-    62, 63, 64, 65, 66, 67, 68, 69, 69, 70, 71, 71, 72, 72, 73, 73,
-    74, 74, 74, 74, 75, 75, 75, 75, 75, 75, 75, 75, 74, 74, 73, 72,
-    72, 71, 70, 69, 68, 68, 67, 66, 65, 65, 64, 63, 63, 62, 62, 62,
-    62, 59, 56, 53, 50, 47, 45, 42, 40, 37, 35, 33, 30, 28, 26, 24,
-    22, 20, 19, 17, 16, 14, 13, 11, 10, 9, 8, 7, 6, 5, 4, 3,
-    2, 2, 1, 1, 1, 0, 0, 0, 0, 2, 4, 6, 7, 9, 11, 13,
-    15, 16, 18, 20, 22, 24, 25, 27, 29, 30, 32, 34, 35, 37, 39, 40,
-    42, 43, 45, 46, 48, 49, 50, 52, 53, 54, 56, 57, 58, 59, 60, 61,
-    62, 63, 64, 65, 66, 67, 68, 69, 69, 70, 71, 71, 72, 72, 73, 73,
-    74, 74, 74, 74, 75, 75, 75, 75, 75, 75, 75, 75, 74, 74, 73, 72,
-    72, 71, 70, 69, 68, 68, 67, 66, 65, 65, 64, 63, 63, 62, 62,
-};
+void scene_init() {
+  scene_sinebars_build_colours();
+  scene_sinebars_copy_rows();
+  sc68host_load_tune();
+  sc68host_open_output();
+  sc68host_resume();
+  scene_sinebars_set_font();
+  centre_x = 40;
+  centre_y = 48;
+  shell_create_textures();
+  if (fullscreen_copy) {
+    centre_x = 0;
+    centre_y = 0;
+  }
+}
 
 // Mouse moves are removed from the queue; the loop runs the page-hold timer
 // before each frame.
