@@ -77,6 +77,7 @@ void scene_sinebars_build_colours() {
 }
 
 void scene_sinebars_copy_rows() {
+  if (!sinebars_data->bar_colours_a) return;  // a title that recolours its logo otherwise
   memcpy(bar_table_a, sinebars_data->bar_colours_a, sizeof bar_table_a);
   memcpy(bar_table_b, sinebars_data->bar_colours_b, sizeof bar_table_b);
 }
