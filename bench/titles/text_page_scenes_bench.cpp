@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include "../common/program_run.h"
+#include "../common/title_bench.h"
 
 #include "fadepage.h"
 #include "optpage.h"
@@ -70,32 +70,8 @@ void BM_OptPageOptionKey(benchmark::State& state) {
 }
 BENCHMARK(BM_OptPageOptionKey);
 
-// Wall-clock seconds of one automation run of `title`.
-double run_seconds(const std::string& title, const std::string& automation) {
-  return program_run_seconds(std::string(TITLES_BIN) + "/" + title, automation);
-}
-
-// Start (dialog or question answered at once) to the first frame, and the
-// wall-clock time of a frame over 300 more, under the display's GL (llvmpipe
-// under Xvfb).
 void title_run(benchmark::State& state, const char* title, const char* answer) {
-  if (!getenv("DISPLAY")) {
-    state.SkipWithError("no X display");
-    return;
-  }
-  double first = 0.0, frame = 0.0;
-  for (auto _ : state) {
-    double one = run_seconds(title, std::string(answer) + "frames=1");
-    double many = run_seconds(title, std::string(answer) + "frames=301");
-    if (one < 0 || many < 0) {
-      state.SkipWithError("the title failed");
-      return;
-    }
-    first = one;
-    frame = (many - one) / 300.0;
-  }
-  state.counters["start_to_first_frame_ms"] = first * 1000.0;
-  state.counters["frame_ms"] = frame * 1000.0;
+  bench_title_run(state, TITLES_BIN, title, answer);
 }
 void BM_FadePageRun(benchmark::State& state) { title_run(state, "remake-468", ""); }
 void BM_WipePageRun(benchmark::State& state) { title_run(state, "remake-469", ""); }

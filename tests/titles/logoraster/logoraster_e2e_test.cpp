@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "title_endings.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -59,12 +60,8 @@ TEST_P(LogoRasterRun, SegmentsRasterLogoPageMusicAndEnding) {
   const Member& m = GetParam();
   int index = 0;
   while (std::string(MEMBERS[index].name) != m.name) index++;
-  // The run ends on Escape, on a left press or on closing, title by title.
-  const struct {
-    const char* input;
-    int exit_code;
-  } endings[] = {{";input=101:key:27:down", 27}, {";input=101:lclick:300:300", 1}, {"", 0}};
-  const auto& ending = endings[index % 3];
+  // The run ends on Escape, on a left press or on closing, member by member.
+  const RotatingEnding ending = rotating_ending(index, 101);
   RecordedRun r = run_recorded(program(m.name), std::string("frames=110") + ending.input, {10, 60, 100}, 105, m.name);
   ASSERT_EQ(r.run.exit_code, ending.exit_code) << r.run.err;
   EXPECT_EQ(r.late_shot, ending.exit_code == 0);

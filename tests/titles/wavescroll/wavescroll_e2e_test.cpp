@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "title_endings.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -78,11 +79,8 @@ TEST_P(WaveRun, StarsScrollerLogoPageMusicAndEnding) {
   const Member& m = GetParam();
   int index = 0;
   while (std::string(MEMBERS[index].name) != m.name) index++;
-  const struct {
-    const char* input;
-    int exit_code;
-  } endings[] = {{";input=141:key:27:down", 27}, {";input=141:lclick:300:300", 1}, {"", 0}};
-  const auto& ending = endings[index % 3];
+  // The run ends on Escape, on a left press or on closing, member by member.
+  const RotatingEnding ending = rotating_ending(index, 141);
   RecordedRun r = run_recorded(program(m.name), std::string("frames=150") + ending.input, {60, 140}, 145, m.name);
   ASSERT_EQ(r.run.exit_code, ending.exit_code) << r.run.err;
   EXPECT_EQ(r.late_shot, ending.exit_code == 0);
