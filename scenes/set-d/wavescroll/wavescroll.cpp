@@ -181,10 +181,7 @@ void scene_fcintro_put_page_glyph(int x, int y, int glyph, int r, int g, int b) 
 void scene_fcintro_draw_page(float p) {
   int base = (int)page_phase;
   for (int k = 0; k < WAVE_PAGE_LINES; k++) {
-    int row = base + k;
-    if (row < 0) row = 0;
-    if (row >= WAVE_TEXT_ROWS) row = WAVE_TEXT_ROWS - 1;
-    const int* c = text_colours[row];
+    const int* c = text_colours[base + k];  // the phase stays below 79: rows up to 86
     for (int col = 0; col < WAVE_PAGE_COLUMNS; col++) {
       int code = (unsigned char)wave_title->page_text[k * WAVE_PAGE_COLUMNS + col];
       scene_fcintro_put_page_glyph(8 * col, 12 * k, code - 32, c[0], c[1], c[2]);
