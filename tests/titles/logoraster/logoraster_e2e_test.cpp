@@ -138,7 +138,8 @@ TEST_P(LogoRasterRun, RiseKeepsTimeAtOtherRates) {
     EXPECT_NEAR(white_top(c), top_at_row(134 - 13), 4);
 }
 
-// Full screen: 640 x 480, the scene at the origin, the page rising as in the window.
+// Full screen: 640 x 480, the scene at the origin, the logo recoloured by
+// the 336-pixel runs, the page rising as in the window.
 TEST_P(LogoRasterRun, FullScreenSceneAtTheOrigin) {
   const Member& m = GetParam();
   if (std::string(m.name) != "remake-433") GTEST_SKIP() << "one title stands for the family";
@@ -153,6 +154,9 @@ TEST_P(LogoRasterRun, FullScreenSceneAtTheOrigin) {
   EXPECT_EQ(p.pixel(620, 155), 0u);
   EXPECT_EQ(p.pixel(620, 158), 0x000033u);
   EXPECT_NEAR(white_top(p, 0, 0), top_at_row(134 - 29, 0), 4);
+  // The shorter raster run still reaches every logo pixel.
+  EXPECT_EQ(count_rgb(p, Box{0, 26 + 2 * 82, 640, 26 + 2 * 126}, 0xFF00FFu), 0);
+  EXPECT_GT(lit_pixels(p, Box{0, 26 + 2 * 82, 640, 26 + 2 * 126}), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, LogoRasterRun, ::testing::ValuesIn(MEMBERS),
