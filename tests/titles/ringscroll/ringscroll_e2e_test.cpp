@@ -84,3 +84,25 @@ TEST(RingEndings, EscapeClickAndClose) {
 }
 
 }  // namespace
+
+// The rasters grow by frame_speed: with vertical sync off, one second in (frame
+// 600 at 600 frames a second, frame 20 at 20) the block has grown as far as at
+// frame 60 at 60: the fourth line lit, the third not yet.
+TEST(RingRates, RastersGrowInStepAt600And20FramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  struct {
+    const char* tag;
+    const char* items;
+    int frame;
+  } runs[] = {{"600", "fps=600;dialog=502,500;", 600}, {"20", "fps=20;dialog=502,500;", 20}};
+  for (auto& k : runs) {
+    title_run::Run r;
+    std::vector<Picture> p = run_shots(std::string(TITLES_BIN) + "/remake-494", std::string("ring-rate-") + k.tag,
+                                       std::string(k.items) + "frames=" + std::to_string(k.frame + 1) + ";", {k.frame}, r);
+    ASSERT_EQ(r.exit_code, 0) << k.tag << r.err;
+    ASSERT_EQ(p.size(), 1u) << k.tag;
+    const int dy = scene_dy(p[0], 576);
+    EXPECT_GT(lit_pixels(p[0], Box{160, mask_row_y(92) + dy, 540, mask_row_y(100) + dy}), 300) << k.tag;
+    EXPECT_EQ(lit_pixels(p[0], Box{160, mask_row_y(67) + dy, 540, mask_row_y(75) + dy}), 0) << k.tag;
+  }
+}
