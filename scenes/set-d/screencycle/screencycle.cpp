@@ -11,7 +11,7 @@ namespace screencycle {
 
 ScreenCycleState state;
 const ScreenCycleTitle* title;
-unsigned char page_pixels[BUFFER_WIDTH * PAGE_ROWS * 4];
+unsigned char page_pixels[BUFFER_WIDTH * BUFFER_WIDTH * 4];
 unsigned char logo_pixels[BUFFER_WIDTH * BUFFER_WIDTH * 4];
 FrameTimer wait_timer;
 int logo_top, page_top, panel_line_top, panel_line_bottom, panel_top, centre_x;

@@ -45,7 +45,7 @@ struct ScreenCycleState {
 
 extern ScreenCycleState state;
 extern const ScreenCycleTitle* title;
-extern unsigned char page_pixels[BUFFER_WIDTH * PAGE_ROWS * 4];
+extern unsigned char page_pixels[BUFFER_WIDTH * BUFFER_WIDTH * 4];  // the 512 x 512 texture's; 256 rows used
 extern unsigned char logo_pixels[BUFFER_WIDTH * BUFFER_WIDTH * 4];
 extern FrameTimer wait_timer;
 extern int logo_top, page_top, panel_line_top, panel_line_bottom, panel_top, centre_x;
