@@ -4,8 +4,8 @@
 // columns; the page with its option fields, F1 turning option 1 "ON ",
 // remake-122's F6 raising its number; the scroller's first glyph entering at
 // its 33rd step, four steps a frame; the module from the first frame. A left
-// press ends remake-093 (exit code 1, its wParam); remake-122 and remake-129
-// leave the menu for their second page on the first and end on the second.
+// press ends remake-093 (exit code 1, its wParam); remake-122, remake-129 and
+// remake-171 leave the menu for their second page on the first and end on the second.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -33,7 +33,7 @@ struct Title {
   int option_row;  // text row of option 1
   int number_row;  // 0: none
 };
-const Title TITLES[] = {{"093", false, 6, 0}, {"122", true, 5, 10}, {"129", true, 5, 0}};
+const Title TITLES[] = {{"093", false, 6, 0}, {"122", true, 5, 10}, {"129", true, 5, 0}, {"171", true, 5, 0}};
 
 std::string data(const Title& t, const char* file) {
   return read_text(std::string(TITLES_BUILD) + "/remake-" + t.number + "/" + file);

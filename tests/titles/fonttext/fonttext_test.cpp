@@ -14,6 +14,7 @@
 extern const fonttext::FonttextData fonttext_remake_093;
 extern const fonttext::FonttextData fonttext_remake_122;
 extern const fonttext::FonttextData fonttext_remake_129;
+extern const fonttext::FonttextData fonttext_remake_171;
 
 using namespace fonttext;
 
@@ -192,7 +193,8 @@ TEST_F(FonttextTest, OptionKeysOfEachTitle) {
   struct {
     const FonttextData* data;
     int first_row, options;
-  } titles[] = {{&fonttext_remake_093, 6, 2}, {&fonttext_remake_122, 5, 5}, {&fonttext_remake_129, 5, 5}};
+  } titles[] = {{&fonttext_remake_093, 6, 2}, {&fonttext_remake_122, 5, 5}, {&fonttext_remake_129, 5, 5},
+                {&fonttext_remake_171, 5, 5}};
   for (auto& t : titles) {
     use(t.data);
     for (int k = 0; k < t.options; k++) EXPECT_TRUE(field_shows(t.first_row + k, "OFF")) << k;
@@ -234,7 +236,7 @@ TEST_F(FonttextTest, NumberFieldStaysInItsThreeCharactersAndLimits) {
 }
 
 TEST_F(FonttextTest, GatedMenusEndOnALeftPressAndThenIgnoreTheKeys) {
-  for (const FonttextData* d : {&fonttext_remake_122, &fonttext_remake_129}) {
+  for (const FonttextData* d : {&fonttext_remake_122, &fonttext_remake_129, &fonttext_remake_171}) {
     use(d);
     scene_fonttext_left_press();
     EXPECT_EQ(menu_active, 0);
