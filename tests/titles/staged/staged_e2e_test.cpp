@@ -78,7 +78,8 @@ TEST_P(StagedRun, StagesTypedPageMusicAndLeftPress) {
   EXPECT_GT(r.wav.rms_at(15.0, 1.0), 100.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, StagedRun, ::testing::Values(Member{"097", 504}, Member{"140", 500}),
+INSTANTIATE_TEST_SUITE_P(Titles, StagedRun, ::testing::Values(Member{"097", 504}, Member{"140", 500},
+                                                         Member{"172", 504}, Member{"173", 504}),
                          [](const ::testing::TestParamInfo<Member>& i) { return std::string("remake") + i.param.number; });
 
 // The dot moves by the speed factor: after 2.5 s it has crossed to x

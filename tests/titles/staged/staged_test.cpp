@@ -10,7 +10,7 @@
 #include "fake_clock.h"
 #include "staged.h"
 
-extern const staged::StagedData staged_remake_097, staged_remake_140;
+extern const staged::StagedData staged_remake_097, staged_remake_140, staged_remake_172, staged_remake_173;
 
 using namespace staged;
 
@@ -164,15 +164,20 @@ TEST_F(StagedTest, TheCutAndThePageOrder) {
   EXPECT_GT(page_pixels(632, 56, 640, 64), 0);
   scene_staged_put_glyph(80, 56, 70, 0, 'M' - 32);
   EXPECT_EQ(page_pixels(640, 0, STAGED_BUFFER, 200), 0);
-  for (int p = 0; p < 3; p++) {
-    use(&staged_remake_140);
+  // Three pages in remake-140, four in remake-172 and remake-173.
+  const struct {
+    const StagedData* data;
+    int pages;
+  } members[] = {{&staged_remake_140, 3}, {&staged_remake_172, 4}, {&staged_remake_173, 4}};
+  for (const auto& m : members) {
+    use(m.data);
     to_stage_6();
-  }
-  for (int p = 1; p <= 3; p++) {
-    type_page();
-    EXPECT_EQ(page_index, p % 3);
-    busy = 0;
-    text_position = 0;
+    for (int p = 1; p <= 2 * m.pages; p++) {
+      type_page();
+      EXPECT_EQ(page_index, p % m.pages) << m.pages << " pages, page " << p;
+      busy = 0;
+      text_position = 0;
+    }
   }
 }
 
