@@ -9,7 +9,8 @@
 
 #include "checker.h"
 
-extern const checker::CheckerData checker_remake_090, checker_remake_094, checker_remake_098, checker_remake_100;
+extern const checker::CheckerData checker_remake_090, checker_remake_094, checker_remake_098, checker_remake_100,
+    checker_remake_175;
 
 using namespace checker;
 
@@ -138,7 +139,8 @@ TEST_F(CheckerTest, TheFlightWidensAndTheLineEnds) {
 // original table held, and every line fits the dot tables.
 TEST_F(CheckerTest, LongLinesFitTheDotTables) {
   int most = 0;
-  for (const CheckerData* d : {&checker_remake_090, &checker_remake_094, &checker_remake_098, &checker_remake_100}) {
+  for (const CheckerData* d : {&checker_remake_090, &checker_remake_094, &checker_remake_098, &checker_remake_100,
+                               &checker_remake_175}) {
     use(d);
     for (int p = 0; p < d->page_count; p++) {
       page_index = p;
@@ -210,6 +212,42 @@ TEST_F(CheckerTest, PageHoldAndSwitchInBothForms) {
     EXPECT_EQ(line_index, 0);
     EXPECT_EQ(plotted.empty(), !d->draw_on_page_switch) << d->board_texels;
   }
+}
+
+// remake-175's six pages: the fourth has one line (slot 10), and the hold
+// starts as soon as it has landed; after the sixth the first page comes again
+// on an empty page.
+TEST_F(CheckerTest, SixPagesWithAOneLinePage) {
+  use(&checker_remake_175);
+  EXPECT_EQ(checker_data->page_count, 6);
+  for (int page = 0; page < 6; page++) {
+    ASSERT_EQ(page_index, page);
+    int lines = 0;
+    while (checker_data->line_rows[page * CHECKER_SLOTS + lines]) lines++;
+    EXPECT_EQ(lines, page == 3 ? 1 : page == 2 ? 3 : page < 2 ? 5 : 4) << page;
+    for (int j = 0; j < lines; j++) {
+      ASSERT_GT(fly_line(), 0) << page << " " << j;
+      dot_tick = 1;
+      scene_checker_dots_step(nullptr);
+      EXPECT_EQ(page_hold > 0.0f, j == lines - 1) << page << " " << j;
+    }
+    if (page == 3) {
+      EXPECT_EQ(checker_data->line_rows[3 * CHECKER_SLOTS], 10);
+      EXPECT_GT(white_pixels(0, 10 * 9 - 5, CHECKER_PAGE_W, 10 * 9 + 4), 40);
+      EXPECT_EQ(white_pixels(0, 0, CHECKER_PAGE_W, 10 * 9 - 5), 0);
+    }
+    EXPECT_EQ(page_hold, CHECKER_PAGE_HOLD) << page;
+    int frames = 0;
+    while (page_index == page && frames < 1000) {
+      dot_tick = 1;
+      scene_checker_dots_step(nullptr);
+      frames++;
+    }
+    EXPECT_EQ(frames, 250) << page;
+  }
+  EXPECT_EQ(page_index, 0);
+  EXPECT_EQ(line_index, 0);
+  EXPECT_EQ(white_pixels(0, 0, CHECKER_PAGE_W, CHECKER_PAGE_H), 0);
 }
 
 TEST_F(CheckerTest, TheBoardDriftsOnItsTicks) {
