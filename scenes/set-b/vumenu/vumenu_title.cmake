@@ -6,17 +6,18 @@
 # and the program.
 #
 #   vumenu_title(NUMBER 083 [SEVEN_STATES] [SHAPE] [ALWAYS_SPEED] [NO_LOGO]
-#                MUSIC SC68|MP3|NONE [TUNE_SIZE bytes] SCROLL_LENGTH n
+#                MUSIC SC68|MP3|NONE [TUNE_SIZE bytes] [TUNE_SEED seed] SCROLL_LENGTH n
 #                TEXT r,g,b SHADOW r,g,b LOGO_TEXT "..." LOGO_STYLE chrome|gold|...
 #                OPTIONS column:start:modulus ...)
-# An option with modulus 0 is an on/off option ("YEP"/"NAP").
+# An option with modulus 0 is an on/off option ("YEP"/"NAP"). TUNE_SEED (the
+# title's name when not given) picks the tune the kit composes.
 # Sources in data/titles/remake-NNN/: lines.txt (10 lines of 40 characters)
 # and scroll.txt (one line of SCROLL_LENGTH characters).
 find_program(LAME_PROGRAM lame REQUIRED)
 set(VUMENU_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(vumenu_title)
   cmake_parse_arguments(V "SEVEN_STATES;SHAPE;ALWAYS_SPEED;NO_LOGO"
-    "NUMBER;MUSIC;TUNE_SIZE;SCROLL_LENGTH;TEXT;SHADOW;LOGO_TEXT;LOGO_STYLE" "OPTIONS" ${ARGN})
+    "NUMBER;MUSIC;TUNE_SIZE;TUNE_SEED;SCROLL_LENGTH;TEXT;SHADOW;LOGO_TEXT;LOGO_STYLE" "OPTIONS" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -33,8 +34,11 @@ function(vumenu_title)
          --copper-bars 8 --copper-height 6 --background 000000 --size 75x110 --format bmp)
   remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
   set(tune_data)
+  if(NOT V_TUNE_SEED)
+    set(V_TUNE_SEED ${name})
+  endif()
   if(V_MUSIC STREQUAL "SC68" OR V_MUSIC STREQUAL "MP3")
-    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${V_TUNE_SIZE})
+    remake_tune(${p}_tune CHIP ym SEED ${V_TUNE_SEED} TITLE "${name}" SIZE ${V_TUNE_SIZE})
     set(tune_data ${p}_tune ${${p}_tune_SC68})
   endif()
   if(V_MUSIC STREQUAL "MP3")

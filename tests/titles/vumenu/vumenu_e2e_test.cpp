@@ -30,6 +30,7 @@ const Member MEMBERS[] = {
     {"083", true, true, false, SC68, 0xDDDDFF, 33},   {"117", true, true, false, MP3, 0xFFEEBB, 33},
     {"139", true, true, false, SC68, 0xCCFFCC, 31},   {"091", false, false, true, SILENT, 0xEEEEEE, 27},
     {"108", false, true, true, SILENT, 0xFFCCAA, 31}, {"096", false, true, false, SC68, 0xBBDDFF, 27},
+    {"156", true, true, false, SC68, 0xFFDDBB, 31},   {"166", true, true, false, SC68, 0xDDFFFF, 24},
 };
 const unsigned BAR_TARGETS[24] = {0x441100, 0x552211, 0x663322, 0x774433, 0x885544, 0x996655, 0x997766, 0xAA8877,
                                   0xBB9988, 0xCCAA99, 0xDDBBAA, 0xEEDDEE, 0xDDCCDD, 0xCCBBDD, 0xBBAACC, 0xAA99BB,

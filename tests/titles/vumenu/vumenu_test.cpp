@@ -14,6 +14,8 @@
 
 extern const vumenu::VumenuData vumenu_remake_083;
 extern const vumenu::VumenuData vumenu_remake_091;
+extern const vumenu::VumenuData vumenu_remake_156;
+extern const vumenu::VumenuData vumenu_remake_166;
 
 using namespace vumenu;
 
@@ -130,7 +132,9 @@ TEST_F(VumenuTest, PointerHeightPicksTheRow) {
   } cases[] = {{&vumenu_remake_083, -500, 0}, {&vumenu_remake_083, 40, 0},  {&vumenu_remake_083, 83, 0},
                {&vumenu_remake_083, 84, 1},   {&vumenu_remake_083, 251, 7}, {&vumenu_remake_083, 252, 8},
                {&vumenu_remake_083, 575, 8},  {&vumenu_remake_091, 131, 2}, {&vumenu_remake_091, 132, 3},
-               {&vumenu_remake_091, 400, 3}};
+               {&vumenu_remake_091, 400, 3},  {&vumenu_remake_156, 155, 3}, {&vumenu_remake_156, 156, 4},
+               {&vumenu_remake_156, 575, 4},  {&vumenu_remake_166, 179, 4}, {&vumenu_remake_166, 180, 5},
+               {&vumenu_remake_166, 260, 5}};
   for (auto& c : cases) {
     use(c.data);
     cursor_y = c.y;
@@ -165,6 +169,28 @@ TEST_F(VumenuTest, OptionsToggleAndCountersWrap) {
   option_value[6] = 7;  // modulus 4
   scene_vumenu_draw_states();
   EXPECT_EQ(state_text(6), "03 ");
+}
+
+// remake-166's level counter on row 1 starts at 01 and steps to 10, then 00
+// and 01; remake-156's five on/off options take rows 0 to 4 and no more.
+TEST_F(VumenuTest, TheMembersOptionRows) {
+  use(&vumenu_remake_166);
+  EXPECT_EQ(state_text(1), "01 ");
+  std::string seen;
+  for (int i = 0; i < 11; i++) {
+    scene_vumenu_toggle_option(1);
+    seen += state_text(1);
+  }
+  EXPECT_EQ(seen, "02 03 04 05 06 07 08 09 10 00 01 ");
+  for (int row : {0, 2, 3, 4, 5}) EXPECT_EQ(state_text(row), "NAP") << row;
+  scene_vumenu_toggle_option(5);
+  EXPECT_EQ(state_text(5), "YEP");
+  use(&vumenu_remake_156);
+  EXPECT_EQ(vumenu_data->option_count, 5);
+  scene_vumenu_toggle_option(4);
+  EXPECT_EQ(state_text(4), "YEP");
+  scene_vumenu_toggle_option(5);  // beyond the options: nothing
+  for (int row = 0; row < 4; row++) EXPECT_EQ(state_text(row), "NAP") << row;
 }
 
 // A counter's text is drawn in place at once: three glyph cells at its column.
