@@ -31,7 +31,10 @@ struct MotionCommand {
 };
 enum { MOTION_SET = 0, MOTION_ADD = 1, MOTION_NEXT_PAGE = 2 };
 enum { MOTION_CENTRE = 0, MOTION_AMPLITUDE = 1, MOTION_NONE = 2 };
+// The family's script, and the one whose wave grows wider and moves more
+// slowly (two pages).
 extern const MotionCommand SPRITEVEC_SCRIPT[];
+extern const MotionCommand SPRITEVEC_WIDE_SCRIPT[];
 
 struct SpritevecData {
   int number;                          // remake-NNN: the vector kit's form of the title
@@ -50,6 +53,7 @@ struct SpritevecData {
   int module_size;
   const unsigned char* jingle;         // the start-up dialog's jingle
   int jingle_size;
+  const MotionCommand* script;         // the motion script that steers the wave
 };
 extern const SpritevecData* spritevec_data;
 

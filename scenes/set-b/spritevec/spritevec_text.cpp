@@ -14,6 +14,12 @@ const MotionCommand SPRITEVEC_SCRIPT[] = {
     {64, MOTION_ADD, 4, MOTION_AMPLITUDE}, {90, MOTION_ADD, -4, MOTION_CENTRE}, {34, MOTION_ADD, -8, MOTION_AMPLITUDE},
     {1, MOTION_NEXT_PAGE, 0, MOTION_NONE}, {-1, 0, 0, MOTION_NONE},
 };
+const MotionCommand SPRITEVEC_WIDE_SCRIPT[] = {
+    {1, MOTION_SET, 0, MOTION_CENTRE},   {1, MOTION_SET, 0, MOTION_AMPLITUDE}, {64, MOTION_ADD, 4, MOTION_AMPLITUDE},
+    {319, MOTION_ADD, 1, MOTION_CENTRE}, {68, MOTION_ADD, -4, MOTION_AMPLITUDE}, {200, MOTION_SET, 0, MOTION_NONE},
+    {32, MOTION_ADD, 2, MOTION_AMPLITUDE}, {180, MOTION_ADD, -2, MOTION_CENTRE}, {34, MOTION_ADD, -8, MOTION_AMPLITUDE},
+    {1, MOTION_NEXT_PAGE, 0, MOTION_NONE}, {-1, 0, 0, MOTION_NONE},
+};
 
 unsigned char text_buffer_bytes[512 * 512 * 4];
 const RgbaBuffer TEXT_BUFFER = {text_buffer_bytes, 512, 512};
@@ -84,7 +90,8 @@ void scene_spritevec_init_sprite() {
 }
 
 void scene_spritevec_script_step() {
-  const MotionCommand& c = SPRITEVEC_SCRIPT[command_index];
+  const MotionCommand* script = spritevec_data->script;
+  const MotionCommand& c = script[command_index];
   if (scene_round(command_timer) >= 1) {
     if (c.operation == MOTION_NEXT_PAGE) {
       // The member's own page count (some members have three pages).
@@ -100,8 +107,8 @@ void scene_spritevec_script_step() {
     return;
   }
   command_index += 1;
-  if (SPRITEVEC_SCRIPT[command_index].duration == -1) command_index = 0;
-  command_timer = (float)SPRITEVEC_SCRIPT[command_index].duration;
+  if (script[command_index].duration == -1) command_index = 0;
+  command_timer = (float)script[command_index].duration;
 }
 
 void scene_spritevec_wave_rows() {

@@ -6,14 +6,15 @@
 # jingle, a data library and the program.
 #
 #   spritevec_title(NUMBER 095 PAGES 7 MODULE_SIZE bytes OBJECT remake-095 SPRITE_TEXT "95"
-#                   TEXT_COLOURS r,g,b ... PICTURE_TEXT "..." "...")
+#                   [WIDE_WAVE] TEXT_COLOURS r,g,b ... PICTURE_TEXT "..." "...")
+# WIDE_WAVE: the motion script whose wave grows wider and moves more slowly.
 # TEXT_COLOURS: palette entry 15 (unused), then seven colours for each colour set.
 # OBJECT: the title whose data folder holds the logo tables (vertices.txt, polygons.txt).
 # Sources in data/titles/remake-NNN/: pages.txt, rowsets.txt (26 a page), module.txt.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SPRITEVEC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(spritevec_title)
-  cmake_parse_arguments(T "" "NUMBER;PAGES;MODULE_SIZE;OBJECT;SPRITE_TEXT" "TEXT_COLOURS;PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(T "WIDE_WAVE" "NUMBER;PAGES;MODULE_SIZE;OBJECT;SPRITE_TEXT" "TEXT_COLOURS;PICTURE_TEXT" ${ARGN})
   set(name remake-${T_NUMBER})
   set(p r${T_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -37,6 +38,10 @@ function(spritevec_title)
   math(EXPR NUMBER "1${T_NUMBER} - 1000")
   set(PAGES ${T_PAGES})
   set(MODULE_SIZE ${T_MODULE_SIZE})
+  set(SCRIPT SPRITEVEC_SCRIPT)
+  if(T_WIDE_WAVE)
+    set(SCRIPT SPRITEVEC_WIDE_SCRIPT)
+  endif()
   string(REPLACE ";" "," TEXT_COLOURS "${T_TEXT_COLOURS}")
   configure_file(${SPRITEVEC_TEMPLATES}/spritevec_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${SPRITEVEC_TEMPLATES}/spritevec_main.cpp.in ${gen}/main.cpp @ONLY)

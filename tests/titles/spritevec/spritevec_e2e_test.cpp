@@ -17,9 +17,15 @@ using namespace title_run;
 namespace {
 
 const int CX = 40, CY = 32;  // (720 - 640) / 2, (576 - 512) / 2
-const char* MEMBERS[] = {"095", "111", "127"};
-// The colours of text colour sets 1 to 3 (set 0 is white and grey-blue).
-const unsigned TEXT_COLOURS[] = {0x88CCFF, 0x112255, 0xFFDD77, 0x442200, 0xFF77BB, 0x440022};
+struct Member {
+  const char* number;
+  int ramp;  // steps of the amplitude's first climb: 48, or 64 in the wider, slower wave
+};
+const Member MEMBERS[] = {{"095", 48}, {"111", 48}, {"127", 48}, {"149", 64}};
+// The colours of text colour sets 1 to 3 (set 0 is white and grey-blue), and
+// remake-149's.
+const unsigned TEXT_COLOURS[] = {0x88CCFF, 0x112255, 0xFFDD77, 0x442200, 0xFF77BB, 0x440022,
+                                 0x88FFCC, 0x115522, 0xFFCC88, 0x552200, 0xCC88FF, 0x220044};
 
 std::string program(const std::string& n) { return std::string(TITLES_BIN) + "/remake-" + n; }
 
@@ -56,12 +62,12 @@ Shape logo_shape(const Picture& p, int dy, int x_limit = CX + 640) {
 }
 
 // Where the wave puts strip k's left edge after n script steps at the design
-// rate: the centre and amplitude of the script, the phase 24 a step from 0
-// and restarting after 2048.
-int wave_width(int n, int k) {
+// rate: the centre and amplitude of the script (the amplitude climbing for
+// `ramp` steps), the phase 24 a step from 0 and restarting after 2048.
+int wave_width(int n, int k, int ramp) {
   int centre = 0, amplitude = 0;
-  if (n >= 5) amplitude = 4 * std::min(n - 4, 48);
-  if (n >= 54) centre = std::min(n - 53, 319);
+  if (n >= 5) amplitude = 4 * std::min(n - 4, ramp);
+  if (n >= ramp + 6) centre = std::min(n - ramp - 5, 319);
   int i = (24 * ((n - 1) % 86) + 128 * k) % 2048;
   int s = (int)std::lround(16384.0 * std::sin(2.0 * M_PI * i / 2048.0));
   int v = centre + (((s >> 8) * amplitude) >> 8);
@@ -73,7 +79,8 @@ int wave_width(int n, int k) {
 
 TEST(SpritevecRun, LinesLogoWaveSpriteAndMusic) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  for (const char* n : MEMBERS) {
+  for (const Member& m : MEMBERS) {
+    const char* n = m.number;
     std::string tag = std::string("remake-") + n, wav = tmp_path(tag + ".wav");
     remove_files({wav});
     title_run::Run r;
@@ -111,7 +118,7 @@ TEST(SpritevecRun, LinesLogoWaveSpriteAndMusic) {
     EXPECT_EQ(text0, 0) << n;
     int strips_with_text = 0;
     for (int k = 0; k < 26; k++) {
-      int edge = CX + 2 * (320 - wave_width(200, k)), left = 1 << 30;
+      int edge = CX + 2 * (320 - wave_width(200, k, m.ramp)), left = 1 << 30;
       for (int y = CY + 16 * k; y < CY + 16 * k + 16; y++)
         for (int x = CX; x < CX + 640; x++)
           if (is_text(p[2].pixel(x, y + dy))) left = std::min(left, x);

@@ -12,6 +12,7 @@
 extern const spritevec::SpritevecData spritevec_remake_095;
 extern const spritevec::SpritevecData spritevec_remake_111;
 extern const spritevec::SpritevecData spritevec_remake_127;
+extern const spritevec::SpritevecData spritevec_remake_149;
 
 using namespace spritevec;
 
@@ -51,6 +52,7 @@ TEST_P(SpritevecTest, PlacementWindowedAndFullScreen) {
 }
 
 TEST_P(SpritevecTest, TheScriptMovesTheWaveAndTurnsThePageWithinTheMembersCount) {
+  if (GetParam()->script != SPRITEVEC_SCRIPT) GTEST_SKIP() << "the wider wave's script has its own test";
   // Set the centre, set the amplitude, 48 steps of +4, then the centre +1 a step.
   for (int n = 1; n <= 52; n++) scene_spritevec_script_step();
   EXPECT_EQ(wave_centre, 0);
@@ -217,4 +219,49 @@ TEST_P(SpritevecTest, TextCellsTakeTheirRowsColourSetAndTheSpriteItsPalette) {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Members, SpritevecTest,
-                         ::testing::Values(&spritevec_remake_095, &spritevec_remake_111, &spritevec_remake_127));
+                         ::testing::Values(&spritevec_remake_095, &spritevec_remake_111, &spritevec_remake_127,
+                                           &spritevec_remake_149));
+
+// remake-149's wider, slower wave: the amplitude climbs 4 a step to 256 in 64
+// steps, the fifth command takes it to -16, which the wave stores back as 0,
+// and the later additions start from 0; the centre falls by 2 in the eighth
+// command; 900 command steps and ten advances, so the page changes on step
+// 909 and every 910 steps after it, between the two pages.
+TEST(SpritevecWideWave, ItsScriptAndTwoPages) {
+  spritevec_data = &spritevec_remake_149;
+  window_width = 720;
+  window_height = 576;
+  fullscreen = 0;
+  frame_speed = 1.0f;
+  fast_frame = 0;
+  scene_spritevec_setup();
+  int n = 0;
+  auto steps_to = [&](int step) {
+    while (n < step) scene_spritevec_script_step(), n++;
+  };
+  steps_to(67);
+  EXPECT_EQ(wave_amplitude, 252);
+  steps_to(68);
+  EXPECT_EQ(wave_amplitude, 256);
+  steps_to(388);
+  EXPECT_EQ(wave_centre, 319);
+  steps_to(457);
+  EXPECT_EQ(wave_amplitude, -16);
+  scene_spritevec_wave_rows();
+  EXPECT_EQ(wave_amplitude, 0);
+  steps_to(691);
+  EXPECT_EQ(wave_amplitude, 64);
+  steps_to(693);
+  EXPECT_EQ(wave_centre, 317);
+  scene_spritevec_setup();
+  int from = page_index, k = 0;
+  while (page_index == from && k < 5000) scene_spritevec_script_step(), k++;
+  EXPECT_EQ(k, 909);
+  EXPECT_EQ(page_index, 1);
+  for (int p = 2; p <= 3; p++) {
+    from = page_index, k = 0;
+    while (page_index == from && k < 5000) scene_spritevec_script_step(), k++;
+    EXPECT_EQ(k, 910) << p;
+    EXPECT_EQ(page_index, p % 2) << p;
+  }
+}
