@@ -22,7 +22,7 @@ const RgbaBuffer PANEL = {panel_buffer, 512, 512};
 int copper_dirty, panel_dirty;
 int panel_width[2];
 unsigned char scene_part;
-float step = 1.0f;
+float step = 1.0f, pace = 1.0f, motion_step = 1.0f;
 
 int motion_phase;
 float spin_z, spin_y, spin_x, spin_step[3];
@@ -75,7 +75,7 @@ void plot_green(int x, int y, int r, int g, int b) { scene_motionvec_plot(x, y, 
 
 void fade_in_step() {
   if (!alpha_fade_in) return;
-  object_alpha += 4.0f * step;
+  object_alpha += 4.0f * motion_step;
   if (scene_round(object_alpha) >= 255) {
     object_alpha = 255.0f;
     alpha_fade_in = 0;
@@ -139,13 +139,13 @@ void scene_motionvec_object() {
   std::memset(object_buffer, 0, sizeof object_buffer);
   if (scene_part == 0) {
     if (scene_round(object_scale) < 308)
-      object_scale += 4.0f * step;
+      object_scale += 4.0f * pace;
     else
       object_scale = 308.0f;
     object_top = 100.0f + drop_clock * 2.0f * 0.8660254f - 0.0005f * 9.81f * drop_clock * drop_clock;
     if (fullscreen) object_top += depth_offset + 8.0f;
-    drop_clock += 2.72f * step;
-    object_depth -= 48.0f * step;
+    drop_clock += 2.72f * pace;
+    object_depth -= 48.0f * pace;
     if (scene_round(object_depth) <= (int)(PHASE_DEPTH - depth_offset)) {
       object_depth = PHASE_DEPTH - depth_offset;
       scene_part = 1;
@@ -168,7 +168,7 @@ void scene_motionvec_object() {
     scene_draw_line_green((int)px[a] + 160, (int)py[a] + top, (int)px[b] + 160, (int)py[b] + top, plot_green);
   }
   if (alpha_fade_out) {
-    object_alpha -= 4.0f * step;
+    object_alpha -= 4.0f * motion_step;
     if (object_alpha <= 0.0f) {
       object_alpha = 0.0f;
       alpha_fade_out = 0;
@@ -185,16 +185,17 @@ void scene_motionvec_object() {
     scene_motionvec_next_phase();
     float* angles[3] = {&spin_z, &spin_y, &spin_x};
     for (int a = 0; a < 3; a++) {
-      *angles[a] += spin_step[a] * step;
+      *angles[a] += spin_step[a] * motion_step;
       if (*angles[a] > 360.0f) *angles[a] = 0.0f;
     }
-    if (object_index == 1) scene_motionvec_swing(step);
+    if (object_index == 1) scene_motionvec_swing(motion_step);
   }
 }
 
 void scene_motionvec_setup() {
   scene_part = 0;
-  step = 1.0f;
+  step = pace = 1.0f;
+  motion_step = motionvec_data->pacing.motion_rate;
   std::memset(copper_buffer, 0, sizeof copper_buffer);
   std::memset(object_buffer, 0, sizeof object_buffer);
   std::memset(panel_buffer, 0, sizeof panel_buffer);
@@ -229,8 +230,15 @@ void scene_init() {
   scene_motionvec_setup();
 }
 
-int scene_draw() {
+void scene_motionvec_frame_steps() {
+  const MotionvecPacing& p = motionvec_data->pacing;
   step = fast_frame ? frame_speed : 1.0f;
+  pace = p.follows_speed ? frame_speed : step;
+  motion_step = p.motion_rate * pace;
+}
+
+int scene_draw() {
+  scene_motionvec_frame_steps();
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   if (scene_part == 1 || scene_part == 2) scene_motionvec_stars_fade();
   if (scene_part <= 1) {

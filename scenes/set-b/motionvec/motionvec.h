@@ -46,9 +46,21 @@ struct MotionObject {
 extern const MotionObject MV_OBJECTS[2];
 extern const unsigned char MV_STAR_CLASSES[MV_STARS];
 
-// One option row: maximum 0 is an on/off option.
+// One option row: maximum 0 is an on/off option; a blank row (a line of
+// text between options) reacts to nothing.
 struct MenuOptionDef {
   unsigned value, minimum, maximum;
+  unsigned blank;
+};
+
+// How fast a title moves: by the step (frame_speed while fast_frame is set,
+// else 1.0) or by frame_speed whatever fast_frame says, and the multiples of
+// that pace for the object's fades, turns and swing and the letters' wobble,
+// for the star levels' rise in stage 1, and (of the step) for the information
+// page's fades.
+struct MotionvecPacing {
+  int follows_speed;
+  float motion_rate, star_rise, page_fade;
 };
 
 struct MotionvecData {
@@ -72,6 +84,7 @@ struct MotionvecData {
   const unsigned char* letter_glyphs;   // 46 glyphs of 16 x 16, 736 bytes a row
   const char* letter_word;              // six characters of the copper charset
   const unsigned char* band_mask;       // 320 x 5
+  MotionvecPacing pacing;
 };
 extern const MotionvecData* motionvec_data;
 
@@ -82,7 +95,11 @@ extern const RgbaBuffer COPPER, OBJECT, PANEL;
 extern int copper_dirty, panel_dirty;
 extern int panel_width[2];  // texture columns shown, and their width on screen
 extern unsigned char scene_part;
-extern float step;
+// This frame's step, the title's pace (the step or frame_speed) and the
+// object's motion step (its pace times its motion rate).
+extern float step, pace, motion_step;
+// The frame's three steps from frame_speed and fast_frame.
+void scene_motionvec_frame_steps();
 
 // ---------------------------------------------------------------- the object
 

@@ -107,14 +107,14 @@ void scene_motionvec_draw_stars(float speed) {
 }
 
 void scene_motionvec_stars_fade() {
-  scene_motionvec_draw_stars(step);
+  scene_motionvec_draw_stars(pace);
   if (scene_part == 1) scene_motionvec_star_levels_step();
 }
 
 void scene_motionvec_star_levels_step() {
   for (int i = 0; i < MV_STAR_LEVELS; i++) {
     if (star_levels[i] < STAR_TARGETS[i])
-      star_levels[i] += step;
+      star_levels[i] += motionvec_data->pacing.star_rise * pace;
     else
       star_levels[i] = STAR_TARGETS[i];
   }
@@ -182,8 +182,8 @@ void scene_motionvec_wobble() {
     if (scene_round(letter_y_phase[k]) > 359) letter_y_phase[k] = 0.0f;
     letter_x[k] = x_wave[(int)letter_x_phase[k]] + BASE_X[k];
     letter_y[k] = (y_wave[(int)letter_y_phase[k]] * wobble_scale) / 256 - letter_lift;
-    letter_x_phase[k] += 2.0f * step;
-    letter_y_phase[k] += step;
+    letter_x_phase[k] += 2.0f * motion_step;
+    letter_y_phase[k] += motion_step;
     letter_x[k] *= 2;
     letter_y[k] *= 2;
   }
@@ -233,7 +233,7 @@ void scene_motionvec_copper_advance() {
 void scene_motionvec_band_fade() {
   if (band_hold) return;
   if (band_countdown >= 0.0f) {
-    band_countdown -= step;
+    band_countdown -= pace;
   } else {
     band_countdown = 5.0f;
     band_level++;

@@ -39,6 +39,7 @@ void format_value(int row) {
 }
 
 void print_value(int row) {
+  if (motionvec_data->options[row].blank) return;
   char text[4];
   scene_motionvec_value_text(row, text);
   int line = motionvec_data->first_option_line + row;
@@ -137,6 +138,7 @@ void scene_motionvec_option_up(int row) {
   if (row < 0 || row >= motionvec_data->option_count) return;
   const MenuOptionDef& o = motionvec_data->options[row];
   last_option = row;
+  if (o.blank) return;
   if (!o.maximum) {
     option_on[row] = 1;
   } else {
@@ -150,6 +152,7 @@ void scene_motionvec_option_down(int row) {
   if (row < 0 || row >= motionvec_data->option_count) return;
   const MenuOptionDef& o = motionvec_data->options[row];
   last_option = row;
+  if (o.blank) return;
   if (!o.maximum) {
     option_on[row] = 0;
   } else {
@@ -172,14 +175,14 @@ void scene_motionvec_info_page() {
     panel_width[0] = panel_width[1] = 416;
     centre_x = (window_width - 416) / 2;
     page_fade_in = 1;
-    object_alpha = 2.0f * step;
+    object_alpha = motionvec_data->pacing.page_fade * step;
     if (object_alpha >= 255.0f) {
       object_alpha = 255.0f;
       page_fade_in = 0;
     }
     panel_dirty = 1;
   } else if (page_fade_in) {
-    object_alpha += 2.0f * step;
+    object_alpha += motionvec_data->pacing.page_fade * step;
     if (object_alpha >= 255.0f) {
       object_alpha = 255.0f;
       page_fade_in = 0;
@@ -187,7 +190,7 @@ void scene_motionvec_info_page() {
     panel_dirty = 1;
   }
   if (page_fade_out) {
-    object_alpha -= 2.0f * step;
+    object_alpha -= motionvec_data->pacing.page_fade * step;
     if (object_alpha <= 0.0f) {
       object_alpha = 0.0f;
       page_fade_out = 0;

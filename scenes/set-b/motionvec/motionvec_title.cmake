@@ -4,11 +4,16 @@
 # tune of the tune kit, a data library (so the scene tests can load every
 # member's data) and the program.
 #
-#   motionvec_title(NUMBER 087 TUNE_SIZE bytes COPPER_LENGTHS a b c
-#                   PANEL_GLYPHS MENU|PAGE FIRST_OPTION_LINE n [REPRINT_ALL]
+#   motionvec_title(NUMBER 087 TUNE_SIZE bytes [TUNE_SEED seed] COPPER_LENGTHS a b c
+#                   PANEL_GLYPHS MENU|PAGE FIRST_OPTION_LINE n [REPRINT_ALL] [FAST_MOTION]
 #                   MENU_TOP windowed full PAGE_LINES n WORD "six letters"
-#                   BAND_TEXT "..." OPTIONS value:minimum:maximum ...)
-# An option with maximum 0 is an on/off option; the leave line follows them.
+#                   BAND_TEXT "..." OPTIONS value:minimum:maximum|blank ...)
+# An option with maximum 0 is an on/off option, a blank one a line of text
+# between options that reacts to nothing; the leave line follows them.
+# FAST_MOTION: the drop-in, the stars and the credit band follow frame_speed
+# whatever fast_frame says, the object and the letters move 1.5 times as fast,
+# the star levels rise twice as fast and the page fades at 2.5 a step.
+# TUNE_SEED (the title's name when not given) picks the tune the kit composes.
 # Sources in data/titles/remake-NNN/: copper1.txt to copper3.txt (one line
 # each), panel.txt (29 lines of 40 characters) and page.txt (PAGE_LINES lines
 # of 52 characters).
@@ -17,8 +22,8 @@ set(MOTIONVEC_COPPER_CHARSET "abcdefghijklmnopqrstuvwxyz0123456789:?!@(),-. ")
 set(MOTIONVEC_MENU_CHARSET "abcdefghijklmnopqrstuvwxyz0123456789.:! ")
 set(MOTIONVEC_PAGE_CHARSET "abcdefghijklmnopqrstuvwxyz0123456789.,!()/: ?-+=@")
 function(motionvec_title)
-  cmake_parse_arguments(V "REPRINT_ALL"
-    "NUMBER;TUNE_SIZE;PANEL_GLYPHS;FIRST_OPTION_LINE;PAGE_LINES;WORD;BAND_TEXT"
+  cmake_parse_arguments(V "REPRINT_ALL;FAST_MOTION"
+    "NUMBER;TUNE_SIZE;TUNE_SEED;PANEL_GLYPHS;FIRST_OPTION_LINE;PAGE_LINES;WORD;BAND_TEXT"
     "COPPER_LENGTHS;MENU_TOP;OPTIONS" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
@@ -47,7 +52,10 @@ function(motionvec_title)
   string(TOUPPER ${MOTIONVEC_COPPER_CHARSET} capitals)
   remake_font(OUTPUT letter_glyphs.bin FONT brimel16 ARGS --charset ${capitals} --blank-missing --layout strip)
   remake_logo(OUTPUT band.idx FONT brimel6 PALETTE band.pal ARGS --text ${V_BAND_TEXT} --size 320x5 --format indexed)
-  remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${V_TUNE_SIZE})
+  if(NOT V_TUNE_SEED)
+    set(V_TUNE_SEED ${name})
+  endif()
+  remake_tune(${p}_tune CHIP ym SEED ${V_TUNE_SEED} TITLE "${name}" SIZE ${V_TUNE_SIZE})
 
   set(N ${V_NUMBER})
   set(TUNE_SIZE ${V_TUNE_SIZE})
@@ -63,6 +71,10 @@ function(motionvec_title)
   if(V_REPRINT_ALL)
     set(REPRINT 1)
   endif()
+  set(PACING "0, 1.0f, 1.0f, 2.0f")
+  if(V_FAST_MOTION)
+    set(PACING "1, 1.5f, 2.0f, 2.5f")
+  endif()
   if(V_PANEL_GLYPHS STREQUAL "MENU")
     set(PANEL_SHEET r${V_NUMBER}_menu_glyphs)
     set(PANEL_PITCH 320)
@@ -77,8 +89,12 @@ function(motionvec_title)
   list(LENGTH V_OPTIONS OPTION_COUNT)
   set(OPTIONS "")
   foreach(o ${V_OPTIONS})
-    string(REPLACE ":" "u, " row ${o})
-    string(APPEND OPTIONS "{${row}u}, ")
+    if(o STREQUAL "blank")
+      string(APPEND OPTIONS "{0u, 0u, 0u, 1u}, ")
+    else()
+      string(REPLACE ":" "u, " row ${o})
+      string(APPEND OPTIONS "{${row}u, 0u}, ")
+    endif()
   endforeach()
   configure_file(${MOTIONVEC_TEMPLATES}/motionvec_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${MOTIONVEC_TEMPLATES}/motionvec_main.cpp.in ${gen}/main.cpp @ONLY)

@@ -1,6 +1,7 @@
 // The motion-vector titles run headless through the plain start-up dialog in
 // the 720 x 576 window (scene area 640 x 512 at (40, 32)): the green word
-// drops in for 123 frames, the stars fade in for 238 more, then the menu,
+// drops in for 123 frames, the stars fade in for 238 more (119 in
+// remake-179), then the menu,
 // the red cursor lines, the copper lines and the music start together; a
 // press changes the option under the pointer, a press on the leave line
 // stops the music and fades the green page in, a click on it fades it out
@@ -20,8 +21,14 @@ const int CX = 40, CY = 32;  // (720 - 640) / 2, (576 - 512) / 2
 struct Member {
   const char* number;
   int menu_top, first_line, toggle_row;
+  int stars_frame;    // a frame of the stars' fade-in
+  int page_fade;      // frames of the page's fade out
+  double music_from;  // seconds into the WAV: the menu and its music start
 };
-const Member MEMBERS[] = {{"087", 108, 4, 3}, {"118", 152, 7, 2}};
+// remake-179 moves faster: its stars take 119 frames, its page fades in 102.
+const Member MEMBERS[] = {{"087", 108, 4, 3, 300, 128, 6.27},
+                          {"118", 152, 7, 2, 300, 128, 6.27},
+                          {"179", 193, 10, 0, 200, 102, 4.28}};
 const unsigned MENU_WHITE = 0xDDDDFF;
 
 std::string program(const Member& m) { return std::string(TITLES_BIN) + "/remake-" + m.number; }
@@ -39,7 +46,7 @@ TEST(MotionvecRun, ActsMenuPageEndingAndMusic) {
   for (const Member& m : MEMBERS) {
     SCOPED_TRACE(m.number);
     const std::string tag = std::string("remake-") + m.number;
-    const int frames[] = {60, 300, 415, 430, 640, 827, 828};
+    const int frames[] = {60, m.stars_frame, 415, 430, 640, 699 + m.page_fade, 700 + m.page_fade};
     std::string shots, wav = tmp_path(tag + ".wav");
     std::vector<std::string> files{wav};
     for (int f : frames) {
@@ -104,12 +111,13 @@ TEST(MotionvecRun, ActsMenuPageEndingAndMusic) {
     // Its last frame has faded out.
     EXPECT_EQ(count_rgb(p[5], shifted(all, dy), 0x00FF00), 0);
 
-    // The music: none before the menu (frame 361 is 6.27 s into the WAV),
-    // then until the leave press (frame 500, 8.58 s).
+    // The music: none before the menu (frame 361 is 6.27 s into the WAV,
+    // remake-179's frame 242 4.28 s), then until the leave press (frame 500,
+    // 8.58 s).
     Wav wv;
     ASSERT_TRUE(wv.load(wav));
-    EXPECT_EQ(wv.rms_at(0.0, 6.0), 0.0);
-    EXPECT_GT(wv.rms_at(6.5, 1.5), 100.0);
+    EXPECT_EQ(wv.rms_at(0.0, m.music_from - 0.27), 0.0);
+    EXPECT_GT(wv.rms_at(m.music_from + 0.23, 1.5), 100.0);
     EXPECT_EQ(wv.rms_at(9.2, 4.0), 0.0);
   }
 }
@@ -136,8 +144,9 @@ TEST(MotionvecRun, EscapeClosingAndAClick) {
 
 // With vertical sync off the drop-in steps by the speed factor: at 1.5 s a
 // run at 600 frames a second shows the word where the 60 fps run has it. A
-// run at 20 frames a second steps 1.0 a frame (slower, as designed) and
-// still draws its word.
+// run at 20 frames a second steps 1.0 a frame in remake-087 (slower, as
+// designed) and still draws its word; remake-179 follows the speed factor
+// without the fast flag, so its 20 fps run is in step too.
 TEST(MotionvecTiming, DropInStaysInStepAtSixHundred) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   struct {
@@ -145,21 +154,29 @@ TEST(MotionvecTiming, DropInStaysInStepAtSixHundred) {
     const char* automation;
     int frame;
   } runs[] = {{"60", "", 90}, {"600", "fps=600;dialog=503,500;", 900}, {"20", "fps=20;dialog=503,500;", 30}};
-  Box b[3];
-  for (int i = 0; i < 3; i++) {
-    std::string tag = std::string("remake-087-fps") + runs[i].tag;
-    std::string shot = tmp_path(tag + ".png");
-    remove_files({shot});
-    std::string f = std::to_string(runs[i].frame);
-    title_run::Run r = run(program(MEMBERS[0]), std::string(runs[i].automation) + "frames=" + f + ";shot=" + f + ":" + shot, tag);
-    ASSERT_EQ(r.exit_code, 0) << tag << r.err;
-    Picture p;
-    ASSERT_TRUE(p.load(shot)) << tag;
-    b[i] = green_box(p, scene_dy(p, 576));
-    EXPECT_FALSE(b[i].empty()) << tag;
+  for (const Member* m : {&MEMBERS[0], &MEMBERS[2]}) {
+    Box b[3];
+    for (int i = 0; i < 3; i++) {
+      std::string tag = std::string("remake-") + m->number + "-fps" + runs[i].tag;
+      std::string shot = tmp_path(tag + ".png");
+      remove_files({shot});
+      std::string f = std::to_string(runs[i].frame);
+      title_run::Run r = run(program(*m), std::string(runs[i].automation) + "frames=" + f + ";shot=" + f + ":" + shot, tag);
+      ASSERT_EQ(r.exit_code, 0) << tag << r.err;
+      Picture p;
+      ASSERT_TRUE(p.load(shot)) << tag;
+      b[i] = green_box(p, scene_dy(p, 576));
+      EXPECT_FALSE(b[i].empty()) << tag;
+    }
+    EXPECT_NEAR(b[1].y0, b[0].y0, 6) << m->number;
+    EXPECT_NEAR(b[1].x1 - b[1].x0, b[0].x1 - b[0].x0, 6) << m->number;
+    if (m == &MEMBERS[2]) {
+      // Within two of the 20 fps run's steps (some 10 rows each at 1.5 s): its
+      // first frames are timed from the loop's start.
+      EXPECT_NEAR(b[2].y0, b[0].y0, 20);
+      EXPECT_NEAR(b[2].x1 - b[2].x0, b[0].x1 - b[0].x0, 12);
+    }
   }
-  EXPECT_NEAR(b[1].y0, b[0].y0, 6);
-  EXPECT_NEAR(b[1].x1 - b[1].x0, b[0].x1 - b[0].x0, 6);
 }
 
 // Full screen: the 640 x 480 frame, the scene area 16 rows above its top;

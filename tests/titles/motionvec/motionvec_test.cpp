@@ -2,7 +2,8 @@
 // levels that start the menu, the phase machine with its end tests and wrap,
 // the swing of the figure's tip, the copper lines' glyph spacing and pace,
 // the band's cycle, the letters' phase reset, the menu rows and option limits
-// of both members, and the presses, releases and held-button repeats that
+// of the members, remake-179's blank rows and its pace by the speed factor,
+// and the presses, releases and held-button repeats that
 // the window procedure and the main loop take.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 extern const motionvec::MotionvecData motionvec_remake_087;
 extern const motionvec::MotionvecData motionvec_remake_118;
+extern const motionvec::MotionvecData motionvec_remake_179;
 
 using namespace motionvec;
 
@@ -260,7 +262,9 @@ TEST_F(MotionvecTest, PointerPicksTheMenuRow) {
     int y, row;
   } cases[] = {{&motionvec_remake_087, 0, 0},    {&motionvec_remake_087, 121, 0},  {&motionvec_remake_087, 122, 1},
                {&motionvec_remake_087, 415, 21}, {&motionvec_remake_087, 416, 22}, {&motionvec_remake_087, 575, 22},
-               {&motionvec_remake_118, 165, 0},  {&motionvec_remake_118, 250, 7},  {&motionvec_remake_118, 575, 7}};
+               {&motionvec_remake_118, 165, 0},  {&motionvec_remake_118, 250, 7},  {&motionvec_remake_118, 575, 7},
+               {&motionvec_remake_179, 0, 0},    {&motionvec_remake_179, 206, 0},  {&motionvec_remake_179, 207, 1},
+               {&motionvec_remake_179, 318, 8},  {&motionvec_remake_179, 319, 9},  {&motionvec_remake_179, 575, 9}};
   for (auto& c : cases) {
     use(c.data);
     cursor_y = c.y;
@@ -356,6 +360,108 @@ TEST_F(MotionvecTest, MovesAreTakenInTheMenuOnly) {
   scene_part = 1;
   scene_motionvec_mouse(WM_MOUSEMOVE);
   EXPECT_EQ(cursor_y, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// remake-179's ten rows: four switches, a blank row, the level (1 to 18) and
+// the lives (1 to 9), two blank rows and the leave line. A press on a blank
+// row changes nothing, marks nothing for redrawing and stays in the menu; the
+// value pass never writes onto a blank line.
+TEST_F(MotionvecTest, TheTenRowMenuWithBlankRows) {
+  use(&motionvec_remake_179);
+  scene_part = 2;
+  EXPECT_EQ(menu_top, 193);
+  const char* starts[9] = {"off", "off", "off", "off", nullptr, "01 ", "01 ", nullptr, nullptr};
+  for (int r = 0; r < 9; r++)
+    if (starts[r]) EXPECT_EQ(value(r), starts[r]) << r;
+  for (int i = 0; i < 30; i++) scene_motionvec_option_up(5), scene_motionvec_option_up(6);
+  EXPECT_EQ(value(5), "18 ");
+  EXPECT_EQ(value(6), "09 ");
+  for (int i = 0; i < 30; i++) scene_motionvec_option_down(5), scene_motionvec_option_down(6);
+  EXPECT_EQ(value(5), "01 ");
+  EXPECT_EQ(value(6), "01 ");
+  scene_motionvec_menu_text();  // the panel and the last value printed
+  panel_dirty = 0;
+  static unsigned char before[sizeof panel_buffer];
+  std::memcpy(before, panel_buffer, sizeof before);
+  for (int row : {4, 7, 8}) {
+    for (UINT m : {(UINT)WM_LBUTTONDOWN, (UINT)WM_RBUTTONDOWN}) {
+      press(m, 193 + 14 * row + 5);
+      EXPECT_EQ(menu_row, row);
+      EXPECT_EQ(scene_part, 2) << row;
+      EXPECT_EQ(panel_dirty, 0) << row;
+      scene_motionvec_mouse(m == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP);
+    }
+    panel_dirty = 1;  // whatever redraws the panel: the blank line stays blank
+    scene_motionvec_menu_text();
+    EXPECT_EQ(0, std::memcmp(before, panel_buffer, sizeof before)) << row;
+    panel_dirty = 0;
+  }
+  for (int r = 0; r < 4; r++) EXPECT_EQ(option_on[r], 0);
+  press(WM_LBUTTONDOWN, 193 + 14 * 9 + 5);
+  EXPECT_EQ(scene_part, 3) << "row 9 leaves the menu";
+}
+
+// remake-179 moves by the speed factor even without the fast flag: the drop-in
+// and the credit band by it, the object's turns and fades by 1.5 times it (a
+// phase step of 2 turns 3 degrees a frame), the letters' wobble by 3 and 1.5
+// times it, the star levels by twice it; its page fades 2.5 a step.
+TEST_F(MotionvecTest, TheFastMemberFollowsTheSpeedFactor) {
+  struct {
+    const MotionvecData* data;
+    float speed;
+    float pace, motion;
+  } cases[] = {{&motionvec_remake_087, 2.0f, 1.0f, 1.0f}, {&motionvec_remake_179, 1.0f, 1.0f, 1.5f},
+               {&motionvec_remake_179, 2.0f, 2.0f, 3.0f}, {&motionvec_remake_179, 0.1f, 0.1f, 0.15f}};
+  for (auto& c : cases) {
+    use(c.data);
+    frame_speed = c.speed;
+    scene_motionvec_frame_steps();
+    EXPECT_FLOAT_EQ(step, 1.0f);
+    EXPECT_FLOAT_EQ(pace, c.pace);
+    EXPECT_FLOAT_EQ(motion_step, c.motion);
+  }
+  // The drop-in at the design rate lands after 123 frames as in remake-087.
+  use(&motionvec_remake_179);
+  scene_motionvec_frame_steps();
+  EXPECT_EQ(drop_in(), 123);
+  // At frame_speed 2.0 without the fast flag in half as many.
+  use(&motionvec_remake_179);
+  frame_speed = 2.0f;
+  scene_motionvec_frame_steps();
+  EXPECT_EQ(drop_in(), 62);
+  // The star levels reach 238 in 119 frames.
+  use(&motionvec_remake_179);
+  scene_motionvec_frame_steps();
+  scene_part = 1;
+  int n = 0;
+  while (scene_part == 1 && n < 1000) scene_motionvec_star_levels_step(), n++;
+  EXPECT_EQ(n, 119);
+  // Phase 1 turns y and x by 2 x 1.5 a frame.
+  use(&motionvec_remake_179);
+  scene_motionvec_frame_steps();
+  drop_in();
+  scene_part = 2;
+  scene_motionvec_object();
+  EXPECT_EQ(motion_phase, 1);
+  EXPECT_FLOAT_EQ(spin_y, 3.0f);
+  scene_motionvec_object();
+  EXPECT_FLOAT_EQ(spin_y, 6.0f);
+  // The letters' phases: 3 and 1.5 a frame.
+  letter_x_phase[0] = letter_y_phase[0] = 0.0f;
+  scene_motionvec_wobble();
+  EXPECT_FLOAT_EQ(letter_x_phase[0], 3.0f);
+  EXPECT_FLOAT_EQ(letter_y_phase[0], 1.5f);
+  // The page fades in 2.5 a step: full after 102 frames.
+  scene_part = 3;
+  int frames = 0;
+  do scene_motionvec_info_page(), frames++;
+  while (page_fade_in && frames < 1000);
+  EXPECT_EQ(frames, 102);
+  EXPECT_EQ(object_alpha, 255.0f);
 }
 
 }  // namespace
