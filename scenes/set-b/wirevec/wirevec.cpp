@@ -79,8 +79,9 @@ void keep_angle(float& angle) {
 
 }  // namespace
 
-void scene_wirevec_init_object() {
-  const WirevecObject* o = wirevec_data->object;
+void scene_wirevec_init_object() { scene_wirevec_load_object(wirevec_data->object); }
+
+void scene_wirevec_load_object(const WirevecObject* o) {
   vertex_count = o->vertex_count;
   edge_count = o->edge_count;
   memcpy(object_vertices, o->vertices, sizeof(Vertex3) * vertex_count);
@@ -127,7 +128,12 @@ void scene_init() {
   scene_wirevec_setup();
 }
 
-void scene_wirevec_clear() { memset(scene_work_buffer, 0, (size_t)strip_row * 512 * 4); }
+void scene_wirevec_clear() { scene_wirevec_clear_rows(strip_row); }
+
+void scene_wirevec_clear_rows(int rows) {
+  if (rows > 512) rows = 512;
+  if (rows > 0) memset(scene_work_buffer, 0, (size_t)rows * 512 * 4);
+}
 
 void scene_put_pixel(int x, int y, int r, int g, int b) {
   if (x < 0 || x >= WIREVEC_SCREEN_WIDTH || y < 0 || y >= WIREVEC_SCREEN_HEIGHT) return;
@@ -204,23 +210,23 @@ void scene_wirevec_put_glyph(int x, int glyph) {
   const unsigned char* font = wirevec_data->font;
   for (int r = 0; r < WIREVEC_GLYPH; r++)
     for (int k = 0; k < WIREVEC_GLYPH; k++)
-      if (x + k >= 0 && x + k < WIREVEC_STRIP_WIDTH - 1)
+      if (x + k >= 0 && x + k < WIREVEC_STRIP_PUT_END)
         scroll_strip[2 * r][x + k] = font[r * WIREVEC_FONT_PITCH + glyph * WIREVEC_GLYPH + k];
 }
 
 void scene_scroll_step() {
   const WirevecData* d = wirevec_data;
   glyph_countdown -= 1;
-  if (glyph_countdown < -WIREVEC_GLYPH) {
+  if (glyph_countdown < -d->glyph_spacing) {
     scene_wirevec_put_glyph(WIREVEC_STRIP_PUT, (unsigned char)d->scroll_text[text_position] - 32);
-    glyph_countdown += WIREVEC_GLYPH;
+    glyph_countdown += d->glyph_spacing;
     text_position += 1;
     if (text_position >= d->scroll_length - 1) {
       text_position = 0;
       glyph_countdown = 0;
     }
   }
-  for (int s = 0; s < WIREVEC_STRIP_ROWS; s++) memmove(scroll_strip[s], scroll_strip[s] + 1, WIREVEC_STRIP_WIDTH - 2);
+  for (int s = 0; s < WIREVEC_STRIP_ROWS; s++) memmove(scroll_strip[s], scroll_strip[s] + 1, (size_t)d->shift_columns);
   scene_wirevec_strip_to_rgba();
 }
 
@@ -235,8 +241,9 @@ void scene_wirevec_strip_to_rgba() {
 }
 
 int scene_draw() {
+  const int plain = wirevec_data->plain_backdrop;
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
-  scene_wirevec_draw_bars();
+  if (!plain) scene_wirevec_draw_bars();
   scene_wirevec_draw_stars();
   scene_wirevec_draw_object();
   scene_scroll_advance(scroll_pacing);
@@ -249,8 +256,10 @@ int scene_draw() {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, WIREVEC_SCREEN_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, scene_work_buffer);
   int cx = centre_x, cy = centre_y, r = strip_row;
   glBegin(GL_QUADS);
-  glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-  scene_rect_vertices_512(0, (float)r, 320, (float)(r + WIREVEC_STRIP_ROWS), cx + 4, cy + 2 * r + 2, cx + 644, cy + 2 * r + 46);
+  if (!plain) {
+    glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+    scene_rect_vertices_512(0, (float)r, 320, (float)(r + WIREVEC_STRIP_ROWS), cx + 4, cy + 2 * r + 2, cx + 644, cy + 2 * r + 46);
+  }
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   scene_rect_vertices_512(0, 0, 320, 256, cx, cy, cx + 640, cy + 512);
   glEnd();

@@ -12,8 +12,9 @@ namespace wirevec {
 
 constexpr int WIREVEC_SCREEN_WIDTH = 320, WIREVEC_SCREEN_HEIGHT = 256;
 constexpr int WIREVEC_STRIP_ROW = 228;             // 212 in full screen
-constexpr int WIREVEC_STRIP_ROWS = 22, WIREVEC_STRIP_WIDTH = 329;
+constexpr int WIREVEC_STRIP_ROWS = 22, WIREVEC_STRIP_WIDTH = 330;
 constexpr int WIREVEC_STRIP_PUT = 320;             // a new glyph's first column
+constexpr int WIREVEC_STRIP_PUT_END = 328;         // glyph columns stay below it
 constexpr int WIREVEC_GLYPH = 8, WIREVEC_GLYPHS = 96;
 constexpr int WIREVEC_FONT_PITCH = WIREVEC_GLYPH * WIREVEC_GLYPHS;  // 768
 constexpr int WIREVEC_STARS = 20;
@@ -30,6 +31,7 @@ struct WirevecObject {
 };
 extern const WirevecObject WIREVEC_PLATE;  // the plate with two openings
 extern const WirevecObject WIREVEC_LOGO;   // the flat letters of remake-092
+extern const WirevecObject WIREVEC_LETTERING;  // the flat lettering at z 50 of the plain-backdrop screen
 
 enum WirevecMusic { WIREVEC_SC68, WIREVEC_XM };
 
@@ -50,6 +52,9 @@ struct WirevecData {
   int tune_size;
   const unsigned char* jingle;           // the start-up dialog's jingle
   int jingle_size;
+  int plain_backdrop;                    // no colour lines, grey bands or scroller shadow: all on black
+  int glyph_spacing;                     // steps from one glyph to the next (8, or 10 with blank columns)
+  int shift_columns;                     // strip bytes 1 .. shift_columns move left a step (327 or 329)
 };
 extern const WirevecData* wirevec_data;
 
@@ -80,8 +85,12 @@ int scene_draw();
 // texture (scene_init and the tests).
 void scene_wirevec_setup();
 void scene_wirevec_init_object();
+// An object's vertices and edges into the scene's tables, white lines.
+void scene_wirevec_load_object(const WirevecObject* object);
 void scene_wirevec_init_stars();
 void scene_wirevec_clear();
+// Rows 0 to rows - 1 of the work buffer cleared (the object's area).
+void scene_wirevec_clear_rows(int rows);
 void scene_put_pixel(int x, int y, int r, int g, int b);
 void scene_wirevec_draw_object();
 void scene_wirevec_move_stars();

@@ -6,14 +6,21 @@
 #   wirevec_title(NUMBER 089 OBJECT PLATE|LOGO SCROLL_LENGTH n
 #                 PROJECTION scale,depth OFFSETS x,y RATES a,b,c START a,b,c
 #                 STARS flat|diagonal COUNTDOWN c MUSIC SC68|XM TUNE_SIZE bytes [SMALL_TUNE]
+#                 [TUNE_SEED seed] [PLAIN_BACKDROP] [GLYPH_SPACING 8|10]
 #                 PICTURE_TEXT "..." "...")
 # SMALL_TUNE: an SC68 tune too small for the full YM routine is composed for
-# the tiny two-voice one.
+# the tiny two-voice one. TUNE_SEED (the title's name when not given) picks
+# the tune the kit composes.
+# PLAIN_BACKDROP: stars, object and scroller on black, without the colour
+# lines, the grey bands and the scroller's shadow.
+# GLYPH_SPACING 10: a glyph every ten steps, the strip shifted whole so that
+# two blank columns follow each glyph (8: the last glyph column repeats).
 # Sources in data/titles/remake-NNN/: scroll.txt (one line of SCROLL_LENGTH characters).
 set(WIREVEC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(wirevec_title)
-  cmake_parse_arguments(W "SMALL_TUNE"
-    "NUMBER;OBJECT;SCROLL_LENGTH;PROJECTION;OFFSETS;RATES;START;STARS;COUNTDOWN;MUSIC;TUNE_SIZE" "PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(W "SMALL_TUNE;PLAIN_BACKDROP"
+    "NUMBER;OBJECT;SCROLL_LENGTH;PROJECTION;OFFSETS;RATES;START;STARS;COUNTDOWN;MUSIC;TUNE_SIZE;TUNE_SEED;GLYPH_SPACING"
+    "PICTURE_TEXT" ${ARGN})
   set(name remake-${W_NUMBER})
   set(p r${W_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -24,15 +31,18 @@ function(wirevec_title)
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout strip --pitch 768)
   scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 000000,204080,000000 OUTPUT picture.bmp
     BACKGROUND 000000 TEXT ${W_PICTURE_TEXT})
+  if(NOT W_TUNE_SEED)
+    set(W_TUNE_SEED ${name})
+  endif()
   if(W_MUSIC STREQUAL "XM")
     set(tune ${gen}/module.xm)
     add_custom_command(OUTPUT ${tune} COMMAND xm-writer ${src}/module.txt ${tune}
       DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
   elseif(W_SMALL_TUNE)
-    remake_jingle(${p}_tune SEED ${name} TITLE "${name}" CHIP ym VARIATIONS 4 SIZE ${W_TUNE_SIZE})
+    remake_jingle(${p}_tune SEED ${W_TUNE_SEED} TITLE "${name}" CHIP ym VARIATIONS 4 SIZE ${W_TUNE_SIZE})
     set(tune ${${p}_tune_SC68})
   else()
-    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${W_TUNE_SIZE})
+    remake_tune(${p}_tune CHIP ym SEED ${W_TUNE_SEED} TITLE "${name}" SIZE ${W_TUNE_SIZE})
     set(tune ${${p}_tune_SC68})
   endif()
 
@@ -44,6 +54,16 @@ function(wirevec_title)
   string(REPLACE ";" "," OFFSETS "${W_OFFSETS}")
   string(REPLACE ";" "," RATES "${W_RATES}")
   string(REPLACE ";" "," START "${W_START}")
+  set(PLAIN 0)
+  if(W_PLAIN_BACKDROP)
+    set(PLAIN 1)
+  endif()
+  set(SPACING 8)
+  set(SHIFT 327)
+  if(W_GLYPH_SPACING EQUAL 10)
+    set(SPACING 10)
+    set(SHIFT 329)
+  endif()
   if(W_STARS STREQUAL "diagonal")
     set(DIAGONAL 1)
   else()

@@ -15,12 +15,18 @@ using namespace title_run;
 
 namespace {
 
+enum Object { PLATE, LETTERS, LETTERING };
 struct Member {
   const char* name;
-  bool plate;       // the wire plate (the object whose frame-one corners are checked)
+  Object object;    // the wire plate and the lettering have their frame-one points checked
   int reload;       // the scroller's timed countdown start and reload
+  bool plain;       // on black: no colour lines, bands or scroller shadow
+  int spacing;      // steps from one glyph to the next
 };
-const Member MEMBERS[] = {{"remake-089", true, 1}, {"remake-113", true, 1}, {"remake-092", false, 2}};
+const Member MEMBERS[] = {{"remake-089", PLATE, 1, false, 8},
+                          {"remake-113", PLATE, 1, false, 8},
+                          {"remake-092", LETTERS, 2, false, 8},
+                          {"remake-187", LETTERING, 1, true, 10}};
 
 const int CX = 40, CY = 32;  // scene offset, windowed
 const int LINE_X = 5;        // left of the scene area: only lines and bands
@@ -83,40 +89,60 @@ TEST_P(WirevecRun, LinesBandsObjectAndScrollerInStepAtThreeRates) {
   Picture p1 = shot(s1), p60 = shot(s60), p58 = shot(s58), p120 = shot(s120), pf = shot(fast), ps = shot(slow);
   int dy = scene_dy(p1, 576);
 
-  // The lines span the whole window width, with the bars of frame one.
-  for (const LineColour& l : FRAME_ONE_LINES) {
-    EXPECT_EQ(p1.pixel(LINE_X, line_row(l.line, CY, dy)), l.rgb) << "line " << l.line;
-    EXPECT_EQ(p1.pixel(p1.width - 3, line_row(l.line, CY, dy)), l.rgb) << "line " << l.line;
+  const Member& m = GetParam();
+  if (m.plain) {
+    // On black: nothing but white (stars, wire and scroller) anywhere.
+    int coloured = 0;
+    for (const Picture* p : {&p1, &p60, &p120})
+      coloured += count_where(*p, Box{0, 0, p->width, p->height}, [](unsigned c) { return c != 0 && c != 0xFFFFFFu; });
+    EXPECT_EQ(coloured, 0);
+    for (int y = CY + 4 + dy; y < CY + 506 + dy; y += 3) EXPECT_EQ(p1.pixel(LINE_X, y), 0u) << y;
+  } else {
+    // The lines span the whole window width, with the bars of frame one.
+    for (const LineColour& l : FRAME_ONE_LINES) {
+      EXPECT_EQ(p1.pixel(LINE_X, line_row(l.line, CY, dy)), l.rgb) << "line " << l.line;
+      EXPECT_EQ(p1.pixel(p1.width - 3, line_row(l.line, CY, dy)), l.rgb) << "line " << l.line;
+    }
+    // The three grey bands below them.
+    EXPECT_EQ(p1.pixel(LINE_X, CY + 434 + dy), 0x444444u);
+    EXPECT_EQ(p1.pixel(LINE_X, CY + 441 + dy), 0x444444u);
+    EXPECT_EQ(p1.pixel(LINE_X, CY + 442 + dy), 0x777777u);
+    EXPECT_EQ(p1.pixel(LINE_X, CY + 497 + dy), 0x777777u);
+    EXPECT_EQ(p1.pixel(LINE_X, CY + 498 + dy), 0x333333u);
+    EXPECT_EQ(p1.pixel(LINE_X, CY + 505 + dy), 0x333333u);
+    EXPECT_EQ(p1.pixel(LINE_X, CY + 506 + dy), 0u);
   }
-  // The three grey bands below them.
-  EXPECT_EQ(p1.pixel(LINE_X, CY + 434 + dy), 0x444444u);
-  EXPECT_EQ(p1.pixel(LINE_X, CY + 441 + dy), 0x444444u);
-  EXPECT_EQ(p1.pixel(LINE_X, CY + 442 + dy), 0x777777u);
-  EXPECT_EQ(p1.pixel(LINE_X, CY + 497 + dy), 0x777777u);
-  EXPECT_EQ(p1.pixel(LINE_X, CY + 498 + dy), 0x333333u);
-  EXPECT_EQ(p1.pixel(LINE_X, CY + 505 + dy), 0x333333u);
-  EXPECT_EQ(p1.pixel(LINE_X, CY + 506 + dy), 0u);
 
+  // Frame one: the lettering unturned, seen through 150 / (50 - 160) from
+  // (160, 100): its points 0 (-45, -10) at (99, 113) and 2 (-35, 10) at
+  // (113, 87), mirrored in x.
+  if (m.object == LETTERING) {
+    EXPECT_EQ(p1.pixel(CX + 2 * 99, CY + 2 * 113 + dy), 0xFFFFFFu);
+    EXPECT_EQ(p1.pixel(CX + 2 * 113, CY + 2 * 87 + dy), 0xFFFFFFu);
+  }
   // Frame one: the plate unturned, its front corners at 160 -+ 68, 100 -+ 68.
-  if (GetParam().plate) {
+  if (m.object == PLATE) {
     EXPECT_EQ(p1.pixel(CX + 2 * 92, CY + 2 * 32 + dy), 0xFFFFFFu);
     EXPECT_EQ(p1.pixel(CX + 2 * 228 + 1, CY + 2 * 168 + 1 + dy), 0xFFFFFFu);
     for (int y = CY + 2 * 130 + dy; y < CY + 2 * 134 + dy; y++)  // inside the slot: no wire
       for (int x = CX + 2 * 160 - 4; x < CX + 2 * 160 + 4; x++) EXPECT_NE(p1.pixel(x, y), 0xFFFFFFu) << x << "," << y;
   }
 
-  // The scroller: two steps a frame, the first glyph written on the ninth step
-  // at column 320 and shifted once, so after frame F it starts at
-  // 320 - (2F - 8) plus its first ink column (0..7); nothing before.
+  // The scroller: two steps a frame, the first glyph written on step S + 1 (S
+  // the glyph spacing) at column 320 and shifted once, so after frame F it
+  // starts at 320 - (2F - S) plus its first ink column (0..7); nothing before.
+  const int S = m.spacing;
   EXPECT_EQ(scroller_left(p1, 228, CY, dy), -1);
   int l60 = scroller_left(p60, 228, CY, dy), l120 = scroller_left(p120, 228, CY, dy);
-  EXPECT_GE(l60, CX + 2 * (320 - 112));
-  EXPECT_LE(l60, CX + 2 * (320 - 112 + 7));
+  EXPECT_GE(l60, CX + 2 * (320 - (120 - S)));
+  EXPECT_LE(l60, CX + 2 * (320 - (120 - S) + 7));
   EXPECT_EQ(l120, l60 - 2 * 120);
   // Its black shadow 4 and 2 pixels off.
-  int black = 0;
-  for (int y = CY + 2 * 228 + dy; y < CY + 2 * 228 + 46 + dy; y++) black += p120.pixel(l120 + 4, y) == 0u;
-  EXPECT_GT(black, 0);
+  if (!m.plain) {
+    int black = 0;
+    for (int y = CY + 2 * 228 + dy; y < CY + 2 * 228 + 46 + dy; y++) black += p120.pixel(l120 + 4, y) == 0u;
+    EXPECT_GT(black, 0);
+  }
 
   // Time-scaled runs: with vertical sync off the first frame moves by its own
   // (near zero) time, each later one by 60 x its time. The bars of frame 600 at
@@ -130,8 +156,8 @@ TEST_P(WirevecRun, LinesBandsObjectAndScrollerInStepAtThreeRates) {
   int reload = GetParam().reload;
   int most = 600 / (4 * reload), fewest = 600 / (4 * reload + 1);
   int lf = scroller_left(pf, 228, CY, dy);
-  EXPECT_GE(lf, CX + 2 * (320 - (most - 8)));
-  EXPECT_LE(lf, CX + 2 * (320 - (fewest - 8) + 7));
+  EXPECT_GE(lf, CX + 2 * (320 - (most - S)));
+  EXPECT_LE(lf, CX + 2 * (320 - (fewest - S) + 7));
   for (int k = 0; k < 100; k++) {
     EXPECT_EQ(pf.pixel(LINE_X, line_row(k, CY, dy)), p60.pixel(LINE_X, line_row(k, CY, dy))) << "line " << k;
     EXPECT_EQ(ps.pixel(LINE_X, line_row(k, CY, dy)), p58.pixel(LINE_X, line_row(k, CY, dy))) << "line " << k;
@@ -160,13 +186,14 @@ TEST_P(WirevecRun, FullScreenMovesBandsAndScrollerUp) {
   int dy = scene_dy(p, 480);
   bool refused = r.err.find("Fullscreen Mode Is Not Supported") != std::string::npos;
   int cy = refused ? -16 : 0, bands = refused ? cy : -32, strip = refused ? 228 : 212;
-  EXPECT_EQ(p.pixel(LINE_X, bands + 434 + dy), 0x444444u);
-  EXPECT_EQ(p.pixel(LINE_X, bands + 442 + dy), 0x777777u);
-  EXPECT_EQ(p.pixel(LINE_X, bands + 474 + dy), 0x777777u);
+  const bool plain = GetParam().plain;
+  EXPECT_EQ(p.pixel(LINE_X, bands + 434 + dy), plain ? 0u : 0x444444u);
+  EXPECT_EQ(p.pixel(LINE_X, bands + 442 + dy), plain ? 0u : 0x777777u);
+  EXPECT_EQ(p.pixel(LINE_X, bands + 474 + dy), plain ? 0u : 0x777777u);
   EXPECT_EQ(p.pixel(LINE_X, line_row(1, cy, dy)), 0u);  // line 1 lies between two groups at frame 60
-  int left = scroller_left(p, strip, cy, dy);
-  EXPECT_GE(left, 2 * (320 - 112));
-  EXPECT_LE(left, 2 * (320 - 112 + 7));
+  int left = scroller_left(p, strip, cy, dy), S = GetParam().spacing;
+  EXPECT_GE(left, 2 * (320 - (120 - S)));
+  EXPECT_LE(left, 2 * (320 - (120 - S) + 7));
 }
 
 TEST_P(WirevecRun, EndsOnCloseEscapeAndALeftClick) {

@@ -13,6 +13,7 @@
 extern const wirevec::WirevecData wirevec_remake_089;
 extern const wirevec::WirevecData wirevec_remake_092;
 extern const wirevec::WirevecData wirevec_remake_113;
+extern const wirevec::WirevecData wirevec_remake_187;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -72,16 +73,18 @@ TEST_P(WirevecTest, ScrollerPacingIsTwoStepsAtKTwoAndAHalf) {
   EXPECT_EQ((int)strlen(wirevec_data->scroll_text), wirevec_data->scroll_length - 1);
 }
 
-// The first glyph enters on the ninth step, one every 8 steps after; after the
-// last character the text restarts with countdown 0, so the next pass's first
-// glyph comes 9 steps later. Glyph rows go to every other strip row.
+// The first glyph enters on step S + 1 (S the glyph spacing: 8, or 10), one
+// every S steps after; after the last character the text restarts with
+// countdown 0, so the next pass's first glyph comes S + 1 steps later. Glyph
+// rows go to every other strip row.
 TEST_P(WirevecTest, GlyphsEnterEveryEightStepsAndTheTextRestarts) {
-  for (int s = 0; s < 8; s++) scene_scroll_step();
+  const int S = wirevec_data->glyph_spacing;
+  for (int s = 0; s < S; s++) scene_scroll_step();
   EXPECT_TRUE(strip_empty());
   EXPECT_EQ(text_position, 0);
   scene_scroll_step();
   EXPECT_EQ(text_position, 1);
-  for (int s = 0; s < 8 * 4; s++) scene_scroll_step();
+  for (int s = 0; s < S * 4; s++) scene_scroll_step();
   EXPECT_EQ(text_position, 5);
   for (int row = 1; row < WIREVEC_STRIP_ROWS; row += 2)
     for (int x = 0; x < WIREVEC_STRIP_WIDTH; x++) ASSERT_EQ(scroll_strip[row][x], 0) << row << "," << x;
@@ -90,10 +93,10 @@ TEST_P(WirevecTest, GlyphsEnterEveryEightStepsAndTheTextRestarts) {
 
   int last = wirevec_data->scroll_length - 1;
   while (text_position != last - 1) scene_scroll_step();
-  for (int s = 0; s < 8; s++) scene_scroll_step();
+  for (int s = 0; s < S; s++) scene_scroll_step();
   EXPECT_EQ(text_position, 0);
   EXPECT_EQ(glyph_countdown, 0);
-  for (int s = 0; s < 8; s++) scene_scroll_step();
+  for (int s = 0; s < S; s++) scene_scroll_step();
   EXPECT_EQ(text_position, 0);
   scene_scroll_step();
   EXPECT_EQ(text_position, 1);
@@ -102,7 +105,7 @@ TEST_P(WirevecTest, GlyphsEnterEveryEightStepsAndTheTextRestarts) {
 // The strip's visible columns become white or transparent pixels of the
 // scroller rows; the glyph written at column 320 shows one column a step.
 TEST_P(WirevecTest, StripRowsBecomeWhiteOnTransparentBlack) {
-  for (int s = 0; s < 9 + 40; s++) scene_scroll_step();
+  for (int s = 0; s < wirevec_data->glyph_spacing + 1 + 40; s++) scene_scroll_step();
   int ink = first_ink();
   ASSERT_GE(ink, 320 - 41);
   ASSERT_LE(ink, 320 - 41 + 7);
@@ -132,6 +135,56 @@ TEST_P(WirevecTest, ObjectIsProjectedAndTurnsByTheSpeedFactor) {
   scene_wirevec_draw_object();
   EXPECT_EQ(object_angles[2], 0.0f);  // above 360: back to 0
   EXPECT_FLOAT_EQ(object_angles[0], -4.5f);
+}
+
+// A step moves the strip left: with eight-pixel spacing the glyph's last
+// column (327) keeps its value, with ten-pixel spacing the whole strip moves
+// and blank columns follow the glyph.
+TEST_P(WirevecTest, TheShiftRepeatsTheLastColumnOrBringsInBlanks) {
+  const bool whole = wirevec_data->glyph_spacing == 10;
+  EXPECT_EQ(wirevec_data->shift_columns, whole ? 329 : 327);
+  for (int x = WIREVEC_STRIP_PUT; x < WIREVEC_STRIP_PUT_END; x++) scroll_strip[0][x] = 1;
+  glyph_countdown = 0;
+  for (int step = 1; step <= 3; step++) {
+    scene_scroll_step();
+    for (int x = WIREVEC_STRIP_PUT - step; x < WIREVEC_STRIP_PUT_END - step; x++) ASSERT_EQ(scroll_strip[0][x], 1) << x;
+    for (int x = WIREVEC_STRIP_PUT_END - step; x < WIREVEC_STRIP_PUT_END; x++)
+      EXPECT_EQ(scroll_strip[0][x], whole ? 0 : 1) << step << " " << x;
+    EXPECT_EQ(scroll_strip[0][WIREVEC_STRIP_WIDTH - 1], 0);
+  }
+  // A glyph never writes at or beyond column 328.
+  scene_wirevec_put_glyph(WIREVEC_STRIP_PUT + 4, 33);
+  for (int r = 0; r < WIREVEC_STRIP_ROWS; r++)
+    for (int x = WIREVEC_STRIP_PUT_END; x < WIREVEC_STRIP_WIDTH; x++) ASSERT_EQ(scroll_strip[r][x], 0) << r << "," << x;
+}
+
+// remake-187's lettering, every point at z 50, is drawn unturned on frame
+// one; its three angles fall by 1.5, 0.5 and 0.5 a frame unit and are never
+// set back to 0 (a falling angle stays within one turn).
+TEST_P(WirevecTest, TheLetteringTurnsWithFallingAngles) {
+  if (wirevec_data->object != &WIREVEC_LETTERING) GTEST_SKIP() << "the lettering's member";
+  EXPECT_EQ(wirevec_data->plain_backdrop, 1);
+  scene_wirevec_draw_object();
+  const WirevecObject& o = WIREVEC_LETTERING;
+  EXPECT_EQ(o.vertex_count, 30);
+  EXPECT_EQ(o.edge_count, 22);
+  for (int e = 0; e < o.edge_count; e++)
+    for (int end = 0; end < 2; end++) {
+      const Vertex3& v = o.vertices[o.edges[e][end]];
+      ASSERT_EQ(v.z, 50.0f);
+      int x = (int)(150.0f * -v.x / (v.z - 160.0f)) + 160, y = (int)(150.0f * v.y / (v.z - 160.0f)) + 100;
+      EXPECT_TRUE(white(x, y)) << "edge " << e << " end " << end;
+    }
+  EXPECT_FLOAT_EQ(object_angles[0], -1.5f);
+  EXPECT_FLOAT_EQ(object_angles[1], -0.5f);
+  EXPECT_FLOAT_EQ(object_angles[2], -0.5f);
+  float previous = object_angles[0];
+  for (int f = 0; f < 2000; f++) {
+    scene_wirevec_draw_object();
+    for (float a : object_angles) ASSERT_TRUE(a < 0.0f && a >= -360.0f) << f << " " << a;
+    if (object_angles[0] > previous) EXPECT_NEAR(object_angles[0], previous - 1.5f + 360.0f, 0.01f) << f;
+    previous = object_angles[0];
+  }
 }
 
 // remake-092's letters start turned by -45 degrees in the x-z plane, seen
@@ -244,6 +297,8 @@ TEST_P(WirevecTest, FramesAtManySpeedsStayInsideTheBuffers) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, WirevecTest, ::testing::Values(&wirevec_remake_089, &wirevec_remake_092, &wirevec_remake_113));
+INSTANTIATE_TEST_SUITE_P(Titles, WirevecTest,
+                         ::testing::Values(&wirevec_remake_089, &wirevec_remake_092, &wirevec_remake_113,
+                                           &wirevec_remake_187));
 
 }  // namespace
