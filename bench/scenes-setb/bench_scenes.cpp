@@ -33,7 +33,7 @@
 #include "vumenu.h"
 #include "wirevec.h"
 
-extern const wirevec::WirevecData wirevec_remake_089;
+extern const wirevec::WirevecData wirevec_remake_089, wirevec_remake_187;
 extern const vecpic::VecpicData vecpic_remake_104;
 extern const litvec::LitvecData litvec_remake_099;
 extern const synccube::SynccubeData synccube_remake_080;
@@ -44,7 +44,7 @@ extern const synchook::SynchookData synchook_remake_064;
 extern const picsprite::PicspriteData picsprite_remake_082;
 extern const plasmatext::PlasmatextData plasmatext_remake_142;
 extern const vumenu::VumenuData vumenu_remake_083;
-extern const motionvec::MotionvecData motionvec_remake_087;
+extern const motionvec::MotionvecData motionvec_remake_087, motionvec_remake_179;
 extern const sunburst::SunburstData sunburst_remake_079;
 extern const wipepages::WipepagesData wipepages_remake_088;
 extern const tunnel::TunnelData tunnel_remake_106;
@@ -63,20 +63,24 @@ int sc68host_title_tune_size = 0;
 
 namespace {
 
-void BM_WirevecFrame(benchmark::State& state) {
+// The colour lines (not on remake-187's black), the stars, the object and the scroller.
+void BM_WirevecFrame(benchmark::State& state, const wirevec::WirevecData* data) {
   start_shell();
-  wirevec::wirevec_data = &wirevec_remake_089;
+  wirevec::wirevec_data = data;
   wirevec::scene_wirevec_setup();
   for (auto _ : state) {
-    memset(wirevec::bar_colours, 0, sizeof wirevec::bar_colours);
-    for (int g = 0; g < wirevec::WIREVEC_GROUPS; g++) wirevec::scene_wirevec_cycle_colours(g);
+    if (!data->plain_backdrop) {
+      memset(wirevec::bar_colours, 0, sizeof wirevec::bar_colours);
+      for (int g = 0; g < wirevec::WIREVEC_GROUPS; g++) wirevec::scene_wirevec_cycle_colours(g);
+    }
     wirevec::scene_wirevec_move_stars();
     wirevec::scene_wirevec_draw_object();
     scene_scroll_advance(wirevec::scroll_pacing);
     benchmark::DoNotOptimize(scene_work_buffer[0]);
   }
 }
-BENCHMARK(BM_WirevecFrame);
+BENCHMARK_CAPTURE(BM_WirevecFrame, remake_089, &wirevec_remake_089);
+BENCHMARK_CAPTURE(BM_WirevecFrame, remake_187, &wirevec_remake_187);
 
 void BM_VecpicFrame(benchmark::State& state) {
   start_shell();
@@ -241,16 +245,17 @@ void BM_VumenuFrame(benchmark::State& state) {
 BENCHMARK(BM_VumenuFrame);
 
 // The menu stage: the copper lines, the turning object, the band, the menu's
-// value pass after a change and the letters.
-void BM_MotionvecFrame(benchmark::State& state) {
+// value pass after a change and the letters (remake-179 at its faster pace).
+void BM_MotionvecFrame(benchmark::State& state, const motionvec::MotionvecData* data) {
   start_shell();
-  motionvec::motionvec_data = &motionvec_remake_087;
+  motionvec::motionvec_data = data;
   motionvec::scene_motionvec_setup();
   for (int f = 0; f < 123; f++) motionvec::scene_motionvec_object();
   motionvec::scene_part = 2;
   motionvec::band_hold = 0;
   motionvec::scene_motionvec_menu_text();
   for (auto _ : state) {
+    motionvec::scene_motionvec_frame_steps();
     motionvec::scene_motionvec_copper_advance();
     motionvec::scene_motionvec_object();
     motionvec::scene_motionvec_band_fade();
@@ -260,7 +265,8 @@ void BM_MotionvecFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(motionvec::object_buffer[0]);
   }
 }
-BENCHMARK(BM_MotionvecFrame);
+BENCHMARK_CAPTURE(BM_MotionvecFrame, remake_087, &motionvec_remake_087);
+BENCHMARK_CAPTURE(BM_MotionvecFrame, remake_179, &motionvec_remake_179);
 
 // Both fans traced and filled, and the scroller.
 void BM_SunburstFrame(benchmark::State& state) {
