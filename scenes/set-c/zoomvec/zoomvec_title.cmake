@@ -6,6 +6,7 @@
 #   zoomvec_title(NUMBER 159 CREDITS_LENGTH n GREETINGS_LENGTH n MODULE_SIZE bytes
 #                 PICTURE_TEXT "..." "...")
 # Sources in data/titles/remake-NNN/: credits.txt, greetings.txt, module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(ZOOMVEC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(zoomvec_title)
   cmake_parse_arguments(Z "" "NUMBER;CREDITS_LENGTH;GREETINGS_LENGTH;MODULE_SIZE" "PICTURE_TEXT" ${ARGN})
@@ -17,16 +18,9 @@ function(zoomvec_title)
   remake_text(OUTPUT credits.txt SOURCE ${src}/credits.txt ARGS --width ${Z_CREDITS_LENGTH} --lines 1 --charset-range 32-90)
   remake_text(OUTPUT greetings.txt SOURCE ${src}/greetings.txt ARGS --width ${Z_GREETINGS_LENGTH} --lines 1 --charset-range 32-90)
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-90 --scale 2 --cell 16x20 --layout strip)
-  set(picture)
-  foreach(line ${Z_PICTURE_TEXT})
-    list(APPEND picture --text ${line})
-  endforeach()
-  remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS ${picture} --style chrome --bevel --outline 000040 --copper 000000,002060,000000 --copper-bars 8
-         --copper-height 6 --background 000000 --size 75x110 --format bmp)
-  remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
-  add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
-    DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
+  scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 000000,002060,000000 OUTPUT picture.bmp
+    BACKGROUND 000000 TEXT ${Z_PICTURE_TEXT})
+  scene_title_module(TITLE ${name})
 
   set(N ${Z_NUMBER})
   set(CREDITS_LENGTH ${Z_CREDITS_LENGTH})
