@@ -111,6 +111,44 @@ TEST(ZoomvecTiming, TheLandedPlateStaysInStepAtSixHundredAndTwenty) {
   EXPECT_NEAR(b[2].x1, b[0].x1, 16);
 }
 
+// Full screen: the 704 x 512 picture centred on the 640-pixel frame (from
+// x -32) at its top, the strips 16 picture rows higher, the stars' range 386
+// rows. Where the display refuses the mode, the answer "yes" runs the title
+// windowed at 640 x 480 with the picture centred there (16 rows above the top).
+TEST(ZoomvecRun, FullScreenPlacesThePictureAtTheTop) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  std::string shot = tmp_path("remake-159-full.png");
+  remove_files({shot});
+  title_run::Run r = run(PROGRAM, "dialog=503,500;frames=100;shot=100:" + shot, "remake-159-full");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture p;
+  ASSERT_TRUE(p.load(shot));
+  ASSERT_GE(p.width, 638);
+  const int dy = scene_dy(p, 480);
+  const bool refused = r.err.find("Fullscreen Mode Is Not Supported") != std::string::npos;
+  const int cx = -32, cy = refused ? -16 : 0, rows = refused ? 213 : 197;
+  // Strip 0 after frame 100 as windowed: from picture column 318 plus its ink.
+  int left = -1;
+  for (int x = 0; x < p.width && left < 0; x++)
+    for (int y = cy + 2 * rows + 8; y < cy + 2 * (rows + 20); y++)
+      if (is_text(p.pixel(x, y + dy))) {
+        left = x;
+        break;
+      }
+  EXPECT_GE(left, cx + 2 * 318);
+  EXPECT_LT(left, cx + 2 * (318 + 16));
+  // Nothing of the strips above their first row.
+  int above = 0;
+  for (int y = cy + 2 * rows - 40; y < cy + 2 * rows; y++)
+    for (int x = 0; x < p.width; x++) above += is_text(p.pixel(x, y + dy));
+  EXPECT_EQ(above, 0);
+  // The stars stay within 2 x 0 + 386 rows (a point 2 pixels high).
+  int low_stars = 0;
+  for (int y = 390; y < 480; y++)
+    for (int x = 0; x < p.width; x++) low_stars += is_star(p.pixel(x, y + dy));
+  if (!refused) EXPECT_EQ(low_stars, 0);
+}
+
 TEST(ZoomvecRun, EscapeALeftPressAndClosingEndIt) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   expect_escape_click_close_endings(PROGRAM, "remake-159");
