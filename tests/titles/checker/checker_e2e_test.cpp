@@ -128,7 +128,8 @@ TEST(CheckerFullScreen, ThePageMovesRight) {
 
 TEST(CheckerRun, EscapeAndClosingEnd) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  EXPECT_EQ(escape_and_close_faults(std::string(TITLES_BIN) + "/remake-090", "remake-090"), "");
+  for (const char* n : {"090", "175"})
+    EXPECT_EQ(escape_and_close_faults(std::string(TITLES_BIN) + "/remake-" + n, std::string("remake-") + n), "");
 }
 
 }  // namespace

@@ -140,6 +140,19 @@ TEST(MotionvecRun, EscapeClosingAndAClick) {
     EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
     EXPECT_EQ(r.late_shot, e.late_shot) << e.tag;
   }
+  // remake-179 (its menu comes at frame 242): Escape at once and on its page.
+  for (auto& e : endings) {
+    if (std::string(e.tag) == "page-escape") {
+      EndingRun r = run_ending(program(MEMBERS[2]), "remake-179-page-escape", 300,
+                               "input=260:move:300:570,265:lclick:300:570,280:key:27:down;", 290);
+      EXPECT_EQ(r.exit_code, 27) << r.err;
+      EXPECT_FALSE(r.late_shot);
+      continue;
+    }
+    EndingRun r = run_ending(program(MEMBERS[2]), std::string("remake-179-") + e.tag, e.frames, e.input, e.frames - 10);
+    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
+    EXPECT_EQ(r.late_shot, e.late_shot) << e.tag;
+  }
 }
 
 // With vertical sync off the drop-in steps by the speed factor: at 1.5 s a

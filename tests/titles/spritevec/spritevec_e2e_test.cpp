@@ -184,6 +184,7 @@ TEST(SpritevecRun, FullScreenAndTheEndings) {
   Shape s = logo_shape(p[0], 0);
   EXPECT_NEAR(s.mx, 320, 6);  // the scene from (0, 0)
   expect_escape_click_close_endings(program("127"), "remake-127");
+  expect_escape_click_close_endings(program("149"), "remake-149");
 }
 
 }  // namespace

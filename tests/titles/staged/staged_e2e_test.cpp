@@ -131,7 +131,7 @@ TEST(StagedFullScreen, WaitsForTheStartDelay) {
 
 TEST(StagedRun, EscapeAndClosingEnd) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  EXPECT_EQ(escape_and_close_faults(program("140"), "remake-140"), "");
+  for (const char* n : {"140", "172"}) EXPECT_EQ(escape_and_close_faults(program(n), std::string("remake-") + n), "");
 }
 
 }  // namespace

@@ -157,11 +157,12 @@ TEST(VumenuRun, EscapeClosingAndALeftPress) {
   } endings[] = {{"escape", "input=10:key:27:down;", 27, false},
                  {"click", "input=10:lclick:300:300;", 0, true},
                  {"close", "", 0, true}};
-  for (auto& e : endings) {
-    EndingRun r = run_ending(program(MEMBERS[0]), std::string("remake-083-") + e.tag, 30, e.input, 20);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(r.late_shot, e.late_shot) << e.tag;
-  }
+  for (const Member* m : {&MEMBERS[0], &MEMBERS[7]})
+    for (auto& e : endings) {
+      EndingRun r = run_ending(program(*m), std::string("remake-") + m->number + "-" + e.tag, 30, e.input, 20);
+      EXPECT_EQ(r.exit_code, e.exit_code) << m->number << " " << e.tag << r.err;
+      EXPECT_EQ(r.late_shot, e.late_shot) << m->number << " " << e.tag;
+    }
 }
 
 // Without its MP3 beside it remake-117 ends with exit code 1 before it draws.
