@@ -111,7 +111,7 @@ void scene_litvec_draw_dots() {
 
 void scene_litvec_put_glyph(int x0, int y0, int dx, int dy, int glyph, int r, int g, int b) {
   const unsigned char ink[3] = {(unsigned char)r, (unsigned char)g, (unsigned char)b}, clear[4] = {51, 68, 85, 0};
-  cube_put_glyph(litvec_buffer, litvec_data->font, LITVEC_GLYPHS, x0, y0, dx, dy, glyph, ink, clear);
+  cube_put_glyph(litvec_buffer, litvec_data->font, litvec_data->glyphs, x0, y0, dx, dy, glyph, ink, clear);
 }
 
 void scene_litvec_type_char() {
@@ -119,13 +119,13 @@ void scene_litvec_type_char() {
     litvec_hold = 1;
     shell_timer_start(litvec_hold_timer);
     litvec_column = litvec_line = litvec_count = 0;
-    litvec_page = (litvec_page + 1) % LITVEC_PAGES;
+    litvec_page = (litvec_page + 1) % litvec_data->page_count;
   } else if (litvec_column >= LITVEC_PAGE_COLUMNS) {
     litvec_column = 0;
     litvec_line += 1;
   } else {
     char c = litvec_data->pages[litvec_page * LITVEC_PAGE_CHARS + litvec_count];
-    int glyph = scene_charset_index(c, LITVEC_CHARSET, -1);
+    int glyph = scene_charset_index(c, litvec_data->charset, -1);
     scene_litvec_put_glyph(0, 0, 16 + 8 * litvec_column, 256 + 9 * litvec_line, glyph, 255, 255, 255);
     litvec_count += 1;
     litvec_column += 1;

@@ -15,16 +15,19 @@ using namespace litcube;
 
 constexpr int LITVEC_PAGE_LINES = 10, LITVEC_PAGE_COLUMNS = 36;
 constexpr int LITVEC_PAGE_CHARS = LITVEC_PAGE_LINES * LITVEC_PAGE_COLUMNS;  // 360
-constexpr int LITVEC_PAGES = 3;
+constexpr int LITVEC_MAX_PAGES = 3;
 constexpr int LITVEC_DOT_FRAMES = 160, LITVEC_DOTS = 40864, LITVEC_DOT_COLUMNS = 44;
 constexpr int LITVEC_GLYPHS = 40;
 constexpr int LITVEC_LOGO_WIDTH = 64, LITVEC_LOGO_HEIGHT = 5;
 constexpr float LITVEC_HOLD_SECONDS = 500 * 0.02f, LITVEC_DOT_SECONDS = 0.02f;
-extern const char LITVEC_CHARSET[LITVEC_GLYPHS + 1];
+extern const char LITVEC_CHARSET[LITVEC_GLYPHS + 1];  // the family's own charset and sheet
 
 struct LitvecData {
-  const unsigned char* font;        // 320 x 8 sheet in the order of LITVEC_CHARSET, 1 = set
-  const char* pages;                // three pages of 360 characters
+  const unsigned char* font;        // (8 x glyphs) x 8 sheet in the order of charset, 1 = set
+  const char* pages;                // page_count pages of 360 characters
+  int page_count;                   // the page after the last is the first again
+  const char* charset;              // the member's charset (a page byte not in it types an empty cell)
+  int glyphs;                       // glyph slots of the sheet, 8 pixels each
   const unsigned char* logo;        // 64 x 5, non-zero = set
   const unsigned char* dot_counts;  // 160 ints (32-bit little-endian)
   const unsigned char* dot_cells;   // 40864 ints: row x 44 + column

@@ -3,21 +3,35 @@
 # in every member), the start-up dialog's picture and jingle, its XM module
 # (written from data/titles/remake-NNN/module.txt), a data library and the program.
 #
-#   litvec_title(NUMBER 099 MODULE_SIZE bytes LOGO_TEXT "..." PICTURE_TEXT "..." "...")
-# Sources in data/titles/remake-NNN/: pages.txt (3 pages of 10 lines of 36
-# capitals, digits and blanks) and module.txt.
+#   litvec_title(NUMBER 099 MODULE_SIZE bytes LOGO_TEXT "..." PICTURE_TEXT "..." "..."
+#                [PAGES n] [CHARSET "..." SHEET "..."])
+# Sources in data/titles/remake-NNN/: pages.txt (PAGES pages, 3 unless given,
+# of 10 lines of 36 characters of the charset) and module.txt. CHARSET is the
+# charset the typer looks characters up in (the family's 40 unless given) and
+# SHEET the glyph slots of the font sheet in order (blanks empty; the charset
+# unless given).
 set(LITVEC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(litvec_title)
-  cmake_parse_arguments(V "" "NUMBER;MODULE_SIZE;LOGO_TEXT" "PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(V "" "NUMBER;MODULE_SIZE;LOGO_TEXT;PAGES;CHARSET;SHEET" "PICTURE_TEXT" ${ARGN})
+  if(NOT V_PAGES)
+    set(V_PAGES 3)
+  endif()
+  if(NOT V_CHARSET)
+    set(V_CHARSET "ABCDEFGHIJKLMNOPQRSTUVWXYZ123   4567890 ")
+  endif()
+  if(NOT V_SHEET)
+    set(V_SHEET "${V_CHARSET}")
+  endif()
+  string(LENGTH "${V_SHEET}" glyphs)
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
 
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt
-    ARGS --width 36 --lines 10 --charset "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 " --end none)
+    ARGS --width 36 --lines 10 --charset "${V_CHARSET}" --end none)
   remake_font(OUTPUT font.bin FONT brimel8
-    ARGS --charset "ABCDEFGHIJKLMNOPQRSTUVWXYZ123   4567890 " --layout strip)
+    ARGS --charset "${V_SHEET}" --layout strip)
   remake_logo(OUTPUT logo.idx FONT brimel8
     ARGS --text ${V_LOGO_TEXT} --cell 8x5 --fixed --size 64x5 --fill FFFFFF --format indexed)
   scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,334455,000011 OUTPUT picture.bmp
@@ -30,6 +44,9 @@ function(litvec_title)
 
   set(N ${V_NUMBER})
   set(MODULE_SIZE ${V_MODULE_SIZE})
+  set(PAGE_COUNT ${V_PAGES})
+  set(CHARSET "${V_CHARSET}")
+  set(GLYPHS ${glyphs})
   configure_file(${LITVEC_TEMPLATES}/litvec_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${LITVEC_TEMPLATES}/litvec_main.cpp.in ${gen}/main.cpp @ONLY)
   add_library(${name}-data STATIC ${gen}/data.cpp)

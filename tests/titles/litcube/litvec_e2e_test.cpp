@@ -106,6 +106,51 @@ TEST_F(LitvecRun, BandCubeDotsLogoAndTyping) {
   EXPECT_GT(w.rms_at(0.3, 0.5), 100.0);
 }
 
+// The members: each types its first page's first line in its own charset and
+// sheet over the band and cube, plays its module from the start, and ends on
+// Escape with the key's code.
+TEST_F(LitvecRun, MembersTypeTheirOwnPagesAndEndOnEscape) {
+  struct {
+    const char* number;
+    std::string charset;  // the lookup; a blank last in it types an empty cell
+    int glyphs;
+  } members[] = {{"145", "ABCDEFGHIJKLMNOPQRSTUVWXYZ ", 28},
+                 {"165", "ABCDEFGHIJKLMNOPQRSTUVWXYZ123   4567890 ", 40}};
+  for (auto& m : members) {
+    std::string tag = std::string("r") + m.number, name = std::string("/remake-") + m.number;
+    RecordedRun r = run_recorded(std::string(TITLES_BIN) + name, "frames=100;input=85:key:27:down", {1, 80}, 95, tag);
+    EXPECT_EQ(r.run.exit_code, 27) << tag << r.run.err;
+    ASSERT_EQ(r.shots.size(), 2u) << tag;
+    EXPECT_FALSE(r.late_shot) << tag;
+    const Picture &p1 = r.shots[0], &p80 = r.shots[1];
+    int dy = scene_dy(p1, 576);
+    EXPECT_EQ(p1.pixel(5, CY + 8 + dy), 0xFFFFFFu) << tag;
+    EXPECT_EQ(p1.pixel(5, CY + 20 + dy), BAND) << tag;
+    Box b = cube_box(p1, dy);
+    ASSERT_FALSE(b.empty()) << tag;
+    EXPECT_NEAR((b.x0 + b.x1) / 2, CX + 320, 6) << tag;
+
+    // A cell every second frame from frame 2: cells 0..35 of line 0 by frame 80.
+    std::string font = read_text(std::string(TITLES_BUILD) + name + "/font.bin");
+    std::string pages = read_text(std::string(TITLES_BUILD) + name + "/pages.txt");
+    ASSERT_EQ(font.size(), (size_t)m.glyphs * 64u) << tag;
+    int typed = 0;
+    for (int c = 0; c < 36; c++) {
+      size_t at = m.charset.find(pages[(size_t)c]);
+      if (at + 1 >= m.charset.size()) continue;
+      for (int gy = 0; gy < 8; gy++)
+        for (int gx = 0; gx < 8; gx++) {
+          if (font[(size_t)(gy * 8 * m.glyphs + 8 * (int)at + gx)] != 1) continue;
+          typed++;
+          EXPECT_EQ(p80.pixel(CX + 2 * (16 + 8 * c + gx), CY + 194 + 2 * gy + dy), 0xFFFFFFu) << tag << " cell " << c;
+        }
+    }
+    EXPECT_GT(typed, 100) << tag;
+    ASSERT_TRUE(r.wav_loaded) << tag;
+    EXPECT_GT(r.wav.rms_at(0.3, 0.5), 100.0) << tag;
+  }
+}
+
 TEST_F(LitvecRun, CubeKeepsTimeAtSixHundredFramesASecond) {
   std::string slow = tmp_path("r099-slow.png"), fast = tmp_path("r099-fast.png");
   remove_files({slow, fast});

@@ -12,7 +12,7 @@
 #include "../fake_clock.h"
 #include "shell_internal.h"
 
-extern const litvec::LitvecData litvec_remake_099;
+extern const litvec::LitvecData litvec_remake_099, litvec_remake_145, litvec_remake_165;
 
 using namespace litvec;
 
@@ -26,10 +26,16 @@ int lit_in_rows(int y0, int y1) {
   return n;
 }
 
-class LitvecTest : public ::testing::TestWithParam<const LitvecData*> {
+// A member and the name its pages give it.
+struct Member {
+  const LitvecData* data;
+  const char* name;
+};
+
+class LitvecTest : public ::testing::TestWithParam<Member> {
  protected:
   void SetUp() override {
-    litvec_data = GetParam();
+    litvec_data = GetParam().data;
     window_width = 720;
     window_height = 576;
     fullscreen = 0;
@@ -121,28 +127,30 @@ TEST_P(LitvecTest, PagesTakeSevenHundredThirtyEightFramesAndHoldTenSeconds) {
   fake_ms_clock::now += 200;
   frame();
   EXPECT_EQ(litvec_hold, 0);
-  for (int page = 1; page < 3; page++) {
+  for (int page = 1; page < litvec_data->page_count; page++) {
     while (!litvec_hold) frame();
     fake_ms_clock::now += 10100;
     frame();
   }
-  EXPECT_EQ(litvec_page, 0);  // three pages, then the first again
+  EXPECT_EQ(litvec_page, 0);  // the member's pages, then the first again
 }
 
-// Each typed cell is the glyph of the page's character in the family's
-// charset, white on (51, 68, 85, 0); a blank is an empty cell.
+// Each typed cell is the glyph of the page's character in the member's
+// charset, white on (51, 68, 85, 0); a blank is an empty cell, also where it
+// is the charset's last character (the lookup gives none for it).
 TEST_P(LitvecTest, CellsShowTheCharsetGlyphs) {
   for (int f = 0; f < 2 * 36; f++) frame();  // line 0 typed
   const char* line = litvec_data->pages;
+  const std::string charset = litvec_data->charset;
+  const int sheet = 8 * litvec_data->glyphs;
   for (int c = 0; c < 36; c++) {
-    int glyph = -1;
-    for (int i = 0; i < 40 && glyph < 0; i++)
-      if (LITVEC_CHARSET[i] == line[c] && i < 39) glyph = i;
+    size_t at = charset.find(line[c]);
+    int glyph = at + 1 < charset.size() ? (int)at : -1;
     int set = 0;
     for (int y = 0; y < 8; y++)
       for (int x = 0; x < 8; x++) {
         const unsigned char* p = pixel(16 + 8 * c + x, 256 + y);
-        bool ink = glyph >= 0 && litvec_data->font[y * 320 + 8 * glyph + x] == 1;
+        bool ink = glyph >= 0 && litvec_data->font[y * sheet + 8 * glyph + x] == 1;
         set += ink;
         if (ink) {
           ASSERT_EQ(p[0] & p[1] & p[2] & p[3], 255) << c;
@@ -150,7 +158,9 @@ TEST_P(LitvecTest, CellsShowTheCharsetGlyphs) {
           ASSERT_TRUE(p[0] == 51 && p[1] == 68 && p[2] == 85 && p[3] == 0) << c;
         }
       }
-    if (line[c] != ' ') EXPECT_GT(set, 3) << line[c];
+    if (line[c] != ' ') {
+      EXPECT_GT(set, 3) << line[c];
+    }
   }
 }
 
@@ -162,12 +172,38 @@ TEST_P(LitvecTest, CubeAndDotsDrawIntoThePicture) {
   EXPECT_EQ(lit_in_rows(245, 250), lit_in_rows(245, 250));
 }
 
-TEST_P(LitvecTest, PagesAreCapitalsDigitsAndBlanksNamingTheTitle) {
-  std::string pages(litvec_data->pages, 3 * 360);
-  for (char ch : pages) EXPECT_TRUE((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == ' ') << ch;
-  EXPECT_NE(pages.find("REMAKE 099"), std::string::npos);
+TEST_P(LitvecTest, PagesAreCharsetCharactersNamingTheTitle) {
+  std::string pages(litvec_data->pages, (size_t)litvec_data->page_count * 360);
+  for (char ch : pages) EXPECT_NE(std::string(litvec_data->charset).find(ch), std::string::npos) << ch;
+  EXPECT_NE(pages.find(GetParam().name), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, LitvecTest, ::testing::Values(&litvec_remake_099));
+// remake-145's blank is its charset's last character: typed, it clears the
+// cell like the sheet's two empty slots after Z.
+TEST(LitvecMember, BlankLastInTheCharsetTypesAnEmptyCell) {
+  litvec_data = &litvec_remake_145;
+  EXPECT_EQ(litvec_remake_145.glyphs, 28);
+  EXPECT_EQ(litvec_remake_145.page_count, 2);
+  scene_litvec_setup();
+  memset(litvec_buffer + 4 * 512 * 256, 0x5A, 4 * 512 * 8);
+  litvec_count = 0;
+  litvec_page = 0;
+  litvec_column = 0;
+  for (int i = 0; i < 36 && litvec_data->pages[i] != ' '; i++) scene_litvec_type_char();
+  int c = litvec_column;  // the first blank of the page
+  ASSERT_EQ(litvec_data->pages[c], ' ');
+  scene_litvec_type_char();
+  for (int y = 0; y < 8; y++)
+    for (int x = 0; x < 8; x++) {
+      const unsigned char* p = pixel(16 + 8 * c + x, 256 + y);
+      ASSERT_TRUE(p[0] == 51 && p[1] == 68 && p[2] == 85 && p[3] == 0) << x << "," << y;
+    }
+  EXPECT_EQ(pixel(16 + 8 * (c + 1), 256)[0], 0x5A);  // the next cell untouched yet
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, LitvecTest,
+                         ::testing::Values(Member{&litvec_remake_099, "REMAKE 099"},
+                                           Member{&litvec_remake_145, "REMAKE ONE FOUR FIVE"},
+                                           Member{&litvec_remake_165, "REMAKE 165"}));
 
 }  // namespace
