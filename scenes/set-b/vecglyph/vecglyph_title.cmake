@@ -3,20 +3,25 @@
 # data/titles/remake-NNN/module.txt), a data library and the program.
 #
 #   vecglyph_title(NUMBER 103 LINES 15|14 SHAPE r,g,b GLYPHS r,g,b
-#                  LINES_FROM first|bottom MODULE_SIZE bytes LOGO_TEXT "...")
+#                  LINES_FROM first|bottom MODULE_SIZE bytes LOGO_TEXT "..." [ONE_TEXT_SET])
 # LINES_FROM: the edges are drawn from their first endpoint, or from the one
 # with the larger y. Sources in data/titles/remake-NNN/: window.txt and
-# fullscreen.txt (LINES lines of 20 characters) and module.txt.
+# fullscreen.txt (LINES lines of 20 characters) and module.txt. ONE_TEXT_SET:
+# the title prints its window text in full screen too (no fullscreen.txt).
 set(VECGLYPH_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(vecglyph_title)
-  cmake_parse_arguments(V "" "NUMBER;LINES;SHAPE;GLYPHS;LINES_FROM;MODULE_SIZE;LOGO_TEXT" "" ${ARGN})
+  cmake_parse_arguments(V "ONE_TEXT_SET" "NUMBER;LINES;SHAPE;GLYPHS;LINES_FROM;MODULE_SIZE;LOGO_TEXT" "" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
 
   foreach(set window fullscreen)
-    remake_text(OUTPUT ${set}.txt SOURCE ${src}/${set}.txt
+    set(text ${src}/${set}.txt)
+    if(V_ONE_TEXT_SET)
+      set(text ${src}/window.txt)
+    endif()
+    remake_text(OUTPUT ${set}.txt SOURCE ${text}
       ARGS --width 20 --lines ${V_LINES} --charset-range 32-91 --end none)
   endforeach()
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-91 --scale 2 --layout strip)

@@ -20,6 +20,8 @@ struct Member {
 };
 const Member MEMBERS[] = {{"remake-103", 0x0000FF, 0xFF00FF}, {"remake-132", 0x0000FF, 0xFF00FF},
                           {"remake-141", 0x00FF00, 0xFFFFFF}};
+// The set-C members: the same run of the approach, rest and clicked exit.
+const Member SET_C_MEMBERS[] = {{"remake-148", 0x0000FF, 0xFF00FF}, {"remake-164", 0xFF0000, 0xFFFFFF}};
 const int CX = 40, CY = 32;
 
 std::string program(const std::string& name) { return std::string(TITLES_BIN) + "/" + name; }
@@ -38,8 +40,14 @@ class VecglyphRun : public ::testing::TestWithParam<Member> {
   }
 };
 
-TEST_P(VecglyphRun, ApproachRestAndTheClickedExit) {
-  const Member& m = GetParam();
+void expect_approach_rest_and_clicked_exit(const Member& m);
+
+TEST_P(VecglyphRun, ApproachRestAndTheClickedExit) { expect_approach_rest_and_clicked_exit(GetParam()); }
+
+class VecglyphMemberRun : public VecglyphRun {};
+TEST_P(VecglyphMemberRun, ApproachRestAndTheClickedExit) { expect_approach_rest_and_clicked_exit(GetParam()); }
+
+void expect_approach_rest_and_clicked_exit(const Member& m) {
   std::string s1 = tmp_path(std::string(m.name) + "-1.png"), s290 = tmp_path(std::string(m.name) + "-290.png"),
               s700 = tmp_path(std::string(m.name) + "-700.png"), wav = tmp_path(std::string(m.name) + ".wav");
   remove_files({s1, s290, s700, wav});
@@ -58,7 +66,9 @@ TEST_P(VecglyphRun, ApproachRestAndTheClickedExit) {
   int small = count(p1, m.shape, scene);
   EXPECT_GT(small, 20);
   EXPECT_EQ(small, count(p1, m.shape, Box{CX + 320 - 40, CY + 256 - 40 + dy, CX + 320 + 40, CY + 256 + 40 + dy}));
-  if (m.glyphs != 0xFFFFFF) EXPECT_EQ(count(p1, m.glyphs, scene), 0);
+  if (m.glyphs != 0xFFFFFF) {
+    EXPECT_EQ(count(p1, m.glyphs, scene), 0);
+  }
   // Frame 290: arrived, the text in full over the shape at rest.
   EXPECT_GT(count(p290, m.glyphs, scene), 8000);
   EXPECT_GT(count(p290, m.shape, scene), 10 * small);
@@ -116,6 +126,11 @@ TEST(VecglyphTiming, ShapeKeepsTimeAtSixHundredFramesASecond) {
   EXPECT_NEAR(f.y1, s.y1, 4);
 }
 
+INSTANTIATE_TEST_SUITE_P(Titles, VecglyphMemberRun, ::testing::ValuesIn(SET_C_MEMBERS),
+                         [](const ::testing::TestParamInfo<Member>& i) {
+                           std::string n = i.param.name;
+                           return n.substr(n.size() - 3);
+                         });
 INSTANTIATE_TEST_SUITE_P(Titles, VecglyphRun, ::testing::ValuesIn(MEMBERS),
                          [](const ::testing::TestParamInfo<Member>& i) {
                            std::string n = i.param.name;

@@ -14,6 +14,8 @@
 extern const vecglyph::VecglyphData vecglyph_remake_103;
 extern const vecglyph::VecglyphData vecglyph_remake_132;
 extern const vecglyph::VecglyphData vecglyph_remake_141;
+extern const vecglyph::VecglyphData vecglyph_remake_148;
+extern const vecglyph::VecglyphData vecglyph_remake_164;
 
 using namespace vecglyph;
 
@@ -158,7 +160,35 @@ TEST_P(VecglyphTest, ApproachAndExitEndAtEveryStep) {
   exit_requested = 0;
 }
 
+// Each mode prints its own text: remake-148 the one set in both, remake-164 a
+// full-screen set whose lines 12..14 differ from the window's.
+TEST(VecglyphTextSets, EachModePrintsItsSet) {
+  struct {
+    const VecglyphData* data;
+    int first_different_line;  // -1: the same text in both modes
+  } members[] = {{&vecglyph_remake_148, -1}, {&vecglyph_remake_164, 12}};
+  for (auto& m : members) {
+    vecglyph_data = m.data;
+    std::string window(m.data->window_text, 15 * 20), full(m.data->fullscreen_text, 15 * 20);
+    for (int l = 0; l < 15; l++) {
+      bool differs = m.first_different_line >= 0 && l >= m.first_different_line;
+      EXPECT_EQ(window.substr(20 * l, 20) != full.substr(20 * l, 20), differs) << l;
+    }
+    unsigned char shown[2][512 * 16 * 4];
+    for (int mode = 0; mode < 2; mode++) {
+      fullscreen = mode;
+      window_width = mode ? 640 : 720;
+      window_height = mode ? 480 : 576;
+      scene_vecglyph_setup();
+      memcpy(shown[mode], text_layer + 4 * 512 * 16 * 13, sizeof shown[mode]);  // line 13
+    }
+    fullscreen = 0;
+    EXPECT_EQ(memcmp(shown[0], shown[1], sizeof shown[0]) != 0, m.first_different_line >= 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Titles, VecglyphTest,
-                         ::testing::Values(&vecglyph_remake_103, &vecglyph_remake_132, &vecglyph_remake_141));
+                         ::testing::Values(&vecglyph_remake_103, &vecglyph_remake_132, &vecglyph_remake_141,
+                                           &vecglyph_remake_148, &vecglyph_remake_164));
 
 }  // namespace
