@@ -19,8 +19,13 @@ const unsigned char VECPIC_RAMP[16][3] = {
     {51, 51, 136}, {51, 68, 136}, {68, 68, 153},  {68, 68, 170},  {85, 85, 170},  {85, 85, 187},
     {102, 102, 204}, {102, 102, 221}, {119, 119, 238}, {136, 136, 255},
 };
+// The nearly black cube under the red sky.
+const unsigned char VECPIC_DARK_RAMP[16][3] = {
+    {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0},
+    {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 0, 0},
+};
 int page_index = 0, next_page = 0, type_count = 0, type_column = 0, type_line = 0, page_hold = 0;
-float type_accum = 0.0f, text_alpha = 0.0f;
+float type_accum = 0.0f, text_alpha = 0.0f, sky_level = 0.0f;
 int cube_arriving = 1, text_fading_in = 1, wipe_for_exit = 0, text_fading_out = 0, cube_leaving = 0,
     quit_requested = 0;
 FrameTimer hold_timer;
@@ -32,7 +37,7 @@ const int ALL_GROUP_0[SCENE_CUBE_FACES] = {0, 0, 0, 0, 0, 0};
 const float TURN[3] = {1.0f, -1.5f, 0.5f};
 char wipe_page[VECPIC_PAGE_CHARS];
 
-const unsigned char* ramp_colour(const LitFace& f) { return VECPIC_RAMP[(int)(15.0f * f.intensity)]; }
+const unsigned char* ramp_colour(const LitFace& f) { return vecpic_data->ramp[(int)(15.0f * f.intensity)]; }
 
 const char* page_text(int n) { return n == VECPIC_WIPE_PAGE ? wipe_page : vecpic_data->pages + n * VECPIC_PAGE_CHARS; }
 
@@ -66,7 +71,7 @@ void scene_vecpic_setup() {
   memset(vecpic_buffer, 0, sizeof vecpic_buffer);
   memset(wipe_page, ' ', sizeof wipe_page);
   page_index = next_page = type_count = type_column = type_line = page_hold = 0;
-  type_accum = text_alpha = 0.0f;
+  type_accum = text_alpha = sky_level = 0.0f;
   cube_arriving = text_fading_in = 1;
   wipe_for_exit = text_fading_out = cube_leaving = quit_requested = 0;
   exit_requested = 0;
@@ -115,7 +120,8 @@ void scene_vecpic_put_glyph(int x0, int y0, int dx, int dy, int glyph, int r, in
 void scene_vecpic_type_char() {
   if (type_count < VECPIC_PAGE_CHARS && type_column < VECPIC_PAGE_COLUMNS) {
     int glyph = (unsigned char)page_text(page_index)[type_count] - 32;
-    scene_vecpic_put_glyph(0, 0, 8 * type_column, VECPIC_TEXT_ROW + 9 * type_line, glyph, 255, 255, 255);
+    const unsigned char* ink = vecpic_data->ink;
+    scene_vecpic_put_glyph(0, 0, 8 * type_column, VECPIC_TEXT_ROW + 9 * type_line, glyph, ink[0], ink[1], ink[2]);
     type_count++;
     type_column++;
   } else if (type_count < VECPIC_PAGE_CHARS) {
@@ -145,18 +151,23 @@ void scene_typewriter_tick(float step) {
     wipe_for_exit = 1;
   }
   if (cube_arriving || cube_leaving) return;
+  int sky = vecpic_data->red_sky;
   if (text_fading_in) {
     if (text_alpha < 1.0f) {
       text_alpha += 0.02f * step;
+      if (sky) sky_level += step;
     } else {
       text_alpha = 1.0f;
+      if (sky) sky_level = 51.0f;
       text_fading_in = 0;
     }
   } else if (text_fading_out) {
     if (text_alpha > 0.0f) {
       text_alpha -= 0.02f * step;
+      if (sky) sky_level -= step;
     } else {
       text_alpha = 0.0f;
+      if (sky) sky_level = 0.0f;
       text_fading_out = 0;
       cube_leaving = 1;
     }
@@ -178,6 +189,15 @@ int scene_vecpic_finished() { return exit_requested && quit_requested; }
 
 void scene_vecpic_draw_bars() {
   static const unsigned char band[3] = {17, 17, 51}, line[3] = {238, 238, 238};
+  if (vecpic_data->red_sky) {
+    glColor3ub((unsigned char)(int)sky_level, 0, 0);
+    glBegin(GL_QUADS);
+    glVertex2i(0, 0);
+    glVertex2i(window_width, 0);
+    glVertex2i(window_width, centre_y + 91);
+    glVertex2i(0, centre_y + 91);
+    glEnd();
+  }
   cube_draw_band(centre_y + 92, centre_y + 488, band, line);
 }
 
@@ -192,8 +212,10 @@ static void quad(float v0, float v1, int x0, int y0, int x1, int y1) {
   glVertex2i(x0, y1);
 }
 
+float scene_vecpic_step() { return fast_frame || vecpic_data->steps_by_speed ? frame_speed : 1.0f; }
+
 int scene_draw() {
-  float step = fast_frame ? frame_speed : 1.0f;
+  float step = scene_vecpic_step();
   glClearColor(0.06666667f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_TEXTURE_2D);

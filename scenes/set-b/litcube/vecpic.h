@@ -22,6 +22,11 @@ constexpr float VECPIC_REST_DISTANCE = 250.0f, VECPIC_FAR_DISTANCE = 750.0f;
 constexpr float VECPIC_HOLD_SECONDS = 500 * 0.02f;
 
 struct VecpicData {
+  // How a member differs from the family's first title.
+  const unsigned char (*ramp)[3];     // the cube's 16 shades, dark to light
+  unsigned char ink[3];               // the typed glyphs' colour
+  int red_sky;                        // a red sky fades in above the band with logo and text
+  int steps_by_speed;                 // every step by the speed factor, whatever the fast flag says
   const unsigned char* logo;          // 320 x 40 palette indices, 0 transparent
   const unsigned char* logo_palette;  // 16 colours of 3 bytes
   const unsigned char* font;          // 768 x 8 sheet, glyph = code - 32, 1 = set
@@ -36,9 +41,9 @@ extern const VecpicData* vecpic_data;
 extern unsigned char vecpic_buffer[512 * 512 * 4];
 extern Cube vecpic_cube;
 extern const CubeView VECPIC_VIEW;
-extern const unsigned char VECPIC_RAMP[16][3];
+extern const unsigned char VECPIC_RAMP[16][3], VECPIC_DARK_RAMP[16][3];
 extern int page_index, next_page, type_count, type_column, type_line, page_hold;
-extern float type_accum, text_alpha;
+extern float type_accum, text_alpha, sky_level;
 extern int cube_arriving, text_fading_in, wipe_for_exit, text_fading_out, cube_leaving, quit_requested;
 extern FrameTimer hold_timer;
 
@@ -54,6 +59,9 @@ void scene_typewriter_tick(float step);
 void scene_vecpic_type_char();
 void scene_vecpic_put_glyph(int x0, int y0, int dx, int dy, int glyph, int r, int g, int b);
 void scene_vecpic_draw_bars();
+// The frame's step: the speed factor on a fast frame (on every frame where the
+// member says so), else 1.
+float scene_vecpic_step();
 // The loop's part: the hold ends after 10 s on the hold timer.
 void scene_vecpic_hold_timer();
 // The loop ends after the frame in which the ending is over.

@@ -3,15 +3,18 @@
 # dialog's picture and jingle, its XM module (written from
 # data/titles/remake-NNN/module.txt), a data library and the program.
 #
-#   vecpic_title(NUMBER 104 MODULE_SIZE bytes LOGO_TEXT "..." PICTURE_TEXT "..." "...")
+#   vecpic_title(NUMBER 104 MODULE_SIZE bytes LOGO_TEXT "..." PICTURE_TEXT "..." "..."
+#                [RED_SKY])
 # Sources in data/titles/remake-NNN/: pages.txt (3 pages of 11 lines of 40
-# characters) and module.txt.
+# characters) and module.txt. RED_SKY: a red sky fades in above the band with
+# logo and text, the text is pale blue-grey, the cube nearly black, and every
+# step follows the speed factor whatever the fast flag says.
 set(VECPIC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 # The logo's palette: dark red (index 0 transparent) up to pale pink.
 set(VECPIC_LOGO_PALETTE
   110000,110000,221111,332222,443333,554444,664455,775566,886677,997788,AA8899,BB88AA,CC99BB,DDAACC,EEBBCC,FFCCDD)
 function(vecpic_title)
-  cmake_parse_arguments(V "" "NUMBER;MODULE_SIZE;LOGO_TEXT" "PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(V "RED_SKY" "NUMBER;MODULE_SIZE;LOGO_TEXT" "PICTURE_TEXT" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -31,6 +34,17 @@ function(vecpic_title)
 
   set(N ${V_NUMBER})
   set(MODULE_SIZE ${V_MODULE_SIZE})
+  if(V_RED_SKY)
+    set(RAMP VECPIC_DARK_RAMP)
+    set(INK "221, 221, 238")
+    set(RED_SKY 1)
+    set(STEPS_BY_SPEED 1)
+  else()
+    set(RAMP VECPIC_RAMP)
+    set(INK "255, 255, 255")
+    set(RED_SKY 0)
+    set(STEPS_BY_SPEED 0)
+  endif()
   configure_file(${VECPIC_TEMPLATES}/vecpic_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${VECPIC_TEMPLATES}/vecpic_main.cpp.in ${gen}/main.cpp @ONLY)
   add_library(${name}-data STATIC ${gen}/data.cpp)

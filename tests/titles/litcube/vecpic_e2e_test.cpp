@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "title_checks.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -173,6 +174,67 @@ TEST_F(VecpicRun, CubeKeepsTimeAtSixHundredFramesASecond) {
   EXPECT_NEAR(f.x1, s.x1, 4);
   EXPECT_NEAR(f.y0, s.y0, 4);
   EXPECT_NEAR(f.y1, s.y1, 4);
+}
+
+// remake-176's nearly black cube: pixels of (0..2, 0, 0) inside the band.
+Box dark_cube_box(const Picture& p, int dy) {
+  return where_box(p, Box{0, CY + 96 + dy, p.width, CY + 486 + dy}, [](unsigned c) { return c <= 0x020000u; });
+}
+
+// remake-176: the sky above the band black over the dark red ground while the
+// cube flies in, reddening with the fade-in of logo and text (a level a
+// frame from frame 126, 51 once the fade is over), the nearly black cube, the
+// text typed in pale blue-grey; the module plays; Escape ends it with 27.
+TEST_F(VecpicRun, RedSkyMemberFadesItsSkyWithTheText) {
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/remake-176", "frames=270;input=250:key:27:down",
+                               {1, 100, 150, 240}, 260, "r176");
+  EXPECT_EQ(r.run.exit_code, 27) << r.run.err;
+  EXPECT_FALSE(r.late_shot);
+  ASSERT_EQ(r.shots.size(), 4u);
+  const Picture &p1 = r.shots[0], &p100 = r.shots[1], &p150 = r.shots[2], &p240 = r.shots[3];
+  int dy = scene_dy(p1, 576);
+  for (const Picture* p : {&p1, &p100}) {
+    EXPECT_EQ(p->pixel(5, CY + 40 + dy), 0x000000u);
+    EXPECT_EQ(p->pixel(5, CY - 20 + dy), 0x000000u);
+    EXPECT_EQ(p->pixel(5, CY + 92 + dy), LINE);
+    EXPECT_EQ(p->pixel(5, CY + 100 + dy), BAND);
+    EXPECT_EQ(p->pixel(5, CY + 495 + dy), GROUND);
+  }
+  unsigned mid = p150.pixel(5, CY + 40 + dy);
+  EXPECT_EQ(mid & 0xFFFF, 0u);
+  EXPECT_NEAR((int)(mid >> 16), 25, 3);
+  EXPECT_EQ(p240.pixel(5, CY + 40 + dy), 0x330000u);
+  EXPECT_EQ(p240.pixel(p240.width - 3, CY + 90 + dy), 0x330000u);
+  EXPECT_EQ(p240.pixel(5, CY + 495 + dy), GROUND);  // only above the band
+
+  Box c1 = dark_cube_box(p1, dy), c240 = dark_cube_box(p240, dy);
+  ASSERT_FALSE(c1.empty());
+  EXPECT_NEAR((c240.x0 + c240.x1) / 2, CX + 320, 20);  // a turned cube's outline is not centred
+  EXPECT_GT(c240.x1 - c240.x0, 3 * (c1.x1 - c1.x0));
+  Box text{CX, CY + 2 * (351 - 256) + dy, CX + 640, CY + 2 * (351 + 99 - 256) + dy};
+  EXPECT_GT(count_rgb(p240, text, 0xDDDDEE), 40);
+  EXPECT_EQ(count_rgb(p240, text, 0xFFFFFF), 0);
+  EXPECT_EQ(count_rgb(p100, text, 0xDDDDEE), 0);
+  ASSERT_TRUE(r.wav_loaded);
+  EXPECT_GT(r.wav.rms_at(0.3, 0.5), 100.0);
+}
+
+// remake-176 steps by the speed factor whatever the fast flag says: at 600
+// and at 20 frames a second the cube is where the 60 fps run has it.
+TEST_F(VecpicRun, RedSkyMemberKeepsTimeAtSixHundredAndTwentyFramesASecond) {
+  std::vector<Picture> shots = shots_at_rates(std::string(TITLES_BIN) + "/remake-176", "r176",
+                                              {{"60", "", 90}, {"600", "fps=600;dialog=502,500;", 900},
+                                               {"20", "fps=20;dialog=502,500;", 30}});
+  int dy = scene_dy(shots[0], 576);
+  Box s = dark_cube_box(shots[0], dy);
+  ASSERT_FALSE(s.empty());
+  for (size_t i = 1; i < shots.size(); i++) {
+    Box f = dark_cube_box(shots[i], dy);
+    EXPECT_NEAR(f.x0, s.x0, 10) << i;
+    EXPECT_NEAR(f.x1, s.x1, 10) << i;
+    EXPECT_NEAR(f.y0, s.y0, 10) << i;
+    EXPECT_NEAR(f.y1, s.y1, 10) << i;
+  }
 }
 
 TEST_F(VecpicRun, EndsAtOnceOnCloseAndEscape) {

@@ -13,7 +13,7 @@
 #include "shell_internal.h"
 #include "vecpic.h"
 
-extern const vecpic::VecpicData vecpic_remake_104;
+extern const vecpic::VecpicData vecpic_remake_104, vecpic_remake_176;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -124,7 +124,7 @@ TEST_P(VecpicTest, GlyphCellsReplaceWhatWasThere) {
       const unsigned char* p = pixel(8 * column + x, 351 + 9 * line + y);
       if (p[3] == 255) {
         set++;
-        EXPECT_EQ(p[0], 255);
+        EXPECT_EQ(memcmp(p, vecpic_data->ink, 3), 0);
       } else {
         clear++;
         EXPECT_EQ(p[0] | p[1] | p[2] | p[3], 0);
@@ -192,7 +192,10 @@ TEST_P(VecpicTest, LogoInItsPaletteAndTheCubeInItsRamp) {
   EXPECT_EQ(pal[3 * 15], 255);
   EXPECT_EQ(pal[3 * 15 + 1], 204);
   std::set<unsigned> ramp;
-  for (const auto& c : VECPIC_RAMP) ramp.insert((unsigned)c[0] << 16 | c[1] << 8 | c[2]);
+  for (int k = 0; k < 16; k++) {
+    const unsigned char* c = vecpic_data->ramp[k];
+    ramp.insert((unsigned)c[0] << 16 | c[1] << 8 | c[2]);
+  }
   for (int f = 0; f < 130; f++) frame();
   int cube = 0;
   for (int y = 0; y < 256; y++)
@@ -225,7 +228,7 @@ TEST_P(VecpicTest, PlotStaysInsideTheCubePicture) {
 TEST_P(VecpicTest, PagesAreThreePagesOfPrintableTextNamingTheTitle) {
   std::string pages(vecpic_data->pages, 3 * 440);
   for (char ch : pages) EXPECT_TRUE(ch >= 32 && ch < 127);
-  EXPECT_NE(pages.find("REMAKE-104"), std::string::npos);
+  EXPECT_NE(pages.find(vecpic_data == &vecpic_remake_104 ? "REMAKE-104" : "REMAKE-176"), std::string::npos);
   EXPECT_NE(pages.find("DARID IVERORAD EDERED"), std::string::npos);
 }
 
@@ -243,6 +246,48 @@ TEST_P(VecpicTest, FramesAtManySpeedsStayInsideTheBuffers) {
   fast_frame = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, VecpicTest, ::testing::Values(&vecpic_remake_104));
+// remake-176's sky: black until the cube has arrived, reddening by the step
+// with the fade-in up to 51, back to black with the fade-out; remake-104 has
+// none.
+TEST_P(VecpicTest, TheRedSkyFollowsTheFades) {
+  if (!vecpic_data->red_sky) {
+    frames_until(text_fading_in, 0);
+    EXPECT_EQ(sky_level, 0.0f);
+    return;
+  }
+  for (int f = 0; f < 125; f++) frame();
+  EXPECT_EQ(sky_level, 0.0f);
+  frame();  // the arrival is noted and the fade begins in the same frame
+  EXPECT_EQ(cube_arriving, 0);
+  EXPECT_EQ(sky_level, 1.0f);
+  for (int f = 0; f < 20; f++) frame();
+  EXPECT_EQ(sky_level, 21.0f);
+  EXPECT_NEAR(text_alpha, 0.42f, 1e-4);
+  frames_until(text_fading_in, 0);
+  EXPECT_EQ(text_alpha, 1.0f);
+  EXPECT_EQ(sky_level, 51.0f);
+  exit_requested = 1;
+  frames_until(text_fading_out, 1);
+  EXPECT_EQ(sky_level, 51.0f);
+  frame();
+  EXPECT_EQ(sky_level, 50.0f);
+  frames_until(cube_leaving, 1);
+  EXPECT_EQ(sky_level, 0.0f);
+  exit_requested = 0;
+}
+
+// remake-176 steps by the speed factor on every frame; the others by 1 on a
+// frame that is not fast.
+TEST_P(VecpicTest, TheStepOfAFrame) {
+  frame_speed = 0.25f;
+  fast_frame = 0;
+  EXPECT_EQ(scene_vecpic_step(), vecpic_data->steps_by_speed ? 0.25f : 1.0f);
+  fast_frame = 1;
+  EXPECT_EQ(scene_vecpic_step(), 0.25f);
+  fast_frame = 0;
+  frame_speed = 1.0f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, VecpicTest, ::testing::Values(&vecpic_remake_104, &vecpic_remake_176));
 
 }  // namespace
