@@ -3,14 +3,15 @@
 # scene's charset, its checked scroll text, the start-up dialog's picture and
 # jingle, its tune, a data library and the program.
 #
-#   picsprite_title(NUMBER 082 SCROLL_LENGTH n TUNE_SIZE bytes
+#   picsprite_title(NUMBER 082 SCROLL_LENGTH n TUNE_SIZE bytes [TUNE_OF remake-MMM]
 #                   PICTURE_TEXT "..." "..." SPRITE_TEXT "..." DIALOG_TEXT "..." "...")
 # Sources in data/titles/remake-NNN/: scroll.txt (one line of SCROLL_LENGTH
-# characters of the charset).
+# characters of the charset). TUNE_OF: the title plays the tune made for that
+# title (the same tune kit seed) rather than one of its own.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(PICSPRITE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(picsprite_title)
-  cmake_parse_arguments(S "" "NUMBER;SCROLL_LENGTH;TUNE_SIZE;SPRITE_TEXT" "PICTURE_TEXT;DIALOG_TEXT" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;SCROLL_LENGTH;TUNE_SIZE;TUNE_OF;SPRITE_TEXT" "PICTURE_TEXT;DIALOG_TEXT" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -33,7 +34,11 @@ function(picsprite_title)
   remake_logo(OUTPUT sprite.idx FONT brimel16 USE_PALETTE sprite.pal
     ARGS --text ${S_SPRITE_TEXT} --scale 2 --style chrome --outline 111111 --size 224x60 --format indexed)
   scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,007777,000011 TEXT ${S_DIALOG_TEXT})
-  scene_title_tune(${p}_tune TITLE ${name} SIZE ${S_TUNE_SIZE})
+  set(tune_title ${name})
+  if(S_TUNE_OF)
+    set(tune_title ${S_TUNE_OF})
+  endif()
+  scene_title_tune(${p}_tune TITLE ${tune_title} SIZE ${S_TUNE_SIZE})
 
   set(N ${S_NUMBER})
   set(SCROLL_LENGTH ${S_SCROLL_LENGTH})

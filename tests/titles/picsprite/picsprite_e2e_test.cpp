@@ -127,6 +127,33 @@ TEST(PicspriteRun, SpriteKeepsInStepAtOtherRates) {
   }
 }
 
+// remake-177: the same picture, sprite path and tune as remake-082 with its
+// own scroll text: at frame 120 the sprite floats where remake-082 has it, the
+// scroller runs under the picture, the tune plays, and the left press of
+// frame 130 ends the program with the press's wParam.
+TEST(PicspriteRun, SecondScrollTextMember) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/remake-177", "frames=150;input=130:lclick:300:300",
+                               {60, 120}, 140, "r177");
+  EXPECT_EQ(r.run.exit_code, 1) << r.run.err;
+  EXPECT_FALSE(r.late_shot);
+  ASSERT_EQ(r.shots.size(), 2u);
+  const Picture &p60 = r.shots[0], &p120 = r.shots[1];
+  int dy = scene_dy(p60, 576);
+  int i0, j0;
+  sprite_corner(&i0, &j0);
+  Bounds sprite = bounds(p120, Box{0, 0, p120.width, p120.height}, sprite_grey);
+  EXPECT_NEAR(sprite.x0, CX + 2 * (101 + i0), 6);
+  EXPECT_NEAR(sprite.y0, CY + 2 * (18 + j0) + dy, 10);
+  auto shown = [](unsigned c) { return c != 0; };
+  Bounds text = bounds(p60, Box{CX, CY + 382 + dy, CX + 640, CY + 424 + dy}, shown);
+  EXPECT_GE(text.x0, CX + 640 - (180 - 33) - 1);
+  EXPECT_LE(text.x0, CX + 640 - (180 - 33) + 12);
+  ASSERT_TRUE(r.wav_loaded);
+  EXPECT_GT(r.wav.rms_at(0.2, 0.5), 100.0);
+  EXPECT_GT(r.wav.rms_at(1.2, 0.6), 100.0);
+}
+
 TEST(PicspriteRun, EndsOnCloseEscapeAndALeftClick) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   expect_escape_click_close_endings(program(), "r082");

@@ -15,7 +15,7 @@
 #include "scene_lookup.h"
 #include "shell.h"
 
-extern const picsprite::PicspriteData picsprite_remake_082;
+extern const picsprite::PicspriteData picsprite_remake_082, picsprite_remake_177;
 
 using namespace picsprite;
 
@@ -159,6 +159,27 @@ TEST_F(PicspriteTest, ScrollerSpacingAndCharset) {
   EXPECT_EQ(at(5, 19)[0], 204);
   EXPECT_EQ(at(5, 12)[0], 85);
   EXPECT_EQ(at(5, 20)[0], 0);
+}
+
+// remake-177 scrolls its own 295 characters, naming it, with the picture,
+// sprite and tune of remake-082: position 294 is the last before the text
+// starts again.
+TEST_F(PicspriteTest, SecondScrollTextRestartsAfterItsLastCharacter) {
+  picsprite_data = &picsprite_remake_177;
+  scene_picsprite_setup();
+  EXPECT_EQ(picsprite_remake_177.scroll_length, 296);
+  std::string text(picsprite_remake_177.scroll_text, 295);
+  EXPECT_NE(text.find("REMAKE-177"), std::string::npos);
+  EXPECT_NE(text, std::string(picsprite_remake_082.scroll_text, 259).substr(0, 295));
+  EXPECT_EQ(memcmp(picsprite_remake_177.picture, picsprite_remake_082.picture, PS_PICTURE_W * PS_PICTURE_H), 0);
+  EXPECT_EQ(memcmp(picsprite_remake_177.sprite, picsprite_remake_082.sprite, PS_SPRITE_W * PS_SPRITE_H), 0);
+  ASSERT_EQ(picsprite_remake_177.tune_size, picsprite_remake_082.tune_size);
+  EXPECT_EQ(memcmp(picsprite_remake_177.tune, picsprite_remake_082.tune, 11305), 0);
+  for (int s = 0; s < 33 * 294; s++) scene_scroll_step();
+  EXPECT_EQ(scroll_pos, 294);
+  for (int s = 0; s < 33; s++) scene_scroll_step();
+  EXPECT_EQ(scroll_pos, 0);
+  picsprite_data = &picsprite_remake_082;
 }
 
 // Retro! clears the music flag, so the dialog-dependent stop would never stop
