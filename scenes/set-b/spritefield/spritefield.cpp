@@ -196,12 +196,12 @@ void scene_spritefield_text_fade() {
 void scene_spritefield_text_step(void (*draw)(int x, int y, int glyph)) {
   const SpritefieldData* data = spritefield_data;
   const SpritefieldText& t = data->texts[text_index];
-  const int lines = line_counts[text_index], at = scene_round(reveal_point);
+  const int lines = line_counts[text_index], at = scene_round(reveal_point), top = data->text_top;
   for (int j = 0; j < lines; j++)
     for (int k = 0; k < SPRITEFIELD_COLUMNS; k++) {
       if (SPRITEFIELD_COLUMNS * j + k == at)
         glyph_cells[j][k] = scene_charset_index(t.text[at], field_charset, SPRITEFIELD_ABSENT_GLYPH);
-      if (glyph_cells[j][k] != 0 && draw) draw(SPRITEFIELD_TEXT_X + 16 * k, SPRITEFIELD_TEXT_Y + 22 * j, glyph_cells[j][k]);
+      if (glyph_cells[j][k] != 0 && draw) draw(SPRITEFIELD_TEXT_X + 16 * k, top + SPRITEFIELD_LINE_SPACING * j, glyph_cells[j][k]);
     }
   if (!text_complete) {
     if (at < SPRITEFIELD_COLUMNS * lines) {

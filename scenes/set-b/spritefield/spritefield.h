@@ -13,11 +13,11 @@
 namespace spritefield {
 
 constexpr int SPRITEFIELD_SPRITES = 86, SPRITEFIELD_MOTIONS = 104;
-constexpr int SPRITEFIELD_COLUMNS = 40, SPRITEFIELD_MAX_ROWS = 22, SPRITEFIELD_MAX_TEXTS = 4;
+constexpr int SPRITEFIELD_COLUMNS = 40, SPRITEFIELD_MAX_ROWS = 23, SPRITEFIELD_MAX_TEXTS = 4;
 constexpr int SPRITEFIELD_FONT_W = 320, SPRITEFIELD_FONT_H = 8;
 constexpr int SPRITEFIELD_SHEET_W = 16, SPRITEFIELD_SHEET_H = 117;
 constexpr int SPRITEFIELD_ABSENT_GLYPH = 37;
-constexpr int SPRITEFIELD_TEXT_X = 0, SPRITEFIELD_TEXT_Y = 22;
+constexpr int SPRITEFIELD_TEXT_X = 0, SPRITEFIELD_LINE_SPACING = 22;
 constexpr int SPRITEFIELD_TUNE_SIZE = 20139;
 constexpr float SPRITEFIELD_TEXT_HOLD = 50 * 0.02f;
 
@@ -30,6 +30,7 @@ struct SpritefieldData {
   int row_pixels;               // 320 or 512: the pixel buffer's rows
   int upload_w, upload_h;       // the part of the buffer the first frame uploads
   int cell_rows;                // rows of the text cell grid
+  int text_top;                 // the page's first line, below the scene area's top
   int text_count;
   SpritefieldText texts[SPRITEFIELD_MAX_TEXTS];
   const unsigned char* font;    // 320 x 8, non-zero = set

@@ -5,11 +5,12 @@
 # dialog's picture and jingle, a data library and the program.
 #
 #   spritefield_title(NUMBER 116 TEXTS n CELL_ROWS rows ROW_PIXELS 320|512
-#                     UPLOAD WxH PICTURE_TEXT "..." "...")
+#                     UPLOAD WxH [TEXT_TOP y] PICTURE_TEXT "..." "...")
+# TEXT_TOP: the page's first line at y below the scene area's top (22 unless given).
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SPRITEFIELD_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(spritefield_title)
-  cmake_parse_arguments(V "" "NUMBER;TEXTS;CELL_ROWS;ROW_PIXELS;UPLOAD" "PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(V "" "NUMBER;TEXTS;CELL_ROWS;ROW_PIXELS;UPLOAD;TEXT_TOP" "PICTURE_TEXT" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -38,6 +39,10 @@ function(spritefield_title)
   set(N ${V_NUMBER})
   set(TEXT_COUNT ${V_TEXTS})
   set(CELL_ROWS ${V_CELL_ROWS})
+  set(TEXT_TOP 22)
+  if(DEFINED V_TEXT_TOP)
+    set(TEXT_TOP ${V_TEXT_TOP})
+  endif()
   set(ROW_PIXELS ${V_ROW_PIXELS})
   set(TEXTS "${texts}")
   set(TEXT_CHECKS "${checks}")

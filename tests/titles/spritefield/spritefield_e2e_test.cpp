@@ -30,8 +30,12 @@ bool white(unsigned c) { return c == WHITE; }
 bool blue(unsigned c) { return c == BLUES[0] || c == BLUES[1] || c == BLUES[2]; }
 bool lit(unsigned c) { return c != 0; }
 
-// Cells k0 .. k1 - 1 of text row j.
-Box cells(int cx, int cy, int j, int k0, int k1) { return Box{cx + 16 * k0, cy + 22 + 22 * j, cx + 16 * k1, cy + 38 + 22 * j}; }
+// Cells k0 .. k1 - 1 of text row j, the first row at `top` below the scene
+// area's top (22; 0 in remake-174).
+Box cells(int cx, int cy, int j, int k0, int k1, int top = 22) {
+  return Box{cx + 16 * k0, cy + top + 22 * j, cx + 16 * k1, cy + top + 16 + 22 * j};
+}
+int text_top(const std::string& n) { return n == "174" ? 0 : 22; }
 
 class SpritefieldRun : public ::testing::TestWithParam<const char*> {};
 
@@ -56,20 +60,21 @@ TEST_P(SpritefieldRun, FieldFadeTextRevealMusicAndLeftPress) {
 
   // "REMAKE NNN" in cells 15 to 24 of the first row: "REM" by frame 88
   // (the reveal point at 17.4), all of it by frame 200.
-  EXPECT_GT(count_if(p[1], cells(CX, CY, 0, 15, 18), dy, white), 60);
-  EXPECT_EQ(count_if(p[1], cells(CX, CY, 0, 18, 40), dy, white), 0);
-  EXPECT_EQ(count_if(p[1], cells(CX, CY, 1, 0, 40), dy, white), 0);
+  const int top = text_top(n);
+  EXPECT_GT(count_if(p[1], cells(CX, CY, 0, 15, 18, top), dy, white), 60);
+  EXPECT_EQ(count_if(p[1], cells(CX, CY, 0, 18, 40, top), dy, white), 0);
+  EXPECT_EQ(count_if(p[1], cells(CX, CY, 1, 0, 40, top), dy, white), 0);
   for (int k = 15; k < 25; k++) {
     if (k == 21) continue;  // the space
-    EXPECT_GT(count_if(p[2], cells(CX, CY, 0, k, k + 1), dy, white), 10) << k;
+    EXPECT_GT(count_if(p[2], cells(CX, CY, 0, k, k + 1, top), dy, white), 10) << k;
   }
-  EXPECT_EQ(count_if(p[2], cells(CX, CY, 0, 0, 15), dy, white), 0);
+  EXPECT_EQ(count_if(p[2], cells(CX, CY, 0, 0, 15, top), dy, white), 0);
 
   ASSERT_TRUE(r.wav_loaded);
   EXPECT_GT(r.wav.rms_at(1.0, 1.0), 100.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, SpritefieldRun, ::testing::Values("116", "128", "133", "137", "157"));
+INSTANTIATE_TEST_SUITE_P(Titles, SpritefieldRun, ::testing::Values("116", "128", "133", "137", "157", "174"));
 
 // The reveal steps by the speed factor: after about 1.6 s (frame 960 at 600
 // frames a second, frame 33 at 20) the runs have revealed the same cells as

@@ -3,6 +3,8 @@
 // hold, fade and order, and the right click that switches the song.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "fake_clock.h"
@@ -12,7 +14,7 @@
 #include "spritefield.h"
 #include "win32.h"
 
-extern const spritefield::SpritefieldData spritefield_remake_116, spritefield_remake_128;
+extern const spritefield::SpritefieldData spritefield_remake_116, spritefield_remake_128, spritefield_remake_174;
 
 using namespace spritefield;
 
@@ -24,8 +26,11 @@ const bool automation_set = [] {
   return true;
 }();
 
-std::vector<int> glyphs_drawn;
-void record_glyph(int, int, int g) { glyphs_drawn.push_back(g); }
+std::vector<int> glyphs_drawn, glyph_rows;
+void record_glyph(int, int y, int g) {
+  glyphs_drawn.push_back(g);
+  glyph_rows.push_back(y);
+}
 int balls_drawn;
 void count_ball(int, int, int) { balls_drawn++; }
 
@@ -45,6 +50,7 @@ class SpritefieldTest : public ::testing::Test {
   // A text frame: the fade, then the cells.
   void text_frame() {
     glyphs_drawn.clear();
+    glyph_rows.clear();
     scene_spritefield_text_fade();
     scene_spritefield_text_step(record_glyph);
   }
@@ -238,6 +244,30 @@ TEST_F(SpritefieldTest, RevealHoldFadeAndTheNextText) {
   for (int j = 0; j < SPRITEFIELD_MAX_ROWS; j++)
     for (int k = 0; k < SPRITEFIELD_COLUMNS; k++) filled += glyph_cells[j][k] != 0;
   EXPECT_LE(filled, 1);
+}
+
+// remake-174's page starts at the scene area's top: its 23 lines at 22-pixel
+// spacing reach y 500 (below a 480-line full screen); the reveal alternates
+// between its two texts.
+TEST_F(SpritefieldTest, TheLongPageFromTheTopAndTwoTexts) {
+  use(&spritefield_remake_174);
+  EXPECT_EQ(line_counts[0], 23);
+  EXPECT_EQ(line_counts[1], 3);
+  int frames = 0;
+  while (!text_complete && frames < 10000) text_frame(), frames++;
+  EXPECT_EQ(reveal_point, 920.0f);
+  text_frame();
+  ASSERT_FALSE(glyph_rows.empty());
+  EXPECT_EQ(*std::min_element(glyph_rows.begin(), glyph_rows.end()), 0);
+  EXPECT_EQ(*std::max_element(glyph_rows.begin(), glyph_rows.end()), 22 * 22);
+  EXPECT_NE(glyph_cells[22][16], 0);  // the last line's text
+  for (int next : {1, 0, 1}) {
+    text_fade_request = 1;
+    frames = 0;
+    while (text_fade_request && frames < 1000) text_frame(), frames++;
+    EXPECT_EQ(text_index, next);
+    while (!text_complete && frames < 20000) text_frame(), frames++;
+  }
 }
 
 // remake-116's second and third texts have no lines: each is complete on its
