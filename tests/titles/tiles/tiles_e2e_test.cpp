@@ -77,7 +77,7 @@ TEST_P(TilesRun, LogoMainScreenTypedPageAndTheClickFade) {
   EXPECT_LT(w.rms_at(seconds - 0.2, 0.2), full / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, TilesRun, ::testing::Values("121", "126", "130", "146", "158"));
+INSTANTIATE_TEST_SUITE_P(Titles, TilesRun, ::testing::Values("121", "126", "130", "146", "158", "169", "178"));
 
 // Full screen: nothing before the 1100 ms start delay; then the logo is
 // squeezed to 640 x 94 from (0, 144).

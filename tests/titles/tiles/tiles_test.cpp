@@ -11,7 +11,7 @@
 #include "tiles.h"
 #include "win32.h"
 
-extern const tiles::TilesData tiles_remake_121, tiles_remake_126;
+extern const tiles::TilesData tiles_remake_121, tiles_remake_126, tiles_remake_169, tiles_remake_178;
 
 using namespace tiles;
 
@@ -149,6 +149,26 @@ TEST_F(TilesTest, TypeHoldAndTheInterlacedCurtain) {
   // Then the next page is typed.
   type_ticks_n(3);
   EXPECT_GT(text_pixels(0, 0, 36, 12), 0);
+}
+
+// Each member types its own pages in turn and starts again after its last:
+// remake-169 after nine, remake-178 after three.
+TEST_F(TilesTest, PagesFollowEachOtherUpToTheMembersCount) {
+  struct {
+    const TilesData* data;
+    int pages;
+  } members[] = {{&tiles_remake_169, 9}, {&tiles_remake_178, 3}};
+  for (auto& m : members) {
+    use(m.data);
+    logo_phase = 0;
+    EXPECT_EQ(m.data->page_count, m.pages);
+    for (int k = 1; k <= m.pages; k++) {
+      type_page();
+      EXPECT_EQ(page_index, k % m.pages) << k;
+      while (hold_flag || wipe_flag) type_ticks_n(1);
+    }
+    EXPECT_EQ(page_index, 0);
+  }
 }
 
 // remake-121's 336-pixel line is cut at column 319: nothing of it reaches the
