@@ -256,7 +256,8 @@ int scene_draw() {
   const float halves[2][3] = {{0.0f, 186.0f / 512.0f, page_alpha_top}, {186.0f / 512.0f, 372.0f / 512.0f, page_alpha_bottom}};
   for (const auto& h : halves) {
     glColor4f(0.0f, 0.0f, 0.0f, h[2]);
-    scene_textured_rect(0.0f, h[0], 0.6875f, h[1], x0 + 2.0f, y0 + 4.0f, x1 + 2.0f, y1 + 4.0f);
+    const float drop = (float)proppages_data->shadow_drop;
+    scene_textured_rect(0.0f, h[0], 0.6875f, h[1], x0 + 2.0f, y0 + drop, x1 + 2.0f, y1 + drop);
     glColor4f(1.0f, 1.0f, 1.0f, h[2]);
     scene_textured_rect(0.0f, h[0], 0.6875f, h[1], x0, y0, x1, y1);
   }

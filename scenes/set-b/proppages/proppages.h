@@ -24,6 +24,7 @@ struct ProppagesData {
   const char* pages;            // the pages one after another, lines ended by '~', pages by page_end
   int page_count;
   char page_end;                // '@', or '^' where '@' is a glyph
+  int shadow_drop;              // the pages' black shadow lies 2 right and this many down
   const unsigned char* font;    // 480 x 6, glyph = code - 32, non-zero = set
   const unsigned char* widths;  // 60 advances (also the columns drawn)
   const unsigned char* logo;    // 352 x 97 palette indices

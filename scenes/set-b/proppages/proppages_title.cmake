@@ -5,12 +5,14 @@
 # data/titles/remake-NNN/module.txt), a data library and the program.
 #
 #   proppages_title(NUMBER 081 PAGES n PAGE_END @|^ MODULE_SIZE bytes
-#                   LOGO_TEXT "..." LOGO_STYLE chrome|gold|... PICTURE_TEXT "..." "...")
-# Sources in data/titles/remake-NNN/: pages.txt and module.txt.
+#                   LOGO_TEXT "..." LOGO_STYLE chrome|gold|... PICTURE_TEXT "..." "..."
+#                   [SHADOW_DROP pixels])
+# Sources in data/titles/remake-NNN/: pages.txt and module.txt. SHADOW_DROP:
+# how far below the pages their shadow lies (4 unless given; 2 right always).
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(PROPPAGES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(proppages_title)
-  cmake_parse_arguments(V "" "NUMBER;PAGES;PAGE_END;MODULE_SIZE;LOGO_TEXT;LOGO_STYLE" "PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(V "" "NUMBER;PAGES;PAGE_END;MODULE_SIZE;LOGO_TEXT;LOGO_STYLE;SHADOW_DROP" "PICTURE_TEXT" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -29,6 +31,10 @@ function(proppages_title)
   set(N ${V_NUMBER})
   set(PAGES ${V_PAGES})
   set(PAGE_END ${V_PAGE_END})
+  set(SHADOW_DROP 4)
+  if(DEFINED V_SHADOW_DROP)
+    set(SHADOW_DROP ${V_SHADOW_DROP})
+  endif()
   set(MODULE_SIZE ${V_MODULE_SIZE})
   configure_file(${PROPPAGES_TEMPLATES}/proppages_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${PROPPAGES_TEMPLATES}/proppages_main.cpp.in ${gen}/main.cpp @ONLY)

@@ -81,6 +81,22 @@ TEST_P(ProppagesRun, FadeInHoldCrossFadeAndClosingFade) {
   EXPECT_GT(count(p[1], WHITE, Box{a.x0, LINE0_Y, a.x1, LINE0_Y + 12}, dy), 100);
   EXPECT_EQ(p[1].pixel(a.x0, LINE0_Y - 4 + dy), 0u);
 
+  // Over the band the shadow shows: below and 2 right of a white pixel that
+  // has no white neighbour there, black at the member's drop (2 in
+  // remake-152, 4 in the others; remake-152's second page reaches the band).
+  const int drop = n == "152" ? 2 : 4;
+  int edges = 0, shaded = 0;
+  for (int y = CY + 360; y < CY + 560; y++)
+    for (int x = CX; x < CX + 700; x++)
+      if (p[2].pixel(x, y + dy) == WHITE && p[2].pixel(x + 2, y + drop + dy) != WHITE) {
+        edges++;
+        shaded += p[2].pixel(x + 2, y + drop + dy) == 0u;
+      }
+  if (n == "152") {
+    EXPECT_GT(edges, 20);
+  }
+  EXPECT_EQ(shaded, edges);
+
   // After the hold the second page has cross-faded in: its first line is centred too and longer.
   Box b = line0(p[2], dy);
   ASSERT_LT(b.x0, b.x1);
@@ -99,7 +115,7 @@ TEST_P(ProppagesRun, FadeInHoldCrossFadeAndClosingFade) {
   EXPECT_LT(w.rms_at(seconds - 0.1, 0.1), full / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, ProppagesRun, ::testing::Values("081", "085", "120", "124", "154"));
+INSTANTIATE_TEST_SUITE_P(Titles, ProppagesRun, ::testing::Values("081", "085", "120", "124", "152", "154"));
 
 // Full screen: the 640 x 480 frame with the scene at (0, 0), the logo from
 // column 0 and the lines centred on 320 pixels (shown doubled).

@@ -12,6 +12,7 @@
 
 extern const proppages::ProppagesData proppages_remake_085;
 extern const proppages::ProppagesData proppages_remake_120;
+extern const proppages::ProppagesData proppages_remake_152;
 
 using namespace proppages;
 
@@ -147,9 +148,9 @@ TEST_F(ProppagesTest, CrossFadeHoldAndTheNextPageInTheOtherHalf) {
 }
 
 TEST_F(ProppagesTest, PagesFollowInOrderAndLoop) {
-  const int counts[] = {6, 4};
-  const ProppagesData* data[] = {&proppages_remake_120, &proppages_remake_085};
-  for (int i = 0; i < 2; i++) {
+  const int counts[] = {6, 4, 4};
+  const ProppagesData* data[] = {&proppages_remake_120, &proppages_remake_085, &proppages_remake_152};
+  for (int i = 0; i < 3; i++) {
     use(data[i], 0);
     for (int k = 0; k < counts[i]; k++) {
       EXPECT_EQ(page_index, k);
@@ -157,6 +158,10 @@ TEST_F(ProppagesTest, PagesFollowInOrderAndLoop) {
     }
     EXPECT_EQ(page_index, 0);
   }
+  EXPECT_EQ(strncmp(text_pages[3], "REMAKE 152 - THE LAST PAGE~", 27), 0);
+  EXPECT_EQ(proppages_remake_152.shadow_drop, 2);
+  EXPECT_EQ(proppages_remake_120.shadow_drop, 4);
+  use(&proppages_remake_085, 0);
   // remake-085 ends its pages with '^'; its '@' is a glyph of the text.
   EXPECT_EQ(strncmp(text_pages[1], "REMAKE 085 - NEWS~", 18), 0);
   EXPECT_EQ(strncmp(text_pages[3], "REMAKE 085 - THE END~", 21), 0);
