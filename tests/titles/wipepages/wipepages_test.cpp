@@ -14,12 +14,14 @@
 extern const wipepages::WipepagesData wipepages_remake_088;
 extern const wipepages::WipepagesData wipepages_remake_107;
 extern const wipepages::WipepagesData wipepages_remake_102;
+extern const wipepages::WipepagesData wipepages_remake_170;
 
 namespace {
 
 using namespace wipepages;
 
-const WipepagesData* const TITLES[] = {&wipepages_remake_088, &wipepages_remake_107, &wipepages_remake_102};
+const WipepagesData* const TITLES[] = {&wipepages_remake_088, &wipepages_remake_107, &wipepages_remake_102,
+                                       &wipepages_remake_170};
 
 void reset(const WipepagesData& title, const char* page0 = nullptr) {
   static WipepagesData copy;
@@ -67,6 +69,23 @@ TEST(WipepagesData, PagesFitTheirFifteenLinesOf320Pixels) {
   EXPECT_EQ(wipepages_remake_088.tune_size, 18772);
   EXPECT_EQ(wipepages_remake_088.second_tune_size, 10127);
   EXPECT_EQ(wipepages_remake_102.tune_size, 21963);
+  EXPECT_EQ(wipepages_remake_170.page_count, 2);
+  EXPECT_EQ(wipepages_remake_170.tune_size, 13017);
+  EXPECT_EQ(wipepages_remake_170.second_tune_size, 10127);
+  EXPECT_EQ(std::string(wipepages_remake_170.pages[0]).rfind("remake 170~", 0), 0u);
+}
+
+// remake-170's two pages alternate: each '@' turns to the other.
+TEST(WipepagesTyper, TwoPagesAlternate) {
+  reset(wipepages_remake_170);
+  for (int next : {1, 0, 1, 0}) {
+    int frames = 0;
+    while (!page_hold && frames < 5000) scene_wipepages_logo_step(), frames++;
+    ASSERT_TRUE(page_hold);
+    EXPECT_EQ(page_index, next);
+    page_hold = 0;
+    while (type_position == 0 && frames < 20000) scene_wipepages_logo_step(), frames++;
+  }
 }
 
 TEST(WipepagesFont, TablesByCharacterCode) {
