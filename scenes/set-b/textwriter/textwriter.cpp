@@ -9,6 +9,7 @@
 #include "scene_turn.h"
 #include "sc68host.h"
 #include "wgl.h"
+#include "xm.h"
 
 namespace textwriter {
 
@@ -132,7 +133,8 @@ void scene_textwriter_setup() {
 }
 
 void scene_init() {
-  sc68host_start(textwriter_data->tune, textwriter_data->tune_size);
+  if (textwriter_data->music == TEXTWRITER_SC68_TUNE) sc68host_start(textwriter_data->tune, textwriter_data->tune_size);
+  if (textwriter_data->music == TEXTWRITER_XM_MODULE) xm_play(textwriter_data->tune, textwriter_data->tune_size, 1);
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glShadeModel(GL_FLAT);
   glEnable(GL_DEPTH_TEST);
@@ -142,24 +144,27 @@ void scene_init() {
 
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0.0f, 0.0f, 0.33333334f);
-  scene_textwriter_update_object();
+  const int stars = textwriter_data->star_grid;
+  if (stars) scene_textwriter_update_object();
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glEnable(GL_ALPHA_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TEXTWRITER_SHAPE_W, TEXTWRITER_SHAPE_ROWS, GL_RGBA, GL_UNSIGNED_BYTE,
-                  shape_buffer);
   const float cx = (float)centre_x, cy = (float)centre_y;
-  glBegin(GL_QUADS);
-  for (int k = 0; k < 4; k++)
-    for (int c = 0; c < 4; c++) {
-      const unsigned char* t = GRID_TINTS[4 * k + c];
-      glColor4f(t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, 1.0f);
-      float x = GRID_X[c] + cx, y = 4.0f + 116.0f * k + cy;
-      scene_rect_vertices(0.0f, 0.0f, 0.5f, 0.5f, x, y, x + 128.0f, y + 128.0f);
-    }
-  glEnd();
+  if (stars) {
+    glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TEXTWRITER_SHAPE_W, TEXTWRITER_SHAPE_ROWS, GL_RGBA, GL_UNSIGNED_BYTE,
+                    shape_buffer);
+    glBegin(GL_QUADS);
+    for (int k = 0; k < 4; k++)
+      for (int c = 0; c < 4; c++) {
+        const unsigned char* t = GRID_TINTS[4 * k + c];
+        glColor4f(t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, 1.0f);
+        float x = GRID_X[c] + cx, y = 4.0f + 116.0f * k + cy;
+        scene_rect_vertices(0.0f, 0.0f, 0.5f, 0.5f, x, y, x + 128.0f, y + 128.0f);
+      }
+    glEnd();
+  }
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (texture_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TEXTWRITER_TEXT_W, 272, GL_RGBA, GL_UNSIGNED_BYTE, text_buffer);

@@ -21,13 +21,26 @@ constexpr int TEXTWRITER_VERTICES = 10, TEXTWRITER_EDGES = 32;
 constexpr int TEXTWRITER_MAX_ROWS = 5;  // the all-options row and up to four options
 constexpr float TEXTWRITER_NEAR = 784.0f, TEXTWRITER_FAR = 4096.0f;
 
+// How a member plays its music.
+enum TextwriterMusic {
+  TEXTWRITER_SC68_TUNE,   // an SC68 tune, resumed after the scene's set-up and stopped at exit
+  TEXTWRITER_XM_MODULE,   // an XM module from memory, stopped at exit
+  TEXTWRITER_NO_MUSIC,    // none: only the start-up dialog's jingle sounds
+};
+
 struct TextwriterData {
   int options;                   // switchable rows besides the all-options row: 3 or 4
-  int state_x;                   // column of the state texts in pixels: 496 or 448
+  int state_x;                   // column of the state texts in pixels: 496, 448 or 432
+  const char* state_on;          // the state texts: "Yep" and "No!", or "On " and "Off"
+  const char* state_off;
+  int music;                     // a TextwriterMusic
+  int star_grid;                 // 1: the sixteen stars zoom in and out behind the page; 0: no stars
+  int quits_at_once;             // Enter or Escape end after the frame and a left press ends the loop,
+                                 // with no zoom-out (the member without stars)
   const char* page;              // 25 lines, '~' ending the first 24, '@' the last
   const unsigned char* font;     // 1744 x 8, 0 or 1, glyph = byte - 32
   const unsigned char* logo;     // 150 x 8 palette indexes, 0 transparent
-  const unsigned char* tune;     // SC68
+  const unsigned char* tune;     // SC68 tune or XM module, by `music`
   int tune_size;
   const unsigned char* jingle;   // the start-up dialog's jingle
   int jingle_size;
@@ -70,6 +83,8 @@ void scene_textwriter_update_object();
 void scene_textwriter_plot(int x, int y, int r, int g, int b, int span);
 
 LRESULT CALLBACK scene_textwriter_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// The shell table of a member: its music's exit and resume, its loop form.
+void textwriter_member_title(const TextwriterData* data, ShellTitle* title);
 int textwriter_title_main(const TextwriterData* data);
 
 }  // namespace textwriter

@@ -15,11 +15,6 @@ const unsigned char LINE_COLOUR_OFFSETS[TEXTWRITER_PAGE_LINES] = {0, 0, 0, 0, 0,
                                                                   0, 0, 0, 2, 2, 2, 2, 3, 3, 3, 4, 4};
 TrainerOptions trainer_options;
 
-namespace {
-const char* const YEP = "Yep";
-const char* const NO = "No!";
-}  // namespace
-
 void scene_textwriter_put_glyph(int x, int y, int glyph, int line) {
   if (glyph < 0 || glyph >= TEXTWRITER_GLYPHS) return;  // a byte past the sheet: nothing
   int offset = line >= 0 && line < TEXTWRITER_PAGE_LINES ? LINE_COLOUR_OFFSETS[line] : 0;
@@ -68,7 +63,7 @@ void scene_textwriter_init_logo() {
 void scene_textwriter_draw_toggle() {
   TrainerOptions& o = trainer_options;
   int r = o.current_row;
-  const char* text = o.maximum[r] != 0 ? o.state_text[r] : o.on[r] ? YEP : NO;
+  const char* text = o.maximum[r] != 0 ? o.state_text[r] : o.on[r] ? textwriter_data->state_on : textwriter_data->state_off;
   int x = textwriter_data->state_x, y = page_top + TEXTWRITER_LINE_STEP * (r + 10);
   rgba_clear_rect(TEXT, x, y, x + 24, y + 8);
   for (int k = 0; k < 3 && text[k]; k++) scene_textwriter_put_glyph(x + 8 * k, y, (unsigned char)text[k] - 32, r + 10);

@@ -3,10 +3,14 @@
 // ends on closing, on Escape, or after the frame on which the stars have
 // zoomed out; the function keys and Space switch the options, Enter or a
 // left press starts the zoom-out, the other mouse messages are swallowed.
+// The member without stars ends after the frame of Enter or Escape, and at
+// once on a left press. The SC68 members resume their tune after the set-up;
+// each member's exit stops what it plays.
 #include "sc68host.h"
 #include "shell.h"
 #include "textwriter.h"
 #include "win32.h"
+#include "xm.h"
 
 namespace textwriter {
 
@@ -26,10 +30,15 @@ LRESULT CALLBACK scene_textwriter_window_proc(HWND window, UINT message, WPARAM 
         scene_textwriter_toggle_option(0);
         return 0;
       }
-      if (wparam == VK_ESCAPE || wparam == VK_RETURN) page_shown = 0;
+      if (wparam == VK_ESCAPE || wparam == VK_RETURN) {
+        if (textwriter_data->quits_at_once)
+          quit_requested = 1;
+        else
+          page_shown = 0;
+      }
       return 0;
     case WM_LBUTTONDOWN:
-      page_shown = 0;
+      if (!textwriter_data->quits_at_once) page_shown = 0;  // else the loop ends on the press
       return 0;
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
@@ -40,6 +49,14 @@ LRESULT CALLBACK scene_textwriter_window_proc(HWND window, UINT message, WPARAM 
       return 0;
   }
   return shell_window_proc(window, message, wparam, lparam);
+}
+
+void textwriter_member_title(const TextwriterData* data, ShellTitle* title) {
+  title->loop_form = data->quits_at_once ? SHELL_LOOP_A : SHELL_LOOP_B;
+  title->music_exit = data->music == TEXTWRITER_SC68_TUNE   ? sc68host_stop
+                      : data->music == TEXTWRITER_XM_MODULE ? xm_stop_at_exit
+                                                            : scene_noop;
+  title->after_scene_init = data->music == TEXTWRITER_SC68_TUNE ? sc68host_resume : nullptr;
 }
 
 int textwriter_title_main(const TextwriterData* data) {
@@ -59,6 +76,7 @@ int textwriter_title_main(const TextwriterData* data) {
       .end_test = quit_test,
       .window_proc = scene_textwriter_window_proc,
   };
+  textwriter_member_title(data, &title);
   title.dialog_jingle = data->jingle;
   title.dialog_jingle_size = data->jingle_size;
   return shell_run_title(&title);

@@ -24,7 +24,7 @@ struct Member {
   const char* number;
   int options, state_x;
 };
-const Member MEMBERS[] = {{"105", 3, 496}, {"114", 4, 448}};
+const Member MEMBERS[] = {{"105", 3, 496}, {"114", 4, 448}, {"181", 4, 448}};
 
 std::string program(const Member& m) { return std::string(TITLES_BIN) + "/remake-" + m.number; }
 
@@ -110,6 +110,48 @@ TEST(TextwriterRun, PageStarsOptionsZoomOutAndTune) {
     EXPECT_GT(w.rms_at(0.5, 1.0), 50.0) << m.number;
     EXPECT_GT(w.rms_at(3.0, 1.0), 50.0) << m.number;
   }
+}
+
+// remake-198: the page on its dark blue ground with no stars and no music
+// after the dialog's jingle; Space and F2 switch the states at x 432; Enter
+// ends the program after its frame with the key's wParam, and a left press
+// ends it at once with the press's.
+TEST(TextwriterRun, PageWithoutStarsEndsOnEnterAndOnALeftPress) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const Member m = {"198", 4, 432};
+  std::string wav = tmp_path("remake-198.wav");
+  remove_files({wav});
+  title_run::Run r;
+  std::vector<Picture> p = run_shots(program(m), "remake-198",
+                                    "frames=200;wav=" + wav +
+                                        ";input=20:key:0x20:down,21:key:0x20:up,30:key:0x71:down,31:key:0x71:up,"
+                                        "100:key:13:down;",
+                                    {1, 50, 99, 102}, r);
+  EXPECT_EQ(r.exit_code, 13) << r.err;
+  ASSERT_EQ(p.size(), 3u) << "Enter ends after its frame";
+  int dy = scene_dy(p[0], 576);
+  for (const Picture& q : p) {
+    EXPECT_EQ(q.pixel(5, 300 + dy), GROUND);
+    Box b = star_box(q, CX, CY, dy);
+    EXPECT_LT(b.x1, 0) << "no star";
+    int other = 0;  // every pixel of the scene is ground, text, shadow or logo: no tints
+    for (int y = CY + 40; y < CY + 200; y++)
+      for (int x = CX; x < CX + 640; x++) other += q.pixel(x, y + dy) == TINT_33;
+    EXPECT_EQ(other, 0);
+  }
+  std::string off = state_cell(p[0], m, 1, dy), blank = state_cell(p[0], m, 0, dy);
+  EXPECT_EQ(blank.find('#'), std::string::npos);
+  EXPECT_NE(off.find('#'), std::string::npos);
+  std::string on = state_cell(p[1], m, 1, dy);
+  EXPECT_NE(on, off);
+  for (int r2 = 0; r2 <= 4; r2++) EXPECT_EQ(state_cell(p[1], m, r2, dy), r2 == 2 ? off : on) << r2;
+  Wav w;
+  ASSERT_TRUE(w.load(wav));
+  EXPECT_LT(w.rms_at(0.6, 1.0), 1.0);  // nothing plays after the dialog's jingle
+
+  p = run_shots(program(m), "remake-198-click", "frames=100;input=10:ldown:300:300;", {5, 12}, r);
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_EQ(p.size(), 1u);
 }
 
 TEST(TextwriterRun, EscapeEndsAtOnceAndALeftPressAfterTheZoomOut) {

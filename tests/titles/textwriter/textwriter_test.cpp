@@ -7,11 +7,15 @@
 #include <cstring>
 #include <string>
 
+#include "sc68host.h"
 #include "textwriter.h"
 #include "win32.h"
+#include "xm.h"
 
 extern const textwriter::TextwriterData textwriter_remake_105;
 extern const textwriter::TextwriterData textwriter_remake_114;
+extern const textwriter::TextwriterData textwriter_remake_181;
+extern const textwriter::TextwriterData textwriter_remake_198;
 
 using namespace textwriter;
 
@@ -170,6 +174,82 @@ TEST_P(TextwriterTest, TheStarStaysInItsCornerAndTheLogoUnderThePage) {
   EXPECT_GT(logo, 100);
 }
 
+// The members with "On " and "Off": the page shows "Off" in the state cells
+// at start; Space from there shows "On " on rows 0..4, its trailing blank
+// clearing the cell's third character; Space again brings "Off" back.
+TEST(TextwriterOnOff, SpaceShowsOnWithItsBlankThenOffAgain) {
+  for (const TextwriterData* d : {&textwriter_remake_181, &textwriter_remake_198}) {
+    textwriter_data = d;
+    window_width = 720;
+    window_height = 576;
+    fullscreen = 0;
+    scene_textwriter_setup();
+    EXPECT_STREQ(d->state_on, "On ");
+    EXPECT_STREQ(d->state_off, "Off");
+    const std::string off = cell(1), blank = cell(0);
+    EXPECT_NE(off, blank);
+    for (int r = 2; r <= 4; r++) EXPECT_EQ(cell(r), off) << r;
+    scene_textwriter_window_proc(nullptr, WM_KEYDOWN, VK_SPACE, 0);
+    const std::string on = cell(1);
+    EXPECT_NE(on, off);
+    for (int r = 0; r <= 4; r++) {
+      EXPECT_EQ(cell(r), on) << r;
+      const int x0 = d->state_x + 16, y0 = page_top + 9 * (r + 10);
+      for (int y = y0; y < y0 + 8; y++)
+        for (int x = x0; x < x0 + 8; x++) ASSERT_EQ(text_px(x, y)[3], 0) << r;
+    }
+    scene_textwriter_window_proc(nullptr, WM_KEYDOWN, VK_SPACE, 0);
+    for (int r = 0; r <= 4; r++) EXPECT_EQ(cell(r), off) << r;
+    key_down[VK_SPACE] = 0;
+  }
+}
+
+// remake-198 has no zoom-out: Enter and Escape ask for the end after the
+// frame with the page still shown, and a left press does nothing in the
+// window procedure (the loop itself ends on it).
+TEST(TextwriterQuitsAtOnce, EnterEscapeAndTheLeftPress) {
+  textwriter_data = &textwriter_remake_198;
+  for (WPARAM vk : {(WPARAM)VK_RETURN, (WPARAM)VK_ESCAPE}) {
+    scene_textwriter_setup();
+    scene_textwriter_window_proc(nullptr, WM_KEYDOWN, vk, 0);
+    EXPECT_EQ(quit_requested, 1) << vk;
+    EXPECT_EQ(page_shown, 1) << vk;
+    key_down[vk] = 0;
+  }
+  scene_textwriter_setup();
+  scene_textwriter_window_proc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_EQ(quit_requested, 0);
+  EXPECT_EQ(page_shown, 1);
+}
+
+// Each member's music and loop in its shell table: the SC68 members resume
+// their tune after the set-up and stop it at exit, remake-181 stops its XM
+// module, remake-198 has nothing to stop and its loop also ends on a left
+// press.
+TEST(TextwriterMembers, MusicAndLoopOfEachMember) {
+  struct {
+    const TextwriterData* data;
+    ShellLoopForm loop;
+    void (*exit)();
+    void (*resume)();
+  } members[] = {{&textwriter_remake_105, SHELL_LOOP_B, sc68host_stop, sc68host_resume},
+                 {&textwriter_remake_114, SHELL_LOOP_B, sc68host_stop, sc68host_resume},
+                 {&textwriter_remake_181, SHELL_LOOP_B, xm_stop_at_exit, nullptr},
+                 {&textwriter_remake_198, SHELL_LOOP_A, scene_noop, nullptr}};
+  for (auto& m : members) {
+    ShellTitle title;
+    textwriter_member_title(m.data, &title);
+    EXPECT_EQ(title.loop_form, m.loop);
+    EXPECT_EQ(title.music_exit, m.exit);
+    EXPECT_EQ(title.after_scene_init, m.resume);
+  }
+  EXPECT_EQ(textwriter_remake_181.tune_size, 32197);
+  EXPECT_EQ(memcmp(textwriter_remake_181.tune, "Extended Module: ", 17), 0);
+  EXPECT_EQ(textwriter_remake_198.tune, nullptr);
+  EXPECT_EQ(textwriter_remake_198.star_grid, 0);
+}
+
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Members, TextwriterTest, ::testing::Values(&textwriter_remake_105, &textwriter_remake_114));
+INSTANTIATE_TEST_SUITE_P(Members, TextwriterTest,
+                         ::testing::Values(&textwriter_remake_105, &textwriter_remake_114, &textwriter_remake_181));
