@@ -1,5 +1,6 @@
-// The star grid: one white star drawn into a 64 x 64 corner, zoomed and
-// turned, and shown sixteen times in its grid tints under the page.
+// The stars: one white star drawn into the corner of the member's star
+// buffer, zoomed and turned, and shown sixteen times in its grid tints under
+// the page (or once, large, in the fading page); the page's fade.
 #include "textwriter.h"
 
 #include <cstring>
@@ -16,11 +17,17 @@ namespace textwriter {
 const TextwriterData* textwriter_data = nullptr;
 
 unsigned char text_buffer[TEXTWRITER_TEXT_W * TEXTWRITER_TEXT_H * 4];
-unsigned char shape_buffer[TEXTWRITER_SHAPE_W * TEXTWRITER_SHAPE_W * 4];
+unsigned char shape_buffer[TEXTWRITER_SHAPE_MAX * TEXTWRITER_SHAPE_MAX * 4];
 const RgbaBuffer TEXT = {text_buffer, TEXTWRITER_TEXT_W, TEXTWRITER_TEXT_H};
-const RgbaBuffer SHAPE = {shape_buffer, TEXTWRITER_SHAPE_W, TEXTWRITER_SHAPE_W};
+RgbaBuffer SHAPE = {shape_buffer, 128, 128};
 int texture_dirty, page_top, logo_y;
-float zoom_distance, spin_angle;
+float zoom_distance, spin_angle, text_alpha;
+
+const StarForm STAR_FORMS[3] = {
+    {105, 128, 64, 32, 784.0f},   // the grid
+    {105, 128, 64, 32, 784.0f},   // no stars: the grid's buffer, never drawn
+    {168, 256, 200, 100, 240.0f}, // one large star
+};
 int page_shown, quit_requested;
 ProjectedPoint star_points[TEXTWRITER_VERTICES];
 
@@ -37,7 +44,8 @@ const Vertex3 STAR[TEXTWRITER_VERTICES] = {{0, 208, 0},    {54, 64, 0},     {204
                                            {-204, 64, 0},  {-54, 64, 0}};
 const int TRIANGLES[8][3] = {{0, 1, 9}, {1, 2, 3}, {3, 4, 5}, {5, 6, 7}, {7, 8, 9}, {3, 7, 9}, {3, 9, 1}, {5, 7, 3}};
 const int GRID_X[4] = {16, 176, 336, 496};
-const int OFFSET = 32, CORNER = 64;
+const float FADE_STEP = 0.0125f;
+const unsigned char STAR_TINT[3] = {170, 136, 153};
 
 Vertex3 star_vertices[TEXTWRITER_VERTICES];
 int star_edges[TEXTWRITER_EDGES][2];
@@ -46,8 +54,11 @@ int fill_colour[3];
 
 }  // namespace
 
+const StarForm& scene_textwriter_star_form() { return STAR_FORMS[textwriter_data->stars]; }
+
 void scene_textwriter_plot(int x, int y, int r, int g, int b, int span) {
-  if (x < 0 || x >= CORNER || y < 0 || y >= CORNER) return;
+  const int corner = scene_textwriter_star_form().corner;
+  if (x < 0 || x >= corner || y < 0 || y >= corner) return;
   if (span)
     gfx_span_update(x, y);
   else
@@ -55,10 +66,13 @@ void scene_textwriter_plot(int x, int y, int r, int g, int b, int span) {
 }
 
 void scene_textwriter_init_object() {
-  scene_vector_form(105, shape_buffer, TEXTWRITER_SHAPE_W, CORNER, CORNER, CORNER, scene_textwriter_plot, CORNER);
+  const StarForm& f = scene_textwriter_star_form();
+  SHAPE = RgbaBuffer{shape_buffer, f.buffer_w, f.buffer_w};
+  scene_vector_form(f.vector_title, shape_buffer, f.buffer_w, f.corner, f.corner, f.corner, scene_textwriter_plot,
+                    f.corner);
   gfx_projected = star_points;
   gfx_projected_count = TEXTWRITER_VERTICES;
-  gfx_y_offset = (float)OFFSET;
+  gfx_y_offset = (float)f.offset;
   memcpy(star_vertices, STAR, sizeof star_vertices);
   int e = 0;
   for (const auto& t : TRIANGLES) {
@@ -76,14 +90,22 @@ void scene_textwriter_init_object() {
 
 void scene_textwriter_update_object() {
   float s = frame_speed;
-  rgba_clear_rect(SHAPE, 0, 0, TEXTWRITER_SHAPE_W, TEXTWRITER_SHAPE_ROWS);
+  const StarForm& f = scene_textwriter_star_form();
+  const int offset = f.offset;
+  rgba_clear_rect(SHAPE, 0, 0, f.buffer_w, f.corner);
   gfx_reset_spans(1);
   int d = scene_round(zoom_distance);
+  if (textwriter_data->text_fades) {
+    if (page_shown)
+      text_alpha = text_alpha < 1.0f ? text_alpha + FADE_STEP * s : 1.0f;
+    else
+      text_alpha = text_alpha > 0.0f ? text_alpha - FADE_STEP * s : 0.0f;
+  }
   if (page_shown) {
-    if (d > (int)TEXTWRITER_NEAR)
+    if (d > (int)f.near_distance)
       zoom_distance -= 32.0f * s;
     else
-      zoom_distance = TEXTWRITER_NEAR;
+      zoom_distance = f.near_distance;
   } else {
     if (d < (int)TEXTWRITER_FAR) {
       zoom_distance += 32.0f * s;
@@ -107,7 +129,7 @@ void scene_textwriter_update_object() {
     }
     if (e[1] == -1) continue;
     const ProjectedPoint &a = star_points[e[0]], &b = star_points[e[1]];
-    gfx_draw_line_spans((int)a.x + OFFSET, (int)a.y + OFFSET, (int)b.x + OFFSET, (int)b.y + OFFSET, fill_colour[0],
+    gfx_draw_line_spans((int)a.x + offset, (int)a.y + offset, (int)b.x + offset, (int)b.y + offset, fill_colour[0],
                         fill_colour[1], fill_colour[2], 1);
   }
   spin_angle += -2.0f * s;
@@ -120,9 +142,10 @@ void scene_textwriter_setup() {
   spin_angle = 0.0f;
   page_shown = 1;
   quit_requested = 0;
+  text_alpha = textwriter_data->text_fades ? 0.0f : 1.0f;
   centre_x = (window_width - 640) / 2;
   centre_y = (window_height - 512) / 2;
-  page_top = 16;
+  page_top = textwriter_data->windowed_page_top;
   logo_y = centre_y + 512;
   if (fullscreen) {
     page_top = 0;
@@ -144,25 +167,31 @@ void scene_init() {
 
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0.0f, 0.0f, 0.33333334f);
-  const int stars = textwriter_data->star_grid;
-  if (stars) scene_textwriter_update_object();
+  const int stars = textwriter_data->stars;
+  const StarForm& f = scene_textwriter_star_form();
+  if (stars != TEXTWRITER_NO_STARS) scene_textwriter_update_object();
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glEnable(GL_ALPHA_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   const float cx = (float)centre_x, cy = (float)centre_y;
-  if (stars) {
+  if (stars != TEXTWRITER_NO_STARS) {
     glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TEXTWRITER_SHAPE_W, TEXTWRITER_SHAPE_ROWS, GL_RGBA, GL_UNSIGNED_BYTE,
-                    shape_buffer);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, f.buffer_w, f.corner, GL_RGBA, GL_UNSIGNED_BYTE, shape_buffer);
+    const float t = (float)f.corner / f.buffer_w;  // the corner's texels
     glBegin(GL_QUADS);
-    for (int k = 0; k < 4; k++)
-      for (int c = 0; c < 4; c++) {
-        const unsigned char* t = GRID_TINTS[4 * k + c];
-        glColor4f(t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, 1.0f);
-        float x = GRID_X[c] + cx, y = 4.0f + 116.0f * k + cy;
-        scene_rect_vertices(0.0f, 0.0f, 0.5f, 0.5f, x, y, x + 128.0f, y + 128.0f);
-      }
+    if (stars == TEXTWRITER_ONE_STAR) {
+      glColor4f(STAR_TINT[0] / 255.0f, STAR_TINT[1] / 255.0f, STAR_TINT[2] / 255.0f, 1.0f);
+      scene_rect_vertices(0.0f, 0.0f, t, t, cx + 112.0f, cy + 60.0f, cx + 512.0f, cy + 460.0f);
+    } else {
+      for (int k = 0; k < 4; k++)
+        for (int c = 0; c < 4; c++) {
+          const unsigned char* tint = GRID_TINTS[4 * k + c];
+          glColor4f(tint[0] / 255.0f, tint[1] / 255.0f, tint[2] / 255.0f, 1.0f);
+          float x = GRID_X[c] + cx, y = 4.0f + 116.0f * k + cy;
+          scene_rect_vertices(0.0f, 0.0f, t, t, x, y, x + 128.0f, y + 128.0f);
+        }
+    }
     glEnd();
   }
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
@@ -170,12 +199,16 @@ int scene_draw() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TEXTWRITER_TEXT_W, 272, GL_RGBA, GL_UNSIGNED_BYTE, text_buffer);
     texture_dirty = 0;
   }
+  const TextwriterData* d = textwriter_data;
+  const float logo_x = cx + (float)d->logo_x, logo_u = d->logo_w / 1024.0f, logo_v = 0.5f + d->logo_h / 512.0f;
   glBegin(GL_QUADS);
-  glColor4f(0.13333334f, 0.2f, 0.13333334f, 1.0f);
+  glColor4f(0.13333334f, 0.2f, 0.13333334f, text_alpha);
   scene_rect_vertices(0.0f, 0.0f, 0.625f, 0.5f, cx, cy - 2.0f, cx + 640.0f, cy + 510.0f);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  glColor4f(1.0f, 1.0f, 1.0f, text_alpha);
   scene_rect_vertices(0.0f, 0.0f, 0.625f, 0.5f, cx, cy, cx + 640.0f, cy + 512.0f);
-  scene_rect_vertices(0.0f, 0.5f, 0.146484375f, 0.515625f, cx + 338.0f, (float)logo_y, cx + 638.0f, (float)logo_y + 16.0f);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  scene_rect_vertices(0.0f, 0.5f, logo_u, logo_v, logo_x, (float)logo_y, logo_x + 2.0f * d->logo_w,
+                      (float)logo_y + 2.0f * d->logo_h);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

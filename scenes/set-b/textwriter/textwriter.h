@@ -13,13 +13,28 @@
 namespace textwriter {
 
 constexpr int TEXTWRITER_TEXT_W = 1024, TEXTWRITER_TEXT_H = 512;
-constexpr int TEXTWRITER_SHAPE_W = 128, TEXTWRITER_SHAPE_ROWS = 64;
+constexpr int TEXTWRITER_SHAPE_MAX = 256;  // the largest star buffer's side
 constexpr int TEXTWRITER_GLYPHS = 218, TEXTWRITER_FONT_PITCH = 8 * TEXTWRITER_GLYPHS;  // 1744
-constexpr int TEXTWRITER_PAGE_LINES = 25, TEXTWRITER_LINE_STEP = 9;
-constexpr int TEXTWRITER_LOGO_W = 150, TEXTWRITER_LOGO_H = 8, TEXTWRITER_LOGO_ROW = 256;
+constexpr int TEXTWRITER_PAGE_LINES = 25, TEXTWRITER_MAX_PAGE_LINES = 28, TEXTWRITER_LINE_STEP = 9;
+constexpr int TEXTWRITER_LOGO_ROW = 256;
 constexpr int TEXTWRITER_VERTICES = 10, TEXTWRITER_EDGES = 32;
 constexpr int TEXTWRITER_MAX_ROWS = 5;  // the all-options row and up to four options
-constexpr float TEXTWRITER_NEAR = 784.0f, TEXTWRITER_FAR = 4096.0f;
+constexpr float TEXTWRITER_FAR = 4096.0f;
+
+// How the stars stand behind the page.
+enum TextwriterStars {
+  TEXTWRITER_STAR_GRID,  // sixteen tinted stars from a 64 x 64 corner of a 128 x 128 buffer
+  TEXTWRITER_NO_STARS,   // none (the star's texture is made but never drawn)
+  TEXTWRITER_ONE_STAR,   // one large pink-grey star from a 200 x 200 corner of a 256 x 256 buffer
+};
+struct StarForm {
+  int vector_title;     // the vector kit's form
+  int buffer_w;         // the star buffer's side, and its texture's
+  int corner;           // the square the star is drawn into, cleared and uploaded
+  int offset;           // the projection's centre in the corner
+  float near_distance;  // where the zoom-in stops
+};
+extern const StarForm STAR_FORMS[3];
 
 // How a member plays its music.
 enum TextwriterMusic {
@@ -34,12 +49,19 @@ struct TextwriterData {
   const char* state_on;          // the state texts: "Yep" and "No!", or "On " and "Off"
   const char* state_off;
   int music;                     // a TextwriterMusic
-  int star_grid;                 // 1: the sixteen stars zoom in and out behind the page; 0: no stars
+  int stars;                     // a TextwriterStars
   int quits_at_once;             // Enter or Escape end after the frame and a left press ends the loop,
                                  // with no zoom-out (the member without stars)
-  const char* page;              // 25 lines, '~' ending the first 24, '@' the last
+  int white_text;                // every glyph white (else by the line colours)
+  int text_fades;                // the page fades in with the zoom-in and out with the zoom-out
+  int page_lines;                // 25, or 28 in the fading page
+  int windowed_page_top;         // the page's top when windowed: 16, or 0 (0 in full screen always)
+  int logo_w, logo_h, logo_x;    // the logo's size and its x in the scene area (it is shown doubled)
+  const unsigned char (*logo_palette)[3];  // its colours by index, 0 transparent
+  int logo_colours;              // entries of logo_palette
+  const char* page;              // page_lines lines of 80, ended by '~' (the last by '@', or '~' and '@')
   const unsigned char* font;     // 1744 x 8, 0 or 1, glyph = byte - 32
-  const unsigned char* logo;     // 150 x 8 palette indexes, 0 transparent
+  const unsigned char* logo;     // logo_w x logo_h palette indexes, 0 transparent
   const unsigned char* tune;     // SC68 tune or XM module, by `music`
   int tune_size;
   const unsigned char* jingle;   // the start-up dialog's jingle
@@ -59,13 +81,14 @@ struct TrainerOptions {
 extern TrainerOptions trainer_options;
 
 extern unsigned char text_buffer[TEXTWRITER_TEXT_W * TEXTWRITER_TEXT_H * 4];
-extern unsigned char shape_buffer[TEXTWRITER_SHAPE_W * TEXTWRITER_SHAPE_W * 4];
-extern const RgbaBuffer TEXT, SHAPE;
+extern unsigned char shape_buffer[TEXTWRITER_SHAPE_MAX * TEXTWRITER_SHAPE_MAX * 4];
+extern const RgbaBuffer TEXT;
+extern RgbaBuffer SHAPE;  // the member's star buffer
 extern int texture_dirty, page_top, logo_y;
-extern float zoom_distance, spin_angle;
+extern float zoom_distance, spin_angle, text_alpha;
 extern int page_shown, quit_requested;
 extern ProjectedPoint star_points[TEXTWRITER_VERTICES];
-extern const unsigned char TEXTWRITER_PALETTE[13][3];
+extern const unsigned char TEXTWRITER_PALETTE[13][3], TEXTWRITER_STAR_LOGO_PALETTE[6][3];
 extern const unsigned char LINE_COLOUR_OFFSETS[TEXTWRITER_PAGE_LINES];
 extern const unsigned char GRID_TINTS[16][3];
 
@@ -83,7 +106,9 @@ void scene_textwriter_update_object();
 void scene_textwriter_plot(int x, int y, int r, int g, int b, int span);
 
 LRESULT CALLBACK scene_textwriter_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-// The shell table of a member: its music's exit and resume, its loop form.
+// The member's star form.
+const StarForm& scene_textwriter_star_form();
+// The shell table of a member: its music's exit and resume, its loop form, its textures.
 void textwriter_member_title(const TextwriterData* data, ShellTitle* title);
 int textwriter_title_main(const TextwriterData* data);
 

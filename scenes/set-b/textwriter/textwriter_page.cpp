@@ -13,17 +13,23 @@ const unsigned char TEXTWRITER_PALETTE[13][3] = {
 };
 const unsigned char LINE_COLOUR_OFFSETS[TEXTWRITER_PAGE_LINES] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0,
                                                                   0, 0, 0, 2, 2, 2, 2, 3, 3, 3, 4, 4};
+// The fading page's logo colours.
+const unsigned char TEXTWRITER_STAR_LOGO_PALETTE[6][3] = {{0, 0, 85},      {68, 68, 102},   {85, 85, 119},
+                                                          {102, 119, 153}, {153, 153, 187}, {221, 238, 255}};
 TrainerOptions trainer_options;
 
 void scene_textwriter_put_glyph(int x, int y, int glyph, int line) {
   if (glyph < 0 || glyph >= TEXTWRITER_GLYPHS) return;  // a byte past the sheet: nothing
   int offset = line >= 0 && line < TEXTWRITER_PAGE_LINES ? LINE_COLOUR_OFFSETS[line] : 0;
+  const int white = textwriter_data->white_text;
   for (int j = 0; j < 8; j++)
     for (int i = 0; i < 8; i++) {
       if (x + i < 0 || x + i >= 640) continue;
       int p = textwriter_data->font[j * TEXTWRITER_FONT_PITCH + 8 * glyph + i];
       int entry = p + offset + 7;
-      if (p && entry < 13) {
+      if (p && white) {
+        rgba_put(TEXT, x + i, y + j, 255, 255, 255, 255);
+      } else if (p && entry < 13) {
         const unsigned char* c = TEXTWRITER_PALETTE[entry];
         rgba_put(TEXT, x + i, y + j, c[0], c[1], c[2], 255);
       } else {
@@ -50,11 +56,12 @@ void scene_textwriter_init_logo() {
   memset(text_buffer, 0, sizeof text_buffer);
   memset(&trainer_options, 0, sizeof trainer_options);
   scene_textwriter_print_page();
-  for (int row = 0; row < TEXTWRITER_LOGO_H; row++)
-    for (int column = 0; column < TEXTWRITER_LOGO_W; column++) {
-      int i = textwriter_data->logo[row * TEXTWRITER_LOGO_W + column];
-      if (i > 0 && i < 13) {
-        const unsigned char* c = TEXTWRITER_PALETTE[i];
+  const TextwriterData* d = textwriter_data;
+  for (int row = 0; row < d->logo_h; row++)
+    for (int column = 0; column < d->logo_w; column++) {
+      int i = d->logo[row * d->logo_w + column];
+      if (i > 0 && i < d->logo_colours) {
+        const unsigned char* c = d->logo_palette[i];
         rgba_put(TEXT, column, TEXTWRITER_LOGO_ROW + row, c[0], c[1], c[2], 255);
       }
     }

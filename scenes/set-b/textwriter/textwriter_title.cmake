@@ -10,27 +10,57 @@
 # Sources in data/titles/remake-NNN/: page.txt, and module.txt for MUSIC xm
 # (an XM module of TUNE_SIZE bytes; sc68, a tune of the tune kit, unless
 # given). ON_OFF: the state texts are "On " and "Off" (else "Yep" and "No!").
-# NO_STARS: no star grid, and Enter or Escape end the program after the frame
-# and a left press at once, without a zoom-out.
+# STARS grid|none|one: the sixteen-star grid (unless given), no stars, or one
+# large star. QUITS_AT_ONCE: Enter or Escape end the program after the frame
+# and a left press at once, without a zoom-out. WHITE_TEXT: every glyph white.
+# TEXT_FADES: the page fades in with the zoom-in and out with the zoom-out.
+# PAGE_LINES: 25 lines (the last ended by "@") unless given; any other count
+# ends every line by "~" and the page by a line "@". WINDOWED_PAGE_TOP: the
+# page's top when windowed (16 unless given). SMALL_LOGO: a 32 x 5 logo at x
+# 560 in the fading page's colours (else 150 x 8 at x 338).
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(TEXTWRITER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(textwriter_title)
-  cmake_parse_arguments(T "ON_OFF;NO_STARS" "NUMBER;OPTIONS;STATE_X;TUNE_SIZE;LOGO_TEXT;MUSIC" "PICTURE_TEXT" ${ARGN})
-  if(NOT T_MUSIC)
-    set(T_MUSIC sc68)
-  endif()
+  cmake_parse_arguments(T "ON_OFF;QUITS_AT_ONCE;WHITE_TEXT;TEXT_FADES;SMALL_LOGO"
+    "NUMBER;OPTIONS;STATE_X;TUNE_SIZE;LOGO_TEXT;MUSIC;STARS;PAGE_LINES;WINDOWED_PAGE_TOP" "PICTURE_TEXT" ${ARGN})
+  foreach(default MUSIC:sc68 STARS:grid PAGE_LINES:25 WINDOWED_PAGE_TOP:16)
+    string(REPLACE ":" ";" pair ${default})
+    list(GET pair 0 key)
+    list(GET pair 1 value)
+    if(NOT DEFINED T_${key})
+      set(T_${key} ${value})
+    endif()
+  endforeach()
   set(name remake-${T_NUMBER})
   set(p r${T_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
 
-  remake_text(OUTPUT page.txt SOURCE ${src}/page.txt ARGS --width 81 --lines 25 --charset-range 32-126 --controls "~@")
+  if(T_PAGE_LINES EQUAL 25)
+    remake_text(OUTPUT page.txt SOURCE ${src}/page.txt ARGS --width 81 --lines 25 --charset-range 32-126 --controls "~@")
+    math(EXPR PAGE_SIZE "25 * 81 + 1")
+  else()
+    math(EXPR source_lines "${T_PAGE_LINES} + 1")
+    remake_text(OUTPUT page.txt SOURCE ${src}/page.txt ARGS --lines ${source_lines} --charset-range 32-126 --controls "~@")
+    math(EXPR PAGE_SIZE "${T_PAGE_LINES} * 81 + 2")
+  endif()
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-249 --blank-missing --layout strip)
-  # The logo's colours are entries 1 to 7 of the family's palette.
-  remake_colours(OUTPUT logo.pal
-    ARGS --stops 000055,FFEEBB,FFCC99,DDAA77,BB8855,996633,774411,552200 --count 8 --format rgb)
-  remake_logo(OUTPUT logo.idx FONT brimel8 USE_PALETTE logo.pal
-    ARGS --text ${T_LOGO_TEXT} --fill FFEEBB,552200 --size 150x8 --format indexed)
+  if(T_SMALL_LOGO)
+    # The fading page's six logo colours.
+    remake_colours(OUTPUT logo.pal ARGS --stops 000055,444466,555577,667799,9999BB,DDEEFF --count 6 --format rgb)
+    remake_logo(OUTPUT logo.idx FONT brimel8 USE_PALETTE logo.pal
+      ARGS --text ${T_LOGO_TEXT} --cell 8x5 --fixed --fill DDEEFF,444466 --size 32x5 --format indexed)
+    set(LOGO "32, 5, 560, TEXTWRITER_STAR_LOGO_PALETTE, 6")
+    set(LOGO_BYTES 160)
+  else()
+    # The logo's colours are entries 1 to 7 of the family's palette.
+    remake_colours(OUTPUT logo.pal
+      ARGS --stops 000055,FFEEBB,FFCC99,DDAA77,BB8855,996633,774411,552200 --count 8 --format rgb)
+    remake_logo(OUTPUT logo.idx FONT brimel8 USE_PALETTE logo.pal
+      ARGS --text ${T_LOGO_TEXT} --fill FFEEBB,552200 --size 150x8 --format indexed)
+    set(LOGO "150, 8, 338, TEXTWRITER_PALETTE, 13")
+    set(LOGO_BYTES 1200)
+  endif()
   scene_dialog_picture(${p} TITLE ${name} STYLE gold COPPER 000055,5555aa,000055 TEXT ${T_PICTURE_TEXT})
   set(tune)
   if(T_MUSIC STREQUAL "sc68")
@@ -51,11 +81,19 @@ function(textwriter_title)
     set(STATE_ON "Yep")
     set(STATE_OFF "No!")
   endif()
-  if(T_NO_STARS)
-    set(STAR_GRID 0)
-  else()
-    set(STAR_GRID 1)
-  endif()
+  string(TOUPPER ${T_STARS} stars)
+  string(REPLACE "GRID" "STAR_GRID" stars ${stars})
+  string(REPLACE "NONE" "NO_STARS" stars ${stars})
+  string(REPLACE "ONE" "ONE_STAR" stars ${stars})
+  set(STARS TEXTWRITER_${stars})
+  foreach(flag QUITS_AT_ONCE WHITE_TEXT TEXT_FADES)
+    set(${flag} 0)
+    if(T_${flag})
+      set(${flag} 1)
+    endif()
+  endforeach()
+  set(PAGE_LINES ${T_PAGE_LINES})
+  set(WINDOWED_PAGE_TOP ${T_WINDOWED_PAGE_TOP})
 
   set(N ${T_NUMBER})
   set(OPTIONS ${T_OPTIONS})
@@ -68,7 +106,6 @@ function(textwriter_title)
     set(TUNE ${p}_tune)
     set(TUNE_CHECK "static_assert(R${N}_TUNE_SIZE == ${TUNE_SIZE}, \"remake-${N} plays a tune of ${TUNE_SIZE} bytes\");")
   endif()
-  math(EXPR QUITS_AT_ONCE "1 - ${STAR_GRID}")
   configure_file(${TEXTWRITER_TEMPLATES}/textwriter_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${TEXTWRITER_TEMPLATES}/textwriter_main.cpp.in ${gen}/main.cpp @ONLY)
   add_library(${name}-data STATIC ${gen}/data.cpp)

@@ -27,7 +27,7 @@ LRESULT CALLBACK scene_textwriter_window_proc(HWND window, UINT message, WPARAM 
       if (wparam >= VK_F1 && (int)(wparam - VK_F1) < textwriter_data->options)
         scene_textwriter_toggle_option((int)(wparam - VK_F1) + 1);
       if (wparam == VK_SPACE) {
-        scene_textwriter_toggle_option(0);
+        if (textwriter_data->options > 0) scene_textwriter_toggle_option(0);
         return 0;
       }
       if (wparam == VK_ESCAPE || wparam == VK_RETURN) {
@@ -57,6 +57,8 @@ void textwriter_member_title(const TextwriterData* data, ShellTitle* title) {
                       : data->music == TEXTWRITER_XM_MODULE ? xm_stop_at_exit
                                                             : scene_noop;
   title->after_scene_init = data->music == TEXTWRITER_SC68_TUNE ? sc68host_resume : nullptr;
+  // The star corner's texture and the page's with the logo.
+  title->textures = data->stars == TEXTWRITER_ONE_STAR ? &SHELL_TEXTURES_256_1024X512 : &SHELL_TEXTURES_128_1024X512;
 }
 
 int textwriter_title_main(const TextwriterData* data) {
@@ -67,7 +69,6 @@ int textwriter_title_main(const TextwriterData* data) {
       .fullscreen_width = 640, .fullscreen_height = 480,
       .loop_form = SHELL_LOOP_B,
       .dialog_proc = shell_retro_dialog_proc,
-      .textures = &SHELL_TEXTURES_128_1024X512,  // the star corner, the page with the logo
       .texture_buffers = {shape_buffer, text_buffer},
       .scene_init = scene_init,
       .scene_draw = scene_draw,

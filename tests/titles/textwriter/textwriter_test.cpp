@@ -62,10 +62,10 @@ TEST_P(TextwriterTest, PlacementWindowedAndFullScreen) {
 
 TEST_P(TextwriterTest, TheStarsZoomInForOneHundredFiveFramesAndOutAsLongBeforeTheEnd) {
   int frames = 0;
-  while (zoom_distance != TEXTWRITER_NEAR && frames < 1000) scene_textwriter_update_object(), frames++;
+  while (zoom_distance != scene_textwriter_star_form().near_distance && frames < 1000) scene_textwriter_update_object(), frames++;
   EXPECT_EQ(frames, 105);
   scene_textwriter_update_object();
-  EXPECT_EQ(zoom_distance, TEXTWRITER_NEAR);
+  EXPECT_EQ(zoom_distance, scene_textwriter_star_form().near_distance);
   EXPECT_EQ(spin_angle, -2.0f * 106);  // it keeps falling
   page_shown = 0;
   frames = 0;
@@ -246,7 +246,7 @@ TEST(TextwriterMembers, MusicAndLoopOfEachMember) {
   EXPECT_EQ(textwriter_remake_181.tune_size, 32197);
   EXPECT_EQ(memcmp(textwriter_remake_181.tune, "Extended Module: ", 17), 0);
   EXPECT_EQ(textwriter_remake_198.tune, nullptr);
-  EXPECT_EQ(textwriter_remake_198.star_grid, 0);
+  EXPECT_EQ(textwriter_remake_198.stars, TEXTWRITER_NO_STARS);
 }
 
 }  // namespace
