@@ -67,6 +67,7 @@ void scene_textwriter_plot(int x, int y, int r, int g, int b, int span) {
 
 void scene_textwriter_init_object() {
   const StarForm& f = scene_textwriter_star_form();
+  memset(shape_buffer, 0, sizeof shape_buffer);
   SHAPE = RgbaBuffer{shape_buffer, f.buffer_w, f.buffer_w};
   scene_vector_form(f.vector_title, shape_buffer, f.buffer_w, f.corner, f.corner, f.corner, scene_textwriter_plot,
                     f.corner);

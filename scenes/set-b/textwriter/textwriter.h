@@ -4,6 +4,9 @@
 // Space. Behind the text sixteen tinted copies of a white five-pointed star
 // sit in a 4 x 4 grid, zoom in from far away at start while they turn, and
 // zoom out again on Enter or a left click, after which the program ends.
+// Members differ by their table row: their music, state texts, stars (the
+// grid, none, or one large star behind a white page that fades in and out
+// with its zoom), page length and logo.
 #pragma once
 
 #include "gfx_vector.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "title_checks.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -152,6 +153,65 @@ TEST(TextwriterRun, PageWithoutStarsEndsOnEnterAndOnALeftPress) {
   p = run_shots(program(m), "remake-198-click", "frames=100;input=10:ldown:300:300;", {5, 12}, r);
   EXPECT_EQ(r.exit_code, 1) << r.err;
   EXPECT_EQ(p.size(), 1u);
+}
+
+// remake-168's star: (170, 136, 153) pixels, drawn at twice its 200 x 200
+// corner from (112, 60) of the scene area.
+const unsigned STAR_TINT = 0xAA8899;
+Box large_star_box(const Picture& p, int dy) {
+  return where_box(p, Box{CX + 112, CY + 60 + dy, CX + 512, CY + 460 + dy}, [](unsigned c) { return c == STAR_TINT; });
+}
+
+// remake-168: the white page fades in over 80 frames while one large star
+// zooms in; Enter at frame 140 fades it out and zooms the star away, and the
+// program ends once the star is far away, with the key's wParam; the small
+// logo stays; the module plays.
+TEST(TextwriterRun, FadingPageOverOneLargeStar) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/remake-168", "frames=400;input=140:key:13:down",
+                               {1, 40, 130, 200}, 300, "remake-168");
+  EXPECT_EQ(r.run.exit_code, 13) << r.run.err;
+  EXPECT_FALSE(r.late_shot);
+  ASSERT_EQ(r.shots.size(), 4u);
+  const std::vector<Picture>& p = r.shots;
+  int dy = scene_dy(p[0], 576);
+  const Box page{CX, CY + dy, CX + 640, CY + 252 + dy};
+  EXPECT_EQ(p[0].pixel(5, 300 + dy), GROUND);
+  EXPECT_EQ(count_rgb(p[0], page, WHITE), 0);
+  EXPECT_EQ(count_rgb(p[1], page, WHITE), 0);  // half faded in
+  int half = count_where(p[1], page, [](unsigned c) { return (c >> 16) >= 0x70 && (c >> 16) <= 0x90; });
+  EXPECT_GT(half, 2000);
+  EXPECT_GT(count_rgb(p[2], page, WHITE), 3000);
+  // The star: small at first, about 2 x 380 x 100 / 240 pixels tall at rest,
+  // round the middle of its quad; smaller again during the zoom-out.
+  Box s1 = large_star_box(p[0], dy), s130 = large_star_box(p[2], dy), s200 = large_star_box(p[3], dy);
+  ASSERT_GT(s130.y1, 0);
+  EXPECT_LT(s1.y1 - s1.y0, 40);
+  EXPECT_GT(s130.y1 - s130.y0, 240);
+  EXPECT_NEAR((s130.x0 + s130.x1) / 2, CX + 312, 40);
+  EXPECT_LT(s200.y1 - s200.y0, s130.y1 - s130.y0);
+  // The logo, 64 x 10 from (560, 512), at full alpha from the start.
+  int logo = count_where(p[0], Box{CX + 560, CY + 512 + dy, CX + 624, CY + 522 + dy}, [](unsigned c) { return c != GROUND; });
+  EXPECT_GT(logo, 40);
+  ASSERT_TRUE(r.wav_loaded);
+  EXPECT_GT(r.wav.rms_at(0.5, 1.0), 50.0);
+}
+
+// remake-168 zooms by the speed factor: 1 s at 600 and at 20 frames a second
+// shows the star as the 60 fps run does at frame 60.
+TEST(TextwriterTiming, TheLargeStarStaysInStepAtSixHundredAndTwentyFramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  std::vector<Picture> shots =
+      shots_at_rates(std::string(TITLES_BIN) + "/remake-168", "remake-168",
+                     {{"60", "", 60}, {"600", "fps=600;dialog=502,500;", 600}, {"20", "fps=20;dialog=502,500;", 20}});
+  int dy = scene_dy(shots[0], 576);
+  Box s = large_star_box(shots[0], dy);
+  ASSERT_GT(s.y1, 0);
+  for (size_t i = 1; i < shots.size(); i++) {
+    Box f = large_star_box(shots[i], dy);
+    EXPECT_NEAR(f.y1 - f.y0, s.y1 - s.y0, 8) << i;
+    EXPECT_NEAR(f.x1 - f.x0, s.x1 - s.x0, 8) << i;
+  }
 }
 
 TEST(TextwriterRun, EscapeEndsAtOnceAndALeftPressAfterTheZoomOut) {

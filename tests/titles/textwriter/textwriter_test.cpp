@@ -4,6 +4,7 @@
 // the star's corner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -16,6 +17,7 @@ extern const textwriter::TextwriterData textwriter_remake_105;
 extern const textwriter::TextwriterData textwriter_remake_114;
 extern const textwriter::TextwriterData textwriter_remake_181;
 extern const textwriter::TextwriterData textwriter_remake_198;
+extern const textwriter::TextwriterData textwriter_remake_168;
 
 using namespace textwriter;
 
@@ -247,6 +249,122 @@ TEST(TextwriterMembers, MusicAndLoopOfEachMember) {
   EXPECT_EQ(memcmp(textwriter_remake_181.tune, "Extended Module: ", 17), 0);
   EXPECT_EQ(textwriter_remake_198.tune, nullptr);
   EXPECT_EQ(textwriter_remake_198.stars, TEXTWRITER_NO_STARS);
+}
+
+// remake-168: one large star and a white page that fades in and out with it.
+class TextwriterFadingPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    textwriter_data = &textwriter_remake_168;
+    window_width = 720;
+    window_height = 576;
+    fullscreen = 0;
+    frame_speed = 1.0f;
+    scene_textwriter_setup();
+  }
+  void key(WPARAM vk) { scene_textwriter_window_proc(nullptr, WM_KEYDOWN, vk, 0); }
+  int frames_until(bool (*done)(), int limit = 1000) {
+    for (int n = 1; n <= limit; n++) {
+      scene_textwriter_update_object();
+      if (done()) return n;
+    }
+    return -1;
+  }
+};
+
+// At the speed factor 1 the text fades in over 80 frames while the star
+// zooms from 4096 to 240 in about 120; both run on their own.
+TEST_F(TextwriterFadingPage, TheTextFadesInWhileTheStarZoomsIn) {
+  EXPECT_EQ(text_alpha, 0.0f);
+  EXPECT_EQ(zoom_distance, 4096.0f);
+  EXPECT_EQ(page_top, 0);
+  for (int f = 0; f < 40; f++) scene_textwriter_update_object();
+  EXPECT_NEAR(text_alpha, 0.5f, 1e-4);
+  EXPECT_EQ(zoom_distance, 4096.0f - 40 * 32.0f);
+  int more = frames_until([] { return text_alpha == 1.0f; });
+  EXPECT_NEAR(40 + more, 81, 1);
+  int zoom = frames_until([] { return zoom_distance == 240.0f; });
+  EXPECT_NEAR(40 + more + zoom, 122, 1);
+  scene_textwriter_update_object();
+  EXPECT_EQ(zoom_distance, 240.0f);
+  EXPECT_EQ(text_alpha, 1.0f);
+}
+
+// Enter during the fade-in turns the fade back from the alpha it reached and
+// sends the star away; the end comes once it is back at 4096.
+TEST_F(TextwriterFadingPage, EnterDuringTheFadeInReversesItFromTheCurrentAlpha) {
+  for (int f = 0; f < 30; f++) scene_textwriter_update_object();
+  const float alpha = text_alpha, d = zoom_distance;
+  key(VK_RETURN);
+  EXPECT_EQ(page_shown, 0);
+  scene_textwriter_update_object();
+  EXPECT_NEAR(text_alpha, alpha - 0.0125f, 1e-5);
+  EXPECT_EQ(zoom_distance, d + 32.0f);
+  int n = frames_until([] { return quit_requested == 1; });
+  EXPECT_GT(n, 0);
+  EXPECT_EQ(text_alpha, 0.0f);
+  EXPECT_EQ(zoom_distance, 4096.0f);
+  key_down[VK_RETURN] = 0;
+}
+
+// No option keys: Space and the function keys change nothing; a left press
+// and Escape start the fade-out.
+TEST_F(TextwriterFadingPage, NoOptionKeysAndTheEndingKeys) {
+  std::string before((const char*)text_buffer, sizeof text_buffer);
+  key(VK_SPACE);
+  key(VK_F1);
+  EXPECT_EQ(std::string((const char*)text_buffer, sizeof text_buffer), before);
+  EXPECT_EQ(trainer_options.all_on, 0);
+  scene_textwriter_window_proc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_EQ(page_shown, 0);
+  page_shown = 1;
+  key(VK_ESCAPE);
+  EXPECT_EQ(page_shown, 0);
+  key_down[VK_SPACE] = key_down[VK_F1] = key_down[VK_ESCAPE] = 0;
+}
+
+// The 28 lines in white from the top, nothing below them but the logo in its
+// six colours at row 256; the star stays in its 200 x 200 corner of the
+// 256-wide buffer.
+TEST_F(TextwriterFadingPage, WhitePageLogoAndTheLargeStar) {
+  const std::string page = textwriter_remake_168.page;
+  EXPECT_EQ(page.size(), 28u * 81u + 1u);
+  for (int l = 0; l < 28; l++) EXPECT_EQ(page[(size_t)(81 * l + 80)], '~') << l;
+  EXPECT_NE(page.find("REMAKE 168"), std::string::npos);
+  int lit = 0;
+  for (int y = 0; y < 256; y++)
+    for (int x = 0; x < 640; x++) {
+      const unsigned char* p = text_px(x, y);
+      if (!p[3]) continue;
+      lit++;
+      ASSERT_TRUE(p[0] == 255 && p[1] == 255 && p[2] == 255) << x << "," << y;
+      ASSERT_LT(y, 9 * 28) << x;
+    }
+  EXPECT_GT(lit, 3000);
+  int logo = 0;
+  for (int y = 256; y < 261; y++)
+    for (int x = 0; x < 32; x++) {
+      const unsigned char* p = text_px(x, y);
+      if (!p[3]) continue;
+      logo++;
+      bool listed = false;
+      for (const auto& c : TEXTWRITER_STAR_LOGO_PALETTE) listed |= p[0] == c[0] && p[1] == c[1] && p[2] == c[2];
+      EXPECT_TRUE(listed) << x << "," << y;
+    }
+  EXPECT_GT(logo, 20);
+  EXPECT_EQ(SHAPE.width, 256);
+  for (int f = 0; f < 130; f++) {
+    scene_textwriter_update_object();
+    for (int y = 0; y < 256; y++)
+      for (int x = 0; x < 256; x++)
+        if (rgba_pixel(SHAPE, x, y)[3]) ASSERT_TRUE(x < 200 && y < 200) << f << ": " << x << "," << y;
+  }
+  EXPECT_EQ(rgba_pixel(SHAPE, 100, 100)[3], 255);  // the star's middle, near
+  int top = 256, bottom = -1;
+  for (int y = 0; y < 200; y++)
+    for (int x = 0; x < 200; x++)
+      if (rgba_pixel(SHAPE, x, y)[3]) top = std::min(top, y), bottom = std::max(bottom, y);
+  EXPECT_GT(bottom - top, 120);  // some 380 x 100 / 240 texels tall, turned
 }
 
 }  // namespace
