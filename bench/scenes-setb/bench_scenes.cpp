@@ -54,7 +54,7 @@ extern const pathtext::PathtextData pathtext_remake_063;
 extern const tonelogo::TonelogoData tonelogo_remake_101;
 extern const flycube::FlycubeData flycube_remake_112;
 extern const spritevec::SpritevecData spritevec_remake_095;
-extern const textwriter::TextwriterData textwriter_remake_105;
+extern const textwriter::TextwriterData textwriter_remake_105, textwriter_remake_168;
 extern const xorpages::XorpagesData xorpages_remake_074;
 extern const vecobj::VecobjData vecobj_remake_086;
 
@@ -441,6 +441,19 @@ void BM_TextwriterFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TextwriterFrame);
+
+// remake-168's one large star in its 200 x 200 corner, at rest, and the page's fade.
+void BM_TextwriterLargeStarFrame(benchmark::State& state) {
+  start_shell();
+  textwriter::textwriter_data = &textwriter_remake_168;
+  textwriter::scene_textwriter_setup();
+  for (int f = 0; f < 130; f++) textwriter::scene_textwriter_update_object();
+  for (auto _ : state) {
+    textwriter::scene_textwriter_update_object();
+    benchmark::DoNotOptimize(textwriter::shape_buffer[0]);
+  }
+}
+BENCHMARK(BM_TextwriterLargeStarFrame);
 
 void BM_XorpagesFrame(benchmark::State& state) {
   start_shell();

@@ -15,11 +15,11 @@ namespace {
 // frames 0: cancelled in the dialog ("or Die!").
 double run_seconds(const std::string& title, int frames) {
   // Vertical sync off: 502 in the picture dialogs; the plain dialog of
-  // remake-064, -065, -068, -079, -080, -087, -103, -118, -132 and -141 has its radio button at 503.
+  // remake-064, -065, -068, -079, -080, -087, -103, -118, -132, -141, -148 and -164 has its radio button at 503.
   // remake-072 asks its screen mode in a message box and keeps vertical sync on.
   bool plain = title == "remake-080" || title == "remake-103" || title == "remake-132" || title == "remake-141" ||
                title == "remake-064" || title == "remake-068" || title == "remake-079" || title == "remake-087" ||
-               title == "remake-118" || title == "remake-065";
+               title == "remake-118" || title == "remake-065" || title == "remake-148" || title == "remake-164";
   std::string off = plain ? "503" : "502";
   std::string dialog = "dialog=" + off + (frames ? ",500" : ",501");
   if (title == "remake-072") dialog = "msgbox=no";
@@ -108,5 +108,19 @@ TITLE_BENCH("remake-077")
 TITLE_BENCH("remake-086")
 TITLE_BENCH("remake-109")
 TITLE_BENCH("remake-115")
+TITLE_BENCH("remake-145")
+TITLE_BENCH("remake-148")
+TITLE_BENCH("remake-152")
+TITLE_BENCH("remake-164")
+TITLE_BENCH("remake-165")
+TITLE_BENCH("remake-168")
+TITLE_BENCH("remake-169")
+TITLE_BENCH("remake-170")
+TITLE_BENCH("remake-174")
+TITLE_BENCH("remake-176")
+TITLE_BENCH("remake-177")
+TITLE_BENCH("remake-178")
+TITLE_BENCH("remake-181")
+TITLE_BENCH("remake-198")
 
 BENCHMARK_MAIN();
