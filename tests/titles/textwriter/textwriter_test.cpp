@@ -34,16 +34,19 @@ std::string cell(int r) {
   return s;
 }
 
+// The member's scene set up in the 720 x 576 window at the speed factor 1.
+void use(const TextwriterData* d) {
+  textwriter_data = d;
+  window_width = 720;
+  window_height = 576;
+  fullscreen = 0;
+  frame_speed = 1.0f;
+  scene_textwriter_setup();
+}
+
 class TextwriterTest : public ::testing::TestWithParam<const TextwriterData*> {
  protected:
-  void SetUp() override {
-    textwriter_data = GetParam();
-    window_width = 720;
-    window_height = 576;
-    fullscreen = 0;
-    frame_speed = 1.0f;
-    scene_textwriter_setup();
-  }
+  void SetUp() override { use(GetParam()); }
   void key(WPARAM vk) { scene_textwriter_window_proc(nullptr, WM_KEYDOWN, vk, 0); }
 };
 
@@ -181,11 +184,7 @@ TEST_P(TextwriterTest, TheStarStaysInItsCornerAndTheLogoUnderThePage) {
 // clearing the cell's third character; Space again brings "Off" back.
 TEST(TextwriterOnOff, SpaceShowsOnWithItsBlankThenOffAgain) {
   for (const TextwriterData* d : {&textwriter_remake_181, &textwriter_remake_198}) {
-    textwriter_data = d;
-    window_width = 720;
-    window_height = 576;
-    fullscreen = 0;
-    scene_textwriter_setup();
+    use(d);
     EXPECT_STREQ(d->state_on, "On ");
     EXPECT_STREQ(d->state_off, "Off");
     const std::string off = cell(1), blank = cell(0);
@@ -254,14 +253,7 @@ TEST(TextwriterMembers, MusicAndLoopOfEachMember) {
 // remake-168: one large star and a white page that fades in and out with it.
 class TextwriterFadingPage : public ::testing::Test {
  protected:
-  void SetUp() override {
-    textwriter_data = &textwriter_remake_168;
-    window_width = 720;
-    window_height = 576;
-    fullscreen = 0;
-    frame_speed = 1.0f;
-    scene_textwriter_setup();
-  }
+  void SetUp() override { use(&textwriter_remake_168); }
   void key(WPARAM vk) { scene_textwriter_window_proc(nullptr, WM_KEYDOWN, vk, 0); }
   int frames_until(bool (*done)(), int limit = 1000) {
     for (int n = 1; n <= limit; n++) {
