@@ -103,17 +103,20 @@ int scene_multiscroll_glyph(char c);
 // LINES.
 void scene_multiscroll_draw_picture();
 void scene_lines_init();
+void scene_lines_setup();  // all of the init after the music and the texture
 int scene_lines_draw();
 WPARAM scene_lines_loop();
 
 // RED.
 void scene_red_init();
+void scene_red_setup();
 int scene_red_draw();
 
 // CYCLE.
 void scene_multiscroll_picture_to_mask();
 void scene_multiscroll_frame();
 void scene_cycle_init();
+void scene_cycle_setup();
 int scene_cycle_draw();
 void scene_cycle_message(UINT message);
 LRESULT CALLBACK scene_cycle_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

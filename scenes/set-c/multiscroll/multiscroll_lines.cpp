@@ -25,6 +25,10 @@ void scene_multiscroll_draw_picture() {
 void scene_lines_init() {
   sc68host_start(title->tune, title->tune_size);
   shell_create_textures();
+  scene_lines_setup();
+}
+
+void scene_lines_setup() {
   centre_x = (window_width - 640) / 2;
   centre_y = (window_height - 512) / 2;
   spacing = 10;

@@ -62,6 +62,10 @@ void turn_countdowns(float base) {
 void scene_red_init() {
   xm_play(title->tune, title->tune_size, 1);
   shell_create_textures();
+  scene_red_setup();
+}
+
+void scene_red_setup() {
   strip_width = fullscreen ? 360 : 320;
   quad_width = 2 * strip_width;
   glyph_column = strip_width;
@@ -94,6 +98,10 @@ void scene_multiscroll_picture_to_mask() {
 void scene_cycle_init() {
   xm_play(title->tune, title->tune_size, 1);
   shell_create_textures();
+  scene_cycle_setup();
+}
+
+void scene_cycle_setup() {
   centre_x = (window_width - 736) / 2;
   centre_y = (window_height - 540) / 2;
   scene_clear_work_buffer();
