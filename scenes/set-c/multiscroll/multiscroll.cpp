@@ -3,6 +3,7 @@
 // pacings.
 #include "multiscroll.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "scene_lookup.h"
@@ -165,24 +166,20 @@ void scene_multiscroll_line_to_rgba(int n) {
   const int clear_rg = title->kind == KIND_LINES ? 17 : 0;
   const int x_offset = title->kind == KIND_CYCLE && !offsets_off ? steps_per_frame[n] : 0;
   const int width = title->kind == KIND_RED ? strip_width : form->visible;
+  const unsigned char set_px[4] = {colour[0], colour[1], colour[2], 255};
+  const unsigned char clear_px[4] = {(unsigned char)clear_rg, (unsigned char)clear_rg, 0, 0};
+  uint32_t set_word, clear_word;
+  std::memcpy(&set_word, set_px, 4);
+  std::memcpy(&clear_word, clear_px, 4);
   for (int r = 0; r < form->rows; r++) {
     const unsigned char* row = mask + (size_t)(spacing * n + r) * (size_t)form->row_length + form->source_first;
-    unsigned char* out = rgba_pixel(BUFFER, x_offset, form->buffer_top + spacing * n + r);
-    for (int c = 0; c < width; c++, out += 4) {
-      if (row[c]) {
-        out[0] = colour[0];
-        out[1] = colour[1];
-        out[2] = colour[2];
-        out[3] = 255;
-      } else {
-        out[0] = out[1] = (unsigned char)clear_rg;
-        out[2] = out[3] = 0;
-      }
-    }
+    uint32_t words[512];
+    for (int c = 0; c < width; c++) words[c] = row[c] ? set_word : clear_word;
+    std::memcpy(rgba_pixel(BUFFER, x_offset, form->buffer_top + spacing * n + r), words, (size_t)width * 4);
   }
 }
 
-void scene_multiscroll_step(int n) {
+void scene_multiscroll_shift(int n) {
   if (--glyph_countdown[n] < form->glyph_below) {
     scene_multiscroll_put_glyph(glyph_column, n, scene_multiscroll_glyph(line_text[n][text_position[n]]));
     if (++text_position[n] >= line_length[n] - 1) text_position[n] = 0;
@@ -193,17 +190,25 @@ void scene_multiscroll_step(int n) {
     unsigned char* row = mask + (size_t)(spacing * n + r) * (size_t)form->row_length;
     std::memmove(row + first - 1, row + first, (size_t)count);
   }
+}
+
+void scene_multiscroll_step(int n) {
+  scene_multiscroll_shift(n);
   scene_multiscroll_line_to_rgba(n);
 }
 
+// The pacings shift a line as many times as it steps in the frame and draw
+// it once after its last step: the buffer holds what a draw after every step
+// would leave.
 void scene_multiscroll_steps(float increment) {
   for (int n = 0; n < form->lines; n++) {
     if (steps_per_frame[n] <= 0) continue;
     float sum = 0.0f;
     do {
-      scene_multiscroll_step(n);
+      scene_multiscroll_shift(n);
       sum += increment;
     } while (increment > 0.0f && sum < (float)steps_per_frame[n]);
+    scene_multiscroll_line_to_rgba(n);
   }
 }
 

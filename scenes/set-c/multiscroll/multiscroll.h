@@ -94,6 +94,9 @@ void scene_multiscroll_reset(const MultiScrollTitle* t);
 // The shared line routines.
 void scene_multiscroll_put_glyph(int column, int n, int glyph);
 void scene_multiscroll_line_to_rgba(int n);
+// One step: the glyph countdown and the shift (scene_multiscroll_shift), then
+// the line drawn into the buffer.
+void scene_multiscroll_shift(int n);
 void scene_multiscroll_step(int n);
 void scene_multiscroll_steps(float increment);
 void scene_multiscroll_timed(float x);
