@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "sc68host.h"
+#include "scene_frame.h"
 #include "scene_lookup.h"
 #include "wgl.h"
 
@@ -238,14 +239,7 @@ int scene_draw() {
   }
   glColor4f(1, 1, 1, 10);
   glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2i(centre_x, centre_y);
-  glTexCoord2f(0.625f, 0);
-  glVertex2i(centre_x + 640, centre_y);
-  glTexCoord2f(0.625f, 0.5f);
-  glVertex2i(centre_x + 640, centre_y + 512);
-  glTexCoord2f(0, 0.5f);
-  glVertex2i(centre_x, centre_y + 512);
+  scene_rect_vertices(0, 0, 0.625f, 0.5f, centre_x, centre_y, centre_x + 640, centre_y + 512);
   glEnd();
 
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
@@ -258,14 +252,7 @@ int scene_draw() {
   const float top = upside_down ? 33.0f / 512.0f : 0.0f, bottom = upside_down ? 0.0f : 33.0f / 512.0f;
   glColor4f(1, 1, 1, 1);
   glBegin(GL_QUADS);
-  glTexCoord2f(0, top);
-  glVertex2i(strip_x, y0);
-  glTexCoord2f(0.6875f, top);
-  glVertex2i(strip_x + 704, y0);
-  glTexCoord2f(0.6875f, bottom);
-  glVertex2i(strip_x + 704, y1);
-  glTexCoord2f(0, bottom);
-  glVertex2i(strip_x, y1);
+  scene_rect_vertices(0, top, 0.6875f, bottom, strip_x, y0, strip_x + 704, y1);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fc.h"
+#include "scene_frame.h"
 #include "scene_lines.h"
 #include "scene_lookup.h"
 #include "wgl.h"
@@ -124,23 +125,8 @@ void scene_init() {
   scene_cubemenu_setup(title);
 }
 
-static void layer(float v0, float v1, int y0, int y1) {
-  glTexCoord2f(0, v0);
-  glVertex2i(centre_x, y0);
-  glTexCoord2f(0.625f, v0);
-  glVertex2i(centre_x + 640, y0);
-  glTexCoord2f(0.625f, v1);
-  glVertex2i(centre_x + 640, y1);
-  glTexCoord2f(0, v1);
-  glVertex2i(centre_x, y1);
-}
-
 int scene_draw() {
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 1, 1, 1);
   std::memset(scene_buffer, 0, (size_t)256 * 512 * 4);
   scene_cubemenu_draw_object();
   glEnable(GL_TEXTURE_2D);
@@ -151,8 +137,8 @@ int scene_draw() {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 512, GL_RGBA, GL_UNSIGNED_BYTE, scene_buffer);
   glColor4f(1, 1, 1, 1);
   glBegin(GL_QUADS);
-  layer(0, 0.5f, centre_y, centre_y + 512);
-  layer(0.5f, 1, centre_y + 5, centre_y + 517);
+  scene_rect_vertices(0, 0, 0.625f, 0.5f, centre_x, centre_y, centre_x + 640, centre_y + 512);
+  scene_rect_vertices(0, 0.5f, 0.625f, 1, centre_x, centre_y + 5, centre_x + 640, centre_y + 517);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);

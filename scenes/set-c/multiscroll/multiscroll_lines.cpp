@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "multiscroll.h"
+#include "scene_frame.h"
 #include "sc68host.h"
 #include "wgl.h"
 #include "win32.h"
@@ -41,23 +42,8 @@ void scene_lines_setup() {
   scene_multiscroll_draw_picture();
 }
 
-static void quad(float u0, float v0, float u1, float v1, int x0, int y0, int x1, int y1) {
-  glTexCoord2f(u0, v0);
-  glVertex2i(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2i(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2i(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2i(x0, y1);
-}
-
 int scene_lines_draw() {
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   if (!scroller_off) scene_multiscroll_advance();
   if (redraw_flag) {
     scene_multiscroll_draw_picture();
@@ -71,12 +57,12 @@ int scene_lines_draw() {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 512, GL_RGBA, GL_UNSIGNED_BYTE, scene_work_buffer);
   glBegin(GL_QUADS);
   glColor4f(1, 1, 1, 1);
-  quad(0, 0, 0.625f, 0.5f, centre_x, centre_y, centre_x + 640, centre_y + 512);
+  scene_rect_vertices(0, 0, 0.625f, 0.5f, centre_x, centre_y, centre_x + 640, centre_y + 512);
   if (!scroller_off) {
     glColor4f(0.3f, 0.3f, 0.3f, 1);
-    quad(0, 0.5f, 0.625f, 1, centre_x, centre_y + 2, centre_x + 640, centre_y + 514);
+    scene_rect_vertices(0, 0.5f, 0.625f, 1, centre_x, centre_y + 2, centre_x + 640, centre_y + 514);
     glColor4f(1, 1, 1, 1);
-    quad(0, 0.5f, 0.625f, 1, centre_x, centre_y, centre_x + 640, centre_y + 512);
+    scene_rect_vertices(0, 0.5f, 0.625f, 1, centre_x, centre_y, centre_x + 640, centre_y + 512);
   }
   glEnd();
   glDisable(GL_TEXTURE_2D);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "multiscroll.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 #include "xm.h"
@@ -15,25 +16,6 @@ int strip_width = 320, quad_width = 640;
 int started = 0, view_top = 0, mouse_y = 0, upload_flag = 0;
 
 namespace {
-
-void quad(float u0, float v0, float u1, float v1, int x0, int y0, int x1, int y1) {
-  glTexCoord2f(u0, v0);
-  glVertex2i(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2i(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2i(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2i(x0, y1);
-}
-
-void begin_frame() {
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-}
 
 void begin_texture() {
   glEnable(GL_TEXTURE_2D);
@@ -78,13 +60,13 @@ void scene_red_setup() {
 }
 
 int scene_red_draw() {
-  begin_frame();
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   scene_multiscroll_advance();
   begin_texture();
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 280, GL_RGBA, GL_UNSIGNED_BYTE, scene_work_buffer);
   glBegin(GL_QUADS);
   glColor4f(1, 1, 1, 1);
-  quad(0, 0, (float)strip_width / 512.0f, 280.0f / 512.0f, centre_x, centre_y, centre_x + quad_width, centre_y + 560);
+  scene_rect_vertices(0, 0, (float)strip_width / 512.0f, 280.0f / 512.0f, centre_x, centre_y, centre_x + quad_width, centre_y + 560);
   glEnd();
   end_texture();
   return 1;
@@ -128,7 +110,7 @@ void scene_multiscroll_frame() {
 }
 
 int scene_cycle_draw() {
-  begin_frame();
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   scene_multiscroll_frame();
   begin_texture();
   if (upload_flag) {
@@ -137,7 +119,7 @@ int scene_cycle_draw() {
   }
   glBegin(GL_QUADS);
   glColor4f(1, 1, 1, 1);
-  quad(0, (float)view_top / 512.0f, 368.0f / 512.0f, (float)(view_top + 270) / 512.0f, centre_x, centre_y,
+  scene_rect_vertices(0, (float)view_top / 512.0f, 368.0f / 512.0f, (float)(view_top + 270) / 512.0f, centre_x, centre_y,
        centre_x + 736, centre_y + 540);
   glEnd();
   end_texture();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "gfx_decrunch.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "xm.h"
 
@@ -148,19 +149,11 @@ void scene_rollpages_exit() {
   logo_pixels = nullptr;
 }
 
-static void quad(int x0, int y0, int x1, int y1) {
-  glVertex2i(x0, y0);
-  glVertex2i(x1, y0);
-  glVertex2i(x1, y1);
-  glVertex2i(x0, y1);
-}
-
 static void background() {
   glLineWidth(2.0f);
   glBegin(GL_QUADS);
-  glColor3ub(255, 255, 0);
-  quad(0, centre_y + 12, window_width, centre_y + 14);
-  quad(0, centre_y + 430, window_width, centre_y + 432);
+  scene_band_vertices(centre_y + 12, centre_y + 14, 255, 255, 0);
+  scene_band_vertices(centre_y + 430, centre_y + 432, 255, 255, 0);
   glEnd();
   if (tick_flag) {
     phase_a = (phase_a - 8) & 511;
@@ -169,8 +162,7 @@ static void background() {
   glBegin(GL_QUADS);
   for (int i = 0; i < BANDS; i++) {
     const int y = 16 + 2 * i, s = scene_rollpages_wave_sum(i);
-    glColor4f(0, 0, (float)(17 * (s >> 5)) / 255.0f, 1);
-    quad(0, centre_y + y - 2, window_width, centre_y + y);
+    scene_band_vertices(centre_y + y - 2, centre_y + y, 0, 0, 17 * (s >> 5));
   }
   glEnd();
 }
@@ -182,14 +174,7 @@ static void logo() {
     const int y = 16 + 2 * i, s = scene_rollpages_wave_sum(i);
     glColor4f(0, 0, (float)(17 * ((~(s >> 5)) & 15)) / 255.0f, 1);
     const float v0 = (float)(s + 8) / 1024.0f, v1 = (float)(s + 9) / 1024.0f;
-    glTexCoord2f(u0, v0);
-    glVertex2i(centre_x, centre_y + y - 2);
-    glTexCoord2f(u1, v0);
-    glVertex2i(centre_x + LOGO_W, centre_y + y - 2);
-    glTexCoord2f(u1, v1);
-    glVertex2i(centre_x + LOGO_W, centre_y + y);
-    glTexCoord2f(u0, v1);
-    glVertex2i(centre_x, centre_y + y);
+    scene_rect_vertices(u0, v0, u1, v1, centre_x, centre_y + y - 2, centre_x + LOGO_W, centre_y + y);
   }
   glEnd();
 }
@@ -200,14 +185,7 @@ static void write_page() {
   walk_page(tick_flag && !(right_button_down && page_done), [](int line, int column, int g) {
     const int x = centre_x + text_x + 8 * column, y = centre_y + text_y + 16 * line;
     const float u0 = (float)(8 * g) / 2048.0f, u1 = (float)(8 * g + 8) / 2048.0f, v1 = 8.0f / 1024.0f;
-    glTexCoord2f(u0, 0);
-    glVertex2i(x, y);
-    glTexCoord2f(u1, 0);
-    glVertex2i(x + 8, y);
-    glTexCoord2f(u1, v1);
-    glVertex2i(x + 8, y + 16);
-    glTexCoord2f(u0, v1);
-    glVertex2i(x, y + 16);
+    scene_rect_vertices(u0, 0, u1, v1, x, y, x + 8, y + 16);
   });
   glEnd();
   end_write();

@@ -7,6 +7,7 @@
 
 #include "gfx_vector.h"
 #include "sc68host.h"
+#include "scene_frame.h"
 #include "wgl.h"
 
 namespace xorrays {
@@ -263,17 +264,6 @@ void scene_init() {
   scene_xorrays_setup(title);
 }
 
-static void quad(float u0, float v0, float u1, float v1, int x0, int y0, int x1, int y1) {
-  glTexCoord2f(u0, v0);
-  glVertex2i(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2i(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2i(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2i(x0, y1);
-}
-
 int scene_draw() {
   glClearColor(0.93333334f, 0.8666667f, 0.8666667f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -298,8 +288,8 @@ int scene_draw() {
   const float u = 1.0f / 1024.0f;
   glBegin(GL_QUADS);
   glColor4f(1, 1, 1, 1);
-  quad(tx * u, ty1 * u, (tx + view_w) * u, (ty1 + view_h) * u, ray_x, ray_y, ray_x + 2 * view_w, ray_y + 2 * view_h);
-  quad(128 * u, ty2 * u, (128 + view_w) * u, (ty2 + view_h) * u, ray_x, ray_y, ray_x + 2 * view_w, ray_y + 2 * view_h);
+  scene_rect_vertices(tx * u, ty1 * u, (tx + view_w) * u, (ty1 + view_h) * u, ray_x, ray_y, ray_x + 2 * view_w, ray_y + 2 * view_h);
+  scene_rect_vertices(128 * u, ty2 * u, (128 + view_w) * u, (ty2 + view_h) * u, ray_x, ray_y, ray_x + 2 * view_w, ray_y + 2 * view_h);
   glEnd();
   glLogicOp(GL_CLEAR);
   glDisable(GL_COLOR_LOGIC_OP);
@@ -312,10 +302,10 @@ int scene_draw() {
   glBegin(GL_QUADS);
   glColor4f(1, 1, 1, 0.45882353f);
   const int wy = ray_y + (int)window_y;
-  quad(0, 0, 1, window_h / 256.0f, text_x, wy, text_x + 512, wy + 2 * (int)window_h);
+  scene_rect_vertices(0, 0, 1, window_h / 256.0f, text_x, wy, text_x + 512, wy + 2 * (int)window_h);
   glColor4f(1, 1, 1, 1);
   const int bx = ray_x + window_offset + 64;
-  quad(0, 144.0f / 256.0f, 1, 150.0f / 256.0f, bx, strip_y, bx + 512, strip_y + 12);
+  scene_rect_vertices(0, 144.0f / 256.0f, 1, 150.0f / 256.0f, bx, strip_y, bx + 512, strip_y + 12);
   glEnd();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);
