@@ -100,6 +100,20 @@ TEST(MultiScrollRun, RedLinesFillTheScreen) {
   EXPECT_GT(r.wav.rms_at(0.2, 0.8), 100.0);
 }
 
+// In full screen (800 x 600) the strip is 360 texels wide, shown 720 wide at
+// (40, 20): its last 40 texels carry letters too, and nothing lies outside it.
+TEST(MultiScrollRun, RedLinesInFullScreenAreWider) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun r = run_recorded(BIN + "remake-189", "dialog=503,500;frames=90", {90}, 0, "remake-189-full");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 1u);
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 800);
+  const int dy = scene_dy(p, 600);
+  EXPECT_GT(lit_pixels(p, Box{40 + 640, 20 + dy, 40 + 720, 580 + dy}), 500);
+  EXPECT_EQ(lit_pixels(p, Box{0, dy, 800, 600 + dy}), lit_pixels(p, Box{40, 20 + dy, 760, 580 + dy}));
+}
+
 TEST(MultiScrollRun, RedLinesEndOnALeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   expect_endings(BIN + "remake-189", "remake-189", click_escape_close());
