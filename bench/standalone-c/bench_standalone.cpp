@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "../common/program_run.h"
+#include "../common/title_runs.h"
 #include "animpic.h"
 #include "cubemenu.h"
 #include "multiscroll.h"
@@ -125,37 +125,19 @@ void BM_RollingLettersFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RollingLettersFrame)->Unit(benchmark::kMicrosecond);
 
-// dialog: the vertical-sync box to clear and the start button of the title's dialog.
-void title_runs(benchmark::State& state, const char* title, const char* dialog) {
-  if (!getenv("DISPLAY")) {
-    state.SkipWithError("no X display");
-    return;
-  }
-  const std::string program = std::string(TITLES_BIN) + "/" + title;
-  double first = 0, frame = 0;
-  for (auto _ : state) {
-    double one = program_run_seconds(program, std::string("fps=600;dialog=") + dialog + ";frames=1");
-    double many = program_run_seconds(program, std::string("fps=600;dialog=") + dialog + ";frames=301");
-    if (one < 0 || many < 0) {
-      state.SkipWithError("the title failed");
-      return;
-    }
-    first = one;
-    frame = (many - one) / 300.0;
-    state.SetIterationTime(frame);
-  }
-  state.counters["run_to_first_frame_ms"] = first * 1000;
-}
-
 }  // namespace
 
-#define TITLE_RUNS(t, d) BENCHMARK_CAPTURE(title_runs, t, t, d)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-TITLE_RUNS("remake-143", "502,500")
-TITLE_RUNS("remake-144", "502,500")
-TITLE_RUNS("remake-151", "502,500")
-TITLE_RUNS("remake-183", "502,500")
-TITLE_RUNS("remake-188", "502,500")
-TITLE_RUNS("remake-189", "502,500")
-TITLE_RUNS("remake-190", "502,500")
+// The vertical-sync box (502) cleared before the start button.
+static void title_runs(benchmark::State& state, const char* title) {
+  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
+}
+#define TITLE_RUNS(t) BENCHMARK_CAPTURE(title_runs, t, t)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+TITLE_RUNS("remake-143")
+TITLE_RUNS("remake-144")
+TITLE_RUNS("remake-151")
+TITLE_RUNS("remake-183")
+TITLE_RUNS("remake-188")
+TITLE_RUNS("remake-189")
+TITLE_RUNS("remake-190")
 
 BENCHMARK_MAIN();
