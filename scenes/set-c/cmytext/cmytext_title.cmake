@@ -1,0 +1,32 @@
+# The build of one three-layer page title: its checked pages (13 lines of 60
+# characters of the family's charset each), the 8 x 9 font, the start-up
+# dialog's picture and jingle, a data library and the program.
+#
+#   cmytext_title(NUMBER nnn PAGES n ROW_BYTES 480|483 DIALOG_TEXT "..." "...")
+# Sources in data/titles/remake-nnn/: pages.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
+set(CMYTEXT_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+function(cmytext_title)
+  cmake_parse_arguments(M "" "NUMBER;PAGES;ROW_BYTES" "DIALOG_TEXT" ${ARGN})
+  set(name remake-${M_NUMBER})
+  set(p r${M_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  set(charset ${CMYTEXT_TEMPLATES}/cmytext_charset.txt)
+  remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --width 60 --lines 13 --charset-file ${charset} --end none)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-file ${charset} --pad 0,0,0,1 --layout strip)
+  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 004444,AA00AA,444400 TEXT ${M_DIALOG_TEXT})
+  set(N ${M_NUMBER})
+  set(PAGES ${M_PAGES})
+  set(ROW_BYTES ${M_ROW_BYTES})
+  configure_file(${CMYTEXT_TEMPLATES}/cmytext_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${CMYTEXT_TEMPLATES}/cmytext_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_cmytext)
+  remake_embed(${name}-data HEADER ${p}_data
+    DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_jingle ${${p}_jingle_SC68}
+         ${p}_dialog ${gen}/dialog.bmp
+    RESOURCE BITMAP 0x67 ${p}_dialog)
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_cmytext)
+endfunction()
