@@ -58,18 +58,21 @@ void scene_cmytext_put_glyph(int x, int y, int glyph, int layer) {
 }
 
 void scene_cmytext_layers_to_rgba() {
+  unsigned char colours[8][4];
+  for (int v = 0; v < 8; v++)
+    colours[v][0] = LAYER_PALETTE[v][0], colours[v][1] = LAYER_PALETTE[v][1], colours[v][2] = LAYER_PALETTE[v][2],
+    colours[v][3] = 255;
   for (int y = 0; y < LAYER_ROWS; y++) {
     const unsigned char* m = layer_buffer + y * title->row_bytes;
     unsigned char* p = rgba_pixel(page_buffer, 0, y);
-    for (int x = 0; x < LAYER_WIDTH; x++, p += 4) {
-      const unsigned char* c = LAYER_PALETTE[m[x] & 7];
-      p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
-    }
+    for (int x = 0; x < LAYER_WIDTH; x++, p += 4) std::memcpy(p, colours[m[x] & 7], 4);
   }
 }
 
 static void render_page() {
-  std::memset(buffer_pixels, 0, sizeof buffer_pixels);
+  // The conversion below rewrites every pixel of the page's 480 x 240 corner
+  // and nothing else is ever written, so the rest of the buffer stays clear:
+  // clearing the whole buffer each time would change nothing.
   std::memset(layer_buffer, 0, sizeof layer_buffer);
   const char* text = title->pages + (size_t)page * PAGE_CHARS;
   for (int l = 0; l < LINES; l++)

@@ -1,0 +1,173 @@
+// The standalone set-C scenes' own work in one frame, without GL: the framed
+// page's two scroll steps, the three-layer page re-rendered, a typed
+// character, the cube drawn and a character typed, the fading picture's
+// scroller and bounce, the grid and outline drawn with the text fades, the
+// staged show's dissolve and panel; and, with a display, whole runs of every
+// title in automation mode: start to first frame, and the wall-clock time a frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "../common/program_run.h"
+#include "artpage.h"
+#include "cmytext.h"
+#include "cubetyper.h"
+#include "fadepic.h"
+#include "gridfade.h"
+#include "shell.h"
+#include "stageshow.h"
+#include "typefade.h"
+
+extern const artpage::ArtPageTitle artpage_remake_186;
+extern const cmytext::CmyTextTitle cmytext_remake_194;
+extern const typefade::TypeFadeTitle typefade_remake_191;
+extern const cubetyper::CubeTyperTitle cubetyper_remake_161;
+extern const fadepic::FadePicTitle fadepic_remake_150;
+extern const gridfade::GridFadeTitle gridfade_remake_155;
+extern const stageshow::StageShowTitle stageshow_remake_162;
+
+namespace {
+
+void fixed_rate() {
+  frame_speed = 1.0f;
+  fast_frame = 0;
+  window_width = 720;
+  window_height = 576;
+  fullscreen = 0;
+}
+
+void BM_ArtPageScroller(benchmark::State& state) {
+  fixed_rate();
+  artpage::scene_artpage_reset(&artpage_remake_186);
+  artpage::scene_artpage_measure();
+  for (auto _ : state) {
+    artpage::scene_scroll_advance();
+    benchmark::DoNotOptimize(artpage::buffer_pixels[4 * (100 + 1024 * 200)]);
+  }
+}
+BENCHMARK(BM_ArtPageScroller);
+
+// The worst frame: the countdown runs out and the three layers are rendered.
+void BM_CmyTextRender(benchmark::State& state) {
+  fixed_rate();
+  cmytext::scene_cmytext_reset(&cmytext_remake_194);
+  for (auto _ : state) {
+    cmytext::render_countdown = 1.0f;
+    cmytext::scene_cmytext_update();
+    benchmark::DoNotOptimize(cmytext::buffer_pixels[4 * (100 + 512 * 100)]);
+  }
+}
+BENCHMARK(BM_CmyTextRender);
+
+void BM_TypeFadeTyping(benchmark::State& state) {
+  fixed_rate();
+  typefade::scene_typefade_reset(&typefade_remake_191);
+  typefade::fade_in = 0;
+  typefade::window_alpha = 1.0f;
+  for (auto _ : state) {
+    typefade::scene_typepages_update();
+    typefade::hold = 0;
+    benchmark::DoNotOptimize(typefade::buffer_pixels[4 * (200 + 512 * 40)]);
+  }
+}
+BENCHMARK(BM_TypeFadeTyping);
+
+void BM_CubeTyperFrame(benchmark::State& state) {
+  fixed_rate();
+  cubetyper::scene_cubetyper_reset(&cubetyper_remake_161);
+  cubetyper::slide_x = 67.0f;
+  cubetyper::arrived = 1;
+  for (auto _ : state) {
+    cubetyper::scene_cubetyper_update_object();
+    cubetyper::scene_cubetyper_pace_typer();
+    cubetyper::hold = 0;
+    benchmark::DoNotOptimize(cubetyper::buffer_pixels[4 * (160 + 512 * 78)]);
+  }
+}
+BENCHMARK(BM_CubeTyperFrame);
+
+void BM_FadePicScroller(benchmark::State& state) {
+  fixed_rate();
+  fadepic::scene_fadepic_reset(&fadepic_remake_150);
+  fadepic::scene_fadepic_convert_picture();
+  for (auto _ : state) {
+    fadepic::scene_fadepic_fade_step();
+    fadepic::scene_fadepic_scroll_advance();
+    benchmark::DoNotOptimize(fadepic::scene_fadepic_bounce_step());
+  }
+}
+BENCHMARK(BM_FadePicScroller);
+
+void BM_GridFadeFrame(benchmark::State& state) {
+  fixed_rate();
+  gridfade::scene_gridfade_reset(&gridfade_remake_155);
+  for (auto _ : state) {
+    gridfade::scene_gridfade_hold_step();
+    gridfade::scene_gridfade_fade_lines();
+    gridfade::scene_gridfade_draw_objects();
+    benchmark::DoNotOptimize(gridfade::object_pixels[4 * (180 + 512 * 75)]);
+  }
+}
+BENCHMARK(BM_GridFadeFrame);
+
+// A dissolve level written into the text buffer, and the panel's step.
+void BM_StageShowDissolve(benchmark::State& state) {
+  using namespace stageshow;
+  fixed_rate();
+  scene_stageshow_reset(&stageshow_remake_162);
+  show.stage = 4;
+  show.colour_stage = 0;
+  show.slide = 0;
+  show.text_on = 1;
+  scene_stageshow_new_page();
+  for (auto _ : state) {
+    show.dissolving = 1;
+    scene_stageshow_dissolve_step();
+    scene_stageshow_panel_step();
+    benchmark::DoNotOptimize(text_pixels[4 * (60 + 512 * 80)]);
+  }
+}
+BENCHMARK(BM_StageShowDissolve);
+
+double run_seconds(const std::string& title, const std::string& automation) {
+  return program_run_seconds(std::string(TITLES_BIN) + "/" + title, automation);
+}
+
+// Start (the dialog's Start pressed after its quarter second) to the first
+// frame, and the wall-clock time of a frame over 300 more, under the display's
+// GL (llvmpipe under Xvfb).
+void title_run(benchmark::State& state, const char* title) {
+  if (!getenv("DISPLAY")) {
+    state.SkipWithError("no X display");
+    return;
+  }
+  double first = 0.0, frame = 0.0;
+  for (auto _ : state) {
+    double one = run_seconds(title, "frames=1");
+    double many = run_seconds(title, "frames=301");
+    if (one < 0 || many < 0) {
+      state.SkipWithError("the title failed");
+      return;
+    }
+    first = one;
+    frame = (many - one) / 300.0;
+  }
+  state.counters["start_to_first_frame_ms"] = first * 1000.0;
+  state.counters["frame_ms"] = frame * 1000.0;
+}
+#define TITLE_RUN(n)                                                   \
+  void BM_Run##n(benchmark::State& state) { title_run(state, "remake-" #n); } \
+  BENCHMARK(BM_Run##n)->Iterations(1)->Unit(benchmark::kMillisecond);
+TITLE_RUN(186)
+TITLE_RUN(194)
+TITLE_RUN(196)
+TITLE_RUN(191)
+TITLE_RUN(228)
+TITLE_RUN(161)
+TITLE_RUN(150)
+TITLE_RUN(155)
+TITLE_RUN(162)
+
+}  // namespace
+BENCHMARK_MAIN();
