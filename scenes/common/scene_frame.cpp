@@ -73,3 +73,16 @@ void scene_flat_quad(float x0, float y0, float x1, float y1) {
   glVertex2f(x0, y1);
   glEnd();
 }
+
+void scene_blended_textures_on() {
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glEnable(GL_ALPHA_TEST);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void scene_blended_textures_off() {
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_ALPHA_TEST);
+  glDisable(GL_BLEND);
+}

@@ -39,3 +39,8 @@ void scene_flat_quad(float x0, float y0, float x1, float y1);
 // A strip across the window's width from row y0 to row y1 in colour (r, g, b):
 // its colour and four vertices, inside the caller's glBegin(GL_QUADS).
 void scene_band_vertices(int y0, int y1, int r, int g, int b);
+
+// Textured quads drawn blended: texturing, blending (source alpha, one minus
+// source alpha) and the alpha test on; and the three off again.
+void scene_blended_textures_on();
+void scene_blended_textures_off();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "sc68host.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 
@@ -133,40 +134,20 @@ void scene_artpage_init() {
   centre_y = fullscreen ? 0 : (window_height - 512) / 2;
 }
 
-static void page_quad(float x, float y) {
-  glTexCoord2f(0, 0);
-  glVertex2f(x, y);
-  glTexCoord2f(0.625f, 0);
-  glVertex2f(x + 640, y);
-  glTexCoord2f(0.625f, 0.25f);
-  glVertex2f(x + 640, y + 512);
-  glTexCoord2f(0, 0.25f);
-  glVertex2f(x, y + 512);
-}
-
 int scene_draw() {
-  glClearColor(0, 0.26666668f, 0.6666667f, 0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0, 0.26666668f, 0.6666667f);
   scene_scroll_advance();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blended_textures_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, BUFFER_WIDTH, 256, GL_RGBA, GL_UNSIGNED_BYTE, buffer_pixels);
   const float cx = (float)centre_x, cy = (float)centre_y;
   glBegin(GL_QUADS);
   glColor4f(0.13333334f, 0.13333334f, 0.33333334f, 1);
-  page_quad(cx + 2, cy + 2);
+  scene_rect_vertices(0, 0, 0.625f, 0.25f, cx + 2, cy + 2, cx + 642, cy + 514);
   glColor4f(1, 1, 1, 1);
-  page_quad(cx, cy);
+  scene_rect_vertices(0, 0, 0.625f, 0.25f, cx, cy, cx + 640, cy + 512);
   glEnd();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blended_textures_off();
   glFlush();
   return 1;
 }

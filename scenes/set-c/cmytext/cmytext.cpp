@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 
@@ -128,16 +129,9 @@ void scene_init() {
 }
 
 int scene_draw() {
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 1, 1, 1);
   scene_cmytext_update();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blended_textures_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (upload_flag) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 240, GL_RGBA, GL_UNSIGNED_BYTE, buffer_pixels);
@@ -145,19 +139,8 @@ int scene_draw() {
   }
   const float x0 = (float)centre_x, y0 = (float)centre_y;
   glColor4f(1, 1, 1, alpha);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(0.9375f, 0);
-  glVertex2f(x0 + 480, y0);
-  glTexCoord2f(0.9375f, 0.46875f);
-  glVertex2f(x0 + 480, y0 + 480);
-  glTexCoord2f(0, 0.46875f);
-  glVertex2f(x0, y0 + 480);
-  glEnd();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_textured_rect(0, 0, 0.9375f, 0.46875f, x0, y0, x0 + 480, y0 + 480);
+  scene_blended_textures_off();
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "scene_turn.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 #include "xm.h"
@@ -171,42 +172,22 @@ void scene_init() {
     }
 }
 
-static void quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(u0, v0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2f(x0, y1);
-}
-
 int scene_draw() {
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0, 0, 0);
   scene_cubetyper_update_object();
   scene_cubetyper_pace_typer();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blended_textures_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 256, GL_RGBA, GL_UNSIGNED_BYTE, buffer_pixels);
   const float cx = (float)centre_x, cy = (float)centre_y;
   glBegin(GL_QUADS);
   glColor4f(1, 1, 1, 1);
-  quad(0, 0, 0.625f, 170.0f / 512, cx, cy, cx + 640, cy + 340);
+  scene_rect_vertices(0, 0, 0.625f, 170.0f / 512, cx, cy, cx + 640, cy + 340);
   glColor4f(1, 1, 1, panel_alpha);
-  quad(0, 171.0f / 512, 0.625f, 0.5f, cx, cy + 342, cx + 640, cy + 476);
-  quad(0.625f, 0, 472.0f / 512, 108.0f / 512, cx, cy + 60, cx + 304, cy + 276);
+  scene_rect_vertices(0, 171.0f / 512, 0.625f, 0.5f, cx, cy + 342, cx + 640, cy + 476);
+  scene_rect_vertices(0.625f, 0, 472.0f / 512, 108.0f / 512, cx, cy + 60, cx + 304, cy + 276);
   glEnd();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blended_textures_off();
   glFlush();
   return 1;
 }

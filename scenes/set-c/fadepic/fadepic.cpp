@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 #include "xm.h"
@@ -138,50 +139,24 @@ void scene_init() {
   centre_y = (window_height - 512) / 2;
 }
 
-static void quad(float v1, float x0, float y0, float y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(0.625f, 0);
-  glVertex2f(x0 + 640, y0);
-  glTexCoord2f(0.625f, v1);
-  glVertex2f(x0 + 640, y1);
-  glTexCoord2f(0, v1);
-  glVertex2f(x0, y1);
-  glEnd();
-}
-
-static void textured_on() {
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-static void textured_off() {
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_BLEND);
-  glDisable(GL_ALPHA_TEST);
-}
-
 static void draw_picture() {
   if (!picture_converted) scene_fadepic_convert_picture();
   scene_fadepic_fade_step();
-  textured_on();
+  scene_blended_textures_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (picture_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, 256, GL_RGBA, GL_UNSIGNED_BYTE, picture_pixels);
     picture_dirty = 0;
   }
   glColor4f(1, 1, 1, fade_alpha);
-  quad(0.25f, (float)centre_x, (float)centre_y, (float)centre_y + 512);
-  textured_off();
+  scene_textured_quad(0.625f, 0.25f, (float)centre_x, (float)centre_y, (float)centre_x + 640, (float)centre_y + 512);
+  scene_blended_textures_off();
 }
 
 static void draw_scroller() {
   scene_fadepic_scroll_advance();
   const int offset = scene_fadepic_bounce_step() + 240;
-  textured_on();
+  scene_blended_textures_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (scroll_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, MASK_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, scroll_pixels);
@@ -189,16 +164,12 @@ static void draw_scroller() {
   }
   glColor4f(1, 1, 1, fade_alpha);
   const float y = (float)(centre_y + 2 * offset);
-  quad(0.015625f, (float)centre_x, y, y + 32);
-  textured_off();
+  scene_textured_quad(0.625f, 0.015625f, (float)centre_x, y, (float)centre_x + 640, y + 32);
+  scene_blended_textures_off();
 }
 
 int scene_draw() {
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0, 0, 0);
   draw_picture();
   draw_scroller();
   glFlush();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 #include "xm.h"
@@ -125,23 +126,8 @@ void scene_init() {
   lines[0].fading = lines[0].holding = 0;
 }
 
-static void quad(float u1, float v0, float v1, float x0, float y0, float x1, float y1) {
-  glTexCoord2f(0, v0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(0, v1);
-  glVertex2f(x0, y1);
-}
-
 int scene_draw() {
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0, 0, 0);
   scene_gridfade_fade_lines();
   scene_gridfade_draw_objects();
   const float w = (float)window_width, cx = (float)centre_x, cy = (float)centre_y;
@@ -158,10 +144,7 @@ int scene_draw() {
   glVertex2f(0, cy + 114);
   glVertex2f(w, cy + 114);
   glEnd();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blended_textures_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (texture_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 119, GL_RGBA, GL_UNSIGNED_BYTE, text_pixels);
@@ -169,26 +152,22 @@ int scene_draw() {
   }
   glBegin(GL_QUADS);
   glColor4f(1, 1, 1, 1);
-  quad(0.625f, 0, 0.107421875f, cx, cy, cx + 640, cy + 110);
+  scene_rect_vertices(0, 0, 0.625f, 0.107421875f, cx, cy, cx + 640, cy + 110);
   // Slots A and B (line 0), then C and D (line 1): 16 texture rows each.
   const int slot_rows[4] = {55, 87, 71, 103};
   const float alphas[4] = {lines[0].first_alpha, lines[0].second_alpha, lines[1].first_alpha, lines[1].second_alpha};
   for (int s = 0; s < 4; s++) {
     const float y0 = cy + (s < 2 ? 148 : 180);
     glColor4f(1, 1, 1, alphas[s]);
-    quad(0.625f, slot_rows[s] / 512.0f, (slot_rows[s] + 16) / 512.0f, cx, y0, cx + 640, y0 + 32);
+    scene_rect_vertices(0, slot_rows[s] / 512.0f, 0.625f, (slot_rows[s] + 16) / 512.0f, cx, y0, cx + 640, y0 + 32);
   }
   glEnd();
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 256, GL_RGBA, GL_UNSIGNED_BYTE, object_pixels);
   const float ox = (float)object_x, oy = cy + 2.0f * (float)row_base;
   glColor4f(1, 1, 1, 1);
-  glBegin(GL_QUADS);
-  quad(0.703125f, 0, 0.5f, ox, oy, ox + 720, oy + 512);
-  glEnd();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_textured_quad(0.703125f, 0.5f, ox, oy, ox + 720, oy + 512);
+  scene_blended_textures_off();
   glFlush();
   return 1;
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 #include "xm.h"
@@ -67,19 +68,6 @@ void scene_stageshow_load_side_pictures() {
   std::memset(picture_pixels, 0, sizeof picture_pixels);
   for (int k = 0; k < 3; k++) copy_picture(title->side[k], SIDE_WIDTH, SIDE_WIDTH * k, 1);
   show.picture_upload = 1;
-}
-
-static void picture_quad(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(u0, v0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u1, v0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u1, v1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(u0, v1);
-  glVertex2f(x0, y1);
-  glEnd();
 }
 
 // The drop-in of the current side picture: one entry a step until its
@@ -151,13 +139,13 @@ void scene_stageshow_update_picture() {
     }
     const int p = show.current;
     const float y = show.side_y[p], x = ox + (float)(int)show.side_x[p];
-    picture_quad(128.0f * p / 512, y / 512, (128.0f * p + 128) / 512, (y + 256) / 512, x, oy, x + 256, oy + 512);
+    scene_textured_rect(128.0f * p / 512, y / 512, (128.0f * p + 128) / 512, (y + 256) / 512, x, oy, x + 256, oy + 512);
   } else {
     if (show.picture_upload) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 256, GL_RGBA, GL_UNSIGNED_BYTE, picture_pixels);
       show.picture_upload = 0;
     }
-    picture_quad(0, 0, 0.625f, 0.5f, ox, oy, ox + 640, oy + 512);
+    scene_textured_rect(0, 0, 0.625f, 0.5f, ox, oy, ox + 640, oy + 512);
   }
 }
 
@@ -216,12 +204,7 @@ static void draw_panel() {
   scene_stageshow_panel_step();
   const float ox = (float)centre_x, oy = (float)centre_y, xi = (float)(int)show.panel_x;
   glColor3f(0, show.backdrop_green / 255.0f, show.panel_blue / 255.0f);
-  glBegin(GL_QUADS);
-  glVertex2f(ox, oy);
-  glVertex2f(ox + 640, oy);
-  glVertex2f(ox + 640, oy + 512);
-  glVertex2f(ox, oy + 512);
-  glEnd();
+  scene_flat_quad(ox, oy, ox + 640, oy + 512);
   glColor3f(show.panel_grey / 255.0f, show.panel_grey / 255.0f, show.panel_blue / 255.0f);
   glBegin(GL_QUADS);
   glVertex2f(ox + xi + 4, oy);
@@ -249,17 +232,10 @@ void scene_init() {
 }
 
 int scene_draw() {
-  glClearColor(show.red / 255.0f, show.red / 255.0f, show.blue / 255.0f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, show.red / 255.0f, show.red / 255.0f, show.blue / 255.0f);
   scene_stageshow_text_tick(show.text_on ? xm_get_position() : 0);
   draw_panel();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blended_textures_on();
   const float ox = (float)centre_x, oy = (float)centre_y;
   if (show.stage < 5) {
     glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
@@ -269,18 +245,16 @@ int scene_draw() {
     }
     glColor4f(1, 1, 1, show.picture_alpha);
     const float x = ox + 2.0f * (float)show.text_x, y = oy + 64;
-    picture_quad(0, 0, 0.25f, 0.33203125f, x, y, x + 256, y + 340);
+    scene_textured_rect(0, 0, 0.25f, 0.33203125f, x, y, x + 256, y + 340);
   }
   scene_stageshow_update_picture();
   if (show.exit_fade) {
     glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 512, GL_RGBA, GL_UNSIGNED_BYTE, text_pixels);
     glColor4f(1, 1, 1, show.exit_alpha);
-    picture_quad(0, 0.5f, 0.625f, 1.0f, ox, oy, ox + 640, oy + 512);
+    scene_textured_rect(0, 0.5f, 0.625f, 1.0f, ox, oy, ox + 640, oy + 512);
   }
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blended_textures_off();
   glFlush();
   return 1;
 }

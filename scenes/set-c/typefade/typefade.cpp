@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
 #include "xm.h"
@@ -113,16 +114,9 @@ void scene_init() {
 }
 
 int scene_draw() {
-  glClearColor(0, 0, 0.2f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0, 0, 0.2f);
   scene_typepages_update();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blended_textures_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (upload_flag) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, AREA_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, buffer_pixels);
@@ -130,19 +124,8 @@ int scene_draw() {
   }
   const float x0 = (float)centre_x, y0 = (float)centre_y;
   glColor4f(1, 1, 1, window_alpha);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(320.0f / 512, 0);
-  glVertex2f(x0 + 640, y0);
-  glTexCoord2f(320.0f / 512, 176.0f / 512);
-  glVertex2f(x0 + 640, y0 + 352);
-  glTexCoord2f(0, 176.0f / 512);
-  glVertex2f(x0, y0 + 352);
-  glEnd();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_textured_rect(0, 0, 320.0f / 512, 176.0f / 512, x0, y0, x0 + 640, y0 + 352);
+  scene_blended_textures_off();
   glFlush();
   return 1;
 }
