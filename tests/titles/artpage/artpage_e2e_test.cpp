@@ -90,6 +90,29 @@ TEST(ArtPageRun, PageShadowScrollerAndTune) {
   EXPECT_GT(r.wav.rms_at(0.1, 0.8), 100.0) << "the tune from the first frame";
 }
 
+TEST(ArtPageRun, FullScreenPageAtTheTop) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  // "FullScreen" (503) ticked: 640 x 480 with the page from row 0.
+  RecordedRun r = run_recorded(PROGRAM, "dialog=503,500;frames=3", {2}, 0, "remake-186-full");
+  ASSERT_EQ(r.shots.size(), 1u) << r.run.err;
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 640);
+  ASSERT_EQ(p.height, 480);
+  // The frame's top line (page line 1, rows 8..15) doubled from row 16: its
+  // first lit row is that of its glyphs' highest set pixel.
+  const std::string font = read_text(DATA + "font.bin"), page = read_text(DATA + "page.txt");
+  const std::string line = page.substr(page.find('~') + 1, 66);
+  int first = 8;
+  for (char c : line)
+    for (int j = 0; j < 8; j++)
+      for (int i = 0; i < 8; i++)
+        if (font[(size_t)(j * 768 + 8 * (c - 32) + i)] && j < first) first = j;
+  Box b = where_box(p, Box{0, 0, 640, 480}, [](unsigned c) { return c == TEXT; });
+  EXPECT_EQ(b.y0, 16 + 2 * first);
+  EXPECT_GE(b.x0, (80 - 66) * 8 / 2);
+  EXPECT_LT(b.x0, (80 - 66) * 8 / 2 + 8);
+}
+
 TEST(ArtPageRun, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   expect_escape_click_close_endings(PROGRAM, "remake-186");
