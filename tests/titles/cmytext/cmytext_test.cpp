@@ -55,8 +55,7 @@ TEST(CmyText, LayersOrTheirBitsAndClipAtTheRow) {
       for (int x = LAYER_WIDTH; x < rb; x++) kept += layer_buffer[r * rb + x] != 0;
     }
     EXPECT_EQ(spilled, 0) << t->name;
-    if (rb == 480) EXPECT_EQ(kept, 0);
-    else EXPECT_EQ(kept, 9) << "column 480 of the nine glyph rows";
+    EXPECT_EQ(kept, rb == 480 ? 0 : 9) << "column 480 of the nine glyph rows";
     // Glyph -1 and rows outside the buffer draw nothing.
     scene_cmytext_reset(t);
     scene_cmytext_put_glyph(0, 0, -1, 0);

@@ -72,7 +72,9 @@ TEST_F(FadePic, GlyphEverySeventeenSteps) {
     int before = scroll_pos;
     scene_scroll_step();
     if (scroll_pos != before) {
-      if (last >= 0) EXPECT_EQ(s - last, 17);
+      if (last >= 0) {
+        EXPECT_EQ(s - last, 17);
+      }
       last = s, puts++;
     }
   }
