@@ -115,4 +115,30 @@ TEST_F(SceneFrame, EachFormLeavesItsStartState) {
   }
 }
 
+// The blended-texture switch: on turns texturing, blending with source
+// alpha and the alpha test on and sets the blend function; off turns the
+// three off and leaves the depth test and culling as they were.
+TEST_F(SceneFrame, BlendedTexturesOnAndOff) {
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glDisable(GL_ALPHA_TEST);
+  glBlendFunc(GL_ONE, GL_ZERO);
+  glEnable(GL_CULL_FACE);
+  scene_blended_textures_on();
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_TRUE(glIsEnabled(GL_BLEND));
+  EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
+  GLint source = 0, destination = 0;
+  glGetIntegerv(GL_BLEND_SRC, &source);
+  glGetIntegerv(GL_BLEND_DST, &destination);
+  EXPECT_EQ(source, GL_SRC_ALPHA);
+  EXPECT_EQ(destination, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blended_textures_off();
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+  EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+  glDisable(GL_CULL_FACE);
+}
+
 }  // namespace
