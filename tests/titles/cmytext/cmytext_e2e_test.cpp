@@ -82,6 +82,22 @@ TEST_P(CmyTextRun, PagesJitterFadesAndSilence) {
   EXPECT_LT(r.wav.rms_at(1.0, 6.0), 1.0) << "no music";
 }
 
+TEST_P(CmyTextRun, FullScreenQuadAtTheTop) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  // "FullScreen" (503) ticked: 640 x 480, the 480 x 480 quad at (80, 0).
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/" + GetParam(), "dialog=503,500;frames=10", {10}, 0,
+                               std::string(GetParam()) + "-full");
+  ASSERT_EQ(r.shots.size(), 1u) << r.run.err;
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 640);
+  ASSERT_EQ(p.height, 480);
+  Box ink = where_box(p, Box{0, 0, 640, 480}, [](unsigned c) { return c != 0xFFFFFF; });
+  EXPECT_GE(ink.x0, 80);
+  EXPECT_LE(ink.x1, 560);
+  EXPECT_GE(ink.y0, 0);
+  EXPECT_LT(ink.y0, 60) << "the page's second line starts near the top";
+}
+
 TEST_P(CmyTextRun, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   expect_escape_click_close_endings(std::string(TITLES_BIN) + "/" + GetParam(), GetParam());

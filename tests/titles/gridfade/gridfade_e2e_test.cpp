@@ -82,6 +82,32 @@ TEST(GridFadeRun, FadesKeepTimeAtOtherRates) {
   for (int i = 1; i < 3; i++) EXPECT_NEAR(level[i] / level[0], 1.0, 0.06) << i;
 }
 
+TEST(GridFadeRun, FullScreenBandAtTheTop) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  // "FullScreen" (503) ticked: 640 x 480 with the scene from row 0 and the
+  // object layer from row 2 x 77, 40 columns left of the frame.
+  RecordedRun r = run_recorded(PROGRAM, "dialog=503,500;frames=110", {110}, 0, "remake-155-full");
+  ASSERT_EQ(r.shots.size(), 1u) << r.run.err;
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 640);
+  ASSERT_EQ(p.height, 480);
+  EXPECT_EQ(p.pixel(3, 3), 0x000022u);
+  EXPECT_EQ(p.pixel(3, 114), 0xFFFFFFu);
+  const std::string font = read_text(DATA + "font.bin"), lines = read_text(DATA + "lines.txt");
+  int wrong = 0;
+  for (int k = 0; k < 20; k++)
+    for (int i = 0; i < 16; i++)
+      for (int j = 0; j < 16; j++) {
+        bool set = font[(size_t)((lines[(size_t)k] - 32) * 256 + i * 16 + j)] != 0;
+        wrong += p.pixel(2 * (16 * k + j), 148 + 2 * i) != (set ? 0xFFFFFFu : 0u);
+      }
+  EXPECT_EQ(wrong, 0) << "entry 0 from column 0";
+  // Below the text lines: the grid from the layer's row 52 at the highest.
+  Box grid = where_box(p, Box{0, 212, 640, 480}, [](unsigned c) { return (c & 255) > (c >> 16) && (c >> 16) == (c >> 8 & 255) && c; });
+  ASSERT_GT(grid.y1, grid.y0);
+  EXPECT_GE(grid.y0, 2 * 77 + 2 * 52 - 2);
+}
+
 TEST(GridFadeRun, ClickEscapeAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   expect_escape_click_close_endings(PROGRAM, "remake-155");
