@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "title_checks.h"
 #include "title_run.h"
@@ -76,6 +77,27 @@ TEST(StageShowRun, ClickEndingAtTwentyFramesASecond) {
     for (int x = 0; x < 320; x += 4)
       wrong += r.shots[1].pixel(40 + 2 * x, oy + 2 * y) != palette_colour(end_palette, (unsigned char)end[(size_t)(y * 320 + x)]);
   EXPECT_EQ(wrong, 0) << "the end picture held";
+}
+
+TEST(StageShowRun, IntroFadeKeepsTimeAtOtherRates) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  // 1.2 s in: the one-second wait is over and the intro picture is about
+  // 0.2 s into its fade at every rate.
+  std::vector<Picture> shots = shots_at_rates(PROGRAM, "remake-162", {{"60", "", 72},
+                                                                       {"600", "fps=600;dialog=502,500;", 720},
+                                                                       {"20", "fps=20;dialog=502,500;", 24}});
+  double level[3];
+  for (int i = 0; i < 3; i++) {
+    const Picture& p = shots[(size_t)i];
+    ASSERT_GT(p.width, 0);
+    double sum = 0;
+    for (int y = 0; y < p.height; y += 3)
+      for (int x = 0; x < p.width; x += 3) sum += (p.pixel(x, y) >> 8 & 255) + (p.pixel(x, y) & 255);
+    level[i] = sum;
+  }
+  ASSERT_GT(level[0], 0);
+  // The wait ends on a frame: a twentieth of a second at 20 frames a second.
+  for (int i = 1; i < 3; i++) EXPECT_NEAR(level[i] / level[0], 1.0, 0.25) << i;
 }
 
 TEST(StageShowRun, EscapeAndClose) {
