@@ -97,6 +97,28 @@ TEST(FadePicRun, BounceAndFadeKeepTimeAtOtherRates) {
   for (int i = 1; i < 3; i++) EXPECT_NEAR(b[i].y0, b[0].y0, 6) << i;
 }
 
+TEST(FadePicRun, FullScreenPictureAtItsOrigin) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  // "FullScreen" (503) ticked: 800 x 600 with the picture at (80, 44).
+  RecordedRun r = run_recorded(PROGRAM, "dialog=503,500;frames=30", {30}, 0, "remake-150-full");
+  ASSERT_EQ(r.shots.size(), 1u) << r.run.err;
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 800);
+  ASSERT_EQ(p.height, 600);
+  const std::string picture = read_text(DATA + "picture.idx"), palette = read_text(DATA + "palette.bin");
+  int wrong = 0;
+  for (int y = 0; y < 180; y += 4)
+    for (int x = 0; x < 640; x += 4) {
+      unsigned char v = (unsigned char)picture[(size_t)(y * 640 + x)];
+      unsigned want = v ? (unsigned)(unsigned char)palette[3 * v] << 16 | (unsigned)(unsigned char)palette[3 * v + 1] << 8 |
+                              (unsigned char)palette[3 * v + 2]
+                        : 0;
+      wrong += p.pixel(80 + x, 44 + 2 * y) != want;
+    }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_TRUE(rect_empty(p, Box{0, 0, 800, 44}));
+}
+
 TEST(FadePicRun, EscapeAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   expect_endings(PROGRAM, "remake-150", {{"escape", "input=10:key:27:down;", 27}, {"close", "", 0}});

@@ -100,6 +100,24 @@ TEST(StageShowRun, IntroFadeKeepsTimeAtOtherRates) {
   for (int i = 1; i < 3; i++) EXPECT_NEAR(level[i] / level[0], 1.0, 0.25) << i;
 }
 
+TEST(StageShowRun, FullScreenIntroAtItsOrigin) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  // "FullScreen" (503) ticked: 800 x 600 with the 640 x 512 area at (80, 44).
+  RecordedRun r = run_recorded(PROGRAM, "dialog=503,500;frames=100", {100}, 0, "remake-162-full");
+  ASSERT_EQ(r.shots.size(), 1u) << r.run.err;
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 800);
+  ASSERT_EQ(p.height, 600);
+  const std::string intro = read_text(DATA + "intro.idx"), intro_palette = read_text(DATA + "intro.pal");
+  int wrong = 0;
+  for (int y = 0; y < 256; y += 4)
+    for (int x = 0; x < 320; x += 4)
+      wrong += p.pixel(80 + 2 * x, 44 + 2 * y) != palette_colour(intro_palette, (unsigned char)intro[(size_t)(y * 320 + x)]);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_TRUE(rect_empty(p, Box{0, 0, 800, 44}));
+  EXPECT_TRUE(rect_empty(p, Box{0, 0, 80, 600}));
+}
+
 TEST(StageShowRun, EscapeAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   expect_endings(PROGRAM, "remake-162", {{"escape", "input=10:key:27:down;", 27}, {"close", "", 0}});
