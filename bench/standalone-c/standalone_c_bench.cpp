@@ -6,10 +6,7 @@
 // title in automation mode: start to first frame, and the wall-clock time a frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
-
-#include "../common/program_run.h"
+#include "../common/title_bench.h"
 #include "artpage.h"
 #include "cmytext.h"
 #include "cubetyper.h"
@@ -130,34 +127,9 @@ void BM_StageShowDissolve(benchmark::State& state) {
 }
 BENCHMARK(BM_StageShowDissolve);
 
-double run_seconds(const std::string& title, const std::string& automation) {
-  return program_run_seconds(std::string(TITLES_BIN) + "/" + title, automation);
-}
-
-// Start (the dialog's Start pressed after its quarter second) to the first
-// frame, and the wall-clock time of a frame over 300 more, under the display's
-// GL (llvmpipe under Xvfb).
-void title_run(benchmark::State& state, const char* title) {
-  if (!getenv("DISPLAY")) {
-    state.SkipWithError("no X display");
-    return;
-  }
-  double first = 0.0, frame = 0.0;
-  for (auto _ : state) {
-    double one = run_seconds(title, "frames=1");
-    double many = run_seconds(title, "frames=301");
-    if (one < 0 || many < 0) {
-      state.SkipWithError("the title failed");
-      return;
-    }
-    first = one;
-    frame = (many - one) / 300.0;
-  }
-  state.counters["start_to_first_frame_ms"] = first * 1000.0;
-  state.counters["frame_ms"] = frame * 1000.0;
-}
+// Start to the first frame, and the wall-clock time a frame.
 #define TITLE_RUN(n)                                                   \
-  void BM_Run##n(benchmark::State& state) { title_run(state, "remake-" #n); } \
+  void BM_Run##n(benchmark::State& state) { bench_title_run(state, TITLES_BIN, "remake-" #n, ""); } \
   BENCHMARK(BM_Run##n)->Iterations(1)->Unit(benchmark::kMillisecond);
 TITLE_RUN(186)
 TITLE_RUN(194)
