@@ -137,6 +137,7 @@ enum ShellProcVariant {
   SHELL_PROC_DELAY_1280_PENDING,            // 1280 ms timer clears display_pending in full screen
   SHELL_PROC_CREATE_TIMER_MOVES_LEFT_UP_SWALLOWED, // create, timer, moves, left up swallowed
   SHELL_PROC_DELAY_2500_LEFT_TITLE,         // 2500 ms start delay; left press to the title; other mouse swallowed
+  SHELL_PROC_LEFT_CLICK_TITLE,              // left press to the title; nothing else added
   SHELL_PROC_VARIANT_COUNT
 };
 

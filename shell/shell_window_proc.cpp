@@ -47,6 +47,7 @@ const ShellProcVariantDef shell_proc_variants[SHELL_PROC_VARIANT_COUNT] = {
     /* DELAY_1280_PENDING */ {{DCF, DTP, D, D, D, D, D}, {0}, 1280},
     /* CREATE_TIMER_MOVES_LEFT_UP_SWALLOWED */ {{S, S, S, D, S, D, D}, {0}, 0},
     /* DELAY_2500_LEFT_TITLE */ {{DC, DT, S, T, S, S, S}, {0}, 2500},
+    /* LEFT_CLICK_TITLE */ {{D, D, D, T, D, D, D}, {0}, 0},
 };
 
 #undef D

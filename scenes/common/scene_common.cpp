@@ -15,6 +15,17 @@ void rgba_clear_rect(const RgbaBuffer& buffer, int x0, int y0, int x1, int y1) {
   for (int y = y0; y < y1; y++) memset(rgba_pixel(buffer, x0, y), 0, 4 * (size_t)(x1 - x0));
 }
 
+void scene_logo_to_rgba(const RgbaBuffer& buffer, const unsigned char* picture, const unsigned char* palette,
+                        int colours, int width, int rows, int first_row) {
+  for (int y = 0; y < rows; y++)
+    for (int x = 0; x < width; x++) {
+      int v = picture[(size_t)y * width + x];
+      if (v == 0 || v >= colours) continue;
+      const unsigned char* c = palette + 3 * v;
+      rgba_put(buffer, x, first_row + y, c[0], c[1], c[2], 255);
+    }
+}
+
 int scene_clear_work_buffer() {
   memset(scene_work_buffer, 0, sizeof scene_work_buffer);
   return 0;

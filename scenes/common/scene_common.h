@@ -33,6 +33,13 @@ inline void rgba_put(const RgbaBuffer& buffer, int x, int y, int r, int g, int b
 // Sets the pixels x0 <= x < x1, y0 <= y < y1 to 0 (clipped to the buffer).
 void rgba_clear_rect(const RgbaBuffer& buffer, int x0, int y0, int x1, int y1);
 
+// A paletted picture (one index a byte, `width` x `rows`, a palette of
+// `colours` 3-byte R, G, B entries) into the buffer from row `first_row`,
+// alpha 255; index 0 and indices past the palette leave the buffer pixel as
+// it is; rows and columns outside the buffer are skipped.
+void scene_logo_to_rgba(const RgbaBuffer& buffer, const unsigned char* picture, const unsigned char* palette,
+                        int colours, int width, int rows, int first_row);
+
 // The work buffer: 512 x 512 RGBA, 1 MiB, the scroller buffer of most titles.
 constexpr int SCENE_WORK_BUFFER_BYTES = 512 * 512 * 4;
 extern unsigned char scene_work_buffer[SCENE_WORK_BUFFER_BYTES];

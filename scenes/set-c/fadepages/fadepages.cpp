@@ -1,0 +1,193 @@
+// The page machine (fade in, hold, fade out, next page), the page printer and
+// its glyph writer, and the frame: clear, update, logo quad, page quad.
+#include <cstring>
+
+#include "fadepages.h"
+#include "sc68host.h"
+#include "scene_frame.h"
+#include "wgl.h"
+#include "win32.h"
+
+namespace fadepages {
+
+const FadePagesTitle* title = nullptr;
+FadePages fade;
+unsigned char buffer_pixels[FADEPAGES_BUFFER_W * FADEPAGES_BUFFER_H * 4];
+const RgbaBuffer page_buffer = {buffer_pixels, FADEPAGES_BUFFER_W, FADEPAGES_BUFFER_H};
+int upload_flag = 1;
+const char* page_lines[FADEPAGES_PAGES][FADEPAGES_MAX_LINES];
+int line_centre[FADEPAGES_PAGES][FADEPAGES_MAX_LINES];
+int no_music = 1;
+
+int scene_key_down(int k) { return key_down[k & 255]; }
+
+// Characters of a line before its '~' (and, on the page's last line, before its '@').
+static int line_length(const char* line, int* last) {
+  int n = 0;
+  *last = 0;
+  while (line[n] && line[n] != '~') {
+    if (line[n] == '@') {
+      *last = 1;
+      break;
+    }
+    n++;
+  }
+  return n;
+}
+
+// Splits the text into pages and lines; a page ends after the line that holds
+// '@' (or at the 30th line); pages the text does not hold stay empty.
+static void find_lines() {
+  memset(page_lines, 0, sizeof page_lines);
+  const char* p = title->pages;
+  const char* end = title->pages + title->pages_size;
+  for (int page = 0; page < FADEPAGES_PAGES && p < end && *p; page++) {
+    for (int i = 0; i < FADEPAGES_MAX_LINES && p < end && *p; i++) {
+      page_lines[page][i] = p;
+      int last = 0;
+      line_length(p, &last);
+      while (p < end && *p && *p != '~') p++;
+      if (p < end && *p) p++;
+      if (last) break;
+    }
+  }
+}
+
+void scene_fadepages_measure() {
+  for (int page = 0; page < FADEPAGES_PAGES; page++)
+    for (int i = 0; i < FADEPAGES_MAX_LINES; i++) {
+      int last = 0;
+      line_centre[page][i] = page_lines[page][i] ? (FADEPAGES_COLUMNS - line_length(page_lines[page][i], &last)) * 8 / 2 : 0;
+    }
+}
+
+void scene_fadepages_put_glyph(int x, int y, int glyph) {
+  if (glyph < 0 || glyph >= FADEPAGES_GLYPHS) return;
+  for (int r = 0; r < 8; r++)
+    for (int c = 0; c < 8; c++) {
+      int px = x + c, py = y + r;
+      if (px < 0 || px >= 640 || py < 0 || py >= FADEPAGES_TEXT_ROWS) continue;
+      if (title->font[r * FADEPAGES_FONT_W + 8 * glyph + c]) rgba_put(page_buffer, px, py, 255, 221, 238, 255);
+    }
+}
+
+void scene_fadepages_print_page() {
+  const int page = fade.page_index;
+  for (int i = 0; i < FADEPAGES_MAX_LINES && page_lines[page][i]; i++) {
+    int last = 0;
+    const char* line = page_lines[page][i];
+    int n = line_length(line, &last);
+    for (int col = 0; col < n; col++)
+      scene_fadepages_put_glyph(line_centre[page][i] + 8 * col, 9 * i, (unsigned char)line[col] - 32);
+    if (last) break;
+  }
+  upload_flag = 1;
+}
+
+void scene_fadepages_reset(const FadePagesTitle* t) {
+  title = t;
+  fade = FadePages{0, 0.0f, 1.0f, 1, 1, 0, 0, 0.0f, 0};
+  memset(buffer_pixels, 0, sizeof buffer_pixels);
+  upload_flag = 1;
+  find_lines();
+  scene_fadepages_measure();
+  scene_fadepages_print_page();
+  scene_logo_to_rgba(page_buffer, t->logo, t->palette, 256, FADEPAGES_LOGO_W, FADEPAGES_LOGO_H, FADEPAGES_LOGO_TOP);
+}
+
+void scene_fadepages_click() {
+  if (fade.fade_in || fade.fade_out) return;
+  fade.fade_out = 1;
+  fade.exit_request = 1;
+}
+
+void scene_fadepages_update() {
+  const float step = fast_frame ? 2.0f * frame_speed : 2.0f;
+  const float alpha_step = step * 0.01f;
+  if (fade.fade_in) {
+    if (fade.logo_fading) {
+      fade.logo_alpha += alpha_step;
+      if (fade.logo_alpha >= 1.0f) fade.logo_alpha = 1.0f, fade.logo_fading = 0;
+    } else {
+      fade.text_alpha += alpha_step;
+      if (fade.text_alpha >= 1.0f) fade.text_alpha = 1.0f, fade.fade_in = 0;
+    }
+  }
+  if (fade.fade_out) {
+    fade.text_alpha -= alpha_step;
+    if (fade.exit_request) fade.logo_alpha -= alpha_step;
+    if (fade.text_alpha <= 0.0f) {
+      if (fade.exit_request) fade.logo_alpha = 0.0f;
+      fade.text_alpha = 0.0f;
+      fade.fade_out = 0;
+      fade.fade_in = 1;
+      upload_flag = 1;
+      fade.hold_timer = 0.0f;
+      fade.page_index = (fade.page_index + 1) % FADEPAGES_PAGES;
+      rgba_clear_rect(page_buffer, 0, 0, FADEPAGES_BUFFER_W, FADEPAGES_TEXT_ROWS);
+      scene_fadepages_print_page();
+    }
+  }
+  if (fade.fade_in || fade.fade_out) return;
+  if (scene_key_down(VK_SPACE)) {
+    fade.hold_timer = 0.0f;
+    fade.space_held = 1;
+    return;
+  }
+  fade.hold_timer += step * 0.33f;
+  if (fade.hold_timer >= 240.0f) {
+    fade.fade_out = 1;
+    fade.space_held = 0;
+    fade.hold_timer = 0.0f;
+    return;
+  }
+  if (fade.space_held) {
+    fade.fade_out = 1;
+    fade.space_held = 0;
+  }
+}
+
+void scene_init() {
+  sc68host_start(title->tune, title->tune_size);
+  // The pages and the logo are laid out by scene_fadepages_reset before the window opens.
+  shell_create_textures();
+  centre_x = (window_width - 640) / 2;
+  centre_y = fullscreen ? 0 : (window_height - 512) / 2;
+}
+
+int scene_draw() {
+  glClearColor(0.26666668f, 0.0f, 0.13333334f, 0.0f);
+  glClearDepth(1.0);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_fadepages_update();
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glEnable(GL_ALPHA_TEST);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
+  if (upload_flag) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, 340, GL_RGBA, GL_UNSIGNED_BYTE, buffer_pixels);
+    upload_flag = 0;
+  }
+  const float cx = (float)centre_x, cy = (float)centre_y;
+  glColor4f(1, 1, 1, fade.logo_alpha);
+  scene_textured_rect(0, 256 / 1024.0f, 640 / 1024.0f, 340 / 1024.0f, cx, cy + 140, cx + 640, cy + 308);
+  glColor4f(1, 1, 1, fade.text_alpha);
+  scene_textured_rect(0, 0, 0.625f, 0.25f, cx, cy, cx + 640, cy + 512);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_ALPHA_TEST);
+  glDisable(GL_BLEND);
+  return 1;
+}
+
+static int last_frame = 0;
+
+void scene_fadepages_before_draw() { last_frame = fade.exit_request && !fade.fade_out; }
+
+int scene_fadepages_end_test() { return last_frame; }
+
+}  // namespace fadepages
