@@ -27,18 +27,19 @@ void scene_stills_reset(const StillsTitle* t) {
   texture_set.textures[0] = ShellTextureDef{size, size, 1};
   memset(buffer_pixels, 0, sizeof buffer_pixels);
   texture_dirty = 1;
+  // Converted before the texture is made from the buffer, which then starts
+  // from the picture; the first drawn frame uploads it once more.
+  scene_logo_to_rgba(picture_buffer, t->picture, t->palette, t->colours, t->picture_width, STILLS_PICTURE_H, 0);
 }
 
 void scene_init() {
-  shell_create_textures();  // from the still empty buffer
+  shell_create_textures();
   xm_use_layout(2);
   xm_play(title->module, title->module_size, 1);
   shown_w = fullscreen ? 750 : 640;
   shown_h = fullscreen ? 600 : 512;
   centre_x = (window_width - shown_w) / 2;
   centre_y = (window_height - shown_h) / 2;
-  scene_logo_to_rgba(picture_buffer, title->picture, title->palette, title->colours, title->picture_width,
-                     STILLS_PICTURE_H, 0);
 }
 
 int scene_draw() {
