@@ -135,6 +135,7 @@ void scene_slides_convert_colours() {
 int scene_slides_next_char() {
   const char c = slides_data->flyer_text[flyer_position];
   flyer_position = (flyer_position + 1) % slides_data->flyer_length;
+  if (slides_data->form == SLIDES_FORM_SCROLLER) return c == ' ' ? 1 : scene_charset_index(c, vstrip_charset, 1);
   if (c == ' ') return SLIDES_SPACE_FLYER;
   return scene_charset_index(c, flyer_charset, SLIDES_SPACE_FLYER);
 }
@@ -152,19 +153,22 @@ void scene_slides_rotate_colours() {
 
 int scene_slides_flyer_size(int frame) {
   if (frame == 0) return 16;
+  if (slides_data->form == SLIDES_FORM_SCROLLER) return frame < 15 ? (int)(16.0f - 1.0666667f * frame) : 0;
   return frame < 13 ? 15 - frame : 0;
 }
 
 void scene_slides_flyers_step(void (*draw)(int x, int y, int size, int glyph)) {
   const int* path = slides_data->path;
   const bool tick = flyer_ticks >= 1.0f;
+  const bool scroller = slides_data->form == SLIDES_FORM_SCROLLER;
+  const int frame_ticks = scroller ? 24 : 28, last_frame = scroller ? 19 : 13, top = scroller ? 165 : 181;
   for (int k = 0; k < SLIDES_SLOTS; k++) {
     FlyerSlot& s = slots[k];
     if (tick) {
       s.timer += 1.0f;
-      if (scene_round(s.timer) == 28) {
+      if (scene_round(s.timer) == frame_ticks) {
         s.timer = 0.0f;
-        if (s.frame < 13) s.frame++;
+        if (s.frame < last_frame) s.frame++;
       }
     }
     const int px = path[scene_round(s.x_index)];
@@ -183,7 +187,7 @@ void scene_slides_flyers_step(void (*draw)(int x, int y, int size, int glyph)) {
       if (path[scene_round(s.y_index)] == -1) s.y_index = 0.0f;
     }
     const int size = scene_slides_flyer_size(s.frame);
-    if (size && draw) draw(centre_x + 144 + 2 * px, centre_y + 181 + 2 * py, size, s.glyph);
+    if (size && draw) draw(centre_x + 144 + 2 * px, centre_y + top + 2 * py, size, s.glyph);
   }
   if (tick) flyer_ticks = 0.0f;
 }
@@ -193,9 +197,14 @@ void scene_slides_setup() {
   memset(strip_buffer, 0, sizeof strip_buffer);
   make_bar_colours();
   convert_picture();
-  scene_slides_build_strip();
-  for (int k = 0; k < SLIDES_SLOTS_FILLED; k++)
-    slots[k] = FlyerSlot{SLIDES_BLANK_FLYER, 0, 0.0f, 10.0f + 5 * k, 42.0f + 5 * k};
+  if (slides_data->form == SLIDES_FORM_SCROLLER) {
+    scene_slides_build_vstrip();
+    for (int k = 0; k < SLIDES_SLOTS_FILLED; k++) slots[k] = FlyerSlot{1, 0, 21.0f, 1.0f + 5 * k, 33.0f + 5 * k};
+  } else {
+    scene_slides_build_strip();
+    for (int k = 0; k < SLIDES_SLOTS_FILLED; k++)
+      slots[k] = FlyerSlot{SLIDES_BLANK_FLYER, 0, 0.0f, 10.0f + 5 * k, 42.0f + 5 * k};
+  }
   scene_slides_render_text();
   picture_dirty = 1;
   colours_dirty = 1;
@@ -205,6 +214,10 @@ void scene_slides_setup() {
   centre_x = (window_width - 640) / 2;
   centre_y = (window_height - 512) / 2;
   band_bottom = 251, line_offset = 4;
+  if (slides_data->form == SLIDES_FORM_SCROLLER) {
+    scene_slides_scroller_setup();
+    return;
+  }
   if (fullscreen) centre_x = centre_y = 0, line_offset = 1, band_bottom = 239;
 }
 
@@ -228,6 +241,7 @@ void draw_flyer(int x, int y, int size, int glyph) {
 }  // namespace
 
 int scene_draw() {
+  if (slides_data->form == SLIDES_FORM_SCROLLER) return scene_slides_scroller_draw();
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClearDepth(1.0);
   glDisable(GL_TEXTURE_2D);
@@ -292,7 +306,8 @@ int scene_draw() {
 void scene_slides_start_ticks() { shell_timer_start(tick_timer); }
 
 void scene_slides_ticks() {
-  if (!shell_timer_elapsed(tick_timer, 0.02f)) return;
+  const float tick = slides_data->form == SLIDES_FORM_SCROLLER ? 0.016666668f : 0.02f;
+  if (!shell_timer_elapsed(tick_timer, tick)) return;
   flyer_ticks += 1.0f;
   shell_timer_start(tick_timer);
 }

@@ -19,6 +19,10 @@ constexpr int SLIDES_LINE_COLOURS = 40, SLIDES_BAR_COLOURS = 59, SLIDES_TEXT_LIN
 constexpr int SLIDES_BLANK_FLYER = 54, SLIDES_SPACE_FLYER = 53;
 
 enum SlidesMusic { SLIDES_XM, SLIDES_SC68 };
+// The slide of the first members, and the reworked slide with a bottom
+// scroller: bands cycling the title's bar colours in opposite directions,
+// flyers from a vertical glyph strip shrinking over 20 frames.
+enum SlidesForm { SLIDES_FORM_SLIDE, SLIDES_FORM_SCROLLER };
 
 struct SlidesData {
   const unsigned char* picture;  // 320 x 75 palette indices, 0 transparent
@@ -36,6 +40,11 @@ struct SlidesData {
   int tune_size;
   const unsigned char* jingle;      // the start-up dialog's jingle
   int jingle_size;
+  // The scroller form (left out by the slide form):
+  int form;                          // SlidesForm
+  const unsigned short* bar_amiga;   // 59 12-bit bar colours
+  const char* scroll_text;           // the bottom scroller's text in the title charset
+  int scroll_length;
 };
 extern const SlidesData* slides_data;
 
@@ -73,6 +82,21 @@ int scene_slides_flyer_size(int frame);  // 0: not drawn
 void scene_slides_start_ticks();
 void scene_slides_ticks();
 void scene_slides_stop_music();
+
+// ---- the scroller form ----
+constexpr int SLIDES_VSTRIP_W = 16, SLIDES_VSTRIP_GLYPHS = 34, SLIDES_VSTRIP_H = 16 * SLIDES_VSTRIP_GLYPHS;
+constexpr int SLIDES_SCROLL_ROWS = 8, SLIDES_SCROLL_COLUMNS = 408, SLIDES_SCROLL_RGBA_W = 400;
+extern const char vstrip_charset[];
+extern float bar_offset_top, bar_offset_bottom;
+extern unsigned char scroll_bytes[SLIDES_SCROLL_ROWS][SLIDES_SCROLL_COLUMNS];
+extern unsigned char scroll_rgba[SLIDES_SCROLL_RGBA_W * SLIDES_SCROLL_ROWS * 4];
+extern int scroll_dirty, scroll_counter, scroll_position, scroll_width, scroller_x;
+void scene_slides_build_vstrip();
+void scene_slides_scroll_step();
+void scene_slides_scroller_setup();  // the form's part of scene_slides_setup
+int scene_slides_scroller_draw();
+// The bar colour of segment i at an offset: the non-negative remainder modulo 59.
+const unsigned char* scene_slides_bar(float offset, int i);
 
 int slides_title_main(const SlidesData* data);
 
