@@ -1,0 +1,146 @@
+// The per-frame scene work of the standalone set-C scenes, everything a frame
+// computes into its pixel buffers without GL (the worst frames: a page
+// printed, the wipe, the whole picture converted), and whole runs of each
+// title under the display's GL.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "../common/title_bench.h"
+#include "eqpulse.h"
+#include "fadepages.h"
+#include "flyletters.h"
+#include "logocycle.h"
+#include "shell.h"
+#include "slides.h"
+#include "wirestars.h"
+
+extern const fadepages::FadePagesTitle fadepages_remake_185;
+extern const flyletters::FlyLettersTitle flyletters_remake_197;
+extern const wirestars::WireStarsTitle wirestars_remake_182;
+extern const eqpulse::EqPulseTitle eqpulse_remake_153;
+extern const logocycle::LogoCycleTitle logocycle_remake_160;
+extern const slides::SlidesData slides_remake_147;
+
+namespace {
+
+void fixed_rate() {
+  display_refresh = 60;
+  vsync = 1;
+  frame_speed = 1.0f;
+  fast_frame = 0;
+  window_width = 720;
+  window_height = 576;
+  fullscreen = 0;
+}
+
+// A page change every frame: the text rows cleared and the next page printed.
+void BM_FadePagesPageChange(benchmark::State& state) {
+  using namespace fadepages;
+  fixed_rate();
+  scene_fadepages_reset(&fadepages_remake_185);
+  for (auto _ : state) {
+    fade.fade_in = 0;
+    fade.fade_out = 1;
+    fade.text_alpha = 0.01f;
+    scene_fadepages_update();
+    benchmark::DoNotOptimize(buffer_pixels[100]);
+  }
+}
+BENCHMARK(BM_FadePagesPageChange);
+
+// Thirty letters in flight and stamped.
+void BM_FlyLettersFrame(benchmark::State& state) {
+  using namespace flyletters;
+  fixed_rate();
+  scene_flyletters_reset(&flyletters_remake_197);
+  for (auto _ : state) {
+    scene_flyletters_step(nullptr);
+    if (cursor_line >= FLY_WIPE_LINE) tick_count = 1.0f;
+    benchmark::DoNotOptimize(text_pixels[100]);
+  }
+}
+BENCHMARK(BM_FlyLettersFrame);
+
+void BM_WireStarsFrame(benchmark::State& state) {
+  using namespace wirestars;
+  fixed_rate();
+  gfx_vector_use_title(182);
+  scene_wirestars_reset(&wirestars_remake_182);
+  for (auto _ : state) {
+    scene_wirestars_move_stars(nullptr);
+    scene_wirestars_draw_object();
+    scene_scroll_advance(pacing);
+    benchmark::DoNotOptimize(buffer_pixels[100]);
+  }
+}
+BENCHMARK(BM_WireStarsFrame);
+
+// The colours rotated and the whole picture converted, three scroll steps, the lines decayed.
+void BM_EqPulseFrame(benchmark::State& state) {
+  using namespace eqpulse;
+  fixed_rate();
+  scene_eqpulse_reset(&eqpulse_remake_153);
+  for (auto _ : state) {
+    scene_eqpulse_decay_lines();
+    scene_eqpulse_scroll_advance();
+    scene_eqpulse_cycle_step();
+    benchmark::DoNotOptimize(picture_pixels[100]);
+  }
+}
+BENCHMARK(BM_EqPulseFrame);
+
+void BM_LogoCycleFrame(benchmark::State& state) {
+  using namespace logocycle;
+  fixed_rate();
+  scene_logocycle_reset(&logocycle_remake_160);
+  machine.stage = 2;  // past the first logo: everything runs (the module is not started)
+  machine.fade_in = 0;
+  for (auto _ : state) {
+    machine.background_ticks = 1.0f;
+    scene_logocycle_update_machine();
+    scene_scroll_advance(pacing);
+    scene_logocycle_feed_bobs();
+    scene_logocycle_type(nullptr);
+    benchmark::DoNotOptimize(main_pixels[100]);
+  }
+}
+BENCHMARK(BM_LogoCycleFrame);
+
+void BM_SlideScrollerFrame(benchmark::State& state) {
+  using namespace slides;
+  fixed_rate();
+  slides_data = &slides_remake_147;
+  scene_slides_setup();
+  for (auto _ : state) {
+    flyer_ticks = 1.0f;
+    scene_slides_rotate_colours();
+    scene_slides_flyers_step(nullptr);
+    scene_slides_scroll_step();
+    scene_slides_scroll_step();
+    benchmark::DoNotOptimize(scroll_rgba[100]);
+  }
+}
+BENCHMARK(BM_SlideScrollerFrame);
+
+void run(benchmark::State& state, const char* title) { bench_title_run(state, TITLES_BIN, title, ""); }
+void BM_Run185(benchmark::State& state) { run(state, "remake-185"); }
+void BM_Run197(benchmark::State& state) { run(state, "remake-197"); }
+void BM_Run192(benchmark::State& state) { run(state, "remake-192"); }
+void BM_Run193(benchmark::State& state) { run(state, "remake-193"); }
+void BM_Run182(benchmark::State& state) { run(state, "remake-182"); }
+void BM_Run153(benchmark::State& state) { run(state, "remake-153"); }
+void BM_Run160(benchmark::State& state) { run(state, "remake-160"); }
+void BM_Run147(benchmark::State& state) { run(state, "remake-147"); }
+BENCHMARK(BM_Run185)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run197)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run192)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run193)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run182)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run153)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run160)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run147)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
