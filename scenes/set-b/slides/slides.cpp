@@ -240,16 +240,33 @@ void draw_flyer(int x, int y, int size, int glyph) {
 
 }  // namespace
 
+void scene_slides_draw_picture(float top) {
+  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
+  if (picture_dirty) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SLIDES_PICTURE_W, SLIDES_BUFFER_H, GL_RGBA, GL_UNSIGNED_BYTE, picture_buffer);
+    picture_dirty = 0;
+  }
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  const float cx = (float)centre_x;
+  scene_textured_rect(0.0f, 0.0f, 0.625f, 75.0f / 512.0f, cx, top, cx + 640, top + 150);
+}
+
+void scene_slides_draw_text_lines(float top) {
+  const float cx = (float)centre_x;
+  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
+  glBegin(GL_QUADS);
+  for (int k = 0; k < SLIDES_TEXT_LINES; k++) {
+    glColor4ub(line_rgb[k][0], line_rgb[k][1], line_rgb[k][2], 255);
+    const float y0 = top + 18 * k;
+    scene_rect_vertices(0.0f, (75 + 9 * k) / 512.0f, 0.625f, (84 + 9 * k) / 512.0f, cx, y0, cx + 640, y0 + 18);
+  }
+  glEnd();
+}
+
 int scene_draw() {
   if (slides_data->form == SLIDES_FORM_SCROLLER) return scene_slides_scroller_draw();
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const float cx = (float)centre_x, cy = (float)centre_y;
+  scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR);
+  const float cy = (float)centre_y;
 
   scene_slides_rotate_colours();
   glLineWidth(2.0f);
@@ -265,13 +282,7 @@ int scene_draw() {
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (picture_dirty) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SLIDES_PICTURE_W, SLIDES_BUFFER_H, GL_RGBA, GL_UNSIGNED_BYTE, picture_buffer);
-    picture_dirty = 0;
-  }
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  scene_textured_rect(0.0f, 0.0f, 0.625f, 75.0f / 512.0f, cx, cy, cx + 640, cy + 150);
+  scene_slides_draw_picture(cy);
 
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (strip_dirty) {
@@ -283,14 +294,7 @@ int scene_draw() {
   scene_slides_flyers_step(draw_flyer);
   glEnd();
 
-  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  glBegin(GL_QUADS);
-  for (int k = 0; k < SLIDES_TEXT_LINES; k++) {
-    glColor4ub(line_rgb[k][0], line_rgb[k][1], line_rgb[k][2], 255);
-    const float y0 = cy + 2 * (line_offset + 9 * k) + 153;
-    scene_rect_vertices(0.0f, (75 + 9 * k) / 512.0f, 0.625f, (84 + 9 * k) / 512.0f, cx, y0, cx + 640, y0 + 18);
-  }
-  glEnd();
+  scene_slides_draw_text_lines(cy + 2 * line_offset + 153);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);
 

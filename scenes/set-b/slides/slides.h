@@ -78,6 +78,10 @@ void scene_slides_rotate_colours();
 // One frame of the flyers; `draw` gets each shown flyer (screen x, y, size, glyph; null: nothing).
 void scene_slides_flyers_step(void (*draw)(int x, int y, int size, int glyph));
 int scene_slides_flyer_size(int frame);  // 0: not drawn
+// The picture quad (640 x 150 from row `top`) and the 20 tinted text lines
+// (18 rows each from row `top`), their texture uploaded when dirty.
+void scene_slides_draw_picture(float top);
+void scene_slides_draw_text_lines(float top);
 // The main loop's part: the 0.02 s flyer ticks.
 void scene_slides_start_ticks();
 void scene_slides_ticks();

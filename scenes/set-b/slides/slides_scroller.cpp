@@ -128,14 +128,8 @@ void scene_slides_scroller_setup() {
 }
 
 int scene_slides_scroller_draw() {
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const float cx = (float)centre_x, cy = (float)centre_y, w = (float)window_width;
+  scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR);
+  const float cy = (float)centre_y, w = (float)window_width;
 
   scene_slides_rotate_colours();
   glLineWidth(2.0f);
@@ -147,13 +141,7 @@ int scene_slides_scroller_draw() {
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (picture_dirty) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SLIDES_PICTURE_W, SLIDES_BUFFER_H, GL_RGBA, GL_UNSIGNED_BYTE, picture_buffer);
-    picture_dirty = 0;
-  }
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  scene_textured_rect(0.0f, 0.0f, 0.625f, 75.0f / 512.0f, cx, cy + 6, cx + 640, cy + 156);
+  scene_slides_draw_picture(cy + 6);
 
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (strip_dirty) {
@@ -165,14 +153,7 @@ int scene_slides_scroller_draw() {
   scene_slides_flyers_step(draw_flyer);
   glEnd();
 
-  glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  glBegin(GL_QUADS);
-  for (int k = 0; k < SLIDES_TEXT_LINES; k++) {
-    glColor4ub(line_rgb[k][0], line_rgb[k][1], line_rgb[k][2], 255);
-    scene_rect_vertices(0.0f, (75 + 9 * k) / 512.0f, 0.625f, (84 + 9 * k) / 512.0f, cx, cy + 166 + 18 * k, cx + 640,
-                        cy + 184 + 18 * k);
-  }
-  glEnd();
+  scene_slides_draw_text_lines(cy + 166);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);
 
