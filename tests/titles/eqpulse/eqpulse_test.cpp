@@ -145,7 +145,9 @@ TEST_F(EqPulseTest, ScrollerGlyphsPausesAndWrap) {
   for (int r = 0; r < 16; r++)
     for (int x = 0; x < 320; x++) {
       const unsigned char* p = rgba_pixel(scroll_buffer, x, r);
-      if (p[3]) ASSERT_EQ(p[0], r < 15 ? 255 - 17 * r : 17) << r;
+      if (p[3]) {
+        ASSERT_EQ(p[0], r < 15 ? 255 - 17 * r : 17) << r;
+      }
     }
 }
 

@@ -78,7 +78,9 @@ TEST_F(FlyLettersTest, LettersAreStampedOnTheirSixtyFourthFrameEightRowsLow) {
   for (int y = 0; y < 200; y++)
     for (int x = 40; x < 320; x++) {
       const unsigned char* p = rgba_pixel(text_buffer, x, y);
-      if (p[3]) EXPECT_EQ(p[0] << 16 | p[1] << 8 | p[2], 0xFFFFFF);
+      if (p[3]) {
+        EXPECT_EQ(p[0] << 16 | p[1] << 8 | p[2], 0xFFFFFF);
+      }
     }
   EXPECT_EQ(lit(7, 8, 39, 158), picture);
 }

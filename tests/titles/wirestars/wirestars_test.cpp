@@ -32,7 +32,9 @@ TEST_F(WireStarsTest, DotsByLayerAndTheirWrap) {
   memcpy(before, dots, sizeof before);
   scene_wirestars_move_stars(nullptr);
   for (int k = 0; k < 3; k++)
-    if (before[k].x + 2 * (k + 1) < 639.5f) EXPECT_EQ(dots[k].x, before[k].x + 2 * (k + 1)) << k;
+    if (before[k].x + 2 * (k + 1) < 639.5f) {
+      EXPECT_EQ(dots[k].x, before[k].x + 2 * (k + 1)) << k;
+    }
   dots[2].x = 633.0f;  // layer 3: 639 stays, 645 wraps
   dots[5].x = 634.0f;
   scene_wirestars_move_stars(nullptr);
