@@ -36,6 +36,19 @@ void scene_textured_quad(float u, float v, float x0, float y0, float x1, float y
   scene_textured_rect(0.0f, 0.0f, u, v, x0, y0, x1, y1);
 }
 
+void scene_blend_on() {
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glEnable(GL_ALPHA_TEST);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void scene_blend_off() {
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_ALPHA_TEST);
+  glDisable(GL_BLEND);
+}
+
 void scene_textured_rect(float u0, float v0, float u1, float v1, float x0, float y0, float x1, float y1) {
   glBegin(GL_QUADS);
   scene_rect_vertices(u0, v0, u1, v1, x0, y0, x1, y1);

@@ -24,6 +24,11 @@ void scene_reset_frame(SceneFrameReset form);
 // forms that clear first.
 void scene_reset_frame(SceneFrameReset form, float r, float g, float b);
 
+// Texturing, blending (source alpha, one minus source alpha) and the alpha
+// test on, as the textured quads of a frame want them; and all three off.
+void scene_blend_on();
+void scene_blend_off();
+
 // One quad in window coordinates from (x0, y0) to (x1, y1), textured with the
 // bound texture from (0, 0) at the top left to (u, v) at the bottom right.
 void scene_textured_quad(float u, float v, float x0, float y0, float x1, float y1);

@@ -184,10 +184,7 @@ int scene_draw() {
   }
   glEnd();
   scene_eqpulse_scroll_advance();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blend_on();
   scene_eqpulse_cycle_step();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (picture_dirty) {
@@ -204,9 +201,7 @@ int scene_draw() {
   }
   glColor4f(1, 1, 1, 1);
   scene_textured_quad(0.625f, 0.03125f, cx, cy + 480, cx + 640, cy + 512);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   glFlush();
   return 1;
 }

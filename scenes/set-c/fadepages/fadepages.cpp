@@ -164,10 +164,7 @@ int scene_draw() {
   glDepthFunc(GL_LEQUAL);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   scene_fadepages_update();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (upload_flag) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, 340, GL_RGBA, GL_UNSIGNED_BYTE, buffer_pixels);
@@ -178,9 +175,7 @@ int scene_draw() {
   scene_textured_rect(0, 256 / 1024.0f, 640 / 1024.0f, 340 / 1024.0f, cx, cy + 140, cx + 640, cy + 308);
   glColor4f(1, 1, 1, fade.text_alpha);
   scene_textured_rect(0, 0, 0.625f, 0.25f, cx, cy, cx + 640, cy + 512);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

@@ -152,10 +152,7 @@ int scene_draw() {
   scene_flat_quad(0, 2 * FLY_BAND_TOP + 2, (float)window_width, 2 * FLY_BAND_BOTTOM);
   white_line(2 * FLY_BAND_TOP);
   white_line(2 * FLY_BAND_BOTTOM);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (text_upload) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FLY_TEXT_W, 192, GL_RGBA, GL_UNSIGNED_BYTE, text_pixels);
@@ -176,9 +173,7 @@ int scene_draw() {
   } else {
     scene_flyletters_step(nullptr);
   }
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   glColor3ub(0, 0, 0);
   scene_flat_quad(0, 2 * FLY_BAND_BOTTOM + 2, (float)window_width, (float)window_height);
   white_line(2 * FLY_BAND_BOTTOM);

@@ -226,10 +226,7 @@ int scene_draw() {
   scene_logocycle_update_machine();
   draw_ground();
   if (machine.stage >= 1) scene_scroll_advance(pacing);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, first_upload ? 256 : 16, GL_RGBA, GL_UNSIGNED_BYTE, main_pixels);
   first_upload = 0;
@@ -258,9 +255,7 @@ int scene_draw() {
     scene_logocycle_type(draw_cell);
     glEnd();
   }
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   glFlush();
   return 1;
 }

@@ -49,10 +49,7 @@ int scene_draw() {
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (texture_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture_buffer.width, STILLS_PICTURE_H, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -63,9 +60,7 @@ int scene_draw() {
   glColor4f(1, 1, 1, 10);  // the alpha clamps to 1
   scene_textured_quad(title->picture_width * unit, STILLS_PICTURE_H * unit, (float)centre_x, (float)centre_y,
                       (float)(centre_x + shown_w), (float)(centre_y + shown_h));
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   glFlush();
   return 1;
 }

@@ -136,18 +136,13 @@ int scene_draw() {
   glEnd();
   scene_wirestars_draw_object();
   scene_scroll_advance(pacing);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 240, GL_RGBA, GL_UNSIGNED_BYTE, buffer_pixels);
   glColor4f(1, 1, 1, 1);
   const float cx = (float)centre_x, cy = (float)centre_y;
   scene_textured_quad(0.625f, 0.46875f, cx, cy, cx + 640, cy + 480);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 
