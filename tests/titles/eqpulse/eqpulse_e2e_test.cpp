@@ -87,4 +87,18 @@ TEST(EqPulseRun, TheScrollerAtSixHundredAndTwentyFramesASecond) {
   }
 }
 
+// Full screen: 800 x 600 with the 640 x 512 scene at (80, 44).
+TEST(EqPulseRun, FullScreenCentred) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun r = run_recorded(program(), "dialog=503,500;frames=30", {30}, 0, "remake-153-full");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 1u);
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 800);
+  Box b = where_box(p, Box{0, 0, 800, 600}, [](unsigned c) { return c == 0xFFFFFF || c == 0xFF0000; });
+  EXPECT_EQ(b.x0, 80);
+  EXPECT_EQ(b.y0, 44);
+  EXPECT_EQ(b.x1, 720);
+}
+
 }  // namespace

@@ -112,4 +112,19 @@ TEST(FadePagesRun, TheFadeAtSixHundredAndTwentyFramesASecond) {
   }
 }
 
+// Full screen: 640 x 480 with the scene from row 0, the logo at rows 140 ..
+// 308; the page quad reaches row 512, below the screen.
+TEST(FadePagesRun, FullScreenFromTheTop) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun r = run_recorded(program(), "dialog=503,500;frames=60", {60}, 0, "remake-185-full");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 1u);
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 640);
+  Box logo = where_box(p, Box{0, 0, 640, 480}, [](unsigned c) { return c == LOGO; });
+  EXPECT_GE(logo.y0, 140);
+  EXPECT_LE(logo.y1, 308);
+  EXPECT_GT(count_rgb(p, Box{280, 0, 360, 16}, TEXT), 50) << "the first line from row 0";
+}
+
 }  // namespace

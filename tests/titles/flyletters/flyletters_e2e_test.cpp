@@ -81,4 +81,21 @@ TEST(FlyLettersRun, TheFirstStampAtSixHundredAndTwentyFramesASecond) {
   }
 }
 
+// Full screen: 640 x 480, the page quad from x 0, the band at the same window rows.
+TEST(FlyLettersRun, FullScreen) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun r = run_recorded(program(), "dialog=503,500;frames=120", {120}, 0, "remake-197-full");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 1u);
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 640);
+  EXPECT_EQ(p.pixel(600, 200), BAND);
+  EXPECT_EQ(p.pixel(600, 72), WHITE);
+  EXPECT_EQ(p.pixel(600, 408), WHITE);
+  // The picture at text column 7 (x 14), the first line stamped at column 63 (x 126).
+  EXPECT_GT(lit_pixels(p, Box{14, 92, 78, 392}), 3000);
+  EXPECT_EQ(lit_pixels(p, Box{0, 92, 12, 392}) - count_rgb(p, Box{0, 92, 12, 392}, BAND), 0);
+  EXPECT_GT(count_rgb(p, Box{126, 128, 142, 144}, WHITE), 20);
+}
+
 }  // namespace

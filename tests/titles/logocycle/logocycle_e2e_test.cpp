@@ -87,4 +87,19 @@ TEST(LogoCycleRun, TheFadeAtSixHundredAndTwentyFramesASecond) {
   EXPECT_NEAR(brightness[2], brightness[0], brightness[0] / 20);
 }
 
+// Full screen: nothing for 1.1 s, then the scene from row 0 with the logo
+// without its offset, from row 344.
+TEST(LogoCycleRun, FullScreenWaitsThenStartsAtTheTop) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun r = run_recorded(program(), "dialog=503,500;frames=200", {60, 200}, 0, "remake-160-full");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 2u);
+  ASSERT_EQ(r.shots[0].width, 640);
+  EXPECT_EQ(lit_pixels(r.shots[0], Box{0, 0, 640, 480}), 0) << "nothing drawn within 1.1 s";
+  EXPECT_EQ(r.shots[1].pixel(5, 200), BAND);
+  EXPECT_EQ(r.shots[1].pixel(300, 46), LINE);
+  Box logo = where_box(r.shots[1], Box{0, 347, 640, 480}, [](unsigned c) { return c != 0; });
+  EXPECT_GE(logo.y0, 344);
+}
+
 }  // namespace
