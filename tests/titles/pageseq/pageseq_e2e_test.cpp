@@ -152,6 +152,62 @@ TEST_P(PageSeqRun, LogoPagesEnterAndEnding) {
   EXPECT_EQ(r.wav.rms_at(0.3, 1.5), 0.0) << name;
 }
 
+// In full screen the scene fills the 640 x 480 frame from its top left: the
+// logo 36 rows down, the page's lines at their columns from x 0.
+TEST(PageSeqScreens, FullScreenLogoAndPage) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/remake-252", "dialog=503,500;frames=55", {30, 55}, 0,
+                               "r252-full");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 2u);
+  const Picture& logo_in = r.shots[0];
+  ASSERT_EQ(logo_in.width, 640);
+  ASSERT_EQ(logo_in.height, 480);
+  EXPECT_GT(count_where(logo_in, Box{0, 36, 640, 476}, not_background), 20000);
+  EXPECT_EQ(count_where(logo_in, Box{0, 0, 640, 36}, not_background), 0);
+  EXPECT_EQ(count_where(logo_in, Box{0, 476, 640, 480}, not_background), 0);
+  Box want = page_box(page_lines(252, 0), 0, 0);
+  int white = 0;
+  Box got = new_white(r.shots[0], r.shots[1], &white);
+  EXPECT_GT(white, 300);
+  EXPECT_GE(got.x0, want.x0);
+  EXPECT_LE(got.x0, want.x0 + 3);
+  EXPECT_GE(got.y0, want.y0);
+  EXPECT_LE(got.y0, want.y0 + 4);
+  EXPECT_LE(got.y1, want.y1);
+}
+
+int differing_pixels(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int differ = 0;
+  for (int y = 0; y < a.height; y++)
+    for (int x = 0; x < a.width; x++) differ += a.pixel(x, y) != b.pixel(x, y);
+  return differ;
+}
+
+// Without vertical sync at 600 frames a second the fast flag is set and the
+// machine steps by 2 x 0.1: the moments of frames 55 and 130 at 60 come at
+// frames 550 and 1300 (page 0 shown, then page 1 after Enter at frame 60,
+// 600 at 600 frames a second, and the fades); at 20 the fast flag stays
+// clear and it steps 2 a frame, frame for frame with the run at 60.
+TEST(PageSeqScreens, At600And20FramesASecondInStepWith60) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-306";
+  const std::string enter = "input=60:key:13:down,61:key:13:up;", enter600 = "input=600:key:13:down,601:key:13:up;";
+  RecordedRun at60 = run_recorded(program, enter + "frames=130", {55, 130}, 0, "r306-60");
+  RecordedRun at600 = run_recorded(program, enter600 + "fps=600;dialog=502,500;frames=1300", {550, 1300}, 0, "r306-600");
+  RecordedRun at20 = run_recorded(program, enter + "fps=20;dialog=502,500;frames=130", {55, 130}, 0, "r306-20");
+  for (const RecordedRun* r : {&at60, &at600, &at20}) {
+    ASSERT_EQ(r->run.exit_code, 0) << r->run.err;
+    ASSERT_EQ(r->shots.size(), 2u);
+  }
+  EXPECT_GT(differing_pixels(at60.shots[0], at60.shots[1]), 300);  // page 1 in place of page 0
+  for (int k = 0; k < 2; k++) {
+    EXPECT_EQ(differing_pixels(at600.shots[(size_t)k], at60.shots[(size_t)k]), 0) << k;
+    EXPECT_EQ(differing_pixels(at20.shots[(size_t)k], at60.shots[(size_t)k]), 0) << k;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Titles, PageSeqRun, ::testing::Range(0, (int)(sizeof TITLES / sizeof TITLES[0])),
                          [](const ::testing::TestParamInfo<int>& i) { return "remake_" + std::to_string(TITLES[i.param]); });
 
