@@ -76,6 +76,7 @@ void scene_seq_left_click();
 // The loop's end: the closing was asked for and its fades are done.
 int scene_seq_closed();
 
+extern ShellTitle pageseq_title;  // the shell table every member runs
 int pageseq_title_main(const PageSeqData* data);
 
 }  // namespace pageseq

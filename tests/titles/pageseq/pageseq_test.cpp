@@ -12,6 +12,7 @@
 
 #include "pageseq.h"
 #include "shell.h"
+#include "win32.h"
 
 using namespace pageseq;
 
@@ -378,6 +379,51 @@ TEST_F(PageSeqTest, ClosingClickFadesPageThenLogo) {
   scene_seq_step();
   EXPECT_EQ(scene_seq_closed(), 1);
   EXPECT_EQ(seq.logo_alpha, 0.0f);
+}
+
+// The members' shell table: picture dialog 0x68 clearing the music flag,
+// "Rozad Oreru-Zezoda" at 720 x 576 (640 x 480 in full screen), form B with
+// the left press handed to the scene, one 1024 x 1024 texture from the text
+// buffer, no music to stop. The loop's end is noted before the draw: the
+// frame on which the fades finish is followed by one more, then the end.
+TEST_F(PageSeqTest, ShellTableAndTheLoopsEnd) {
+  const ShellTitle& t = pageseq_title;
+  EXPECT_STREQ(t.window_caption, "Rozad Oreru-Zezoda");
+  EXPECT_EQ(t.windowed_width, 720);
+  EXPECT_EQ(t.windowed_height, 576);
+  EXPECT_EQ(t.fullscreen_width, 640);
+  EXPECT_EQ(t.fullscreen_height, 480);
+  EXPECT_EQ(t.loop_form, SHELL_LOOP_B);
+  EXPECT_EQ(t.loop_flags, 0u);
+  EXPECT_EQ(t.proc_variant, SHELL_PROC_LEFT_CLICK_ENDS_ONCE);
+  EXPECT_EQ(t.dialog_proc, shell_retro_dialog_proc);
+  EXPECT_EQ(t.dialog_picture, 0x68);
+  EXPECT_EQ(t.dialog_music_flag, &music_flag);
+  EXPECT_EQ(t.textures, &SHELL_TEXTURES_1X1024);
+  EXPECT_EQ(t.texture_buffers[0], text_buffer);
+  EXPECT_EQ(t.music_exit, scene_noop);
+  ASSERT_TRUE(t.before_draw && t.end_test && t.message_hook && t.before_loop);
+
+  start_with(test_data("A~@B~@", 2, {1000, 1000}));
+  for (int f = 0; f < 60; f++) scene_seq_step();
+  t.message_hook(WM_RBUTTONDOWN, 0, 0);
+  EXPECT_EQ(seq.quit_request, 0);
+  t.message_hook(WM_LBUTTONDOWN, 1, 0);
+  EXPECT_EQ(seq.quit_request, 1);
+  int frames = 0, ended = 0;
+  while (!ended && frames < 200) {
+    t.before_draw();
+    int was_fading = seq.fading_out;
+    scene_seq_step();
+    frames++;
+    ended = t.end_test();
+    if (ended) {
+      EXPECT_EQ(was_fading, 0);
+    }
+  }
+  EXPECT_EQ(ended, 1);
+  EXPECT_GE(frames, 50);
+  EXPECT_LE(frames, 52);
 }
 
 // Every member: the page count and the hold times of its row; pages of at
