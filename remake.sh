@@ -49,8 +49,10 @@ case "$cmd" in
   test)
     install_packages
     configure_build build
-    # One X server for every test that opens a window.
+    # One X server for every test that opens a window; Mesa's software
+    # renderer draws each title with two threads, as many runs share the cores.
     export REMAKE_TEST_XVFB=1
+    export LP_NUM_THREADS=2
     status=0
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build && ctest --output-on-failure -j $jobs" || status=1
     # The unit tests and the end-to-end title runs again with the address and
