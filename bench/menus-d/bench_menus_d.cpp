@@ -7,6 +7,8 @@
 #include "patternstrips.h"
 #include "pulsebar.h"
 #include "ringscroll.h"
+#include "screencycle.h"
+#include "typepage.h"
 #include "shell.h"
 #include "../common/title_runs.h"
 #include "staticpage.h"
@@ -17,6 +19,8 @@ extern const bouncelogo::BounceLogoTitle bouncelogo_remake_360;
 extern const staticpage::StaticPageTitle staticpage_remake_386;
 extern const pulsebar::PulseBarTitle pulsebar_remake_373;
 extern const ringscroll::RingScrollTitle ringscroll_remake_494;
+extern const typepage::TypePageTitle typepage_remake_451;
+extern const screencycle::ScreenCycleTitle screencycle_remake_456;
 
 namespace {
 
@@ -115,9 +119,50 @@ void BM_RingScrollerSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_RingScrollerSteps)->Unit(benchmark::kMicrosecond);
 
+// The typed page's busiest tick: three characters typed and their rows
+// recoloured, the stars moved (the page starts again when it is complete).
+void BM_TypedPageTick(benchmark::State& state) {
+  using namespace typepage;
+  frame_speed = 1.0f;
+  window_width = 720;
+  window_height = 576;
+  scene_typepage_reset(&typepage_remake_451);
+  typepage::state.tick_accumulator = 2;
+  for (auto _ : state) {
+    if (typepage::state.typed >= PAGE_CHARACTERS) {
+      typepage::state.typed = typepage::state.line = typepage::state.column = 0;
+    }
+    scene_typepage_tick();
+    scene_typepage_stars_move();
+    benchmark::DoNotOptimize(text_pixels[4 * 1024 * 20]);
+  }
+}
+BENCHMARK(BM_TypedPageTick)->Unit(benchmark::kMicrosecond);
+
+// The screen cycle's heaviest frames: printing a page, and a blinds wipe step.
+void BM_ScreenCyclePrintAndWipe(benchmark::State& state) {
+  using namespace screencycle;
+  frame_speed = 1.0f;
+  scene_screencycle_reset(&screencycle_remake_456);
+  for (auto _ : state) {
+    scene_screencycle_print_page();
+    screencycle::state.wipe = 1;
+    scene_screencycle_transition(1.0f);
+    screencycle::state.page_index = (screencycle::state.page_index + 1) % PAGES;
+    benchmark::DoNotOptimize(page_pixels[100]);
+  }
+}
+BENCHMARK(BM_ScreenCyclePrintAndWipe)->Unit(benchmark::kMicrosecond);
+
 void BM_RingScrollerTitle(benchmark::State& state) {
   bench_title_runs(state, std::string(TITLES_BIN) + "/remake-494", "502");
 }
 BENCHMARK(BM_RingScrollerTitle)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The plain start-up dialog's "VSyncOff" is 503.
+void BM_TypedPageTitle(benchmark::State& state) { bench_title_runs(state, std::string(TITLES_BIN) + "/remake-451", "503"); }
+BENCHMARK(BM_TypedPageTitle)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+void BM_ScreenCycleTitle(benchmark::State& state) { bench_title_runs(state, std::string(TITLES_BIN) + "/remake-456", "503"); }
+BENCHMARK(BM_ScreenCycleTitle)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
