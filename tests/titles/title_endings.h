@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "title_checks.h"
 #include "title_run.h"
 
 namespace title_run {
@@ -15,18 +16,7 @@ namespace title_run {
 // Exit codes: Escape 27 (the key's wParam), the left press 1 (MK_LBUTTON),
 // closing 0. `tag` names the runs' files.
 inline void expect_escape_click_close_endings(const std::string& program, const std::string& tag) {
-  struct {
-    const char* name;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"escape", "input=10:key:27:down;", 27}, {"click", "input=10:lclick:300:300;", 1}, {"close", "", 0}};
-  for (auto& e : endings) {
-    std::string run_tag = tag + "-" + e.name, late = tmp_path(run_tag + ".png");
-    remove_files({late});
-    Run r = run(program, std::string("frames=30;") + e.input + "shot=20:" + late, run_tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << run_tag << r.err;
-    EXPECT_EQ(file_exists(late), e.exit_code == 0) << run_tag;
-  }
+  expect_endings(program, tag, click_escape_close());
 }
 
 // One of the three ways out, taken in turn by the members of a family so that

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "title_endings.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -164,18 +165,7 @@ TEST(CubebounceRun, FullScreenPlacesTheSceneAtTheTopLeft) {
 
 TEST(CubebounceRun, EndsOnALeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
-  for (auto& e : endings) {
-    std::string late = tmp_path(std::string("remake-066-") + e.tag + ".png");
-    remove_files({late});
-    title_run::Run r = run(PROGRAM, std::string("frames=30;") + e.input + "shot=20:" + late, std::string("remake-066-") + e.tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(file_exists(late), e.exit_code == 0) << e.tag;
-  }
+  expect_escape_click_close_endings(PROGRAM, "remake-066");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "title_endings.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -90,16 +91,7 @@ TEST(SunburstRun, FansMenuOptionsScrollerAndMusic) {
 
 TEST(SunburstRun, EndsOnALeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
-  for (auto& e : endings) {
-    EndingRun r = run_ending(PROGRAM, std::string("remake-079-") + e.tag, 30, e.input, 20);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-    EXPECT_EQ(r.late_shot, e.exit_code == 0) << e.tag;
-  }
+  expect_escape_click_close_endings(PROGRAM, "remake-079");
 }
 
 // With vertical sync off the fans move a quarter path entry a frame at 60,

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "title_endings.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -166,15 +167,7 @@ TEST(TunnelFullScreen, PictureAndPanelInTheirFullScreenPlaces) {
 TEST(TunnelEnd, LeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-106";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
-  for (auto& e : endings) {
-    title_run::Run r = run(program, std::string("frames=30;") + e.input, std::string("remake-106-") + e.tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-  }
+  expect_escape_click_close_endings(program, "remake-106");
 }
 
 }  // namespace

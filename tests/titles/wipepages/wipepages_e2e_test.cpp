@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "title_endings.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -197,15 +198,7 @@ TEST(WipepagesFullScreen, TheSceneAtTheTopLeft) {
 TEST(WipepagesEnd, LeftPressEscapeAndClosing) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-102";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-  } endings[] = {{"click", "input=10:lclick:300:300;", 1}, {"escape", "input=10:key:27:down;", 27}, {"close", "", 0}};
-  for (auto& e : endings) {
-    title_run::Run r = run(program, std::string("frames=30;") + e.input, std::string("remake-102-") + e.tag);
-    EXPECT_EQ(r.exit_code, e.exit_code) << e.tag << r.err;
-  }
+  expect_escape_click_close_endings(program, "remake-102");
   // A right click cuts a held page short (the first page is held from frame
   // 204): it slides up at once.
   const std::string shots[2] = {tmp_path("remake-102-right-208.png"), tmp_path("remake-102-right-235.png")};
