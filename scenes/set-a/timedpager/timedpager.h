@@ -59,6 +59,11 @@ enum TimedLogoForm {
   TIMED_LOGO_FADE,  // expanded at start, fades in by 0.02 a frame unit
   TIMED_LOGO_WIPE,  // opened from its centre two columns a frame, fading in by 0.01
 };
+enum TimedMusic {
+  TIMED_MUSIC_SC68,  // the title's 68000 tune through the sc68 host
+  TIMED_MUSIC_XM,    // the title's XM module
+  TIMED_MUSIC_NONE,  // silent: nothing is started or stopped
+};
 enum TimedUpload {
   TIMED_UPLOAD_DIRTY,          // when texture_dirty is set (the glyph writer sets it)
   TIMED_UPLOAD_EVERY_FRAME,    // every frame; the writers leave texture_dirty alone
@@ -105,9 +110,17 @@ struct TimedMember {
   float star_start[3], star_restored[3];
   int stars_cyan;            // fraction form: (0, level, level)
   TimedLogoForm logo_form;
+  float type_rate;           // the typer's sum grows by the frame step times this
+  int scroll_rows_shown;     // strip rows uploaded; the scroller quad is twice as high
+  TimedMusic music;
   int band_count;            // 2 or 3 bands, with a separator at each of band_count + 1 marks
   unsigned char bands[3][3], menu_band[3], separator[3];
 };
+// The rows the members start from (for rows made in other translation units,
+// which cannot copy the members below before they are made): the timed pager
+// of remake-013 and the shadowed trainer of remake-019.
+TimedMember timed_pager_row();
+TimedMember timed_shadowed_row();
 extern const TimedMember TIMED_MEMBER_013, TIMED_MEMBER_014, TIMED_MEMBER_026, TIMED_MEMBER_030, TIMED_MEMBER_019,
     TIMED_MEMBER_020, TIMED_MEMBER_032;
 
@@ -122,6 +135,8 @@ struct TimedData {
   const char* scroll_text;
   int scroll_length;          // stored length: the text restarts at length - 1
   const unsigned char* logo;  // 352 x 83 of 32-bit pixels, red in the low byte, 0 transparent
+  const unsigned char* module;  // the XM members' module
+  int module_size;
 };
 extern const TimedData* timed_data;
 

@@ -6,6 +6,7 @@
 #include "scene_frame.h"
 #include "timedpager.h"
 #include "wgl.h"
+#include "xm.h"
 
 namespace timedpager {
 
@@ -32,9 +33,18 @@ void scene_timed_reset() {
 }
 
 void scene_init() {
-  sc68host_load_tune();
-  sc68host_open_output();
-  sc68host_resume();
+  switch (timed_data->member->music) {
+    case TIMED_MUSIC_SC68:
+      sc68host_load_tune();
+      sc68host_open_output();
+      sc68host_resume();
+      break;
+    case TIMED_MUSIC_XM:
+      xm_play(timed_data->module, timed_data->module_size, 1);
+      break;
+    case TIMED_MUSIC_NONE:
+      break;
+  }
   shell_create_textures();
   if (timed_data->member->logo_form == TIMED_LOGO_FADE) scene_logo_to_rgba();
   scene_stars_init();

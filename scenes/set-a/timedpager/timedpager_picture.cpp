@@ -100,11 +100,11 @@ void scene_draw_text_quads() {
   quad(centre_x, top, centre_x + l->text_width, top + 2 * l->text_rows, (float)l->text_width / 1024.0f,
        (float)l->text_rows / 1024.0f);
   glBindTexture(GL_TEXTURE_2D, scene_textures[2]);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TIMED_TEXT_BUFFER_WIDTH, TIMED_STRIP_ROWS, GL_RGBA, GL_UNSIGNED_BYTE,
-                  scroll_buffer);
+  const int rows = m->scroll_rows_shown;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TIMED_TEXT_BUFFER_WIDTH, rows, GL_RGBA, GL_UNSIGNED_BYTE, scroll_buffer);
   glColor4f(1.0f, 1.0f, 1.0f, timed_scroll.scroller_fade ? timed.page_alpha : 1.0f);
-  quad(centre_x + 8, l->page_top + m->scroll_quad_top, centre_x + 712, l->page_top + m->scroll_quad_top + 20,
-       (float)TIMED_STRIP_SHOWN / 1024.0f, (float)TIMED_STRIP_ROWS / 1024.0f);
+  quad(centre_x + 8, l->page_top + m->scroll_quad_top, centre_x + 712, l->page_top + m->scroll_quad_top + 2 * rows,
+       (float)TIMED_STRIP_SHOWN / 1024.0f, (float)rows / 1024.0f);
 }
 
 void scene_stars_init() {

@@ -215,7 +215,7 @@ static void option_page_whole() {
 }
 
 void scene_pager_page_step(float step) {
-  timed.tick_accumulator += step * 0.5f;
+  timed.tick_accumulator += step * member()->type_rate;
   if (!timed_menu.menu_shown) {
     type_step();
     return;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "sc68host.h"
+#include "xm.h"
 #include "timedpager.h"
 
 namespace timedpager {
@@ -87,6 +88,7 @@ static TimedMember timed_base() {
   set3(m.star_start, 119.0f, 170.0f, 170.0f);
   set3(m.star_restored, 119.0f, 170.0f, 255.0f);
   m.logo_form = TIMED_LOGO_FADE;
+  m.type_rate = 0.5f, m.scroll_rows_shown = TIMED_STRIP_ROWS, m.music = TIMED_MUSIC_SC68;
   m.band_count = 2;
   set3(m.bands[0], 0, 0, 17), set3(m.bands[1], 0, 0, 51), set3(m.menu_band, 0, 0, 0);
   set3(m.separator, 170, 170, 170);
@@ -133,6 +135,9 @@ static TimedMember shadowed_base() {
   return m;
 }
 
+TimedMember timed_pager_row() { return timed_base(); }
+TimedMember timed_shadowed_row() { return shadowed_base(); }
+
 const TimedMember TIMED_MEMBER_013 = timed_base();
 const TimedMember TIMED_MEMBER_014 = timed_fixed_scroller(8);
 const TimedMember TIMED_MEMBER_026 = [] {
@@ -175,7 +180,7 @@ const TimedMember TIMED_MEMBER_032 = [] {
 
 // The shell table of every member: windows, plain dialog, three textures,
 // the pager's window procedure and main loop.
-static constexpr ShellTitle timed_shell_title() {
+static constexpr ShellTitle timed_shell_title(void (*music_exit)()) {
   ShellTitle t = {};
   t.window_caption = "Darid Iverorad Edered";
   t.windowed_width = 720;
@@ -191,16 +196,26 @@ static constexpr ShellTitle timed_shell_title() {
   t.texture_buffers[2] = scroll_buffer;
   t.scene_init = scene_init;
   t.scene_draw = scene_draw;
-  t.music_exit = sc68host_stop_at_exit;
+  t.music_exit = music_exit;
   t.window_proc = scene_pager_window_proc;
   t.run_loop = scene_pager_win_main;
   return t;
 }
-static constexpr ShellTitle TIMED_SHELL = timed_shell_title();
+static constexpr ShellTitle TIMED_SHELL = timed_shell_title(sc68host_stop_at_exit);
+static constexpr ShellTitle TIMED_SHELL_XM = timed_shell_title(xm_stop_at_exit);
+static constexpr ShellTitle TIMED_SHELL_SILENT = timed_shell_title(scene_noop);
 
 int timed_title_main(const TimedData* data) {
   timed_data = data;
   scene_timed_reset();
+  switch (data->member->music) {
+    case TIMED_MUSIC_XM:
+      return shell_run_title(&TIMED_SHELL_XM);
+    case TIMED_MUSIC_NONE:
+      return shell_run_title(&TIMED_SHELL_SILENT);
+    case TIMED_MUSIC_SC68:
+      break;
+  }
   return shell_run_title(&TIMED_SHELL);
 }
 
