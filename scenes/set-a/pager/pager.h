@@ -41,6 +41,7 @@ enum PagerLoopForm {
   PAGER_LOOP_A,  // left click ends outside the option page; there it shows page 1; then a click ends
   PAGER_LOOP_B,  // the shell's loop with the page-hold timer: a left click always ends
   PAGER_LOOP_C,  // as A, but after option page 1 only a right click ends
+  PAGER_LOOP_D,  // with the option page shown either button ends; before, both go to the window
 };
 
 struct PagerMember {
@@ -55,6 +56,7 @@ struct PagerMember {
   int syskey_down;        // WM_SYSKEYDOWN also sets key_down (and F10 switches option 10)
   PagerLoopForm loop_form;
   const char* question_caption;  // refused full-screen question; null = the shell's
+  int silent = 0;                // no tune: nothing is started or stopped
 };
 
 // The title's data.
@@ -74,7 +76,7 @@ struct PagerData {
 extern const PagerData* pager_data;
 
 extern const PagerMember PAGER_MEMBER_012, PAGER_MEMBER_015, PAGER_MEMBER_016, PAGER_MEMBER_024, PAGER_MEMBER_044,
-    PAGER_MEMBER_048, PAGER_MEMBER_051, PAGER_MEMBER_058, PAGER_MEMBER_059;
+    PAGER_MEMBER_048, PAGER_MEMBER_051, PAGER_MEMBER_058, PAGER_MEMBER_059, PAGER_MEMBER_461;
 
 // ---------------------------------------------------------------- buffers
 

@@ -25,9 +25,11 @@ void scene_pager_reset() {
 }
 
 void scene_init() {
-  sc68host_load_tune();
-  sc68host_open_output();
-  sc68host_resume();
+  if (!pager_data->member->silent) {
+    sc68host_load_tune();
+    sc68host_open_output();
+    sc68host_resume();
+  }
   scene_pager_reset();
   shell_create_textures();
   scene_logo_to_rgba();

@@ -4,6 +4,7 @@
 #
 #   pager_title(NUMBER 012 PAGES 3 TUNE_SIZE bytes LOGO_TEXT "..."
 #               LOGO_SIZE 320x31 LOGO_FORMAT indexed|rgba LOGO_STYLE style)
+# (TUNE_SIZE 0: a silent member, no tune)
 # Sources in data/titles/remake-NNN/: pages.txt (PAGES pages of 10 lines of 88
 # characters, '~' in column 0 for a blank line), header.txt (9 lines) and
 # menu.txt (two option pages of 19 lines). The member's table row is
@@ -37,13 +38,18 @@ function(pager_title)
     set(LOGO_PALETTE_ENTRIES 0)
     set(palette_data)
   endif()
-  remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+  if(S_TUNE_SIZE GREATER 0)
+    remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE})
+    set(main_template pager_main.cpp.in)
+  else()
+    set(main_template pager_main_silent.cpp.in)
+  endif()
 
   set(N ${S_NUMBER})
   set(TUNE_SIZE ${S_TUNE_SIZE})
   set(PAGES ${S_PAGES})
   configure_file(${PAGER_TEMPLATES}/pager_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${PAGER_TEMPLATES}/pager_main.cpp.in ${gen}/main.cpp @ONLY)
+  configure_file(${PAGER_TEMPLATES}/${main_template} ${gen}/main.cpp @ONLY)
   add_library(${name}-data STATIC ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_pager)
@@ -52,5 +58,7 @@ function(pager_title)
          ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.bin ${palette_data})
 
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_pager)
-  remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
+  if(S_TUNE_SIZE GREATER 0)
+    remake_embed(${name} HEADER ${p}_tune DATA ${p}_tune ${${p}_tune_SC68})
+  endif()
 endfunction()

@@ -32,6 +32,8 @@ extern const PagerMember PAGER_MEMBER_048 = {6, 5, 4, 0, GREY, WHITE, BLUE, STAR
 extern const PagerMember PAGER_MEMBER_051 = {6, 3, 4, 0, GREY, WHITE, BLUE, STARS, 0, 1, PAGER_LOOP_B, nullptr};
 extern const PagerMember PAGER_MEMBER_058 = {6, 1, 6, 0, GREY, GREY, BLUE, STARS, 0, 1, PAGER_LOOP_B, nullptr};
 extern const PagerMember PAGER_MEMBER_059 = {6, 4, 4, 0, GREY, WHITE, BLUE, STARS, 0, 1, PAGER_LOOP_B, nullptr};
+// Silent, two options; with the option page shown a click of either button ends it.
+extern const PagerMember PAGER_MEMBER_461 = {3, 2, 6, 0, GREY, WHITE, BLUE, STARS, 0, 1, PAGER_LOOP_D, nullptr, 1};
 
 #undef WHITE
 #undef GREY
@@ -43,7 +45,7 @@ namespace {
 // What the members share: the pager's window, dialog, textures and window
 // procedure; they differ in the refused-mode question and in whose loop runs
 // (the pager's own, or the shell's with the page-hold timer).
-constexpr ShellTitle pager_shell_title(const char* question_caption, int own_loop) {
+constexpr ShellTitle pager_shell_title(const char* question_caption, int own_loop, void (*music_exit)()) {
   ShellTitle t = {};
   t.window_caption = "Darid Iverorad Edered";
   t.question_caption = question_caption;
@@ -59,7 +61,7 @@ constexpr ShellTitle pager_shell_title(const char* question_caption, int own_loo
   t.texture_buffers[1] = logo_buffer;
   t.scene_init = scene_init;
   t.scene_draw = scene_draw;
-  t.music_exit = sc68host_stop_at_exit;
+  t.music_exit = music_exit;
   t.window_proc = scene_pager_window_proc;
   if (own_loop)
     t.run_loop = scene_pager_win_main;
@@ -68,9 +70,10 @@ constexpr ShellTitle pager_shell_title(const char* question_caption, int own_loo
   return t;
 }
 
-constexpr ShellTitle PAGER_SHELL_012 = pager_shell_title("Rozad Oreru Zezoda", 1);
-constexpr ShellTitle PAGER_SHELL_OWN_LOOP = pager_shell_title(nullptr, 1);
-constexpr ShellTitle PAGER_SHELL_LOOP = pager_shell_title(nullptr, 0);
+constexpr ShellTitle PAGER_SHELL_012 = pager_shell_title("Rozad Oreru Zezoda", 1, sc68host_stop_at_exit);
+constexpr ShellTitle PAGER_SHELL_OWN_LOOP = pager_shell_title(nullptr, 1, sc68host_stop_at_exit);
+constexpr ShellTitle PAGER_SHELL_LOOP = pager_shell_title(nullptr, 0, sc68host_stop_at_exit);
+constexpr ShellTitle PAGER_SHELL_SILENT = pager_shell_title(nullptr, 1, scene_noop);
 
 }  // namespace
 
@@ -78,6 +81,7 @@ int pager_title_main(const PagerData* data) {
   pager_data = data;
   const PagerMember* m = data->member;
   if (m->question_caption) return shell_run_title(&PAGER_SHELL_012);
+  if (m->silent) return shell_run_title(&PAGER_SHELL_SILENT);
   return shell_run_title(m->loop_form == PAGER_LOOP_B ? &PAGER_SHELL_LOOP : &PAGER_SHELL_OWN_LOOP);
 }
 

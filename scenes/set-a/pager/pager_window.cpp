@@ -96,9 +96,11 @@ int scene_pager_message_ends(UINT message) {
     case WM_QUIT:
       return 1;
     case WM_LBUTTONDOWN:
+      if (pager_data->member->loop_form == PAGER_LOOP_D) return o.menu_shown;
       if (pager_data->member->loop_form == PAGER_LOOP_C) return !o.menu_shown;
       return !o.menu_shown || o.menu_left;
     case WM_RBUTTONDOWN:
+      if (pager_data->member->loop_form == PAGER_LOOP_D) return o.menu_shown;
       return o.menu_shown && o.menu_left;
     default:
       return 0;

@@ -14,7 +14,7 @@
 #include "win32.h"
 
 extern const pager::PagerData pager_remake_012, pager_remake_015, pager_remake_016, pager_remake_024,
-    pager_remake_044, pager_remake_048, pager_remake_051, pager_remake_058, pager_remake_059;
+    pager_remake_044, pager_remake_048, pager_remake_051, pager_remake_058, pager_remake_059, pager_remake_461;
 
 // The scene links the host, which reads the title's tune: none here.
 const unsigned char* sc68host_title_tune = nullptr;
@@ -264,7 +264,7 @@ TEST(PagerOptionPage, MemberOptionRowsAndKeys) {
     int options, row;
   } cases[] = {{&pager_remake_015, 2, 4}, {&pager_remake_016, 10, 4}, {&pager_remake_024, 5, 6},
                {&pager_remake_044, 4, 6}, {&pager_remake_048, 5, 4}, {&pager_remake_051, 3, 4},
-               {&pager_remake_058, 1, 6}, {&pager_remake_059, 4, 4}};
+               {&pager_remake_058, 1, 6}, {&pager_remake_059, 4, 4}, {&pager_remake_461, 2, 6}};
   for (auto& c : cases) {
     start(*c.data, true);
     open_menu();
@@ -329,7 +329,7 @@ TEST(PagerOptionPage, NumberFieldWithinItsLimits) {
   EXPECT_EQ(menu_option.number_value, 1);
 }
 
-TEST(PagerLoop, EndRulesOfTheThreeForms) {
+TEST(PagerLoop, EndRulesOfTheFourForms) {
   struct Step {
     int menu_shown, menu_left;
     UINT message;
@@ -354,6 +354,20 @@ TEST(PagerLoop, EndRulesOfTheThreeForms) {
     menu_option.menu_left = s.menu_left;
     EXPECT_EQ(scene_pager_message_ends(s.message), s.ends) << s.message << s.menu_shown << s.menu_left;
   }
+  // remake-461: with the option page shown either button ends, before it neither.
+  const Step form_d[] = {{0, 0, WM_LBUTTONDOWN, 0}, {0, 0, WM_RBUTTONDOWN, 0}, {1, 0, WM_LBUTTONDOWN, 1},
+                         {1, 0, WM_RBUTTONDOWN, 1}, {0, 0, WM_QUIT, 1},        {1, 0, WM_KEYDOWN, 0}};
+  start(pager_remake_461);
+  for (const Step& s : form_d) {
+    menu_option.menu_shown = s.menu_shown;
+    menu_option.menu_left = s.menu_left;
+    EXPECT_EQ(scene_pager_message_ends(s.message), s.ends) << s.message << s.menu_shown << s.menu_left;
+  }
+  // The left button on the typed pages reaches the window and does nothing there.
+  start(pager_remake_461);
+  send(WM_LBUTTONDOWN, MK_LBUTTON);
+  EXPECT_EQ(menu_option.menu_shown, 0);
+  EXPECT_EQ(menu_option.left_click_taken, 0);
 }
 
 TEST(PagerHold, TimerRestartsOnRequestAndEndsTheHoldAfter5376Ms) {
