@@ -166,6 +166,7 @@ struct ShellTextureSet {
   ShellTextureDef textures[4];
 };
 extern const ShellTextureSet SHELL_TEXTURES_3X512;          // 3 x 512x512 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_4X512;          // 4 x 512x512 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_1X512;          // 1 x 512x512 from a buffer
 extern const ShellTextureSet SHELL_TEXTURES_1X512_EMPTY;    // 1 x 512x512 empty
 extern const ShellTextureSet SHELL_TEXTURES_2X512;          // 2 x 512x512 from buffers
