@@ -167,6 +167,7 @@ struct ShellTextureSet {
 };
 extern const ShellTextureSet SHELL_TEXTURES_3X512;          // 3 x 512x512 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_4X512;          // 4 x 512x512 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_512_512_64_512; // 512x512, 512x512, 64x64, 512x512 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_1X512;          // 1 x 512x512 from a buffer
 extern const ShellTextureSet SHELL_TEXTURES_1X512_EMPTY;    // 1 x 512x512 empty
 extern const ShellTextureSet SHELL_TEXTURES_2X512;          // 2 x 512x512 from buffers

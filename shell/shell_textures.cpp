@@ -5,6 +5,7 @@
 
 const ShellTextureSet SHELL_TEXTURES_3X512 = {3, {{512, 512, 1}, {512, 512, 1}, {512, 512, 1}}};
 const ShellTextureSet SHELL_TEXTURES_4X512 = {4, {{512, 512, 1}, {512, 512, 1}, {512, 512, 1}, {512, 512, 1}}};
+const ShellTextureSet SHELL_TEXTURES_512_512_64_512 = {4, {{512, 512, 1}, {512, 512, 1}, {64, 64, 1}, {512, 512, 1}}};
 const ShellTextureSet SHELL_TEXTURES_1X512 = {1, {{512, 512, 1}}};
 const ShellTextureSet SHELL_TEXTURES_1X512_EMPTY = {1, {{512, 512, 0}}};
 const ShellTextureSet SHELL_TEXTURES_2X512 = {2, {{512, 512, 1}, {512, 512, 1}}};

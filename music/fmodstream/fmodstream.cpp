@@ -1,6 +1,8 @@
 // The FMOD stream glue.
 #include "fmodstream.h"
 
+#include <cstdio>
+
 #include "kernel32.h"
 #include "user32.h"
 
@@ -14,7 +16,10 @@ void fmodstream_start() {
   }
   if (!FSOUND_Init(44100, 32, 2)) ExitProcess(1);
   fmod_stream = FSOUND_Stream_Open(fmodstream_file_name, FSOUND_LOOP_NORMAL, 0, 0);
-  if (!fmod_stream) ExitProcess(1);
+  if (!fmod_stream) {
+    fprintf(stderr, "%s: cannot be played (missing, unreadable or no MP3); the program ends\n", fmodstream_file_name);
+    ExitProcess(1);
+  }
   FSOUND_Stream_Play(FSOUND_FREE, fmod_stream);
   FSOUND_SetVolume(FSOUND_ALL, 150);
 }
