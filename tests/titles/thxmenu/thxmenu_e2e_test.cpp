@@ -59,3 +59,26 @@ TEST(ThxMenuRun, MenuOptionInformationPageTuneAndEndings) {
 }
 
 }  // namespace
+
+namespace {
+
+// In full screen (640 x 480, offsets 0) the picture starts at its row 10 and
+// the text 10 texel rows higher: the option line still shows on screen rows
+// 264..280, highlighted, and the picture's first rows leave the top empty.
+TEST(ThxMenuRun, FullScreenOffsets) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string shot = tmp_path("remake-397-full.png");
+  remove_files({shot});
+  title_run::Run r = run(program(), "dialog=503,500;frames=40;shot=30:" + shot, "remake-397-full");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture p;
+  ASSERT_TRUE(p.load(shot));
+  ASSERT_EQ(p.width, 640);
+  ASSERT_EQ(p.height, 480);
+  EXPECT_GT(count_rgb(p, Box{0, 264, 640, 280}, 0xBBBBBB), 100);
+  EXPECT_EQ(count_rgb(p, Box{0, 264, 640, 280}, 0xFFFFFF), 0);
+  EXPECT_GT(count_rgb(p, Box{0, 232, 640, 248}, 0xFFFFFF), 50);  // the title line, text row 0
+  EXPECT_EQ(lit_pixels(p, Box{0, 0, 640, 20}), 0);
+}
+
+}  // namespace
