@@ -1,4 +1,6 @@
 // The bob patterns' start, frame and shell table.
+#include <cstring>
+
 #include "bobpatterns.h"
 #include "gfx_random.h"
 #include "scene_common.h"
@@ -159,6 +161,14 @@ int scene_draw() {
 
 static void start_timer_a() { shell_timer_start(timer_a); }
 
+// The scaled member's swap-interval step also turns the vertical-sync choice
+// off when the driver has no swap control: its frames are then always scaled
+// by the measured frame time.
+static void vsync_without_swap_control() {
+  const char* extensions = (const char*)glGetString(GL_EXTENSIONS);
+  if (!extensions || !strstr(extensions, "WGL_EXT_swap_control")) vsync = 0;
+}
+
 static constexpr ShellTitle bob_shell(BobTiming timing) {
   ShellTitle t = {};
   t.window_caption = "Darid Iverorad Edered";
@@ -178,6 +188,7 @@ static constexpr ShellTitle bob_shell(BobTiming timing) {
   t.scene_draw = scene_draw;
   t.music_exit = xm_stop_at_exit;
   t.before_loop = start_timer_a;
+  if (timing == BOB_TIMING_SCALED) t.after_scene_init = vsync_without_swap_control;
   t.before_draw = scene_bobs_timers;
   return t;
 }
