@@ -4,6 +4,7 @@
 #include "bobpatterns.h"
 #include "gfx_random.h"
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "xm.h"
 
@@ -13,24 +14,11 @@ unsigned char logo_buffer[512 * 512 * 4];
 unsigned char top_buffer[512 * 512 * 4];
 unsigned char bottom_buffer[512 * 512 * 4];
 
-static void logo_to_rgba() {
-  const BobTitle* t = bob_title;
-  for (int y = 0; y < LOGO_HEIGHT; y++)
-    for (int x = 0; x < LOGO_WIDTH; x++) {
-      const int i = t->logo[y * LOGO_WIDTH + x];
-      unsigned char* p = logo_buffer + 4 * (y * 512 + x);
-      if (i == 0 || i >= t->logo_colours) {
-        p[0] = p[1] = p[2] = p[3] = 0;
-        continue;
-      }
-      p[0] = t->logo_palette[3 * i], p[1] = t->logo_palette[3 * i + 1], p[2] = t->logo_palette[3 * i + 2], p[3] = 255;
-    }
-}
-
 void scene_init() {
   xm_play(bob_title->module, bob_title->module_size, 1);
   shell_create_textures();
-  logo_to_rgba();
+  scene_logo_to_rgba(RgbaBuffer{logo_buffer, 512, 512}, bob_title->logo, bob_title->logo_palette, bob_title->logo_colours,
+                     LOGO_WIDTH, LOGO_HEIGHT, 0);
   centre_x = (window_width - 640) / 2;
   centre_y = fullscreen ? 0 : (window_height - 512) / 2;
   if (fullscreen) centre_x = 0;
@@ -100,19 +88,6 @@ static void bobs_frame() {
   bobs_dirty = 1;
 }
 
-static void quad(float x0, float y0, float w, float h, float s, float t) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(s, 0);
-  glVertex2f(x0 + w, y0);
-  glTexCoord2f(s, t);
-  glVertex2f(x0 + w, y0 + h);
-  glTexCoord2f(0, t);
-  glVertex2f(x0, y0 + h);
-  glEnd();
-}
-
 int scene_draw() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -128,10 +103,7 @@ int scene_draw() {
     scene_bobs_update_scrollers();
   }
 
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   glColor4f(1, 1, 1, 1);
   const float cx = (float)centre_x, cy = (float)centre_y, u = 1.0f / 512;
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
@@ -139,23 +111,21 @@ int scene_draw() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, LOGO_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, logo_buffer);
     logo_uploaded = 1;
   }
-  quad(cx, (float)logo_row, 640, 2 * LOGO_HEIGHT, 320 * u, LOGO_HEIGHT * u);
+  scene_textured_rect(0, 0, 320 * u, LOGO_HEIGHT * u, cx, (float)logo_row, cx + 640, (float)logo_row + 2 * LOGO_HEIGHT);
   glBindTexture(GL_TEXTURE_2D, scene_textures[2]);
   if (scrolls_dirty) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, STRIP_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, top_buffer);
-  quad(cx, cy + (float)top_row, 640, 2 * STRIP_ROWS, 320 * u, STRIP_ROWS * u);
+  scene_textured_rect(0, 0, 320 * u, STRIP_ROWS * u, cx, cy + (float)top_row, cx + 640, cy + (float)top_row + 2 * STRIP_ROWS);
   glBindTexture(GL_TEXTURE_2D, scene_textures[3]);
   if (scrolls_dirty) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, STRIP_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, bottom_buffer);
-  quad(cx, cy + (float)bottom_row, 640, 2 * STRIP_ROWS, 320 * u, STRIP_ROWS * u);
+  scene_textured_rect(0, 0, 320 * u, STRIP_ROWS * u, cx, cy + (float)bottom_row, cx + 640, cy + (float)bottom_row + 2 * STRIP_ROWS);
   scrolls_dirty = 0;
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (bobs_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 256, GL_RGBA, GL_UNSIGNED_BYTE, scene_work_buffer);
     bobs_dirty = 0;
   }
-  quad(cx, cy, 640, 512, 320 * u, 256 * u);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_textured_rect(0, 0, 320 * u, 256 * u, cx, cy, cx + 640, cy + 512);
+  scene_blend_off();
   return 1;
 }
 

@@ -77,19 +77,6 @@ static void draw_stars(float p) {
   glEnd();
 }
 
-static void quad(float x0, float y0, float x1, float y1, float s, float t) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(s, 0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(s, t);
-  glVertex2f(x1, y1);
-  glTexCoord2f(0, t);
-  glVertex2f(x0, y1);
-  glEnd();
-}
-
 int scene_draw() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -101,30 +88,25 @@ int scene_draw() {
   draw_stars(fast_frame ? frame_speed : 1.0f);
   scene_dissolve_update_scroller();
 
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   const float cx = (float)centre_x, u = 1.0f / 512;
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (page.display_dirty) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 200, GL_RGBA, GL_UNSIGNED_BYTE, display_buffer);
   glColor4f(1, 1, 1, 1);
-  quad(cx, 184, cx + 640, 584, 320 * u, 200 * u);
+  scene_textured_rect(0, 0, 320 * u, 200 * u, cx, 184, cx + 640, 584);
   glBindTexture(GL_TEXTURE_2D, scene_textures[3]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 122, GL_RGBA, GL_UNSIGNED_BYTE, scene_work_buffer);
   glColor4f(1, 1, 1, 0.5f);
-  quad(cx, 192, cx + 640, 436, 320 * u, 122 * u);
+  scene_textured_rect(0, 0, 320 * u, 122 * u, cx, 192, cx + 640, 436);
   glColor4f(1, 1, 1, 1);
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (page.logo_dirty) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, LOGO_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, logo_buffer);
-  quad(cx, 0, cx + 640, 156, 320 * u, LOGO_HEIGHT * u);
+  scene_textured_rect(0, 0, 320 * u, LOGO_HEIGHT * u, cx, 0, cx + 640, 156);
   glBindTexture(GL_TEXTURE_2D, scene_textures[2]);
   if (page.logo_dirty) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 64, SPRITE_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, sprite_buffer);
   page.logo_dirty = 0;
-  quad(cx + 516, 418, cx + 636, 428, SPRITE_WIDTH / 64.0f, SPRITE_HEIGHT / 64.0f);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_textured_rect(0, 0, SPRITE_WIDTH / 64.0f, SPRITE_HEIGHT / 64.0f, cx + 516, 418, cx + 636, 428);
+  scene_blend_off();
   return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "menukit.h"
 #include "mmsystem.h"
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "thx_waveout.h"
 #include "thxmenu.h"
 #include "wgl.h"
@@ -69,19 +70,6 @@ void scene_thxmenu_pick_row() {
   menu_row = row;
 }
 
-static void quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(s0, t0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(s1, t0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(s1, t1);
-  glVertex2f(x1, y1);
-  glTexCoord2f(s0, t1);
-  glVertex2f(x0, y1);
-  glEnd();
-}
-
 int scene_draw() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -93,10 +81,7 @@ int scene_draw() {
   menukit::scene_draw_copper_list(menukit::CopperList{bands, THXMENU_BANDS}, window_width, centre_y, 2);
   scene_thxmenu_update_scroller();
 
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glEnable(GL_ALPHA_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (texture_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, THXMENU_BUFFER_WIDTH, 256, GL_RGBA, GL_UNSIGNED_BYTE, text_buffer);
@@ -104,23 +89,21 @@ int scene_draw() {
   }
   const float u = 1.0f / 1024.0f, cx = (float)centre_x, cy = (float)centre_y, split = (float)text_split_row;
   glColor4f(1, 1, 1, 1);
-  quad(cx, cy, cx + 640, cy + 232, 0, 0, 320 * u, split * u);
-  quad(cx, cy + 232, cx + 640, cy + 512, 0, split * u, 640 * u, (split + 140) * u);
+  scene_textured_rect(0, 0, 320 * u, split * u, cx, cy, cx + 640, cy + 232);
+  scene_textured_rect(0, split * u, 640 * u, (split + 140) * u, cx, cy + 232, cx + 640, cy + 512);
   if (menu_active) {
     const float top = (float)(THXMENU_MENU_TOP + 8 * menu_row - picture_start_row);
     glColor4f(0.73333335f, 0.73333335f, 0.73333335f, 1);
-    quad(cx, cy + 2.0f * (THXMENU_MENU_TOP + 8 * menu_row), cx + 640, cy + 2.0f * (THXMENU_MENU_TOP + 8 * (menu_row + 1)),
-         0, top * u, 640 * u, (top + 8) * u);
+    const float y0 = cy + 2.0f * (THXMENU_MENU_TOP + 8 * menu_row);
+    scene_textured_rect(0, top * u, 640 * u, (top + 8) * u, cx, y0, cx + 640, y0 + 16);
   }
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, THXMENU_BUFFER_WIDTH, THXMENU_STRIP_ROWS, GL_RGBA, GL_UNSIGNED_BYTE,
                   scroll_buffer);
   glColor4f(1, 1, 1, 1);
   const float sy = cy + 2.0f * (THXMENU_SCROLL_ROW - picture_start_row), sx = (float)scroll_x;
-  quad(sx, sy, sx + 736, sy + 16, 0, 0, 736 * u, 8 * u);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_textured_rect(0, 0, 736 * u, 8 * u, sx, sy, sx + 736, sy + 16);
+  scene_blend_off();
   glFlush();
   return 1;
 }

@@ -1,5 +1,6 @@
 // The yes/no menu's start and frame: stars, additive bars, glints, picture.
 #include "scene_common.h"
+#include "scene_frame.h"
 #include "wgl.h"
 #include "ynmenu.h"
 
@@ -71,10 +72,7 @@ int scene_draw() {
   scene_ynmenu_draw_bars();
   scene_ynmenu_update_glints();
 
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (texture_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, YN_BUFFER_WIDTH, YN_PICTURE_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, scene_buffer);
@@ -82,19 +80,8 @@ int scene_draw() {
   }
   const float cx = (float)centre_x, cy = (float)centre_y, s = 320.0f / 512, t = 170.0f / 512;
   glColor4f(1, 1, 1, 1);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(cx, cy);
-  glTexCoord2f(s, 0);
-  glVertex2f(cx + 640, cy);
-  glTexCoord2f(s, t);
-  glVertex2f(cx + 640, cy + 340);
-  glTexCoord2f(0, t);
-  glVertex2f(cx, cy + 340);
-  glEnd();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_textured_rect(0, 0, s, t, cx, cy, cx + 640, cy + 340);
+  scene_blend_off();
   return 1;
 }
 
