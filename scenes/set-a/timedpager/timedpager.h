@@ -114,6 +114,7 @@ struct TimedMember {
   int scroll_rows_shown;     // strip rows uploaded; the scroller quad is twice as high
   TimedMusic music;
   int band_count;            // 2 or 3 bands, with a separator at each of band_count + 1 marks
+  int menu_bands;            // the first bands the option page shows as one in menu_band
   unsigned char bands[3][3], menu_band[3], separator[3];
 };
 // The rows the members start from (for rows made in other translation units,

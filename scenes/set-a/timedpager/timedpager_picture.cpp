@@ -179,11 +179,14 @@ void scene_pager_draw_bands() {
   const int* mark = timed_data->layout->marks;
   const TimedMember* m = timed_data->member;
   glBegin(GL_QUADS);
+  const int menu = timed_menu.menu_shown;
   for (int i = 0; i < m->band_count; i++) {
-    const unsigned char* c = i == 0 && timed_menu.menu_shown ? m->menu_band : m->bands[i];
+    const unsigned char* c = i < m->menu_bands && menu ? m->menu_band : m->bands[i];
     band(mark[i] + 2, mark[i + 1], c[0], c[1], c[2]);
   }
-  for (int i = 0; i <= m->band_count; i++) band(mark[i] + 1, mark[i] + 3, m->separator[0], m->separator[1], m->separator[2]);
+  // The bands the option page joins into one keep no separator between them.
+  for (int i = 0; i <= m->band_count; i++)
+    if (!menu || i == 0 || i >= m->menu_bands) band(mark[i] + 1, mark[i] + 3, m->separator[0], m->separator[1], m->separator[2]);
   glEnd();
 }
 

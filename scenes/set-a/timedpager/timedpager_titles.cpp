@@ -89,7 +89,7 @@ static TimedMember timed_base() {
   set3(m.star_restored, 119.0f, 170.0f, 255.0f);
   m.logo_form = TIMED_LOGO_FADE;
   m.type_rate = 0.5f, m.scroll_rows_shown = TIMED_STRIP_ROWS, m.music = TIMED_MUSIC_SC68;
-  m.band_count = 2;
+  m.band_count = 2, m.menu_bands = 1;
   set3(m.bands[0], 0, 0, 17), set3(m.bands[1], 0, 0, 51), set3(m.menu_band, 0, 0, 0);
   set3(m.separator, 170, 170, 170);
   return m;

@@ -33,7 +33,8 @@ static void set3(unsigned char* c, int r, int g, int b) {
 
 // The bevelled kind: the timed pager's typer and option page with its own
 // pace, five (or three) options on F1.., no number, its XM module, the 14-row
-// scroller quad, bands over and under the page and separators in purple.
+// scroller quad, bands over and under the page and separators in purple, and
+// one black band over the page and the band above it on the option page.
 static TimedMember bevelled(int options) {
   TimedMember m = timedpager::timed_pager_row();
   m.option_count = options, m.all_count = 0, m.number_max = 0;
@@ -42,7 +43,7 @@ static TimedMember bevelled(int options) {
   m.scroll_rows_shown = 14;
   m.music = timedpager::TIMED_MUSIC_XM;
   m.star_start[2] = 255.0f;
-  m.band_count = 3;
+  m.band_count = 3, m.menu_bands = 2;  // the option page: one black band over both
   set3(m.bands[0], 0, 0, 51), set3(m.bands[1], 17, 0, 34), set3(m.bands[2], 0, 0, 51);
   set3(m.menu_band, 0, 0, 0);
   set3(m.separator, 119, 0, 119);

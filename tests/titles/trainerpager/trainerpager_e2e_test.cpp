@@ -71,6 +71,17 @@ TEST_P(TrainerRun, TypedPageOptionPageMusicAndEndings) {
   const Box page = shifted(Box{0, screen_row(111), 720, screen_row(111 + 100)}, scene_dy(typed, HEIGHT));
   EXPECT_GT(count_rgb(typed, page, m.ink), 30);
   expect_option_words(r.shots[1], m, m.name);
+  if (!m.shadowed) {
+    // The option page: one black band from the top mark to the bottom one, no separator at 176.
+    const Picture& menu = r.shots[1];
+    const int dy = scene_dy(menu, HEIGHT);
+    EXPECT_EQ(count_rgb(menu, Box{0, 40 + 300 + dy, 718, 40 + 301 + dy}, 0x110022), 0);
+    EXPECT_LT(count_rgb(menu, Box{0, 40 + 177 + dy, 718, 40 + 178 + dy}, 0x770077), 100);
+    EXPECT_GT(count_rgb(menu, Box{0, 40 + 397 + dy, 718, 40 + 398 + dy}, 0x770077), 600);
+    const int typed_dy = scene_dy(typed, HEIGHT);
+    EXPECT_GT(count_rgb(typed, Box{0, 40 + 300 + typed_dy, 718, 40 + 301 + typed_dy}, 0x110022), 300);
+    EXPECT_GT(count_rgb(typed, Box{0, 40 + 177 + typed_dy, 718, 40 + 178 + typed_dy}, 0x770077), 600);
+  }
   ASSERT_TRUE(r.wav_loaded);
   if (m.music)
     EXPECT_GT(r.wav.rms_at(1.0, 3.0), 100.0);
