@@ -1,0 +1,190 @@
+// Every centred-pages title runs headless through its picture dialog in the
+// 720 x 576 window. The cycling titles fade their first page in over 50
+// frames on the nine swinging strips (each 9-row line twice as high, within
+// 40 to 424 rows below the scene's top, its columns on the 80-column grid);
+// a right press at frame 62 fades it out by frame 112 and the second page is
+// whole again by frame 163. The single-page swinging titles show their page
+// on strips that move from frame to frame and ignore the right button; the
+// still pages stay the same, 200 rows shown twice as high from 88 rows down
+// (between black bands in remake-332). Only the dialog's jingle sounds. The
+// titles end in turn on a left press (exit code 1, its wParam), on Escape
+// (27) and on closing (0).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "title_run.h"
+
+using namespace title_run;
+
+namespace {
+
+const int TITLES[] = {249, 255, 257, 262, 264, 267, 280, 283, 285, 286, 290, 296, 297, 298, 299, 311, 315, 316, 320, 322, 323, 325, 326, 327, 328, 329, 330, 331, 332, 333, 334, 336, 338, 339, 341, 342, 344, 345};
+const int CYCLE[] = {249, 257, 262, 264, 267, 280, 285, 286, 290, 296, 298, 299, 311, 315, 316, 322, 323, 325};
+const int SWING[] = {255, 283, 297, 320};
+
+bool among(int n, const int* list, size_t count) { return std::find(list, list + count, n) != list + count; }
+bool cycling(int n) { return among(n, CYCLE, sizeof CYCLE / sizeof CYCLE[0]); }
+bool swinging(int n) { return cycling(n) || among(n, SWING, sizeof SWING / sizeof SWING[0]); }
+
+unsigned background(int n) { return n == 283 ? 0x330044 : n == 332 ? 0x112244 : 0x111133; }
+unsigned text_colour(int n) { return n == 332 ? 0xAAAADD : 0xBBCCDD; }
+
+// The lines of page `page` of a title's built text.
+std::vector<std::string> page_lines(int number, int page) {
+  std::string text = read_text(std::string(TITLES_BUILD) + "/remake-" + std::to_string(number) + "/pages.txt");
+  std::vector<std::string> lines;
+  int p = 0;
+  std::string line;
+  for (char c : text) {
+    if (c == '@') {
+      if (p++ == page) break;
+      lines.clear();
+    } else if (c == '~') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c) {
+      line += c;
+    }
+  }
+  return lines;
+}
+
+// The columns the page's text colour may take: from the leftmost line's
+// start (80 - characters) x 4 - 2 to the end of the longest line, from (40, .).
+Box text_columns(const std::vector<std::string>& lines) {
+  int left = 640, right = 0;
+  for (const std::string& l : lines) {
+    if (l.empty()) continue;
+    int x = (80 - (int)l.size()) * 4 - 2;
+    left = std::min(left, x);
+    right = std::max(right, x + 8 * (int)l.size());
+  }
+  return Box{40 + std::max(left, 0), 0, 40 + right, 0};
+}
+
+// The rows of a still page's text colour: line l from 2 x (9 l - 2), the
+// first two rows cut, shown from 88 rows down (96 in remake-332).
+Box still_rows(int n, const std::vector<std::string>& lines) {
+  int first = -1, last = -1;
+  for (size_t l = 0; l < lines.size(); l++)
+    if (!lines[l].empty()) {
+      if (first < 0) first = (int)l;
+      last = (int)l;
+    }
+  const int top = n == 332 ? 96 : 88;
+  return Box{0, top + std::max(0, 2 * (9 * first - 2)), 0, top + 2 * (9 * last - 2 + 8)};
+}
+
+Box where(const Picture& p, unsigned rgb, int* count) {
+  *count = count_rgb(p, Box{0, 0, p.width, p.height}, rgb);
+  return where_box(p, Box{0, 0, p.width, p.height}, [rgb](unsigned c) { return c == rgb; });
+}
+
+void expect_columns(const Picture& p, int n, int page, const char* what) {
+  int count = 0;
+  Box got = where(p, text_colour(n), &count);
+  Box want = text_columns(page_lines(n, page));
+  EXPECT_GT(count, 300) << n << " " << what;
+  EXPECT_GE(got.x0, want.x0) << n << " " << what;
+  EXPECT_LE(got.x0, want.x0 + 3) << n << " " << what;
+  EXPECT_LE(got.x1, want.x1) << n << " " << what;
+}
+
+int differing_pixels(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int differ = 0;
+  for (int y = 0; y < a.height; y++)
+    for (int x = 0; x < a.width; x++) differ += a.pixel(x, y) != b.pixel(x, y);
+  return differ;
+}
+
+struct Ending {
+  const char* input;
+  int frames, exit_code;
+  bool runs_to_the_end;
+};
+const Ending ENDINGS[] = {
+    {"175:lclick:300:300", 400, 1, false},
+    {"175:key:27:down", 400, 27, false},
+    {"", 180, 0, true},
+};
+
+class CentredRun : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  }
+};
+
+TEST_P(CentredRun, PagesWaveAndEnding) {
+  const int n = TITLES[GetParam()];
+  const Ending& e = ENDINGS[GetParam() % 3];
+  const std::string name = "remake-" + std::to_string(n);
+  std::string input = std::string("input=62:rdown:300:300,63:rup:300:300") + (*e.input ? "," : "") + e.input;
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/" + name,
+                               "frames=" + std::to_string(e.frames) + ";" + input, {5, 60, 100, 170}, 180, name);
+  ASSERT_EQ(r.run.exit_code, e.exit_code) << name << r.run.err;
+  EXPECT_EQ(r.late_shot, e.runs_to_the_end) << name;
+  ASSERT_EQ(r.shots.size(), 4u) << name;
+  const Picture& shown = r.shots[1];
+  ASSERT_EQ(shown.width, 718);
+  const int dy = scene_dy(shown, 576);
+  const unsigned text = text_colour(n);
+  EXPECT_EQ(shown.pixel(5, 5 + (n == 332 ? 80 : 0)), background(n)) << name;
+
+  if (swinging(n)) {
+    // Only the strips' rows and the scene's columns hold anything but the clear colour.
+    const Box strips = shifted(Box{40, 32 + 40, 680, 32 + 424}, dy);
+    const unsigned bg = background(n);
+    auto other = [bg](unsigned c) { return c != bg; };
+    for (const Picture* p : {&r.shots[1], &r.shots[3]}) {
+      const int all = count_where(*p, Box{0, 0, p->width, p->height}, other);
+      EXPECT_GT(all, 600) << name;
+      EXPECT_EQ(count_where(*p, strips, other), all) << name;
+    }
+    EXPECT_GT(count_rgb(shown, strips, 0x000000), 300) << name;  // the shadow
+    expect_columns(shown, n, 0, "page 0");
+    EXPECT_GT(differing_pixels(r.shots[1], r.shots[2]), 300) << name;  // the strips moved
+  } else {
+    // The still page: the same picture at frames 5 and 60, its text within its rows.
+    EXPECT_EQ(differing_pixels(r.shots[0], r.shots[1]), 0) << name;
+    expect_columns(shown, n, 0, "page");
+    int count = 0;
+    Box got = where(shown, text, &count);
+    Box want = shifted(still_rows(n, page_lines(n, 0)), dy);
+    EXPECT_GE(got.y0, want.y0) << name;
+    EXPECT_LE(got.y0, want.y0 + 4) << name;
+    EXPECT_LE(got.y1, want.y1) << name;
+    if (n == 332) {
+      // The bands: window rows 0..75 and 456..575, black from edge to edge.
+      EXPECT_EQ(count_rgb(shown, Box{0, 0, 718, 76 + dy}, 0x000000), 718 * (76 + dy)) << name;
+      EXPECT_EQ(count_rgb(shown, Box{0, 456 + dy, 718, shown.height}, 0x000000), 718 * (shown.height - 456 - dy)) << name;
+      EXPECT_EQ(count_rgb(shown, Box{0, 76 + dy, 718, 77 + dy}, background(n)), 718) << name;
+      EXPECT_EQ(count_rgb(shown, Box{0, 455 + dy, 718, 456 + dy}, background(n)), 718) << name;
+    }
+  }
+
+  if (cycling(n)) {
+    // Frame 100: page 0 fading out (alpha 0.24), no whole text colour left;
+    // frame 170: page 1 faded in.
+    EXPECT_EQ(count_rgb(r.shots[2], Box{0, 0, 718, r.shots[2].height}, text), 0) << name;
+    expect_columns(r.shots[3], n, 1, "page 1");
+  } else if (swinging(n)) {
+    expect_columns(r.shots[3], n, 0, "page 0 after the right press");
+  } else {
+    EXPECT_EQ(differing_pixels(r.shots[1], r.shots[3]), 0) << name;
+  }
+
+  // The jingle while the dialog is open (a quarter second), then silence.
+  ASSERT_TRUE(r.wav_loaded) << name;
+  EXPECT_GT(r.wav.rms_at(0.0, 0.2), 100.0) << name;
+  EXPECT_EQ(r.wav.rms_at(0.3, 2.5), 0.0) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, CentredRun, ::testing::Range(0, (int)(sizeof TITLES / sizeof TITLES[0])),
+                         [](const ::testing::TestParamInfo<int>& i) { return "remake_" + std::to_string(TITLES[i.param]); });
+
+}  // namespace
