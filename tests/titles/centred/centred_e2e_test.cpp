@@ -188,3 +188,72 @@ INSTANTIATE_TEST_SUITE_P(Titles, CentredRun, ::testing::Range(0, (int)(sizeof TI
                          [](const ::testing::TestParamInfo<int>& i) { return "remake_" + std::to_string(TITLES[i.param]); });
 
 }  // namespace
+
+namespace {
+
+// In full screen the swinging scene fills the 640 x 480 frame from its top
+// left (its strips within rows 40 to 424); remake-332's bands move up to rows
+// 0..51 and 432..479 and its page to 48 rows down.
+TEST(CentredScreens, FullScreenStripsAndLetterbox) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun cycle = run_recorded(std::string(TITLES_BIN) + "/remake-249", "dialog=503,500;frames=60", {60}, 0, "r249-full");
+  ASSERT_EQ(cycle.run.exit_code, 0) << cycle.run.err;
+  ASSERT_EQ(cycle.shots.size(), 1u);
+  const Picture& p = cycle.shots[0];
+  ASSERT_EQ(p.width, 640);
+  ASSERT_EQ(p.height, 480);
+  auto other = [](unsigned c) { return c != 0x111133; };
+  const int all = count_where(p, Box{0, 0, 640, 480}, other);
+  EXPECT_GT(all, 600);
+  EXPECT_EQ(count_where(p, Box{0, 40, 640, 424}, other), all);
+  Box want = text_columns(page_lines(249, 0));
+  int count = 0;
+  Box got = where(p, 0xBBCCDD, &count);
+  EXPECT_GE(got.x0, want.x0 - 40);
+  EXPECT_LE(got.x0, want.x0 - 37);
+
+  RecordedRun still = run_recorded(std::string(TITLES_BIN) + "/remake-332", "dialog=503,500;frames=10", {10}, 0, "r332-full");
+  ASSERT_EQ(still.run.exit_code, 0) << still.run.err;
+  ASSERT_EQ(still.shots.size(), 1u);
+  const Picture& q = still.shots[0];
+  EXPECT_EQ(count_rgb(q, Box{0, 0, 640, 52}, 0x000000), 640 * 52);
+  EXPECT_EQ(count_rgb(q, Box{0, 432, 640, 480}, 0x000000), 640 * 48);
+  EXPECT_EQ(count_rgb(q, Box{0, 52, 640, 53}, 0x112244), 640);
+  Box rows = still_rows(332, page_lines(332, 0));
+  got = where(q, 0xAAAADD, &count);
+  EXPECT_GT(count, 300);
+  EXPECT_GE(got.y0, rows.y0 - 96 + 48);
+  EXPECT_LE(got.y0, rows.y0 - 96 + 52);
+  EXPECT_LE(got.y1, rows.y1 - 96 + 48);
+}
+
+// Without vertical sync at 600 frames a second every step of the page cycle
+// scales by 0.1: the moments of frames 60, 100 and 170 at 60 (page 0 shown,
+// fading out after the right press at 62, page 1 shown) come at frames 600,
+// 1000 and 1700. At 20 a fade step is 0.06 (the fade-out after the press is
+// under way 8 frames later) while the wave still moves at most once a frame,
+// so page 0 shown and page 1 shown match the run at 60 frame for frame, one
+// frame late (its first frame measures no time and takes no step).
+TEST(CentredScreens, At600And20FramesASecondInStepWith60) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-249";
+  const std::string press = "input=62:rdown:300:300,63:rup:300:300;", press20 = "input=63:rdown:300:300,64:rup:300:300;";
+  const std::string press600 = "input=620:rdown:300:300,621:rup:300:300;";
+  RecordedRun at60 = run_recorded(program, press + "frames=170", {60, 100, 170}, 0, "r249-60");
+  RecordedRun at600 = run_recorded(program, press600 + "fps=600;dialog=502,500;frames=1700", {600, 1000, 1700}, 0, "r249-600");
+  RecordedRun at20 = run_recorded(program, press20 + "fps=20;dialog=502,500;frames=171", {61, 72, 171}, 0, "r249-20");
+  for (const RecordedRun* r : {&at60, &at600, &at20}) {
+    ASSERT_EQ(r->run.exit_code, 0) << r->run.err;
+    ASSERT_EQ(r->shots.size(), 3u);
+  }
+  EXPECT_GT(differing_pixels(at60.shots[0], at60.shots[2]), 300);
+  EXPECT_EQ(differing_pixels(at20.shots[0], at60.shots[0]), 0);
+  EXPECT_EQ(differing_pixels(at20.shots[2], at60.shots[2]), 0);
+  EXPECT_EQ(count_rgb(at20.shots[1], Box{0, 0, 718, at20.shots[1].height}, 0xBBCCDD), 0);
+  expect_columns(at600.shots[0], 249, 0, "600: page 0");
+  EXPECT_EQ(count_rgb(at600.shots[1], Box{0, 0, 718, at600.shots[1].height}, 0xBBCCDD), 0);
+  EXPECT_GT(count_where(at600.shots[1], Box{0, 0, 718, at600.shots[1].height}, [](unsigned c) { return c != 0x111133; }), 300);
+  expect_columns(at600.shots[2], 249, 1, "600: page 1");
+}
+
+}  // namespace
