@@ -219,7 +219,9 @@ TEST(CentredWave, TableSpansTheDrumAndRepeatsEvery64Frames) {
   for (int e = 0; e < WAVE_ENTRIES; e++) {
     low = std::min(low, line_wave_table[e]);
     high = std::max(high, line_wave_table[e]);
-    if (e + WAVE_PERIOD * STRIPS < WAVE_ENTRIES) ASSERT_EQ(line_wave_table[e], line_wave_table[e + WAVE_PERIOD * STRIPS]) << e;
+    if (e + WAVE_PERIOD * STRIPS < WAVE_ENTRIES) {
+      ASSERT_EQ(line_wave_table[e], line_wave_table[e + WAVE_PERIOD * STRIPS]) << e;
+    }
   }
   EXPECT_EQ(low, WAVE_TOP);
   EXPECT_EQ(high, WAVE_BOTTOM);

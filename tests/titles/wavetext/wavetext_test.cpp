@@ -111,7 +111,7 @@ TEST(WaveTextRender, WavePushesLettersFromTheCentreAndStaysInside) {
   // A factor of 128 spreads the corners outwards by a quarter of their distance.
   wave.wave_mode = 0;  // character step 0: the whole line takes one factor
   wave.wave_phase = 0;
-  const_cast<int&>(wave_table[0]) = 128;
+  wave_table[0] = 128;
   memset(text_buffer, 0, sizeof text_buffer);
   scene_wavetext_render();
   // Line 0: b = -80, dy = -20 + 20 = 0; character 0: d = -128, dx = -32: x from 3.
