@@ -202,10 +202,7 @@ int scene_draw() {
     scene_flat_quad(0.0f, (float)band_bottom, (float)window_width, (float)window_height);
   }
 
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (texture_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, PAGE_BUFFER_W, page_rows(), GL_RGBA, GL_UNSIGNED_BYTE, text_buffer);
@@ -223,9 +220,7 @@ int scene_draw() {
     const float y = (float)(centre_y + still_top);
     scene_textured_rect(0.0f, 0.0f, u1, (float)STILL_ROWS / PAGE_BUFFER_ROWS, x0, y, x1, y + 2.0f * STILL_ROWS);
   }
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

@@ -35,17 +35,6 @@ int mode_count() {
   return n < 1 ? 1 : n > MAX_MODES ? MAX_MODES : n;
 }
 
-void logo_to_rgba() {
-  const WaveTextData& d = *wavetext_data;
-  for (int y = 0; y < LOGO_H; y++)
-    for (int x = 0; x < LOGO_W; x++) {
-      int k = d.logo[y * LOGO_W + x];
-      if (k == 0 || k >= d.palette_entries) continue;
-      const unsigned char* c = d.palette + 3 * k;
-      rgba_put(LOGO_BUFFER, x, y, c[0], c[1], c[2], 255);
-    }
-}
-
 }  // namespace
 
 // Even entries one sine series, odd entries the other, each turning the
@@ -137,7 +126,8 @@ void scene_wavetext_setup() {
     row_colours[i] = (unsigned)c[0] << 16 | (unsigned)c[1] << 8 | c[2];
   }
   scene_wavetext_fill_wave();
-  logo_to_rgba();
+  scene_logo_to_rgba(LOGO_BUFFER, wavetext_data->logo, wavetext_data->palette, wavetext_data->palette_entries, LOGO_W,
+                     LOGO_H, 0);
   centre_x = (window_width - 640) / 2;
   centre_y = (window_height - 380) / 2;
 }
@@ -163,10 +153,7 @@ int scene_draw() {
     scene_flat_quad(0.0f, (float)(centre_y + 380), (float)window_width, (float)window_height);
   }
   scene_wavetext_step();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
 
   const float x0 = (float)centre_x, x1 = (float)(centre_x + 640), u1 = (float)TEXT_USED_W / TEXT_W;
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
@@ -183,9 +170,7 @@ int scene_draw() {
   glColor4f(1.0f, 1.0f, 1.0f, wave.page_alpha);
   scene_textured_rect(0.0f, 0.0f, u1, (float)TEXT_USED_ROWS / TEXT_ROWS, x0, (float)centre_y, x1,
                       (float)(centre_y + 380));
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

@@ -32,6 +32,13 @@ const Title TITLES[] = {
 };
 const unsigned BACKGROUND = 0x111133;
 
+// Pixels far from the clear colour: the logo, and the page at full strength
+// (at a quarter of it, none of its colours gets this far).
+bool strong(unsigned c) {
+  const int r = (int)(c >> 16) - 0x11, g = (int)((c >> 8) & 255) - 0x11, b = (int)(c & 255) - 0x33;
+  return c != 0x000000 && (std::abs(r) > 80 || std::abs(g) > 80 || std::abs(b) > 80);
+}
+
 class WaveTextRun : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -51,12 +58,6 @@ TEST_P(WaveTextRun, LogoPagesTuneAndEnding) {
   const Picture& shown = r.shots[1];
   const int dy = scene_dy(shown, 576);
   const Box scene = shifted(Box{40, 98, 680, 478}, dy), logo = shifted(Box{40, 258, 680, 316}, dy);
-  // Pixels far from the clear colour: the logo, and the page at full strength
-  // (at a quarter of it, none of its colours gets this far).
-  auto strong = [](unsigned c) {
-    const int r = (int)(c >> 16) - 0x11, g = (int)((c >> 8) & 255) - 0x11, b = (int)(c & 255) - 0x33;
-    return c != 0x000000 && (std::abs(r) > 80 || std::abs(g) > 80 || std::abs(b) > 80);
-  };
   const Box all{0, 0, shown.width, shown.height};
 
   EXPECT_EQ(shown.pixel(5, 50), t.top_row) << name;
@@ -85,5 +86,32 @@ TEST_P(WaveTextRun, LogoPagesTuneAndEnding) {
 
 INSTANTIATE_TEST_SUITE_P(Titles, WaveTextRun, ::testing::Range(0, 3),
                          [](const ::testing::TestParamInfo<int>& i) { return "remake_" + std::to_string(TITLES[i.param].number); });
+
+// Without vertical sync at 600 frames a second the fast flag is set and the
+// fades and the wave scale by 0.1: frames 10, 600, 1000 and 1700 show what
+// frames 1, 60, 100 and 170 show at 60 (the page at a 50th of its strength,
+// page 0 shown, the fade-out after the press at 620 three quarters done, the
+// next page shown); a step that did not scale would have shown the next page
+// at full strength by frame 1000.
+TEST(WaveTextScreens, At600FramesASecondInStepWith60) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/remake-335",
+                               "fps=600;dialog=502,500;frames=1700;input=620:rdown:300:300,621:rup:300:300",
+                               {10, 600, 1000, 1700}, 0, "r335-600");
+  ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 4u);
+  const int dy = scene_dy(r.shots[1], 576);
+  const Box scene = shifted(Box{40, 98, 680, 478}, dy), logo = shifted(Box{40, 258, 680, 316}, dy);
+  const Box all{0, 0, r.shots[0].width, r.shots[0].height};
+  const int logo_only = count_where(r.shots[0], logo, strong);
+  EXPECT_GT(logo_only, 1000);
+  EXPECT_EQ(count_where(r.shots[0], all, strong), logo_only);
+  for (const Picture* p : {&r.shots[1], &r.shots[3]}) {
+    const int lit = count_where(*p, all, strong);
+    EXPECT_GT(lit, logo_only + 2000);
+    EXPECT_EQ(count_where(*p, scene, strong), lit);
+  }
+  EXPECT_LT(count_where(r.shots[2], all, strong), logo_only + 200);
+}
 
 }  // namespace
