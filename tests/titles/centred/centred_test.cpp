@@ -213,6 +213,29 @@ TEST(CentredPrint, ClippedToTheSixHundredFortyColumnsAndThePageRows) {
   EXPECT_EQ(lit_columns_from(640), 0);
 }
 
+// Characters without a glyph in the title's sheet (below the space, or past
+// 'Z' in the 59-glyph sheet) only take their column; lines past the 30 slots
+// of a page are neither measured nor printed, and the next page keeps its own.
+TEST(CentredPrint, CharactersOutsideTheSheetAndLinesPastTheSlotsSkipped) {
+  start_with(FORM_SWING, "@");
+  std::vector<unsigned char> narrow(NARROW_FONT_W * GLYPH, 1);  // exactly the sheet: reads past it are caught
+  current.font = narrow.data();
+  current.pages = "[z\x7f\x01~Z~@";
+  scene_pages_setup();
+  for (int y = 0; y < LINE_PITCH; y++)
+    for (int x = 0; x < PAGE_W; x++) ASSERT_FALSE(lit(x, y)) << x << "," << y;
+  EXPECT_TRUE(text_at(316, 9));  // 'Z', the sheet's last glyph, on line 1
+  EXPECT_TRUE(shadow_at(323, 18));
+
+  std::string many;
+  for (int l = 0; l < 40; l++) many += "Q~";
+  many += "@AB~@C~@D~@";
+  start_with(FORM_CYCLE, many.c_str());
+  EXPECT_EQ(page_line_x[LINE_SLOTS - 1], 316);
+  EXPECT_EQ(page_line_x[LINE_SLOTS], 312);  // page 1's first line
+  EXPECT_EQ(lit_rows_below(SWING_ROWS), 0);
+}
+
 TEST(CentredWave, TableSpansTheDrumAndRepeatsEvery64Frames) {
   start_with(FORM_SWING, "A~@");
   int low = 1000, high = -1;
