@@ -138,6 +138,7 @@ enum ShellProcVariant {
   SHELL_PROC_CREATE_TIMER_MOVES_LEFT_UP_SWALLOWED, // create, timer, moves, left up swallowed
   SHELL_PROC_DELAY_2500_LEFT_TITLE,         // 2500 ms start delay; left press to the title; other mouse swallowed
   SHELL_PROC_LEFT_CLICK_TITLE,              // left press to the title; nothing else added
+  SHELL_PROC_TRAINER_MOUSE,                 // cursor position; both presses to the title; right release swallowed
   SHELL_PROC_VARIANT_COUNT
 };
 

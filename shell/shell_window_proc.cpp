@@ -48,6 +48,7 @@ const ShellProcVariantDef shell_proc_variants[SHELL_PROC_VARIANT_COUNT] = {
     /* CREATE_TIMER_MOVES_LEFT_UP_SWALLOWED */ {{S, S, S, D, S, D, D}, {0}, 0},
     /* DELAY_2500_LEFT_TITLE */ {{DC, DT, S, T, S, S, S}, {0}, 2500},
     /* LEFT_CLICK_TITLE */ {{D, D, D, T, D, D, D}, {0}, 0},
+    /* TRAINER_MOUSE */ {{D, D, CP, T, D, T, S}, {0}, 0},
 };
 
 #undef D

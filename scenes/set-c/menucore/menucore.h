@@ -9,7 +9,7 @@
 
 namespace menucore {
 
-constexpr int MAX_OPTIONS = 16;
+constexpr int MAX_OPTIONS = 24;
 
 struct MenuForm {
   const char* on_word;         // three characters: "ON ", "YO ", "YEP", " ON"
