@@ -194,11 +194,7 @@ void scene_init() {
 }
 
 int scene_draw() {
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   scene_streaks_draw(fast_frame ? frame_speed : 1.0f);
   scene_bands_tick();
   scene_blend_on();
