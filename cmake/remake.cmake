@@ -33,10 +33,20 @@ function(remake_subdirs)
   endforeach()
 endfunction()
 
-# remake_library(NAME SOURCES... [DEPS targets...]): a static library with warnings on.
+# The sanitizer builds link the shared code as shared libraries: statically,
+# every one of the several hundred programs would carry its own instrumented
+# copy of the platform layer, the shell and the players (about 10 GB in all).
+if(REMAKE_SANITIZE OR REMAKE_TSAN)
+  set(REMAKE_LIBRARY_KIND SHARED)
+else()
+  set(REMAKE_LIBRARY_KIND STATIC)
+endif()
+
+# remake_library(NAME SOURCES... [DEPS targets...]): a library with warnings on,
+# static in the normal build.
 function(remake_library name)
   cmake_parse_arguments(RL "" "" "SOURCES;DEPS;INCLUDES" ${ARGN})
-  add_library(${name} STATIC ${RL_SOURCES} ${RL_UNPARSED_ARGUMENTS})
+  add_library(${name} ${REMAKE_LIBRARY_KIND} ${RL_SOURCES} ${RL_UNPARSED_ARGUMENTS})
   target_compile_options(${name} PRIVATE ${REMAKE_WARNINGS})
   if(RL_INCLUDES)
     target_include_directories(${name} PUBLIC ${RL_INCLUDES})

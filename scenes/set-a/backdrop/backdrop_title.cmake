@@ -39,7 +39,7 @@ function(backdrop_title)
   set(TUNE_SIZE 29427)
   configure_file(${BACKDROP_DIR}/backdrop_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${BACKDROP_DIR}/backdrop_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_backdrop)
   remake_embed(${name}-data HEADER ${p}_data

@@ -54,7 +54,7 @@ function(fourpart_title)
   set(N ${F_NUMBER})
   configure_file(${FOURPART_DIR}/fourpart_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${FOURPART_DIR}/fourpart_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_fourpart)
   remake_embed(${name}-data HEADER ${p}_data

@@ -35,7 +35,7 @@ function(logoscroll_title)
   scene_colour_bytes(SMALL_PALETTE "${S_SMALL_PALETTE}")
   configure_file(${LOGOSCROLL_DIR}/logoscroll_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${LOGOSCROLL_DIR}/logoscroll_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_logoscroll)
   remake_embed(${name}-data HEADER ${p}_data

@@ -55,7 +55,7 @@ function(logotyper_title)
   set(TUNE_SIZE ${S_TUNE_SIZE})
   configure_file(${LOGOTYPER_DIR}/logotyper_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${LOGOTYPER_DIR}/logotyper_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_logotyper)
   remake_embed(${name}-data HEADER ${p}_data

@@ -136,7 +136,7 @@ function(musicdisk_title)
   set(INTRO_C_HEIGHT ${S_INTRO_C})
   configure_file(${MUSICDISK_TEMPLATES}/musicdisk_main.cpp.in ${gen}/main.cpp @ONLY)
   configure_file(${MUSICDISK_TEMPLATES}/musicdisk_data.cpp.in ${gen}/data.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_musicdisk)
   remake_embed(${name}-data HEADER ${p}_data DATA ${data} ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp

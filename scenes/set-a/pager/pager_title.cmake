@@ -50,7 +50,7 @@ function(pager_title)
   set(PAGES ${S_PAGES})
   configure_file(${PAGER_TEMPLATES}/pager_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${PAGER_TEMPLATES}/${main_template} ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_pager)
   remake_embed(${name}-data HEADER ${p}_data

@@ -48,7 +48,7 @@ function(rainbowtyper_title)
   string(APPEND PAGE_LIST ", nullptr")
   configure_file(${RAINBOWTYPER_DIR}/rainbowtyper_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${RAINBOWTYPER_DIR}/rainbowtyper_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_rainbowtyper)
   remake_embed(${name}-data HEADER ${p}_data

@@ -30,7 +30,7 @@ function(sinebars_title)
   set(TUNE_SIZE ${S_TUNE_SIZE})
   configure_file(${SINEBARS_TEMPLATES}/sinebars_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${SINEBARS_TEMPLATES}/sinebars_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_sinebars)
   remake_embed(${name}-data HEADER ${p}_data

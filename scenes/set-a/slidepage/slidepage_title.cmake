@@ -67,7 +67,7 @@ function(slidepage_title)
   endforeach()
   configure_file(${SLIDEPAGE_DIR}/slidepage_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${SLIDEPAGE_DIR}/${main_template} ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_slidepage)
   remake_embed(${name}-data HEADER ${p}_data

@@ -77,7 +77,7 @@ function(timed_title)
   set(TUNE_SIZE ${S_TUNE_SIZE})
   configure_file(${TIMED_TEMPLATES}/timedpager_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${TIMED_TEMPLATES}/${main_template} ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_timedpager ${S_MEMBER_LIBRARY})
   remake_embed(${name}-data HEADER ${p}_data

@@ -29,7 +29,7 @@ function(list_title)
   set(SCROLL_LENGTH ${S_SCROLL_LENGTH})
   configure_file(${LIST_TEMPLATES}/trainerlist_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${LIST_TEMPLATES}/trainerlist_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_trainerlist)
   remake_embed(${name}-data HEADER ${p}_data

@@ -65,7 +65,7 @@ function(typersprite_title)
   else()
     configure_file(${TYPERSPRITE_DIR}/typersprite_main.cpp.in ${gen}/main.cpp @ONLY)
   endif()
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_typersprite)
   remake_embed(${name}-data HEADER ${p}_data

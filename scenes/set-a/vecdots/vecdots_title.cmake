@@ -87,7 +87,7 @@ function(vecdots_title)
   endif()
   configure_file(${VECDOTS_DIR}/vecdots_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${VECDOTS_DIR}/vecdots_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_vecdots)
   remake_embed(${name}-data HEADER ${p}_data

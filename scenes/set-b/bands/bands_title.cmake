@@ -37,7 +37,7 @@ function(bands_title)
   scene_colour_bytes(SCROLL_RGB "${V_SCROLL_COLOURS}")
   configure_file(${BANDS_TEMPLATES}/bands_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${BANDS_TEMPLATES}/bands_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_bands)
   remake_embed(${name}-data HEADER ${p}_data

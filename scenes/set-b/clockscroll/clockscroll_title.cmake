@@ -26,7 +26,7 @@ function(clockscroll_title)
   set(MODULE_SIZE ${V_MODULE_SIZE})
   configure_file(${CLOCKSCROLL_TEMPLATES}/clockscroll_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${CLOCKSCROLL_TEMPLATES}/clockscroll_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_clockscroll)
   remake_embed(${name}-data HEADER ${p}_data

@@ -36,7 +36,7 @@ function(eqbars_title)
   set(TUNE_SIZE ${E_TUNE_SIZE})
   configure_file(${EQBARS_TEMPLATES}/eqbars_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${EQBARS_TEMPLATES}/eqbars_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_eqbars)
   remake_embed(${name}-data HEADER ${p}_data

@@ -41,7 +41,7 @@ function(flycube_title)
   string(REPLACE ";" "," SCROLL_COLOURS "${T_SCROLL_COLOURS}")
   configure_file(${FLYCUBE_TEMPLATES}/flycube_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${FLYCUBE_TEMPLATES}/flycube_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_flycube)
   remake_embed(${name}-data HEADER ${p}_data

@@ -48,7 +48,7 @@ function(fonttext_title)
   set(GATED ${V_GATED})
   configure_file(${FONTTEXT_TEMPLATES}/fonttext_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${FONTTEXT_TEMPLATES}/fonttext_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_fonttext)
   remake_embed(${name}-data HEADER ${p}_data

@@ -33,7 +33,7 @@ function(fountain_title)
   set(RANDOM ${V_RANDOM})
   configure_file(${FOUNTAIN_TEMPLATES}/fountain_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${FOUNTAIN_TEMPLATES}/fountain_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_fountain)
   remake_embed(${name}-data HEADER ${p}_data

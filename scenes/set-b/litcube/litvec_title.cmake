@@ -49,7 +49,7 @@ function(litvec_title)
   set(GLYPHS ${glyphs})
   configure_file(${LITVEC_TEMPLATES}/litvec_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${LITVEC_TEMPLATES}/litvec_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_litcube)
   remake_embed(${name}-data HEADER ${p}_data

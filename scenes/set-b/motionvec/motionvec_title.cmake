@@ -98,7 +98,7 @@ function(motionvec_title)
   endforeach()
   configure_file(${MOTIONVEC_TEMPLATES}/motionvec_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${MOTIONVEC_TEMPLATES}/motionvec_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_motionvec)
   remake_embed(${name}-data HEADER ${p}_data

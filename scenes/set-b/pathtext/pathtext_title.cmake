@@ -45,7 +45,7 @@ function(pathtext_title)
   set(SECOND_COPY_ROW ${V_SECOND_COPY_ROW})
   configure_file(${PATHTEXT_TEMPLATES}/pathtext_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${PATHTEXT_TEMPLATES}/pathtext_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_pathtext)
   remake_embed(${name}-data HEADER ${p}_data

@@ -50,7 +50,7 @@ function(plasmatext_title)
   set(MODULE_SIZE ${P_MODULE_SIZE})
   configure_file(${PLASMATEXT_TEMPLATES}/plasmatext_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${PLASMATEXT_TEMPLATES}/plasmatext_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_plasmatext)
   remake_embed(${name}-data HEADER ${p}_data

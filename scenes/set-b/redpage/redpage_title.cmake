@@ -22,7 +22,7 @@ function(redpage_title)
   set(TUNE_SIZE ${V_TUNE_SIZE})
   configure_file(${REDPAGE_TEMPLATES}/redpage_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${REDPAGE_TEMPLATES}/redpage_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_redpage)
   remake_embed(${name}-data HEADER ${p}_data

@@ -79,7 +79,7 @@ function(slides_title)
   set(LINE_COLOURS ${V_LINE_COLOURS})
   configure_file(${SLIDES_TEMPLATES}/slides_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${SLIDES_TEMPLATES}/slides_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_slides)
   remake_embed(${name}-data HEADER ${p}_data

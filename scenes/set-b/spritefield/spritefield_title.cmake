@@ -48,7 +48,7 @@ function(spritefield_title)
   set(TEXT_CHECKS "${checks}")
   configure_file(${SPRITEFIELD_TEMPLATES}/spritefield_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${SPRITEFIELD_TEMPLATES}/spritefield_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_spritefield)
   remake_embed(${name}-data HEADER ${p}_data

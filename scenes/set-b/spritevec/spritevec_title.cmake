@@ -45,7 +45,7 @@ function(spritevec_title)
   string(REPLACE ";" "," TEXT_COLOURS "${T_TEXT_COLOURS}")
   configure_file(${SPRITEVEC_TEMPLATES}/spritevec_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${SPRITEVEC_TEMPLATES}/spritevec_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_spritevec)
   remake_embed(${name}-data HEADER ${p}_data

@@ -46,7 +46,7 @@ function(staged_title)
   set(TAG_W ${V_TAG_WIDTH})
   configure_file(${STAGED_TEMPLATES}/staged_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${STAGED_TEMPLATES}/staged_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_staged)
   remake_embed(${name}-data HEADER ${p}_data

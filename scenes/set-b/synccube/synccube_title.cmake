@@ -32,7 +32,7 @@ function(synccube_title)
   set(TUNE_SIZE ${S_TUNE_SIZE})
   configure_file(${SYNCCUBE_TEMPLATES}/synccube_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${SYNCCUBE_TEMPLATES}/synccube_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_synccube)
   remake_embed(${name}-data HEADER ${p}_data

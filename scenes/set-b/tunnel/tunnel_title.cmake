@@ -41,7 +41,7 @@ function(tunnel_title)
   endif()
   configure_file(${TUNNEL_TEMPLATES}/tunnel_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${TUNNEL_TEMPLATES}/tunnel_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_tunnel)
   remake_embed(${name}-data HEADER ${p}_data

@@ -32,7 +32,7 @@ function(vecobj_title)
   set(PAGES ${T_PAGES})
   configure_file(${VECOBJ_TEMPLATES}/vecobj_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${VECOBJ_TEMPLATES}/vecobj_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_vecobj)
   remake_embed(${name}-data HEADER ${p}_data

@@ -91,7 +91,7 @@ function(vumenu_title)
   set(SHADOW_RGB ${V_SHADOW})
   configure_file(${VUMENU_TEMPLATES}/vumenu_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${VUMENU_TEMPLATES}/vumenu_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_vumenu)
   remake_embed(${name}-data HEADER ${p}_data

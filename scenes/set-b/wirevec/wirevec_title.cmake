@@ -71,7 +71,7 @@ function(wirevec_title)
   endif()
   configure_file(${WIREVEC_TEMPLATES}/wirevec_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${WIREVEC_TEMPLATES}/wirevec_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_wirevec)
   remake_embed(${name}-data HEADER ${p}_data

@@ -53,7 +53,7 @@ function(xorpages_title)
   set(MODULE_SIZE ${T_MODULE_SIZE})
   configure_file(${XORPAGES_TEMPLATES}/xorpages_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${XORPAGES_TEMPLATES}/xorpages_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_xorpages)
   remake_embed(${name}-data HEADER ${p}_data

@@ -38,7 +38,7 @@ function(animpic_title)
   set(SCROLL_LENGTH ${V_SCROLL_LENGTH})
   configure_file(${ANIMPIC_TEMPLATES}/animpic_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${ANIMPIC_TEMPLATES}/animpic_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_animpic)
   remake_embed(${name}-data HEADER ${p}_data

@@ -21,7 +21,7 @@ function(cmytext_title)
   set(ROW_BYTES ${M_ROW_BYTES})
   configure_file(${CMYTEXT_TEMPLATES}/cmytext_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${CMYTEXT_TEMPLATES}/cmytext_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_cmytext)
   remake_embed(${name}-data HEADER ${p}_data

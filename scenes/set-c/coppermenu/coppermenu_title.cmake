@@ -61,7 +61,7 @@ function(coppermenu_title)
   endif()
   configure_file(${COPPERMENU_TEMPLATES}/coppermenu_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${COPPERMENU_TEMPLATES}/coppermenu_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_coppermenu)
   remake_embed(${name}-data HEADER ${p}_data

@@ -25,7 +25,7 @@ function(dotspheres_title)
   set(TAG ${M_TAG})
   configure_file(${DOTSPHERES_TEMPLATES}/dotspheres_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${DOTSPHERES_TEMPLATES}/dotspheres_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_dotspheres)
   remake_embed(${name}-data HEADER ${p}_data

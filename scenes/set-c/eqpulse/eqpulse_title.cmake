@@ -26,7 +26,7 @@ function(eqpulse_title)
   set(STRIPE_WIDTH ${M_STRIPE_WIDTH})
   configure_file(${EQPULSE_TEMPLATES}/eqpulse_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${EQPULSE_TEMPLATES}/eqpulse_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_eqpulse)
   remake_embed(${name}-data HEADER ${p}_data

@@ -84,7 +84,7 @@ function(fadewindow_title)
   set(MODULE_SIZE ${M_MODULE_SIZE})
   configure_file(${FADEWINDOW_TEMPLATES}/fadewindow_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${FADEWINDOW_TEMPLATES}/fadewindow_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_fadewindow)
   remake_embed(${name}-data HEADER ${p}_data

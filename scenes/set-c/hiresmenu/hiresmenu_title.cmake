@@ -44,7 +44,7 @@ function(hiresmenu_title)
   string(REPLACE "," ", " MINIMUMS "${M_MINIMUMS}")
   configure_file(${HIRESMENU_TEMPLATES}/hiresmenu_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${HIRESMENU_TEMPLATES}/hiresmenu_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_hiresmenu)
   remake_embed(${name}-data HEADER ${p}_data

@@ -46,7 +46,7 @@ function(logocycle_title)
   set(SCROLL_LENGTH ${M_SCROLL_LENGTH})
   configure_file(${LOGOCYCLE_TEMPLATES}/logocycle_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${LOGOCYCLE_TEMPLATES}/logocycle_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_logocycle)
   remake_embed(${name}-data HEADER ${p}_data

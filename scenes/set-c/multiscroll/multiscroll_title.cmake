@@ -65,7 +65,7 @@ function(multiscroll_title)
   set(TUNE_SIZE ${V_TUNE_SIZE})
   configure_file(${MULTISCROLL_TEMPLATES}/multiscroll_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${MULTISCROLL_TEMPLATES}/multiscroll_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_multiscroll)
   remake_embed(${name}-data HEADER ${p}_data

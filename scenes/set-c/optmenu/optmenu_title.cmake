@@ -95,7 +95,7 @@ function(optmenu_title)
   set(MUSIC MUSIC_${M_MUSIC})
   configure_file(${OPTMENU_TEMPLATES}/optmenu_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${OPTMENU_TEMPLATES}/optmenu_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_optmenu)
   remake_embed(${name}-data HEADER ${p}_data

@@ -36,7 +36,7 @@ function(rollpages_title)
   set(MODULE_SIZE ${V_MODULE_SIZE})
   configure_file(${ROLLPAGES_TEMPLATES}/rollpages_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${ROLLPAGES_TEMPLATES}/rollpages_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_rollpages)
   remake_embed(${name}-data HEADER ${p}_data

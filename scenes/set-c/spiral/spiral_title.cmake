@@ -33,7 +33,7 @@ function(spiral_title)
   set(GLYPH_STEPS ${S_GLYPH_STEPS})
   configure_file(${SPIRAL_TEMPLATES}/spiral_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${SPIRAL_TEMPLATES}/spiral_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_spiral)
   remake_embed(${name}-data HEADER ${p}_data

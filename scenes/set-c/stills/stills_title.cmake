@@ -30,7 +30,7 @@ function(stills_title)
   set(MODULE_SIZE ${M_MODULE_SIZE})
   configure_file(${STILLS_TEMPLATES}/stills_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${STILLS_TEMPLATES}/stills_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_stills)
   remake_embed(${name}-data HEADER ${p}_data

@@ -42,7 +42,7 @@ function(typevector_title)
   set(DISSOLVE_STEP ${M_DISSOLVE_STEP})
   configure_file(${TYPEVECTOR_TEMPLATES}/typevector_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${TYPEVECTOR_TEMPLATES}/typevector_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_typevector)
   remake_embed(${name}-data HEADER ${p}_data

@@ -30,7 +30,7 @@ function(xorrays_title)
   set(TUNE_SIZE ${V_TUNE_SIZE})
   configure_file(${XORRAYS_TEMPLATES}/xorrays_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${XORRAYS_TEMPLATES}/xorrays_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_xorrays)
   remake_embed(${name}-data HEADER ${p}_data

@@ -55,7 +55,7 @@ function(bubblemenu_title)
   endif()
   configure_file(${BUBBLEMENU_TEMPLATES}/bubblemenu_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${BUBBLEMENU_TEMPLATES}/bubblemenu_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_bubblemenu)
   remake_embed(${name}-data HEADER ${p}_data

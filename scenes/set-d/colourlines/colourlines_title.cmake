@@ -24,7 +24,7 @@ function(colourlines_title)
   set(MODULE_SIZE ${M_MODULE_SIZE})
   configure_file(${COLOURLINES_TEMPLATES}/colourlines_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${COLOURLINES_TEMPLATES}/colourlines_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_colourlines)
   remake_embed(${name}-data HEADER ${p}_data

@@ -38,7 +38,7 @@ function(thxmenu_title)
   set(TUNE_SIZE ${M_TUNE_SIZE})
   configure_file(${THXMENU_TEMPLATES}/thxmenu_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${THXMENU_TEMPLATES}/thxmenu_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_thxmenu)
   remake_embed(${name}-data HEADER ${p}_data

@@ -45,7 +45,7 @@ function(wipepage_title)
   endif()
   configure_file(${WIPEPAGE_TEMPLATES}/wipepage_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${WIPEPAGE_TEMPLATES}/wipepage_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_wipepage)
   remake_embed(${name}-data HEADER ${p}_data DATA ${p}_text ${gen}/text.txt ${p}_font ${gen}/font.bin

@@ -34,7 +34,7 @@ function(ynmenu_title)
   set(N ${M_NUMBER})
   configure_file(${YNMENU_TEMPLATES}/ynmenu_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${YNMENU_TEMPLATES}/ynmenu_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_ynmenu)
   remake_embed(${name}-data HEADER ${p}_data
