@@ -35,7 +35,7 @@ function(bandscroll_title)
   set(N ${B_NUMBER})
   configure_file(${BANDSCROLL_TEMPLATES}/bandscroll_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${BANDSCROLL_TEMPLATES}/bandscroll_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_bandscroll)
   remake_embed(${name}-data HEADER ${p}_data

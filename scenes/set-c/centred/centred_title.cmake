@@ -51,7 +51,7 @@ function(centred_title)
   set(N ${S_NUMBER})
   configure_file(${CENTRED_TEMPLATES}/centred_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${CENTRED_TEMPLATES}/centred_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_centred)
   remake_embed(${name}-data HEADER ${p}_data

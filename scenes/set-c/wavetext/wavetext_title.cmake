@@ -45,7 +45,7 @@ function(wavetext_title)
   set(WAVE_TURNS ${S_WAVE_TURNS})
   configure_file(${WAVETEXT_TEMPLATES}/wavetext_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${WAVETEXT_TEMPLATES}/wavetext_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_wavetext)
   remake_embed(${name}-data HEADER ${p}_data
