@@ -24,7 +24,9 @@ struct Member {
   const char* number;
   unsigned letters, outline, shadow;  // scroll palette entries 1 to 3
 };
-const Member MEMBERS[] = {{"112", 0xFFEEAA, 0x442200, 0x111133}, {"135", 0xAAEEFF, 0x002255, 0x111133}};
+const Member MEMBERS[] = {{"112", 0xFFEEAA, 0x442200, 0x111133},
+                          {"135", 0xAAEEFF, 0x002255, 0x111133},
+                          {"163", 0xCCFFAA, 0x224400, 0x111133}};
 
 std::string program(const Member& m) { return std::string(TITLES_BIN) + "/remake-" + m.number; }
 

@@ -13,6 +13,7 @@
 
 extern const flycube::FlycubeData flycube_remake_112;
 extern const flycube::FlycubeData flycube_remake_135;
+extern const flycube::FlycubeData flycube_remake_163;
 
 using namespace flycube;
 
@@ -226,4 +227,4 @@ TEST_P(FlycubeTest, TheBounceFallsEightAFrameWrapsToTenSixteenAndStaysInItsRows)
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Members, FlycubeTest, ::testing::Values(&flycube_remake_112, &flycube_remake_135));
+INSTANTIATE_TEST_SUITE_P(Members, FlycubeTest, ::testing::Values(&flycube_remake_112, &flycube_remake_135, &flycube_remake_163));

@@ -21,11 +21,12 @@ struct Member {
   const char* number;
   int ramp;  // steps of the amplitude's first climb: 48, or 64 in the wider, slower wave
 };
-const Member MEMBERS[] = {{"095", 48}, {"111", 48}, {"127", 48}, {"149", 64}};
+const Member MEMBERS[] = {{"095", 48}, {"111", 48}, {"127", 48}, {"149", 64}, {"167", 48}};
 // The colours of text colour sets 1 to 3 (set 0 is white and grey-blue), and
-// remake-149's.
+// remake-149's and remake-167's.
 const unsigned TEXT_COLOURS[] = {0x88CCFF, 0x112255, 0xFFDD77, 0x442200, 0xFF77BB, 0x440022,
-                                 0x88FFCC, 0x115522, 0xFFCC88, 0x552200, 0xCC88FF, 0x220044};
+                                 0x88FFCC, 0x115522, 0xFFCC88, 0x552200, 0xCC88FF, 0x220044,
+                                 0xAAFFAA, 0x114411, 0xFFBB77, 0x441100, 0xBBAAFF, 0x221155};
 
 std::string program(const std::string& n) { return std::string(TITLES_BIN) + "/remake-" + n; }
 

@@ -12,6 +12,7 @@
 extern const spritevec::SpritevecData spritevec_remake_095;
 extern const spritevec::SpritevecData spritevec_remake_111;
 extern const spritevec::SpritevecData spritevec_remake_127;
+extern const spritevec::SpritevecData spritevec_remake_167;
 extern const spritevec::SpritevecData spritevec_remake_149;
 
 using namespace spritevec;
@@ -220,7 +221,7 @@ TEST_P(SpritevecTest, TextCellsTakeTheirRowsColourSetAndTheSpriteItsPalette) {
 
 INSTANTIATE_TEST_SUITE_P(Members, SpritevecTest,
                          ::testing::Values(&spritevec_remake_095, &spritevec_remake_111, &spritevec_remake_127,
-                                           &spritevec_remake_149));
+                                           &spritevec_remake_149, &spritevec_remake_167));
 
 // remake-149's wider, slower wave: the amplitude climbs 4 a step to 256 in 64
 // steps, the fifth command takes it to -16, which the wave stores back as 0,
