@@ -105,7 +105,10 @@ static void type_step() {
   const char* page = pager_data->pages + (size_t)p.page_index * lines_per_page * PAGER_COLUMNS;
   char ch = page[p.line * PAGER_COLUMNS + p.column];
   if (ch == '~') {
-    p.typed_count += PAGER_COLUMNS;
+    // The rest of the line's slot is skipped: the count goes to the slot's end
+    // (counting a whole slot on top of the characters typed would end the page
+    // early and lose its last lines).
+    p.typed_count = (p.line + 1) * PAGER_COLUMNS;
     if (p.line == 0) p.line_y += 1;
     end_line();
   } else {

@@ -6,9 +6,9 @@
 #               LOGO_SIZE 320x31 LOGO_FORMAT indexed|rgba LOGO_STYLE style)
 # (TUNE_SIZE 0: a silent member, no tune)
 # Sources in data/titles/remake-NNN/: pages.txt (PAGES pages of 10 lines of 88
-# characters, '~' in column 0 for a blank line), header.txt (9 lines) and
-# menu.txt (two option pages of 19 lines). The member's table row is
-# PAGER_MEMBER_NNN (pager_titles.cpp).
+# characters, a '~' ending a line early, the rest of its slot skipped),
+# header.txt (9 lines) and menu.txt (two option pages of 19 lines). The
+# member's table row is PAGER_MEMBER_NNN (pager_titles.cpp).
 set(PAGER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(pager_title)
   cmake_parse_arguments(S "" "NUMBER;PAGES;TUNE_SIZE;LOGO_TEXT;LOGO_SIZE;LOGO_FORMAT;LOGO_STYLE;LOGO_CELL" "" ${ARGN})

@@ -121,6 +121,31 @@ TEST(PagerTyper, PagesCycleByTheMemberPageCount) {
   }
 }
 
+// A '~' ends its line early and the rest of the line's slot is skipped: a
+// page of ten short lines takes one step per character and one per '~',
+// types its last line and is complete on the step after it.
+TEST(PagerTyper, AShortLineSkipsTheRestOfItsSlot) {
+  start(pager_remake_012);
+  fill_pages(' ');
+  int expected = 0;
+  for (int line = 0; line < 10; line++) {
+    const int n = 3 + line;  // characters before the '~'
+    memset(fixture_pages + line * 88, 'A', n);
+    fixture_pages[line * 88 + n] = '~';
+    expected += n + 1;
+  }
+  steps(expected - 1);
+  EXPECT_EQ(page_cursor.line, 9);
+  EXPECT_EQ(page_cursor.page_done, 0);
+  steps(1);
+  EXPECT_EQ(page_cursor.typed_count, 10 * 88);
+  // The last line's glyphs are there: 10 rows below the ninth line, which
+  // lies one row lower for the '~' of the first line.
+  EXPECT_EQ(rgba(text_pixel(8 * 11, 111 + 1 + 9 * 10)), 0xAAAAAAFFu);
+  steps(1);
+  EXPECT_EQ(page_cursor.page_done, 1);
+}
+
 TEST(PagerPacing, ThreeStepsWhenTheSumReachesOne) {
   start(pager_remake_012);
   fill_pages('B');
