@@ -42,6 +42,7 @@ enum PagerLoopForm {
   PAGER_LOOP_B,  // the shell's loop with the page-hold timer: a left click always ends
   PAGER_LOOP_C,  // as A, but after option page 1 only a right click ends
   PAGER_LOOP_D,  // with the option page shown either button ends; before, both go to the window
+  PAGER_LOOP_E,  // as A, and on the option page a right click also ends
 };
 
 struct PagerMember {
@@ -57,6 +58,11 @@ struct PagerMember {
   PagerLoopForm loop_form;
   const char* question_caption;  // refused full-screen question; null = the shell's
   int silent = 0;                // no tune: nothing is started or stopped
+  int typer_steps = 3;           // typer steps each time the tick's sum reaches one
+  unsigned char page_ink[3] = {170, 170, 170};  // typed page characters
+  unsigned char page_band[3] = {17, 0, 34};     // the band behind the typed page
+  unsigned char strip[3] = {119, 0, 119};       // the separator lines at the band edges
+  ShellDialogVariant dialog = SHELL_DIALOG_OPTION_COPIES;  // the plain one keeps no copy of the options
 };
 
 // The title's data.
@@ -72,11 +78,13 @@ struct PagerData {
   const unsigned char* palette;  // 3-byte RGB entries; null: the logo is 32-bit
   int palette_entries;           // indexes from this on are not drawn
   int logo_width, logo_height;
+  int menu_pages = PAGER_MENU_PAGES;  // option pages in `menu` (19 x 88 each)
 };
 extern const PagerData* pager_data;
 
 extern const PagerMember PAGER_MEMBER_012, PAGER_MEMBER_015, PAGER_MEMBER_016, PAGER_MEMBER_024, PAGER_MEMBER_044,
-    PAGER_MEMBER_048, PAGER_MEMBER_051, PAGER_MEMBER_058, PAGER_MEMBER_059, PAGER_MEMBER_461;
+    PAGER_MEMBER_048, PAGER_MEMBER_051, PAGER_MEMBER_058, PAGER_MEMBER_059, PAGER_MEMBER_347,
+    PAGER_MEMBER_461;
 
 // ---------------------------------------------------------------- buffers
 

@@ -98,20 +98,22 @@ static void band(int top, int bottom, int r, int g, int b) {
   const int y0 = pager_data->layout->page_top;
   scene_band_vertices(y0 + top, y0 + bottom, r, g, b);
 }
+static void band(int top, int bottom, const unsigned char* c) { band(top, bottom, c[0], c[1], c[2]); }
 
 void scene_pager_draw_bands() {
   const int* mark = pager_data->layout->marks;
+  const PagerMember* m = pager_data->member;
   const int shown = menu_option.menu_shown;
   glBegin(GL_QUADS);
   if (!shown) {
     band(mark[0] + 2, mark[1], 0, 0, 51);
-    band(mark[1] + 2, mark[2], 17, 0, 34);
+    band(mark[1] + 2, mark[2], m->page_band);
   } else {
     band(mark[0] + 2, mark[2], 0, 0, 0);
   }
   band(mark[2] + 2, mark[3], 0, 0, 51);
   for (int i = 0; i < 4; i++)
-    if (i != 1 || !shown) band(mark[i] + 1, mark[i] + 3, 119, 0, 119);
+    if (i != 1 || !shown) band(mark[i] + 1, mark[i] + 3, m->strip);
   glEnd();
 }
 

@@ -14,7 +14,6 @@ PageCursor page_cursor;
 MenuOption menu_option;
 int lines_per_page = 10, page_base_row = 91, star_field_top = 180;
 
-static const unsigned char GREY[3] = {170, 170, 170};
 static const unsigned char PAGE_GROUND[3] = {17, 0, 34};
 static const unsigned char MENU_GROUND[3] = {0, 0, 0};
 
@@ -112,7 +111,8 @@ static void type_step() {
     if (p.line == 0) p.line_y += 1;
     end_line();
   } else {
-    scene_put_char(0, page_origin_row(), p.column * pager_data->layout->glyph_width, p.line_y, ch, GREY, PAGE_GROUND);
+    scene_put_char(0, page_origin_row(), p.column * pager_data->layout->glyph_width, p.line_y, ch,
+                   pager_data->member->page_ink, PAGE_GROUND);
     p.typed_count += 1;
     p.column += 1;
     if (p.column == PAGER_COLUMNS) end_line();
@@ -140,7 +140,8 @@ static void print_option_words() {
 static void option_page_step() {
   const PagerLayout* l = pager_data->layout;
   const PagerMember* m = pager_data->member;
-  const char* page = pager_data->menu + (size_t)page_cursor.page_index * PAGER_MENU_LINES * PAGER_COLUMNS;
+  const int menu_page = page_cursor.page_index < pager_data->menu_pages ? page_cursor.page_index : pager_data->menu_pages - 1;
+  const char* page = pager_data->menu + (size_t)menu_page * PAGER_MENU_LINES * PAGER_COLUMNS;
   for (int line = 0; line < PAGER_MENU_LINES; line++)
     for (int c = 0; c < PAGER_COLUMNS; c++)
       scene_put_char(0, page_origin_row(), c * l->glyph_width, line * pitch(), page[line * PAGER_COLUMNS + c],
@@ -163,16 +164,19 @@ void scene_pager_page_step() {
 
 void scene_pager_tick() {
   float step = 1.0f;
-  if (fast_frame) step = display_refresh == design_refresh && vsync_copy ? frame_speed : frame_speed * 0.5f;
+  // The members whose dialog keeps copies of the options read the copy.
+  const int synced = pager_data->member->dialog == SHELL_DIALOG_PLAIN ? vsync : vsync_copy;
+  if (fast_frame) step = display_refresh == design_refresh && synced ? frame_speed : frame_speed * 0.5f;
   page_cursor.tick_accumulator += step;
   if (menu_option.menu_shown) {
     scene_pager_page_step();
     return;
   }
-  // Three steps each time the sum reaches one; a long frame that carries it
-  // past 1.5 still types (and resets it) instead of stopping the typer.
+  // The member's steps (three, or two) each time the sum reaches one; a long
+  // frame that carries it past 1.5 still types (and resets it) instead of
+  // stopping the typer.
   if (scene_round(page_cursor.tick_accumulator) >= 1) {
-    for (int i = 0; i < 3; i++) scene_pager_page_step();
+    for (int i = 0; i < pager_data->member->typer_steps; i++) scene_pager_page_step();
     page_cursor.tick_accumulator = 0.0f;
   }
 }

@@ -2,16 +2,22 @@
 # pages, the family's 8 x 7 page font, its own logo and tune, a data library
 # (so the scene tests can load every title's data) and the program.
 #
-#   pager_title(NUMBER 012 PAGES 3 TUNE_SIZE bytes LOGO_TEXT "..."
-#               LOGO_SIZE 320x31 LOGO_FORMAT indexed|rgba LOGO_STYLE style)
+#   pager_title(NUMBER 012 PAGES 3 TUNE_SIZE bytes [MENU_PAGES 2] LOGO_TEXT "..."
+#               LOGO_SIZE 320x31 LOGO_FORMAT indexed|rgba LOGO_STYLE style [LOGO_AT x,y])
 # (TUNE_SIZE 0: a silent member, no tune)
 # Sources in data/titles/remake-NNN/: pages.txt (PAGES pages of 10 lines of 88
 # characters, a '~' ending a line early, the rest of its slot skipped),
-# header.txt (9 lines) and menu.txt (two option pages of 19 lines). The
-# member's table row is PAGER_MEMBER_NNN (pager_titles.cpp).
+# header.txt (9 lines) and menu.txt (MENU_PAGES option pages of 19 lines, 2
+# unless given). LOGO_AT: where the lettering
+# stands on the logo's canvas (centred unless given). The member's table row is
+# PAGER_MEMBER_NNN (pager_titles.cpp).
 set(PAGER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(pager_title)
-  cmake_parse_arguments(S "" "NUMBER;PAGES;TUNE_SIZE;LOGO_TEXT;LOGO_SIZE;LOGO_FORMAT;LOGO_STYLE;LOGO_CELL" "" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;PAGES;TUNE_SIZE;MENU_PAGES;LOGO_TEXT;LOGO_SIZE;LOGO_FORMAT;LOGO_STYLE;LOGO_CELL;LOGO_AT"
+    "" ${ARGN})
+  if(NOT S_MENU_PAGES)
+    set(S_MENU_PAGES 2)
+  endif()
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -27,6 +33,9 @@ function(pager_title)
   list(GET logo_size 1 LOGO_HEIGHT)
   set(logo_args --text ${S_LOGO_TEXT} --cell ${S_LOGO_CELL} --style ${S_LOGO_STYLE} --bevel --outline 000000
       --size ${S_LOGO_SIZE})
+  if(S_LOGO_AT)
+    list(APPEND logo_args --at ${S_LOGO_AT})
+  endif()
   if(S_LOGO_FORMAT STREQUAL "indexed")
     remake_logo(OUTPUT logo.bin FONT brimel16 PALETTE logo.pal ARGS ${logo_args} --format indexed --max-colours 32)
     set(LOGO_PALETTE ${p}_logo_palette)
@@ -48,6 +57,7 @@ function(pager_title)
   set(N ${S_NUMBER})
   set(TUNE_SIZE ${S_TUNE_SIZE})
   set(PAGES ${S_PAGES})
+  set(MENU_PAGES ${S_MENU_PAGES})
   configure_file(${PAGER_TEMPLATES}/pager_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${PAGER_TEMPLATES}/${main_template} ${gen}/main.cpp @ONLY)
   add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)

@@ -100,7 +100,8 @@ int scene_pager_message_ends(UINT message) {
       if (pager_data->member->loop_form == PAGER_LOOP_C) return !o.menu_shown;
       return !o.menu_shown || o.menu_left;
     case WM_RBUTTONDOWN:
-      if (pager_data->member->loop_form == PAGER_LOOP_D) return o.menu_shown;
+      if (pager_data->member->loop_form == PAGER_LOOP_D || pager_data->member->loop_form == PAGER_LOOP_E)
+        return o.menu_shown;
       return o.menu_shown && o.menu_left;
     default:
       return 0;

@@ -14,7 +14,7 @@ using namespace title_run;
 
 namespace {
 
-enum Form { A, B, C };
+enum Form { A, B, C, E };
 
 struct Member {
   const char* name;
@@ -22,6 +22,10 @@ struct Member {
   int options, option_row;  // option i on option-page row i + option_row
   Form form;
   int logo_width;           // of the picture, drawn at double width from x 40
+  bool silent = false;      // no tune
+  int typer_steps = 3;      // typer steps a frame
+  unsigned page_ink = 0xAAAAAA;
+  unsigned page_band = 0x110022, strip = 0x770077;
 };
 
 const Member MEMBERS[] = {
@@ -29,7 +33,7 @@ const Member MEMBERS[] = {
     {"remake-016", 0xAAAAAA, 0xFFFFFF, 10, 4, A, 320}, {"remake-024", 0x553399, 0xAAAAAA, 5, 6, C, 176},
     {"remake-044", 0xAAAAAA, 0xFFFFFF, 4, 6, B, 176},  {"remake-048", 0xAAAAAA, 0xFFFFFF, 5, 4, B, 176},
     {"remake-051", 0xAAAAAA, 0xFFFFFF, 3, 4, B, 176},  {"remake-058", 0xAAAAAA, 0xAAAAAA, 1, 6, B, 176},
-    {"remake-059", 0xAAAAAA, 0xFFFFFF, 4, 4, B, 176},
+    {"remake-059", 0xAAAAAA, 0xFFFFFF, 4, 4, B, 176},  {"remake-347", 0xAAAAAA, 0xAAAAAA, 9, 4, B, 176, true},
 };
 
 // The layout all members share: window 720 x 576, page top 40, band marks,
@@ -43,13 +47,17 @@ const int PAGE_ROW = 20 + 91, MENU_ROW = 20 + 1;
 
 std::string program(const Member& m) { return std::string(TITLES_BIN) + "/" + m.name; }
 
-// Typer steps of the first page: one per character, one per '~' line; the
-// page is complete on the step after its last, three steps a frame.
+// Typer steps of the first page: one per character, one for the '~' that
+// ends a line early; the page is complete on the step after its last, three
+// steps a frame.
 int first_page_frames(const Member& m) {
   std::string pages = read_text(std::string(TITLES_BUILD) + "/" + m.name + "/pages.txt");
   int steps = 0;
-  for (int line = 0; line < 10; line++) steps += pages[(size_t)line * 88] == '~' ? 1 : 88;
-  return (steps + 1 + 2) / 3;
+  for (int line = 0; line < 10; line++) {
+    const size_t end = pages.find('~', (size_t)line * 88);
+    steps += end < (size_t)(line + 1) * 88 ? (int)(end - (size_t)line * 88) + 1 : 88;
+  }
+  return (steps + 1 + m.typer_steps - 1) / m.typer_steps;
 }
 
 // Pixels of colour c in the scene rectangle.
@@ -65,13 +73,13 @@ double row_share(const Picture& p, int y, unsigned c) { return count(p, Box{0, y
 
 // The box of the logo's pixels over the lower band (everything below the
 // third separator that is neither band nor separator).
-Box logo_box(const Picture& p) {
+Box logo_box(const Picture& p, unsigned strip) {
   const int dy = scene_dy(p, HEIGHT);
   Box b{1 << 30, 1 << 30, -1, -1};
   for (int y = TOP + MARKS[2] + 3; y < HEIGHT; y++)
     for (int x = 0; x < WIDTH - 2; x++) {
       unsigned c = p.pixel(x, y + dy);
-      if (c == 0 || c == 0x000033 || c == 0x770077) continue;
+      if (c == 0 || c == 0x000033 || c == strip) continue;
       b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x + 1), b.y1 = std::max(b.y1, y + 1);
     }
   return b.x1 < 0 ? Box{} : b;
@@ -107,11 +115,11 @@ TEST_P(PagerRun, TypesHoldsAndChangesPages) {
 
   // Separator lines two rows high below each mark; the bands between them.
   for (int mark : MARKS) {
-    EXPECT_GT(row_share(p[1], TOP + mark + 1, 0x770077), 0.98) << mark;
-    EXPECT_GT(row_share(p[1], TOP + mark + 2, 0x770077), 0.98) << mark;
+    EXPECT_GT(row_share(p[1], TOP + mark + 1, m.strip), 0.98) << mark;
+    EXPECT_GT(row_share(p[1], TOP + mark + 2, m.strip), 0.98) << mark;
   }
   EXPECT_GT(row_share(p[1], TOP + 170, 0x000033), 0.97);   // first band, below the header
-  EXPECT_GT(row_share(p[1], TOP + 186, 0x110022), 0.9);    // page band above the page (stars)
+  EXPECT_GT(row_share(p[1], TOP + 186, m.page_band), 0.9);    // page band above the page (stars)
   EXPECT_GT(row_share(p[1], TOP + 486, 0x000033), 0.97);   // lower band, below the logo
   // The header in its ink from buffer row 21 on; none of it in the page band.
   EXPECT_GT(count(p[1], Box{0, screen_row(21), WIDTH, screen_row(21 + 90)}, m.header_ink), 1000);
@@ -122,16 +130,27 @@ TEST_P(PagerRun, TypesHoldsAndChangesPages) {
 
   // The page: partly typed at frame 30, complete after `done`, the same
   // through the hold, then a new page being typed.
-  int typing = count(p[0], PAGE_AREA, 0xAAAAAA), full = count(p[1], PAGE_AREA, 0xAAAAAA);
+  int typing = count(p[0], PAGE_AREA, m.page_ink), full = count(p[1], PAGE_AREA, m.page_ink);
   EXPECT_GT(typing, 50);
   EXPECT_LT(typing, full);
-  EXPECT_EQ(count(p[2], PAGE_AREA, 0xAAAAAA), full);
-  int next = count(p[3], PAGE_AREA, 0xAAAAAA);
+  EXPECT_EQ(count(p[2], PAGE_AREA, m.page_ink), full);
+  int next = count(p[3], PAGE_AREA, m.page_ink);
   EXPECT_GT(next, 0);
   EXPECT_LT(next, full);
+  // Every line of the complete page that holds a letter shows it, down to the
+  // last: a '~' skips only the rest of its own line's slot.
+  const std::string pages = read_text(std::string(TITLES_BUILD) + "/" + m.name + "/pages.txt");
+  const int first_down = pages.find('~') < 88 ? 1 : 0;
+  for (int line = 0; line < 10; line++) {
+    const std::string slot = pages.substr((size_t)line * 88, 88);
+    const std::string text = slot.substr(0, slot.find('~'));
+    if (text.find_first_not_of(' ') == std::string::npos) continue;
+    const int row = PAGE_ROW + 10 * line + (line > 0 ? first_down : 0);
+    EXPECT_GT(count(p[1], Box{0, screen_row(row), WIDTH, screen_row(row + 7)}, m.page_ink), 10) << line;
+  }
 
   // The logo: its picture at double size from (40, 451).
-  Box logo = logo_box(p[1]);
+  Box logo = logo_box(p[1], m.strip);
   ASSERT_FALSE(logo.empty());
   EXPECT_GE(logo.x0, 40);
   EXPECT_LE(logo.x1, 40 + 2 * m.logo_width);
@@ -141,8 +160,12 @@ TEST_P(PagerRun, TypesHoldsAndChangesPages) {
   Wav w;
   ASSERT_TRUE(w.load(files.back()));
   EXPECT_EQ(w.rate, 44100);
-  EXPECT_GT(w.rms_at(0.02, 0.3), 100.0);
-  EXPECT_GT(w.rms_at(4.0, 2.0), 100.0);
+  if (m.silent) {
+    EXPECT_LT(w.rms_at(0.02, 5.0), 1.0);
+  } else {
+    EXPECT_GT(w.rms_at(0.02, 0.3), 100.0);
+    EXPECT_GT(w.rms_at(4.0, 2.0), 100.0);
+  }
 }
 
 // Pixels of the option word cell of option-page row `row`, columns 62..64.
@@ -161,18 +184,20 @@ TEST_P(PagerRun, OptionPageAndMouseRules) {
   std::string input = "input=20:rdown:300:300,21:rup:300:300,60:key:112:down,61:key:112:up,100:lclick:300:300";
   if (m.form == C) input += ",130:lclick:300:300,150:rdown:300:300";
   if (m.form == A) input += ",140:lclick:300:300";
+  if (m.form == E) input += ",140:rdown:300:300";
   title_run::Run r = run(program(m), "frames=300;" + input + ";shot=80:" + menu + ",120:" + second + ",170:" + late,
               std::string(m.name) + "-menu");
   // Form B ends on the first left click; A on the second; C on the right
-  // click after option page 1 (the left click there does nothing).
-  EXPECT_EQ(r.exit_code, m.form == C ? 2 : 1) << r.err;
+  // click after option page 1 (the left click there does nothing); E on the
+  // right click on option page 1.
+  EXPECT_EQ(r.exit_code, m.form == C || m.form == E ? 2 : 1) << r.err;
   EXPECT_FALSE(file_exists(late));
   EXPECT_EQ(file_exists(second), m.form != B);
 
   Picture p;
   ASSERT_TRUE(p.load(menu));
   // One black band from mark 0 to mark 2 with stars all over it, no middle separator.
-  EXPECT_LT(row_share(p, TOP + MARKS[1] + 1, 0x770077), 0.1);
+  EXPECT_LT(row_share(p, TOP + MARKS[1] + 1, m.strip), 0.1);
   EXPECT_GT(count(p, Box{0, TOP + 2, WIDTH, TOP + 180}, 0x555555) + count(p, Box{0, TOP + 2, WIDTH, TOP + 180}, 0x666666),
             2);
   EXPECT_GT(count(p, Box{0, screen_row(MENU_ROW), WIDTH, screen_row(MENU_ROW + 190)}, m.menu_ink), 500);

@@ -14,7 +14,8 @@
 #include "win32.h"
 
 extern const pager::PagerData pager_remake_012, pager_remake_015, pager_remake_016, pager_remake_024,
-    pager_remake_044, pager_remake_048, pager_remake_051, pager_remake_058, pager_remake_059, pager_remake_461;
+    pager_remake_044, pager_remake_048, pager_remake_051, pager_remake_058, pager_remake_059, pager_remake_461,
+    pager_remake_347;
 
 // The scene links the host, which reads the title's tune: none here.
 const unsigned char* sc68host_title_tune = nullptr;
@@ -107,7 +108,8 @@ TEST(PagerTyper, PagesCycleByTheMemberPageCount) {
   const struct {
     const PagerData* data;
     int pages;
-  } cases[] = {{&pager_remake_012, 3}, {&pager_remake_016, 3}, {&pager_remake_015, 6}, {&pager_remake_059, 6}};
+  } cases[] = {{&pager_remake_012, 3}, {&pager_remake_016, 3}, {&pager_remake_015, 6}, {&pager_remake_059, 6},
+               {&pager_remake_347, 6}};
   for (auto& c : cases) {
     start(*c.data);
     fill_pages('~');
@@ -144,6 +146,32 @@ TEST(PagerTyper, AShortLineSkipsTheRestOfItsSlot) {
   EXPECT_EQ(rgba(text_pixel(8 * 11, 111 + 1 + 9 * 10)), 0xAAAAAAFFu);
   steps(1);
   EXPECT_EQ(page_cursor.page_done, 1);
+}
+
+// remake-347's own data: six pages whose short lines all end with a '~' inside
+// their slot, and a single option page.
+TEST(PagerTyper, Remake347TypesEveryLineOfItsPages) {
+  start(pager_remake_347, true);
+  fixture.pages = pager_remake_347.pages;
+  EXPECT_EQ(fixture.menu_pages, 1);
+  for (int i = 1; i <= 9; i++)  // the option words' columns left blank
+    for (int k = 62; k < 65; k++) EXPECT_EQ(pager_remake_347.menu[(i + 4) * 88 + k], ' ');
+  for (int page = 0; page < 6; page++) {
+    int n = 0;
+    for (int line = 0; line < 10; line++) {
+      const char* slot = pager_remake_347.pages + (page * 10 + line) * 88;
+      const char* end = (const char*)memchr(slot, '~', 88);
+      ASSERT_NE(end, nullptr) << page << " " << line;
+      n += (int)(end - slot) + 1;
+    }
+    steps(n);
+    ASSERT_EQ(page_cursor.line, 10) << page;
+    steps(1);
+    ASSERT_EQ(page_cursor.page_done, 1) << page;
+    page_cursor.hold_value = 0;
+    steps(1);
+  }
+  EXPECT_EQ(page_cursor.page_index, 0);
 }
 
 TEST(PagerPacing, ThreeStepsWhenTheSumReachesOne) {
@@ -289,7 +317,8 @@ TEST(PagerOptionPage, MemberOptionRowsAndKeys) {
     int options, row;
   } cases[] = {{&pager_remake_015, 2, 4}, {&pager_remake_016, 10, 4}, {&pager_remake_024, 5, 6},
                {&pager_remake_044, 4, 6}, {&pager_remake_048, 5, 4}, {&pager_remake_051, 3, 4},
-               {&pager_remake_058, 1, 6}, {&pager_remake_059, 4, 4}, {&pager_remake_461, 2, 6}};
+               {&pager_remake_058, 1, 6}, {&pager_remake_059, 4, 4}, {&pager_remake_461, 2, 6},
+               {&pager_remake_347, 9, 4}};
   for (auto& c : cases) {
     start(*c.data, true);
     open_menu();
@@ -494,6 +523,26 @@ TEST(PagerData, TextsKeepTheFamilyRules) {
       }
     }
     // The option page leaves the word columns 62..64 blank on the option rows.
+    for (int i = 1; i <= d->member->option_count; i++)
+      for (int k = 62; k < 65; k++) EXPECT_EQ(d->menu[(i + d->member->option_row) * 88 + k], ' ');
+  }
+}
+
+// The members whose lines end early: printable characters, a '~' anywhere in
+// a slot, the title's own name in its pages, header and option pages.
+TEST(PagerData, EarlyEndingLinesAndTheTitlesName) {
+  const struct {
+    const PagerData* data;
+    const char* name;
+  } cases[] = {{&pager_remake_347, "REMAKE-347"}};
+  for (auto& c : cases) {
+    const PagerData* d = c.data;
+    EXPECT_EQ(d->font_glyphs, 60);
+    const std::string pages(d->pages, (size_t)d->member->typed_pages * 10 * 88);
+    for (char ch : pages) EXPECT_TRUE(ch == '~' || (ch >= 32 && ch <= 91)) << (int)ch;
+    EXPECT_NE(pages.find(c.name), std::string::npos) << c.name;
+    EXPECT_NE(std::string(d->header, 9 * 88).find(c.name), std::string::npos) << c.name;
+    EXPECT_NE(std::string(d->menu, (size_t)d->menu_pages * 19 * 88).find(c.name), std::string::npos) << c.name;
     for (int i = 1; i <= d->member->option_count; i++)
       for (int k = 62; k < 65; k++) EXPECT_EQ(d->menu[(i + d->member->option_row) * 88 + k], ' ');
   }
