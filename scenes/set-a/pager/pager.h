@@ -83,7 +83,7 @@ struct PagerData {
 extern const PagerData* pager_data;
 
 extern const PagerMember PAGER_MEMBER_012, PAGER_MEMBER_015, PAGER_MEMBER_016, PAGER_MEMBER_024, PAGER_MEMBER_044,
-    PAGER_MEMBER_048, PAGER_MEMBER_051, PAGER_MEMBER_058, PAGER_MEMBER_059, PAGER_MEMBER_347,
+    PAGER_MEMBER_048, PAGER_MEMBER_051, PAGER_MEMBER_058, PAGER_MEMBER_059, PAGER_MEMBER_324, PAGER_MEMBER_347,
     PAGER_MEMBER_461;
 
 // ---------------------------------------------------------------- buffers

@@ -37,6 +37,11 @@ extern const PagerMember PAGER_MEMBER_058 = {6, 1, 6, 0, GREY, GREY, BLUE, STARS
 extern const PagerMember PAGER_MEMBER_059 = {6, 4, 4, 0, GREY, WHITE, BLUE, STARS, 0, 1, PAGER_LOOP_B, nullptr};
 // Silent, two options; with the option page shown a click of either button ends it.
 extern const PagerMember PAGER_MEMBER_461 = {3, 2, 6, 0, GREY, WHITE, BLUE, STARS, 0, 1, PAGER_LOOP_D, nullptr, 1};
+// remake-324 types two characters a step in cyan over a black band between
+// grey lines, starts from the plain dialog and ends on a right click on its
+// option page.
+extern const PagerMember PAGER_MEMBER_324 = {4, 1, 6, 0, CYAN, WHITE, BLUE, STARS, 0, 1, PAGER_LOOP_E, nullptr, 0,
+                                             2, CYAN, {0, 0, 0}, {119, 119, 119}, SHELL_DIALOG_PLAIN};
 // remake-347 plays no tune.
 extern const PagerMember PAGER_MEMBER_347 = {6, 9, 4, 0, GREY, GREY, GREY, STARS, 0, 1, PAGER_LOOP_B, nullptr, 1};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ const Member MEMBERS[] = {
     {"remake-044", 0xAAAAAA, 0xFFFFFF, 4, 6, B, 176},  {"remake-048", 0xAAAAAA, 0xFFFFFF, 5, 4, B, 176},
     {"remake-051", 0xAAAAAA, 0xFFFFFF, 3, 4, B, 176},  {"remake-058", 0xAAAAAA, 0xAAAAAA, 1, 6, B, 176},
     {"remake-059", 0xAAAAAA, 0xFFFFFF, 4, 4, B, 176},  {"remake-347", 0xAAAAAA, 0xAAAAAA, 9, 4, B, 176, true},
+    {"remake-324", 0x008888, 0xFFFFFF, 1, 6, E, 176, false, 2, 0x008888, 0x000000, 0x777777},
 };
 
 // The layout all members share: window 720 x 576, page top 40, band marks,
@@ -227,44 +229,48 @@ TEST_P(PagerRun, EndsOnEscapeAndClick) {
 }
 
 // At 600 frames a second without vertical sync the typer keeps the pace of
-// the 60 fps run (three steps per 1/60 s). In full screen (800 x 600, taken
+// the 60 fps run (the member's steps per 1/60 s). In full screen (800 x 600, taken
 // without asking, no start delay) the 60 fps frame is the windowed one with
 // the text and logo 40 pixels to the right and the bands and separators
 // across the whole width; only the stars, which wrap at the screen width,
 // differ.
 TEST(PagerPace, SixHundredFramesASecondAndFullScreenTypeInStep) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const Member& m = MEMBERS[0];
-  std::string slow = tmp_path("remake-012-pace60.png"), fast = tmp_path("remake-012-pace600.png"),
-              full = tmp_path("remake-012-full60.png");
-  remove_files({slow, fast, full});
-  title_run::Run a = run(program(m), "frames=60;shot=60:" + slow, "remake-012-pace60");
-  title_run::Run b = run(program(m), "dialog=503,500;fps=600;frames=600;shot=600:" + fast, "remake-012-pace600");
-  title_run::Run c = run(program(m), "dialog=505,500;frames=60;shot=60:" + full, "remake-012-full60");
-  ASSERT_EQ(a.exit_code, 0) << a.err;
-  ASSERT_EQ(b.exit_code, 0) << b.err;
-  ASSERT_EQ(c.exit_code, 0) << c.err;
-  Picture p, q, f;
-  ASSERT_TRUE(p.load(slow));
-  ASSERT_TRUE(q.load(fast));
-  ASSERT_TRUE(f.load(full));
-  int at60 = count(p, PAGE_AREA, 0xAAAAAA), at600 = count(q, PAGE_AREA, 0xAAAAAA);
-  EXPECT_GT(at60, 200);
-  EXPECT_NEAR(at600, at60, at60 * 0.15);
+  // remake-012 reads the dialog's copy of the vertical-sync choice, remake-324
+  // (plain dialog) the choice itself.
+  for (const Member& m : {MEMBERS[0], MEMBERS[std::size(MEMBERS) - 1]}) {
+    SCOPED_TRACE(m.name);
+    const std::string n = m.name;
+    std::string slow = tmp_path(n + "-pace60.png"), fast = tmp_path(n + "-pace600.png"), full = tmp_path(n + "-full60.png");
+    remove_files({slow, fast, full});
+    title_run::Run a = run(program(m), "frames=60;shot=60:" + slow, n + "-pace60");
+    title_run::Run b = run(program(m), "dialog=503,500;fps=600;frames=600;shot=600:" + fast, n + "-pace600");
+    title_run::Run c = run(program(m), "dialog=505,500;frames=60;shot=60:" + full, n + "-full60");
+    ASSERT_EQ(a.exit_code, 0) << a.err;
+    ASSERT_EQ(b.exit_code, 0) << b.err;
+    ASSERT_EQ(c.exit_code, 0) << c.err;
+    Picture p, q, f;
+    ASSERT_TRUE(p.load(slow));
+    ASSERT_TRUE(q.load(fast));
+    ASSERT_TRUE(f.load(full));
+    int at60 = count(p, PAGE_AREA, m.page_ink), at600 = count(q, PAGE_AREA, m.page_ink);
+    EXPECT_GT(at60, 200);
+    EXPECT_NEAR(at600, at60, at60 * 0.15);
 
-  EXPECT_EQ(c.err.find("Use Windowed Mode Instead?"), std::string::npos) << c.err;
-  ASSERT_EQ(f.width, 800);
-  ASSERT_EQ(f.height, 600);
-  const int dy = scene_dy(p, HEIGHT);
-  int moved = 0, edges = 0;
-  for (int y = std::max(0, -dy); y < HEIGHT && y + dy < p.height; y++) {
-    if (y >= TOP + 182 && y < TOP + 396) continue;  // the star band
-    for (int x = 0; x < p.width; x++) moved += f.pixel(x + 40, y) != p.pixel(x, y + dy);
-    for (int x : {0, 39, 760, 799}) edges += f.pixel(x, y) != p.pixel(p.width - 1, y + dy);  // bands only
+    EXPECT_EQ(c.err.find("Use Windowed Mode Instead?"), std::string::npos) << c.err;
+    ASSERT_EQ(f.width, 800);
+    ASSERT_EQ(f.height, 600);
+    const int dy = scene_dy(p, HEIGHT);
+    int moved = 0, edges = 0;
+    for (int y = std::max(0, -dy); y < HEIGHT && y + dy < p.height; y++) {
+      if (y >= TOP + 182 && y < TOP + 396) continue;  // the star band
+      for (int x = 0; x < p.width; x++) moved += f.pixel(x + 40, y) != p.pixel(x, y + dy);
+      for (int x : {0, 39, 760, 799}) edges += f.pixel(x, y) != p.pixel(p.width - 1, y + dy);  // bands only
+    }
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(edges, 0);
+    for (int mark : MARKS) EXPECT_EQ(f.pixel(0, TOP + mark + 1), m.strip) << mark;
   }
-  EXPECT_EQ(moved, 0);
-  EXPECT_EQ(edges, 0);
-  for (int mark : MARKS) EXPECT_EQ(f.pixel(0, TOP + mark + 1), 0x770077u) << mark;
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, PagerRun, ::testing::ValuesIn(MEMBERS),

@@ -15,7 +15,7 @@
 
 extern const pager::PagerData pager_remake_012, pager_remake_015, pager_remake_016, pager_remake_024,
     pager_remake_044, pager_remake_048, pager_remake_051, pager_remake_058, pager_remake_059, pager_remake_461,
-    pager_remake_347;
+    pager_remake_324, pager_remake_347;
 
 // The scene links the host, which reads the title's tune: none here.
 const unsigned char* sc68host_title_tune = nullptr;
@@ -318,7 +318,7 @@ TEST(PagerOptionPage, MemberOptionRowsAndKeys) {
   } cases[] = {{&pager_remake_015, 2, 4}, {&pager_remake_016, 10, 4}, {&pager_remake_024, 5, 6},
                {&pager_remake_044, 4, 6}, {&pager_remake_048, 5, 4}, {&pager_remake_051, 3, 4},
                {&pager_remake_058, 1, 6}, {&pager_remake_059, 4, 4}, {&pager_remake_461, 2, 6},
-               {&pager_remake_347, 9, 4}};
+               {&pager_remake_324, 1, 6}, {&pager_remake_347, 9, 4}};
   for (auto& c : cases) {
     start(*c.data, true);
     open_menu();
@@ -383,7 +383,7 @@ TEST(PagerOptionPage, NumberFieldWithinItsLimits) {
   EXPECT_EQ(menu_option.number_value, 1);
 }
 
-TEST(PagerLoop, EndRulesOfTheFourForms) {
+TEST(PagerLoop, EndRulesOfTheFiveForms) {
   struct Step {
     int menu_shown, menu_left;
     UINT message;
@@ -422,6 +422,56 @@ TEST(PagerLoop, EndRulesOfTheFourForms) {
   send(WM_LBUTTONDOWN, MK_LBUTTON);
   EXPECT_EQ(menu_option.menu_shown, 0);
   EXPECT_EQ(menu_option.left_click_taken, 0);
+  // remake-324: as form A, and any right click on the option page ends.
+  const Step form_e[] = {{0, 0, WM_LBUTTONDOWN, 1}, {1, 0, WM_LBUTTONDOWN, 0}, {1, 1, WM_LBUTTONDOWN, 1},
+                         {0, 0, WM_RBUTTONDOWN, 0}, {1, 0, WM_RBUTTONDOWN, 1}, {1, 1, WM_RBUTTONDOWN, 1}};
+  start(pager_remake_324);
+  for (const Step& s : form_e) {
+    menu_option.menu_shown = s.menu_shown;
+    menu_option.menu_left = s.menu_left;
+    EXPECT_EQ(scene_pager_message_ends(s.message), s.ends) << s.message << s.menu_shown << s.menu_left;
+  }
+}
+
+// remake-324 types two characters each time the tick's sum reaches one, in
+// cyan, and its four pages cycle.
+TEST(PagerPacing, Remake324TypesTwoCyanCharactersATick) {
+  start(pager_remake_324);
+  fill_pages('B');
+  scene_pager_tick();
+  EXPECT_EQ(page_cursor.typed_count, 2);
+  EXPECT_EQ(rgba(text_pixel(0, 111)), 0x008888FFu);
+  // A full page of 880 characters takes 440 frames and the hold follows.
+  for (int k = 1; k < 440; k++) scene_pager_tick();
+  EXPECT_EQ(page_cursor.typed_count, 880);
+  EXPECT_EQ(page_cursor.page_done, 0);
+  scene_pager_tick();
+  EXPECT_EQ(page_cursor.page_done, 1);
+  EXPECT_EQ(pager_remake_324.member->typed_pages, 4);
+}
+
+// Fast frames at the design rate: the sum grows by the whole speed factor only
+// with vertical sync, taken from the dialog's copy where the dialog keeps one
+// and from the choice itself after remake-324's plain dialog.
+TEST(PagerPacing, FastFrameStepReadsTheMemberDialogsVsync) {
+  const struct {
+    const PagerData* data;
+    int vsync, copy;
+    float step;
+  } cases[] = {{&pager_remake_012, 0, 1, 0.2f}, {&pager_remake_012, 1, 0, 0.1f},
+               {&pager_remake_324, 0, 1, 0.1f}, {&pager_remake_324, 1, 0, 0.2f}};
+  for (auto& c : cases) {
+    start(*c.data);
+    fill_pages('B');
+    fast_frame = 1;
+    frame_speed = 0.2f;
+    display_refresh = design_refresh;
+    vsync = c.vsync;
+    vsync_copy = c.copy;
+    scene_pager_tick();
+    EXPECT_FLOAT_EQ(page_cursor.tick_accumulator, c.step) << c.vsync << c.copy;
+  }
+  vsync = vsync_copy = 1;
 }
 
 TEST(PagerHold, TimerRestartsOnRequestAndEndsTheHoldAfter5376Ms) {
@@ -534,7 +584,7 @@ TEST(PagerData, EarlyEndingLinesAndTheTitlesName) {
   const struct {
     const PagerData* data;
     const char* name;
-  } cases[] = {{&pager_remake_347, "REMAKE-347"}};
+  } cases[] = {{&pager_remake_324, "REMAKE-324"}, {&pager_remake_347, "REMAKE-347"}};
   for (auto& c : cases) {
     const PagerData* d = c.data;
     EXPECT_EQ(d->font_glyphs, 60);
