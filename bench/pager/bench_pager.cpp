@@ -2,13 +2,18 @@
 // the pager's header print and typer tick (and its option page), the timed
 // pager's scroller and typer, the shadowed trainer's scroller at its fastest
 // digit, and the trainer list's text and scroller. Target: under 0.2 ms each.
+// With a display, whole runs of the pager members remake-324 and remake-347
+// (frame under 2 ms, start to first frame under 300 ms).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "../common/title_bench.h"
 #include "pager.h"
 #include "timedpager.h"
 #include "trainerlist.h"
 
-extern const pager::PagerData pager_remake_012;
+extern const pager::PagerData pager_remake_012, pager_remake_324, pager_remake_347;
 extern const timedpager::TimedData timed_remake_013, timed_remake_019;
 extern const trainerlist::ListData list_remake_037;
 
@@ -24,9 +29,13 @@ void screen() {
   fast_frame = 0;
 }
 
+// The members by argument: remake-012 (three steps a tick), remake-324 (two,
+// cyan), remake-347 (three, early-ending lines).
+const pager::PagerData* const PAGER_MEMBERS[] = {&pager_remake_012, &pager_remake_324, &pager_remake_347};
+
 void BM_PagerTypedPageFrame(benchmark::State& state) {
   screen();
-  pager::pager_data = &pager_remake_012;
+  pager::pager_data = PAGER_MEMBERS[state.range(0)];
   pager::scene_pager_reset();
   for (auto _ : state) {
     pager::scene_print_page();
@@ -34,16 +43,16 @@ void BM_PagerTypedPageFrame(benchmark::State& state) {
     if (pager::page_cursor.page_done) pager::page_cursor.hold_value = 0;
   }
 }
-BENCHMARK(BM_PagerTypedPageFrame);
+BENCHMARK(BM_PagerTypedPageFrame)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_PagerOptionPageFrame(benchmark::State& state) {
   screen();
-  pager::pager_data = &pager_remake_012;
+  pager::pager_data = PAGER_MEMBERS[state.range(0)];
   pager::scene_pager_reset();
   pager::scene_pager_open_menu();
   for (auto _ : state) pager::scene_pager_tick();
 }
-BENCHMARK(BM_PagerOptionPageFrame);
+BENCHMARK(BM_PagerOptionPageFrame)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_TimedPagerFrame(benchmark::State& state) {
   screen();
@@ -86,6 +95,11 @@ void BM_TrainerListFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TrainerListFrame)->Arg(0)->Arg(1);
+
+void BM_Remake324Run(benchmark::State& state) { bench_title_run(state, TITLES_BIN, "remake-324", ""); }
+void BM_Remake347Run(benchmark::State& state) { bench_title_run(state, TITLES_BIN, "remake-347", ""); }
+BENCHMARK(BM_Remake324Run)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Remake347Run)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
