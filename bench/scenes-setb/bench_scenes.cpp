@@ -52,8 +52,8 @@ extern const slidepage::SlideTitle slidepage_remake_065;
 extern const vecdots::VecdotsTitle vecdots_remake_067;
 extern const pathtext::PathtextData pathtext_remake_063;
 extern const tonelogo::TonelogoData tonelogo_remake_101;
-extern const flycube::FlycubeData flycube_remake_112;
-extern const spritevec::SpritevecData spritevec_remake_095;
+extern const flycube::FlycubeData flycube_remake_112, flycube_remake_163;
+extern const spritevec::SpritevecData spritevec_remake_095, spritevec_remake_167;
 extern const textwriter::TextwriterData textwriter_remake_105, textwriter_remake_168;
 extern const xorpages::XorpagesData xorpages_remake_074;
 extern const vecobj::VecobjData vecobj_remake_086;
@@ -404,9 +404,10 @@ void BM_TonelogoFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TonelogoFrame);
 
+// Argument 0: remake-112, 1: remake-163 (its wider path).
 void BM_FlycubeFrame(benchmark::State& state) {
   start_shell();
-  flycube::flycube_data = &flycube_remake_112;
+  flycube::flycube_data = state.range(0) ? &flycube_remake_163 : &flycube_remake_112;
   flycube::scene_flycube_setup();
   for (auto _ : state) {
     flycube::tick_flag = 1;
@@ -416,11 +417,12 @@ void BM_FlycubeFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(flycube::flycube_buffer[0]);
   }
 }
-BENCHMARK(BM_FlycubeFrame);
+BENCHMARK(BM_FlycubeFrame)->Arg(0)->Arg(1);
 
+// Argument 0: remake-095, 1: remake-167 (its own pages).
 void BM_SpritevecFrame(benchmark::State& state) {
   start_shell();
-  spritevec::spritevec_data = &spritevec_remake_095;
+  spritevec::spritevec_data = state.range(0) ? &spritevec_remake_167 : &spritevec_remake_095;
   spritevec::scene_spritevec_setup();
   for (int f = 0; f < 300; f++) spritevec::scene_spritevec_draw_object();  // the logo near
   for (auto _ : state) {
@@ -429,7 +431,7 @@ void BM_SpritevecFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(scene_work_buffer[0]);
   }
 }
-BENCHMARK(BM_SpritevecFrame);
+BENCHMARK(BM_SpritevecFrame)->Arg(0)->Arg(1);
 
 void BM_TextwriterFrame(benchmark::State& state) {
   start_shell();
