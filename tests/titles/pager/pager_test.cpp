@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "pager.h"
 #include "../fake_clock.h"
@@ -389,48 +390,35 @@ TEST(PagerLoop, EndRulesOfTheFiveForms) {
     UINT message;
     int ends;
   };
-  const Step form_a[] = {{0, 0, WM_LBUTTONDOWN, 1}, {1, 0, WM_LBUTTONDOWN, 0}, {1, 1, WM_LBUTTONDOWN, 1},
-                         {0, 0, WM_RBUTTONDOWN, 0}, {1, 0, WM_RBUTTONDOWN, 0}, {1, 1, WM_RBUTTONDOWN, 1},
-                         {0, 0, WM_QUIT, 1},        {0, 0, WM_KEYDOWN, 0}};
-  const Step form_c[] = {{0, 0, WM_LBUTTONDOWN, 1}, {1, 0, WM_LBUTTONDOWN, 0}, {1, 1, WM_LBUTTONDOWN, 0},
-                         {1, 1, WM_RBUTTONDOWN, 1}, {1, 0, WM_RBUTTONDOWN, 0}, {1, 1, WM_QUIT, 1}};
-  for (const PagerData* d : {&pager_remake_012, &pager_remake_016}) {
-    start(*d);
-    for (const Step& s : form_a) {
+  const std::vector<Step> form_a = {{0, 0, WM_LBUTTONDOWN, 1}, {1, 0, WM_LBUTTONDOWN, 0}, {1, 1, WM_LBUTTONDOWN, 1},
+                                    {0, 0, WM_RBUTTONDOWN, 0}, {1, 0, WM_RBUTTONDOWN, 0}, {1, 1, WM_RBUTTONDOWN, 1},
+                                    {0, 0, WM_QUIT, 1},        {0, 0, WM_KEYDOWN, 0}};
+  const std::vector<Step> form_c = {{0, 0, WM_LBUTTONDOWN, 1}, {1, 0, WM_LBUTTONDOWN, 0}, {1, 1, WM_LBUTTONDOWN, 0},
+                                    {1, 1, WM_RBUTTONDOWN, 1}, {1, 0, WM_RBUTTONDOWN, 0}, {1, 1, WM_QUIT, 1}};
+  // remake-461: with the option page shown either button ends, before it neither.
+  const std::vector<Step> form_d = {{0, 0, WM_LBUTTONDOWN, 0}, {0, 0, WM_RBUTTONDOWN, 0}, {1, 0, WM_LBUTTONDOWN, 1},
+                                    {1, 0, WM_RBUTTONDOWN, 1}, {0, 0, WM_QUIT, 1},        {1, 0, WM_KEYDOWN, 0}};
+  // remake-324: as form A, and any right click on the option page ends.
+  const std::vector<Step> form_e = {{0, 0, WM_LBUTTONDOWN, 1}, {1, 0, WM_LBUTTONDOWN, 0}, {1, 1, WM_LBUTTONDOWN, 1},
+                                    {0, 0, WM_RBUTTONDOWN, 0}, {1, 0, WM_RBUTTONDOWN, 1}, {1, 1, WM_RBUTTONDOWN, 1}};
+  const struct {
+    const PagerData* data;
+    const std::vector<Step>& steps;
+  } cases[] = {{&pager_remake_012, form_a}, {&pager_remake_016, form_a}, {&pager_remake_024, form_c},
+               {&pager_remake_461, form_d}, {&pager_remake_324, form_e}};
+  for (auto& c : cases) {
+    start(*c.data);
+    for (const Step& s : c.steps) {
       menu_option.menu_shown = s.menu_shown;
       menu_option.menu_left = s.menu_left;
       EXPECT_EQ(scene_pager_message_ends(s.message), s.ends) << s.message << s.menu_shown << s.menu_left;
     }
   }
-  start(pager_remake_024);
-  for (const Step& s : form_c) {
-    menu_option.menu_shown = s.menu_shown;
-    menu_option.menu_left = s.menu_left;
-    EXPECT_EQ(scene_pager_message_ends(s.message), s.ends) << s.message << s.menu_shown << s.menu_left;
-  }
-  // remake-461: with the option page shown either button ends, before it neither.
-  const Step form_d[] = {{0, 0, WM_LBUTTONDOWN, 0}, {0, 0, WM_RBUTTONDOWN, 0}, {1, 0, WM_LBUTTONDOWN, 1},
-                         {1, 0, WM_RBUTTONDOWN, 1}, {0, 0, WM_QUIT, 1},        {1, 0, WM_KEYDOWN, 0}};
-  start(pager_remake_461);
-  for (const Step& s : form_d) {
-    menu_option.menu_shown = s.menu_shown;
-    menu_option.menu_left = s.menu_left;
-    EXPECT_EQ(scene_pager_message_ends(s.message), s.ends) << s.message << s.menu_shown << s.menu_left;
-  }
-  // The left button on the typed pages reaches the window and does nothing there.
+  // The left button on remake-461's typed pages reaches the window and does nothing there.
   start(pager_remake_461);
   send(WM_LBUTTONDOWN, MK_LBUTTON);
   EXPECT_EQ(menu_option.menu_shown, 0);
   EXPECT_EQ(menu_option.left_click_taken, 0);
-  // remake-324: as form A, and any right click on the option page ends.
-  const Step form_e[] = {{0, 0, WM_LBUTTONDOWN, 1}, {1, 0, WM_LBUTTONDOWN, 0}, {1, 1, WM_LBUTTONDOWN, 1},
-                         {0, 0, WM_RBUTTONDOWN, 0}, {1, 0, WM_RBUTTONDOWN, 1}, {1, 1, WM_RBUTTONDOWN, 1}};
-  start(pager_remake_324);
-  for (const Step& s : form_e) {
-    menu_option.menu_shown = s.menu_shown;
-    menu_option.menu_left = s.menu_left;
-    EXPECT_EQ(scene_pager_message_ends(s.message), s.ends) << s.message << s.menu_shown << s.menu_left;
-  }
 }
 
 // remake-324 types two characters each time the tick's sum reaches one, in
