@@ -63,6 +63,7 @@ struct PagerMember {
   unsigned char page_band[3] = {17, 0, 34};     // the band behind the typed page
   unsigned char strip[3] = {119, 0, 119};       // the separator lines at the band edges
   ShellDialogVariant dialog = SHELL_DIALOG_OPTION_COPIES;  // the plain one keeps no copy of the options
+  int hold_keeps_upload = 0;     // a page's completion leaves the upload mark set by its last characters
 };
 
 // The title's data.

@@ -95,7 +95,7 @@ static void type_step() {
       p.hold_value = PAGER_HOLD_VALUE;
       p.page_done = 1;
       p.timer_restart = 1;
-      texture_dirty = 0;
+      if (!pager_data->member->hold_keeps_upload) texture_dirty = 0;
       return;
     }
     page_change();

@@ -25,7 +25,7 @@ const PagerLayout PAGER_LAYOUT_012 = {
 // typed pages, options, option row, number maximum, option-page ink, header
 // ink and ground, star greys, stars gated by fast_frame, system keys, loop form,
 // refused-mode question, no tune, typer steps a tick, page ink, page band,
-// separator lines, start-up dialog.
+// separator lines, start-up dialog, upload mark kept at a page's completion.
 extern const PagerMember PAGER_MEMBER_012 = {3, 2, 6, 0, GREY, WHITE, BLUE, STARS, 1, 0, PAGER_LOOP_A, "Rozad Oreru Zezoda"};
 extern const PagerMember PAGER_MEMBER_015 = {6, 2, 4, 9, GREY, WHITE, BLUE, STARS, 0, 1, PAGER_LOOP_B, nullptr};
 extern const PagerMember PAGER_MEMBER_016 = {3, 10, 4, 0, GREY, WHITE, BLUE, STARS, 1, 1, PAGER_LOOP_A, nullptr};
@@ -38,10 +38,10 @@ extern const PagerMember PAGER_MEMBER_059 = {6, 4, 4, 0, GREY, WHITE, BLUE, STAR
 // Silent, two options; with the option page shown a click of either button ends it.
 extern const PagerMember PAGER_MEMBER_461 = {3, 2, 6, 0, GREY, WHITE, BLUE, STARS, 0, 1, PAGER_LOOP_D, nullptr, 1};
 // remake-324 types two characters a step in cyan over a black band between
-// grey lines, starts from the plain dialog and ends on a right click on its
-// option page.
+// grey lines, shows a page's last characters through its hold, starts from
+// the plain dialog and ends on a right click on its option page.
 extern const PagerMember PAGER_MEMBER_324 = {4, 1, 6, 0, CYAN, WHITE, BLUE, STARS, 0, 1, PAGER_LOOP_E, nullptr, 0,
-                                             2, CYAN, {0, 0, 0}, {119, 119, 119}, SHELL_DIALOG_PLAIN};
+                                             2, CYAN, {0, 0, 0}, {119, 119, 119}, SHELL_DIALOG_PLAIN, 1};
 // remake-347 plays no tune.
 extern const PagerMember PAGER_MEMBER_347 = {6, 9, 4, 0, GREY, GREY, GREY, STARS, 0, 1, PAGER_LOOP_B, nullptr, 1};
 

@@ -438,6 +438,21 @@ TEST(PagerPacing, Remake324TypesTwoCyanCharactersATick) {
   EXPECT_EQ(pager_remake_324.member->typed_pages, 4);
 }
 
+// A page whose last character and completion fall in one tick: remake-324
+// still uploads that character; the set-A members clear the upload mark at
+// the completion.
+TEST(PagerTyper, CompletionInTheLastCharactersTick) {
+  for (const PagerData* d : {&pager_remake_324, &pager_remake_012}) {
+    start(*d);
+    fill_pages('B');
+    steps(879);  // the tick's first step types the last character, its second completes the page
+    texture_dirty = 0;
+    scene_pager_tick();
+    EXPECT_EQ(page_cursor.page_done, 1);
+    EXPECT_EQ(texture_dirty, d->member->hold_keeps_upload) << d->member->typed_pages;
+  }
+}
+
 // Fast frames at the design rate: the sum grows by the whole speed factor only
 // with vertical sync, taken from the dialog's copy where the dialog keeps one
 // and from the choice itself after remake-324's plain dialog.
