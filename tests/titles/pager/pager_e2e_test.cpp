@@ -229,7 +229,8 @@ TEST_P(PagerRun, EndsOnEscapeAndClick) {
 }
 
 // At 600 frames a second without vertical sync the typer keeps the pace of
-// the 60 fps run (the member's steps per 1/60 s). In full screen (800 x 600, taken
+// the 60 fps run (the member's steps per 1/60 s); at 20 it types frame for
+// frame. In full screen (800 x 600, taken
 // without asking, no start delay) the 60 fps frame is the windowed one with
 // the text and logo 40 pixels to the right and the bands and separators
 // across the whole width; only the stars, which wrap at the screen width,
@@ -241,21 +242,27 @@ TEST(PagerPace, SixHundredFramesASecondAndFullScreenTypeInStep) {
   for (const Member& m : {MEMBERS[0], MEMBERS[std::size(MEMBERS) - 1]}) {
     SCOPED_TRACE(m.name);
     const std::string n = m.name;
-    std::string slow = tmp_path(n + "-pace60.png"), fast = tmp_path(n + "-pace600.png"), full = tmp_path(n + "-full60.png");
-    remove_files({slow, fast, full});
+    std::string slow = tmp_path(n + "-pace60.png"), fast = tmp_path(n + "-pace600.png"), full = tmp_path(n + "-full60.png"),
+                late = tmp_path(n + "-pace20.png");
+    remove_files({slow, fast, full, late});
     title_run::Run a = run(program(m), "frames=60;shot=60:" + slow, n + "-pace60");
     title_run::Run b = run(program(m), "dialog=503,500;fps=600;frames=600;shot=600:" + fast, n + "-pace600");
     title_run::Run c = run(program(m), "dialog=505,500;frames=60;shot=60:" + full, n + "-full60");
+    title_run::Run d = run(program(m), "fps=20;frames=60;shot=60:" + late, n + "-pace20");
     ASSERT_EQ(a.exit_code, 0) << a.err;
     ASSERT_EQ(b.exit_code, 0) << b.err;
     ASSERT_EQ(c.exit_code, 0) << c.err;
-    Picture p, q, f;
+    ASSERT_EQ(d.exit_code, 0) << d.err;
+    Picture p, q, f, g;
+    ASSERT_TRUE(g.load(late));
     ASSERT_TRUE(p.load(slow));
     ASSERT_TRUE(q.load(fast));
     ASSERT_TRUE(f.load(full));
     int at60 = count(p, PAGE_AREA, m.page_ink), at600 = count(q, PAGE_AREA, m.page_ink);
     EXPECT_GT(at60, 200);
     EXPECT_NEAR(at600, at60, at60 * 0.15);
+    // Slow frames are not scaled: at 20 fps the typer keeps its steps a frame.
+    EXPECT_EQ(count(g, PAGE_AREA, m.page_ink), at60);
 
     EXPECT_EQ(c.err.find("Use Windowed Mode Instead?"), std::string::npos) << c.err;
     ASSERT_EQ(f.width, 800);
