@@ -36,7 +36,7 @@ function(rasterlogo_title)
   string(REPLACE ";" "," SCROLL_COLOURS "${M_SCROLL_COLOURS}")
   configure_file(${RASTERLOGO_TEMPLATES}/rasterlogo_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${RASTERLOGO_TEMPLATES}/rasterlogo_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_rasterlogo)
   remake_embed(${name}-data HEADER ${p}_data
