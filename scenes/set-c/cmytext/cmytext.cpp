@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "mmsystem.h"
 #include "scene_frame.h"
+#include "xm.h"
 #include "wgl.h"
 #include "win32.h"
 
@@ -122,6 +124,7 @@ void scene_cmytext_hold_step() {
 }
 
 void scene_init() {
+  if (title->music == CMYTEXT_XM) xm_play(title->music_data, title->music_size, 1);
   shell_create_textures();
   centre_x = (window_width - 480) / 2;
   centre_y = fullscreen ? 0 : (window_height - 480) / 2;
@@ -144,12 +147,22 @@ int scene_draw() {
   return 1;
 }
 
-static void start_hold_timer() { shell_timer_start(hold_timer); }
+void scene_cmytext_start_loop() {
+  if (title->music == CMYTEXT_WAVE_LOOP)
+    PlaySoundA(MAKEINTRESOURCEA(WAVE_RESOURCE), GetModuleHandleA(nullptr), SND_RESOURCE | SND_LOOP | SND_ASYNC);
+  shell_timer_start(hold_timer);
+}
+
+void scene_cmytext_music_exit() {
+  if (title->music == CMYTEXT_XM) xm_stop_at_exit();
+  if (title->music == CMYTEXT_WAVE_LOOP) PlaySoundA(nullptr, nullptr, 0);
+}
 
 // The picture start-up dialog with the member's jingle; "Darid Iverorad
 // Edered", 720 x 576 windowed, 640 x 480 in full screen; a left press,
 // WM_QUIT or Escape end the loop; every mouse message answered with 0; the
-// hold timer started just before the loop; no music.
+// member's WAVE loop and the hold timer started just before the loop; the
+// member's music stopped at exit.
 static ShellTitle cmytext_shell = {
     .window_caption = "Darid Iverorad Edered",
     .windowed_width = 720, .windowed_height = 576,
@@ -161,8 +174,8 @@ static ShellTitle cmytext_shell = {
     .texture_buffers = {buffer_pixels},
     .scene_init = scene_init,
     .scene_draw = scene_draw,
-    .music_exit = scene_noop,
-    .before_loop = start_hold_timer,
+    .music_exit = scene_cmytext_music_exit,
+    .before_loop = scene_cmytext_start_loop,
     .before_draw = scene_cmytext_hold_step,
 };
 

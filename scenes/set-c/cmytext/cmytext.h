@@ -3,7 +3,9 @@
 // third step the layers are placed again a pixel or two apart from the
 // jitter tables, so the text shimmers. A page is held 6.5 seconds, fades out
 // and the next fades in. Members differ by their pages (and how many), the
-// row length of their layer buffer and their start-up dialog's picture and jingle.
+// row length of their layer buffer, their start-up dialog's picture and jingle
+// and their music: none, an XM module played from memory, or a WAVE resource
+// looped from before the loop on.
 #pragma once
 
 #include "scene_common.h"
@@ -17,6 +19,9 @@ constexpr int FONT_PITCH = 408, GLYPH_ROWS = 9;
 constexpr int MAX_PAGES = 3;
 constexpr float HOLD_UNITS = 325.0f;  // x 0.02 s
 
+enum CmyTextMusic { CMYTEXT_SILENT, CMYTEXT_XM, CMYTEXT_WAVE_LOOP };
+constexpr int WAVE_RESOURCE = 104;
+
 struct CmyTextTitle {
   const char* name;
   const char* pages;          // page_count x 780 characters, 13 lines of 60 each
@@ -25,6 +30,9 @@ struct CmyTextTitle {
   const unsigned char* font;  // 408 x 9, non-zero = set
   const unsigned char* jingle;  // the picture start-up dialog's tune
   int jingle_size;
+  CmyTextMusic music;
+  const unsigned char* music_data;  // the XM module (the WAVE file is the program's resource 104)
+  int music_size;
 };
 
 extern const char CHARSET[];
@@ -48,6 +56,10 @@ void scene_cmytext_update();
 // The loop's hold: after 6.5 seconds on the hold timer the page fades out.
 void scene_cmytext_hold_step();
 void scene_init();
+// The member's music before the loop: the WAVE resource looped (the XM module
+// starts in scene_init); stopped by the exit hook.
+void scene_cmytext_start_loop();
+void scene_cmytext_music_exit();
 int scene_draw();
 int cmytext_title_main(const CmyTextTitle* t);
 

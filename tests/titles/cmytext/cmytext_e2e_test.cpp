@@ -1,8 +1,10 @@
-// remake-194 and remake-196 run headless: a white screen, the first page
+// The three-layer page titles run headless: a white screen, the first page
 // rendered from the second frame on in its three layers (palette colours at
 // the jitter of the render, rows doubled, 480 x 480 at (120, 48)), re-placed
 // every third frame; after 6.5 s the page fades to white, then the next page
-// fades in; no music; Escape 27, a left press 1, closing 0.
+// fades in; remake-194 and remake-196 silent, remake-233 its module from the
+// start, remake-208 and remake-234 their WAVE sound looped past its length;
+// Escape 27, a left press 1, closing 0.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -49,17 +51,27 @@ int page_wrong(const Picture& p, int oy, const std::vector<unsigned char>& mask)
   return wrong;
 }
 
-class CmyTextRun : public ::testing::TestWithParam<const char*> {};
+enum Sound { SILENT, MODULE, LOOP };
+struct Member {
+  const char* name;
+  int pages;
+  Sound sound;
+  double loop_seconds;  // the WAVE sound's length
+};
+void PrintTo(const Member& m, std::ostream* os) { *os << m.name; }
+
+class CmyTextRun : public ::testing::TestWithParam<Member> {};
 
 TEST_P(CmyTextRun, PagesJitterFadesAndSilence) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const std::string name = GetParam(), program = std::string(TITLES_BIN) + "/" + name;
+  const Member m = GetParam();
+  const std::string name = m.name, program = std::string(TITLES_BIN) + "/" + name;
   const std::string data = std::string(TITLES_BUILD) + "/" + name + "/";
   RecordedRun r = run_recorded(program, "frames=500", {1, 10, 11, 420, 500}, 0, name);
   ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
   ASSERT_EQ(r.shots.size(), 5u);
   const std::string font = read_text(data + "font.bin"), pages = read_text(data + "pages.txt");
-  ASSERT_EQ(pages.size(), 3u * 780u);
+  ASSERT_EQ(pages.size(), (size_t)m.pages * 780u);
   const int oy = 48 + scene_dy(r.shots[0], 576);
   // Frame 1 is all white: nothing rendered yet.
   EXPECT_EQ(count_rgb(r.shots[0], Box{0, 0, r.shots[0].width, r.shots[0].height}, 0xFFFFFF),
@@ -79,14 +91,24 @@ TEST_P(CmyTextRun, PagesJitterFadesAndSilence) {
   // Frame 500: the second page, faded in again.
   EXPECT_EQ(page_wrong(r.shots[4], oy, layers(font, pages, 1, (500 - 2) / 3)), 0);
   ASSERT_TRUE(r.wav_loaded);
-  EXPECT_LT(r.wav.rms_at(1.0, 6.0), 1.0) << "no music";
+  switch (m.sound) {
+    case SILENT: EXPECT_LT(r.wav.rms_at(1.0, 6.0), 1.0) << "no music"; break;
+    case MODULE:
+      EXPECT_GT(r.wav.rms_at(0.1, 1.0), 50.0) << "the module from the first frame";
+      EXPECT_GT(r.wav.rms_at(5.0, 2.0), 50.0);
+      break;
+    case LOOP:
+      EXPECT_GT(r.wav.rms_at(0.1, 1.0), 50.0) << "the WAVE sound from before the first frame";
+      EXPECT_GT(r.wav.rms_at(m.loop_seconds + 0.5, 1.5), 50.0) << "looped past its end";
+      break;
+  }
 }
 
 TEST_P(CmyTextRun, FullScreenQuadAtTheTop) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   // "FullScreen" (503) ticked: 640 x 480, the 480 x 480 quad at (80, 0).
-  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/" + GetParam(), "dialog=503,500;frames=10", {10}, 0,
-                               std::string(GetParam()) + "-full");
+  const std::string name = GetParam().name;
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/" + name, "dialog=503,500;frames=10", {10}, 0, name + "-full");
   ASSERT_EQ(r.shots.size(), 1u) << r.run.err;
   const Picture& p = r.shots[0];
   ASSERT_EQ(p.width, 640);
@@ -100,9 +122,16 @@ TEST_P(CmyTextRun, FullScreenQuadAtTheTop) {
 
 TEST_P(CmyTextRun, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  expect_escape_click_close_endings(std::string(TITLES_BIN) + "/" + GetParam(), GetParam());
+  expect_escape_click_close_endings(std::string(TITLES_BIN) + "/" + GetParam().name, GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, CmyTextRun, ::testing::Values("remake-194", "remake-196"));
+INSTANTIATE_TEST_SUITE_P(Titles, CmyTextRun,
+                         ::testing::Values(Member{"remake-194", 3, SILENT, 0}, Member{"remake-196", 3, SILENT, 0},
+                                           Member{"remake-233", 2, MODULE, 0}, Member{"remake-234", 2, LOOP, 4.0},
+                                           Member{"remake-208", 3, LOOP, 3.0}),
+                         [](const ::testing::TestParamInfo<Member>& i) {
+                           std::string n = i.param.name;
+                           return n.substr(n.find('-') + 1);
+                         });
 
 }  // namespace

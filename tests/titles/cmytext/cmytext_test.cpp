@@ -2,7 +2,8 @@
 // the end of a 480-byte row (a 483-byte row keeps the moved column), the
 // layer colours, the fade -> hold -> fade-out -> next page cycle with its
 // hold in seconds, the re-render every third step with the jitter rows
-// wrapping, and the step of frame_speed only while fast_frame is set.
+// wrapping, the step of frame_speed only while fast_frame is set, and the
+// members' page counts and music.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,9 @@
 
 extern const cmytext::CmyTextTitle cmytext_remake_194;
 extern const cmytext::CmyTextTitle cmytext_remake_196;
+extern const cmytext::CmyTextTitle cmytext_remake_233;
+extern const cmytext::CmyTextTitle cmytext_remake_234;
+extern const cmytext::CmyTextTitle cmytext_remake_208;
 
 namespace cmytext {
 namespace {
@@ -134,13 +138,40 @@ TEST(CmyText, RenderEveryThirdStepAndTheJitterRows) {
 }
 
 TEST(CmyText, TitleData) {
-  for (const CmyTextTitle* t : {&cmytext_remake_194, &cmytext_remake_196}) {
-    EXPECT_EQ(t->page_count, 3);
-    std::string first(t->pages, PAGE_CHARS);
-    EXPECT_NE(first.find("REMAKE-" + std::string(t->name + 7)), std::string::npos) << t->name;
+  struct Case {
+    const CmyTextTitle* t;
+    int pages, row_bytes;
+    CmyTextMusic music;
+    int module_size;
+  } cases[] = {{&cmytext_remake_194, 3, 480, CMYTEXT_SILENT, 0}, {&cmytext_remake_196, 3, 483, CMYTEXT_SILENT, 0},
+               {&cmytext_remake_233, 2, 480, CMYTEXT_XM, 10960}, {&cmytext_remake_234, 2, 480, CMYTEXT_WAVE_LOOP, 0},
+               {&cmytext_remake_208, 3, 480, CMYTEXT_WAVE_LOOP, 0}};
+  for (const Case& c : cases) {
+    const CmyTextTitle* t = c.t;
+    EXPECT_EQ(t->page_count, c.pages) << t->name;
+    EXPECT_EQ(t->row_bytes, c.row_bytes) << t->name;
+    EXPECT_EQ(t->music, c.music) << t->name;
+    EXPECT_EQ(t->music_size, c.module_size) << t->name;
+    if (c.music == CMYTEXT_XM) EXPECT_EQ(std::memcmp(t->music_data, "Extended Module: ", 17), 0) << t->name;
+    for (int k = 0; k < t->page_count; k++) {
+      std::string page(t->pages + (size_t)k * PAGE_CHARS, PAGE_CHARS);
+      EXPECT_NE(page.find("REMAKE-" + std::string(t->name + 7)), std::string::npos) << t->name << " page " << k;
+    }
   }
-  EXPECT_EQ(cmytext_remake_194.row_bytes, 480);
-  EXPECT_EQ(cmytext_remake_196.row_bytes, 483);
+}
+
+TEST(CmyText, TwoPageMembersWrapAfterTheSecond) {
+  for (const CmyTextTitle* t : {&cmytext_remake_233, &cmytext_remake_234}) {
+    scene_cmytext_reset(t);
+    fast_frame = 0;
+    frame_speed = 1.0f;
+    scene_cmytext_update();
+    for (int k = 1; k <= 2; k++) {
+      hold = 0, fade_out = 1;
+      while (fade_out || fade_in) scene_cmytext_update();
+      EXPECT_EQ(page, k % 2) << t->name;
+    }
+  }
 }
 
 }  // namespace
