@@ -3,10 +3,12 @@
 #include <cstring>
 
 #include "fadepages.h"
+#include "fc14.h"
 #include "sc68host.h"
 #include "scene_frame.h"
 #include "wgl.h"
 #include "win32.h"
+#include "xm.h"
 
 namespace fadepages {
 
@@ -15,8 +17,8 @@ FadePages fade;
 unsigned char buffer_pixels[FADEPAGES_BUFFER_W * FADEPAGES_BUFFER_H * 4];
 const RgbaBuffer page_buffer = {buffer_pixels, FADEPAGES_BUFFER_W, FADEPAGES_BUFFER_H};
 int upload_flag = 1;
-const char* page_lines[FADEPAGES_PAGES][FADEPAGES_MAX_LINES];
-int line_centre[FADEPAGES_PAGES][FADEPAGES_MAX_LINES];
+const char* page_lines[FADEPAGES_MAX_PAGES][FADEPAGES_MAX_LINES];
+int line_centre[FADEPAGES_MAX_PAGES][FADEPAGES_MAX_LINES];
 int no_music = 1;
 
 int scene_key_down(int k) { return key_down[k & 255]; }
@@ -41,7 +43,7 @@ static void find_lines() {
   memset(page_lines, 0, sizeof page_lines);
   const char* p = title->pages;
   const char* end = title->pages + title->pages_size;
-  for (int page = 0; page < FADEPAGES_PAGES && p < end && *p; page++) {
+  for (int page = 0; page < title->page_count && p < end && *p; page++) {
     for (int i = 0; i < FADEPAGES_MAX_LINES && p < end && *p; i++) {
       page_lines[page][i] = p;
       int last = 0;
@@ -54,7 +56,7 @@ static void find_lines() {
 }
 
 void scene_fadepages_measure() {
-  for (int page = 0; page < FADEPAGES_PAGES; page++)
+  for (int page = 0; page < FADEPAGES_MAX_PAGES; page++)
     for (int i = 0; i < FADEPAGES_MAX_LINES; i++) {
       int last = 0;
       line_centre[page][i] = page_lines[page][i] ? (FADEPAGES_COLUMNS - line_length(page_lines[page][i], &last)) * 8 / 2 : 0;
@@ -92,7 +94,7 @@ void scene_fadepages_reset(const FadePagesTitle* t) {
   find_lines();
   scene_fadepages_measure();
   scene_fadepages_print_page();
-  scene_logo_to_rgba(page_buffer, t->logo, t->palette, 256, FADEPAGES_LOGO_W, FADEPAGES_LOGO_H, FADEPAGES_LOGO_TOP);
+  scene_logo_to_rgba(page_buffer, t->logo, t->palette, 256, FADEPAGES_LOGO_W, t->logo_rows, FADEPAGES_LOGO_TOP);
 }
 
 void scene_fadepages_click() {
@@ -123,7 +125,7 @@ void scene_fadepages_update() {
       fade.fade_in = 1;
       upload_flag = 1;
       fade.hold_timer = 0.0f;
-      fade.page_index = (fade.page_index + 1) % FADEPAGES_PAGES;
+      fade.page_index = (fade.page_index + 1) % title->page_count;
       rgba_clear_rect(page_buffer, 0, 0, FADEPAGES_BUFFER_W, FADEPAGES_TEXT_ROWS);
       scene_fadepages_print_page();
     }
@@ -148,7 +150,13 @@ void scene_fadepages_update() {
 }
 
 void scene_init() {
-  sc68host_start(title->tune, title->tune_size);
+  if (title->tune_kind == FADEPAGES_SC68) sc68host_start(title->tune, title->tune_size);
+  if (title->tune_kind == FADEPAGES_XM && !no_music) xm_play(title->tune, title->tune_size, 1);
+  if (title->tune_kind == FADEPAGES_FC14) {
+    fc14_init(GetForegroundWindow());
+    fc14_load_module(title->tune, title->tune_size);
+    fc14_start();
+  }
   // The pages and the logo are laid out by scene_fadepages_reset before the window opens.
   shell_create_textures();
   centre_x = (window_width - 640) / 2;
@@ -167,16 +175,27 @@ int scene_draw() {
   scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (upload_flag) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, 340, GL_RGBA, GL_UNSIGNED_BYTE, buffer_pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, FADEPAGES_LOGO_TOP + title->strip_rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    buffer_pixels);
     upload_flag = 0;
   }
   const float cx = (float)centre_x, cy = (float)centre_y;
   glColor4f(1, 1, 1, fade.logo_alpha);
-  scene_textured_rect(0, 256 / 1024.0f, 640 / 1024.0f, 340 / 1024.0f, cx, cy + 140, cx + 640, cy + 308);
+  const float strip_y = cy + (float)title->strip_top;
+  scene_textured_rect(0, FADEPAGES_LOGO_TOP / 1024.0f, 640 / 1024.0f, (FADEPAGES_LOGO_TOP + title->strip_rows) / 1024.0f,
+                      cx, strip_y, cx + 640, strip_y + (float)title->strip_height);
   glColor4f(1, 1, 1, fade.text_alpha);
   scene_textured_rect(0, 0, 0.625f, 0.25f, cx, cy, cx + 640, cy + 512);
   scene_blend_off();
   return 1;
+}
+
+void scene_fadepages_music_exit() {
+  switch (title->tune_kind) {
+    case FADEPAGES_SC68: sc68host_stop_at_exit(); break;
+    case FADEPAGES_XM: xm_stop_at_exit_unless(no_music); break;
+    case FADEPAGES_FC14: fc14_stop_at_exit(); break;
+  }
 }
 
 static int last_frame = 0;

@@ -1,7 +1,8 @@
 // The page machine of the fading pages at the fixed step (2.0 a frame): the
 // fade-in, the hold of 364 frames, the fade-out of 51, the pages' order; Space
 // held and released; clicks during a fade and during a hold; the layout of
-// the lines and the glyphs' colour.
+// the lines and the glyphs' colour; the members' page counts, logo rows and
+// tunes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,9 @@
 #include "win32.h"
 
 extern const fadepages::FadePagesTitle fadepages_remake_185;
+extern const fadepages::FadePagesTitle fadepages_remake_242;
+extern const fadepages::FadePagesTitle fadepages_remake_243;
+extern const fadepages::FadePagesTitle fadepages_remake_270;
 
 namespace fadepages {
 namespace {
@@ -100,7 +104,7 @@ TEST_F(FadePagesTest, LinesAreCentredInTheirGlyphColour) {
   EXPECT_EQ(line_centre[0][0], 280);
   EXPECT_EQ(line_centre[0][1], 320) << "an empty line";
   ASSERT_NE(page_lines[5][0], nullptr);
-  for (int page = 0; page < FADEPAGES_PAGES; page++) {
+  for (int page = 0; page < title->page_count; page++) {
     int lines = 0;
     while (lines < FADEPAGES_MAX_LINES && page_lines[page][lines]) lines++;
     EXPECT_GE(lines, 20) << page;
@@ -145,6 +149,50 @@ TEST_F(FadePagesTest, ANewPageClearsTheTextRowsOnly) {
   EXPECT_GT(logo, 3000);
   EXPECT_EQ(line_centre[1][0], (80 - 9) * 8 / 2) << "THE PAGES";
   EXPECT_EQ(rgba_pixel(page_buffer, 100, 3)[3], 0) << "page 0's first line is gone";
+}
+
+TEST_F(FadePagesTest, MembersWrapAfterTheirLastPageAndKeepTheLogoInItsRows) {
+  const struct {
+    const FadePagesTitle* t;
+    int pages, logo_rows, strip_rows;
+    FadePagesTune tune;
+    unsigned colour;
+  } cases[] = {{&fadepages_remake_185, 6, 84, 84, FADEPAGES_SC68, 0x882233},
+               {&fadepages_remake_242, 4, 68, 84, FADEPAGES_SC68, 0x3366AA},
+               {&fadepages_remake_243, 7, 68, 84, FADEPAGES_XM, 0x22AA66},
+               {&fadepages_remake_270, 5, 74, 74, FADEPAGES_FC14, 0xAA6622}};
+  for (const auto& c : cases) {
+    scene_fadepages_reset(c.t);
+    EXPECT_EQ(c.t->page_count, c.pages) << c.t->name;
+    EXPECT_EQ(c.t->logo_rows, c.logo_rows) << c.t->name;
+    EXPECT_EQ(c.t->strip_rows, c.strip_rows) << c.t->name;
+    EXPECT_EQ(c.t->tune_kind, c.tune) << c.t->name;
+    if (c.tune == FADEPAGES_XM) EXPECT_EQ(memcmp(c.t->tune, "Extended Module: ", 17), 0);
+    if (c.tune == FADEPAGES_FC14) EXPECT_EQ(memcmp(c.t->tune, "FC14", 4), 0);
+    for (int page = 0; page < c.pages; page++) EXPECT_NE(page_lines[page][0], nullptr) << c.t->name << " page " << page;
+    for (int page = c.pages; page < FADEPAGES_MAX_PAGES; page++) EXPECT_EQ(page_lines[page][0], nullptr) << c.t->name;
+    const std::string own = std::string("REMAKE ") + (c.t->name + 7);
+    EXPECT_EQ(std::string(page_lines[0][0], own.size()), own);
+    // The logo: its colour only, in rows 256 .. 256 + its rows.
+    int logo = 0, outside = 0;
+    for (int y = FADEPAGES_LOGO_TOP; y < FADEPAGES_LOGO_TOP + FADEPAGES_LOGO_STRIP + 4; y++)
+      for (int x = 0; x < 640; x++) {
+        const unsigned char* p = rgba_pixel(page_buffer, x, y);
+        if (!p[3]) continue;
+        logo++;
+        outside += y >= FADEPAGES_LOGO_TOP + c.logo_rows || (unsigned)(p[0] << 16 | p[1] << 8 | p[2]) != c.colour;
+      }
+    EXPECT_GT(logo, 2000) << c.t->name;
+    EXPECT_EQ(outside, 0) << c.t->name;
+    // Each hold ended by hand: after the last page the first.
+    frames_until([] { return !fade.fade_in; });
+    for (int k = 1; k <= c.pages; k++) {
+      fade.fade_out = 1;
+      frames_until([] { return !fade.fade_out; });
+      EXPECT_EQ(fade.page_index, k % c.pages) << c.t->name;
+      frames_until([] { return !fade.fade_in; });
+    }
+  }
 }
 
 }  // namespace
