@@ -56,7 +56,7 @@ void scene_flyletters_start_letter(int slot) {
   int c = (unsigned char)page[char_index];
   if (++char_index >= FLY_PAGE_CHARS) {
     char_index = 0;
-    page_index = (page_index + 1) % FLY_PAGES;
+    page_index = (page_index + 1) % title->page_count;
   }
   int glyph = c - 32;
   if (glyph < 0 || glyph >= FLY_GLYPHS) glyph = 0;
@@ -120,7 +120,7 @@ void scene_flyletters_step(void (*draw)(int x, int y, int glyph)) {
 }
 
 void scene_init() {
-  sc68host_start(title->tune, title->tune_size);
+  if (title->tune) sc68host_start(title->tune, title->tune_size);
   shell_create_textures();
   // The picture, the font and the slots are set up by scene_flyletters_reset before the window opens.
   if (fullscreen) {
@@ -179,6 +179,14 @@ int scene_draw() {
   white_line(2 * FLY_BAND_BOTTOM);
   glFlush();
   return 1;
+}
+
+void scene_flyletters_music_exit() {
+  if (title->tune) sc68host_stop_at_exit();
+}
+
+void scene_flyletters_resume() {
+  if (title->tune) sc68host_resume();
 }
 
 static FrameTimer tick_timer;

@@ -3,6 +3,8 @@
 // of 30 characters built up letter by letter, each letter flying in from a
 // point near the band's bottom left to its place, where it is stamped into
 // the page; after 15 lines the page is wiped row by row and the next follows.
+// Members differ by their pages (how many), picture, font and tune (an SC68
+// tune, or none).
 #pragma once
 
 #include "scene_common.h"
@@ -10,7 +12,7 @@
 
 namespace flyletters {
 
-constexpr int FLY_SLOTS = 30, FLY_PATH = 64, FLY_PAGES = 6, FLY_PAGE_CHARS = 450;
+constexpr int FLY_SLOTS = 30, FLY_PATH = 64, FLY_MAX_PAGES = 9, FLY_PAGE_CHARS = 450;
 constexpr int FLY_TEXT_W = 320, FLY_TEXT_H = 200, FLY_FONT_W = 944, FLY_GLYPHS = 59;
 constexpr int FLY_PICTURE_W = 32, FLY_PICTURE_H = 150;
 constexpr int FLY_START_X = 50, FLY_START_Y = 140, FLY_LINE_END = 290, FLY_WIPE_LINE = 120;
@@ -21,8 +23,9 @@ struct FlyLettersTitle {
   const char* name;
   const unsigned char* font;     // 944 x 8, glyph n at columns 16n .. 16n + 7, glyph = character - 32
   const unsigned char* picture;  // 32 x 150 indices into the picture palette, 0 transparent
-  const char* pages;             // 6 pages of 450 characters, back to back
-  const unsigned char* tune;
+  const char* pages;             // page_count pages of 450 characters, back to back
+  int page_count;                // 1 to 9
+  const unsigned char* tune;     // null: the member plays no music
   int tune_size;
   const unsigned char* jingle;   // the start-up dialog's
   int jingle_size;
@@ -59,6 +62,8 @@ void scene_flyletters_stamp_glyph(int x, int line, int glyph);
 void scene_flyletters_step(void (*draw)(int x, int y, int glyph));
 void scene_init();
 int scene_draw();
+void scene_flyletters_music_exit();  // the tune stopped (nothing for a silent member)
+void scene_flyletters_resume();
 
 // The loop's part: a tick each 1/60 s on the title's timer, at most one a frame.
 void scene_flyletters_start_ticks();

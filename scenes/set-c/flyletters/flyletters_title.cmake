@@ -1,16 +1,17 @@
-# The build of one flying-letter typer: its checked pages (six pages of 15
-# lines of 30 characters, back to back), the 8 x 8 font of the characters 32
-# to 90 in 16-pixel cells, the 32 x 150 picture in the picture palette, its
-# SC68 tune of the size it plays, the start-up dialog's picture and jingle, a
-# data library and the program.
+# The build of one flying-letter typer: its checked pages (six, or PAGES, of
+# 15 lines of 30 characters, back to back), the 8 x 8 font of the characters
+# 32 to 90 in 16-pixel cells, the 32 x 150 picture in the picture palette, its
+# SC68 tune of the size it plays (none with SILENT), the start-up dialog's
+# picture and jingle, a data library and the program.
 #
-#   flyletters_title(NUMBER nnn TUNE_SIZE bytes PICTURE_TEXT line... [DIALOG_TEXT line...])
+#   flyletters_title(NUMBER nnn [TUNE_SIZE bytes | SILENT] [PAGES n] PICTURE_TEXT line... [DIALOG_TEXT line...])
 # PICTURE_TEXT: the letters of the 32 x 150 picture, one line each (up to four).
 # Sources in data/titles/remake-nnn/: pages.txt.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(FLYLETTERS_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(flyletters_title)
-  cmake_parse_arguments(M "" "NUMBER;TUNE_SIZE" "PICTURE_TEXT;DIALOG_TEXT" ${ARGN})
+  cmake_parse_arguments(M "SILENT" "NUMBER;TUNE_SIZE;PAGES" "PICTURE_TEXT;DIALOG_TEXT" ${ARGN})
+  scene_defaults(M PAGES 6)
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -31,9 +32,18 @@ function(flyletters_title)
     set(dialog_text "R" "${M_NUMBER}")
   endif()
   scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000022,4444AA,000022 TEXT ${dialog_text})
-  scene_title_tune(${p}_tune TITLE ${name} SIZE ${M_TUNE_SIZE})
+  set(tune_data)
+  if(M_SILENT)
+    set(TUNE "nullptr, 0")
+    set(TUNE_SIZE 0)
+  else()
+    scene_title_tune(${p}_tune TITLE ${name} SIZE ${M_TUNE_SIZE})
+    set(tune_data ${p}_tune ${${p}_tune_SC68})
+    set(TUNE "r${M_NUMBER}_tune, (int)R${M_NUMBER}_TUNE_SIZE")
+    set(TUNE_SIZE ${M_TUNE_SIZE})
+  endif()
   set(N ${M_NUMBER})
-  set(TUNE_SIZE ${M_TUNE_SIZE})
+  set(PAGES ${M_PAGES})
   configure_file(${FLYLETTERS_TEMPLATES}/flyletters_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${FLYLETTERS_TEMPLATES}/flyletters_main.cpp.in ${gen}/main.cpp @ONLY)
   add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
@@ -41,7 +51,7 @@ function(flyletters_title)
   target_link_libraries(${name}-data PUBLIC scene_flyletters)
   remake_embed(${name}-data HEADER ${p}_data
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_picture ${gen}/picture.idx
-         ${p}_tune ${${p}_tune_SC68} ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
+         ${tune_data} ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
   remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_flyletters)
 endfunction()

@@ -4,9 +4,9 @@
 // 512 x 512 and a 1024 x 1024 texture without data; the reference loop
 // (WM_QUIT, a left press and Escape end it) without start delay; the tick
 // timer started before the loop and polled before each frame; the tune
-// resumed after the swap interval and stopped at exit in every run.
+// resumed after the swap interval and stopped at exit in every run (a silent
+// member has nothing to resume or stop).
 #include "flyletters.h"
-#include "sc68host.h"
 
 namespace flyletters {
 
@@ -22,8 +22,8 @@ static ShellTitle flyletters_title = {
     .textures = &SHELL_TEXTURES_512_1024_EMPTY,
     .scene_init = scene_init,
     .scene_draw = scene_draw,
-    .music_exit = sc68host_stop_at_exit,
-    .after_scene_init = sc68host_resume,
+    .music_exit = scene_flyletters_music_exit,
+    .after_scene_init = scene_flyletters_resume,
     .before_loop = scene_flyletters_start_ticks,
     .before_draw = scene_flyletters_ticks,
 };

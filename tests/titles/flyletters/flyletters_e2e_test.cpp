@@ -1,10 +1,11 @@
-// remake-197 runs headless through its start-up dialog in the 720 x 576
+// The flying-letter typers run headless through their start-up dialog in the 720 x 576
 // window: the dark blue band between the white lines at rows 72 and 408, the
 // picture at its left, black below the band; the first letter starts at frame
 // 35 and is stamped on frame 98 on the second line's rows (the page is drawn
 // before the letters, so the stamp shows from frame 99), the letters in
-// flight in (85, 85, 119); the tune from the start; a left press, Escape and
-// closing end it; at 600 frames a second the letters keep to the same time.
+// flight in (85, 85, 119); the tune from the start (remake-212 silent); a
+// left press, Escape and closing end it; at 600 frames a second the letters
+// of remake-197 keep to the same time.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,9 +26,18 @@ std::string program() { return std::string(TITLES_BIN) + "/remake-197"; }
 // Text-buffer rectangle on the screen: column c at CX + 2c, row r at 76 + 2r.
 Box text_box(int c0, int r0, int c1, int r1, int dy) { return Box{CX + 2 * c0, 76 + 2 * r0 + dy, CX + 2 * c1, 76 + 2 * r1 + dy}; }
 
-TEST(FlyLettersRun, BandPictureLettersAndMusic) {
+struct Member {
+  const char* name;
+  bool tune;
+};
+void PrintTo(const Member& m, std::ostream* os) { *os << m.name; }
+
+class FlyLettersMemberRun : public ::testing::TestWithParam<Member> {};
+
+TEST_P(FlyLettersMemberRun, BandPictureLettersAndMusic) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  RecordedRun r = run_recorded(program(), "frames=200", {98, 99, 200}, 0, "remake-197");
+  const Member m = GetParam();
+  RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/" + m.name, "frames=200", {98, 99, 200}, 0, m.name);
   EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
   ASSERT_EQ(r.shots.size(), 3u);
   const std::vector<Picture>& p = r.shots;
@@ -51,13 +61,24 @@ TEST(FlyLettersRun, BandPictureLettersAndMusic) {
   EXPECT_GT(count_rgb(p[2], text_box(63, 34, 300, 42, dy), WHITE), 200);
   EXPECT_EQ(count_rgb(p[2], text_box(40, 50, 320, 160, dy), WHITE), 0);
   ASSERT_TRUE(r.wav_loaded);
-  EXPECT_GT(r.wav.rms_at(0.5, 2.0), 200.0) << "the tune from the start";
+  if (m.tune)
+    EXPECT_GT(r.wav.rms_at(0.5, 2.0), 200.0) << "the tune from the start";
+  else
+    EXPECT_LT(r.wav.rms_at(0.5, 2.5), 1.0) << "no music";
 }
 
-TEST(FlyLettersRun, EscapeClickAndClose) {
+TEST_P(FlyLettersMemberRun, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  expect_escape_click_close_endings(program(), "remake-197");
+  expect_escape_click_close_endings(std::string(TITLES_BIN) + "/" + GetParam().name, GetParam().name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Titles, FlyLettersMemberRun,
+                         ::testing::Values(Member{"remake-197", true}, Member{"remake-205", true}, Member{"remake-212", false},
+                                           Member{"remake-235", true}, Member{"remake-240", true}),
+                         [](const ::testing::TestParamInfo<Member>& i) {
+                           std::string n = i.param.name;
+                           return n.substr(n.find('-') + 1);
+                         });
 
 // The letters step by the frame speed: at 600 frames a second (vsync off) the
 // first letter is stamped 98/60 s in, at frame 980, as at frame 98 at 60; at

@@ -3,7 +3,8 @@
 // stamped on their 64th, each line 8 rows below its flight target; spaces
 // take a turn and a place and show nothing; after 15 lines the wipe clears
 // one row a tick, 201 ticks, never the picture; the pages follow 0 .. 5 and
-// wrap; at speed 2 a step can jump past 63 and its letter is never stamped.
+// wrap; at speed 2 a step can jump past 63 and its letter is never stamped;
+// each member wraps after its own last page, and the silent one has no tune.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +12,10 @@
 #include "flyletters.h"
 
 extern const flyletters::FlyLettersTitle flyletters_remake_197;
+extern const flyletters::FlyLettersTitle flyletters_remake_205;
+extern const flyletters::FlyLettersTitle flyletters_remake_212;
+extern const flyletters::FlyLettersTitle flyletters_remake_235;
+extern const flyletters::FlyLettersTitle flyletters_remake_240;
 
 namespace flyletters {
 namespace {
@@ -122,6 +127,27 @@ TEST_F(FlyLettersTest, AtSpeedTwoAStepCanJumpPastTheStamp) {
   frames(1);  // 63.5 rounds to 64: the slot starts its next letter
   EXPECT_EQ(letters[5].step, 0.0f);
   EXPECT_EQ(lit(40, 0, 320, 200), 0) << "never stamped";
+}
+
+TEST_F(FlyLettersTest, EachMemberWrapsAfterItsLastPage) {
+  const struct {
+    const FlyLettersTitle* t;
+    int pages;
+    bool tune;
+  } cases[] = {{&flyletters_remake_197, 6, true}, {&flyletters_remake_205, 5, true}, {&flyletters_remake_212, 6, false},
+               {&flyletters_remake_235, 7, true}, {&flyletters_remake_240, 9, true}};
+  for (const auto& c : cases) {
+    scene_flyletters_reset(c.t);
+    EXPECT_EQ(c.t->page_count, c.pages) << c.t->name;
+    EXPECT_EQ(c.t->tune != nullptr, c.tune) << c.t->name;
+    EXPECT_EQ(c.t->tune_size, c.tune ? 11365 : 0) << c.t->name;
+    const std::string own = std::string("REMAKE ") + (c.t->name + 7);
+    EXPECT_EQ(std::string(c.t->pages, own.size()), own) << c.t->name;
+    for (int p = 0; p < c.pages; p++) {
+      for (int i = 0; i < FLY_PAGE_CHARS; i++) scene_flyletters_start_letter(0);
+      EXPECT_EQ(page_index, (p + 1) % c.pages) << c.t->name;
+    }
+  }
 }
 
 }  // namespace
