@@ -1,4 +1,4 @@
-// remake-186 runs headless: the blue screen, the page in (238, 255, 238) with
+// remake-186 and remake-246 run headless: the blue screen, the page in (238, 255, 238) with
 // its rows doubled at the line centres, its dark blue shadow two pixels to
 // the lower right, the scroller two pixels a frame at rows 197..204, the
 // tune from the start, and the endings (Escape 27, a left press 1, closing 0).
@@ -13,8 +13,12 @@ using namespace title_run;
 
 namespace {
 
-const std::string PROGRAM = std::string(TITLES_BIN) + "/remake-186";
-const std::string DATA = std::string(TITLES_BUILD) + "/remake-186/";
+class ArtPageRun : public ::testing::TestWithParam<const char*> {
+ protected:
+  std::string name() const { return GetParam(); }
+  std::string program() const { return std::string(TITLES_BIN) + "/" + name(); }
+  std::string data() const { return std::string(TITLES_BUILD) + "/" + name() + "/"; }
+};
 const unsigned TEXT = 0xEEFFEE, BLUE = 0x0044AA;
 
 bool shadow(unsigned c) {
@@ -22,13 +26,16 @@ bool shadow(unsigned c) {
   return r >= 30 && r <= 33 && g >= 33 && g <= 35 && b >= 78 && b <= 81;
 }
 
-TEST(ArtPageRun, PageShadowScrollerAndTune) {
+TEST_P(ArtPageRun, PageShadowScrollerAndTune) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  RecordedRun r = run_recorded(PROGRAM, "frames=60", {20, 45}, 0, "remake-186");
+  RecordedRun r = run_recorded(program(), "frames=60", {20, 45}, 0, name());
   ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
   ASSERT_EQ(r.shots.size(), 2u);
-  const std::string font = read_text(DATA + "font.bin"), page = read_text(DATA + "page.txt"),
-                    scroll = read_text(DATA + "scroll.txt");
+  const std::string font = read_text(data() + "font.bin"), page = read_text(data() + "page.txt"),
+                    scroll = read_text(data() + "scroll.txt");
+  const std::string own = "REMAKE-" + name().substr(7);
+  EXPECT_NE(page.find(own), std::string::npos);
+  EXPECT_EQ(scroll.compare(0, own.size(), own), 0);
   ASSERT_EQ(font.size(), 768u * 8u);
   const Picture& p = r.shots[0];
   const int cx = 40, cy = 32 + scene_dy(p, 576);
@@ -90,17 +97,17 @@ TEST(ArtPageRun, PageShadowScrollerAndTune) {
   EXPECT_GT(r.wav.rms_at(0.1, 0.8), 100.0) << "the tune from the first frame";
 }
 
-TEST(ArtPageRun, FullScreenPageAtTheTop) {
+TEST_P(ArtPageRun, FullScreenPageAtTheTop) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   // "FullScreen" (503) ticked: 640 x 480 with the page from row 0.
-  RecordedRun r = run_recorded(PROGRAM, "dialog=503,500;frames=3", {2}, 0, "remake-186-full");
+  RecordedRun r = run_recorded(program(), "dialog=503,500;frames=3", {2}, 0, name() + "-full");
   ASSERT_EQ(r.shots.size(), 1u) << r.run.err;
   const Picture& p = r.shots[0];
   ASSERT_EQ(p.width, 640);
   ASSERT_EQ(p.height, 480);
   // The frame's top line (page line 1, rows 8..15) doubled from row 16: its
   // first lit row is that of its glyphs' highest set pixel.
-  const std::string font = read_text(DATA + "font.bin"), page = read_text(DATA + "page.txt");
+  const std::string font = read_text(data() + "font.bin"), page = read_text(data() + "page.txt");
   const std::string line = page.substr(page.find('~') + 1, 66);
   int first = 8;
   for (char c : line)
@@ -113,9 +120,12 @@ TEST(ArtPageRun, FullScreenPageAtTheTop) {
   EXPECT_LT(b.x0, (80 - 66) * 8 / 2 + 8);
 }
 
-TEST(ArtPageRun, EscapeClickAndClose) {
+TEST_P(ArtPageRun, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  expect_escape_click_close_endings(PROGRAM, "remake-186");
+  expect_escape_click_close_endings(program(), name());
 }
+
+INSTANTIATE_TEST_SUITE_P(Titles, ArtPageRun, ::testing::Values("remake-186", "remake-246"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param).substr(7); });
 
 }  // namespace
