@@ -13,10 +13,12 @@
 #include "logocycle.h"
 #include "shell.h"
 #include "slides.h"
+#include "stills.h"
 #include "wirestars.h"
 
-extern const fadepages::FadePagesTitle fadepages_remake_185;
-extern const flyletters::FlyLettersTitle flyletters_remake_197;
+extern const fadepages::FadePagesTitle fadepages_remake_185, fadepages_remake_242;
+extern const flyletters::FlyLettersTitle flyletters_remake_197, flyletters_remake_205, flyletters_remake_212;
+extern const stills::StillsTitle stills_remake_238;
 extern const wirestars::WireStarsTitle wirestars_remake_182;
 extern const eqpulse::EqPulseTitle eqpulse_remake_153;
 extern const logocycle::LogoCycleTitle logocycle_remake_160;
@@ -35,10 +37,10 @@ void fixed_rate() {
 }
 
 // A page change every frame: the text rows cleared and the next page printed.
-void BM_FadePagesPageChange(benchmark::State& state) {
+void fadepages_page_change(benchmark::State& state, const fadepages::FadePagesTitle* t) {
   using namespace fadepages;
   fixed_rate();
-  scene_fadepages_reset(&fadepages_remake_185);
+  scene_fadepages_reset(t);
   for (auto _ : state) {
     fade.fade_in = 0;
     fade.fade_out = 1;
@@ -47,20 +49,35 @@ void BM_FadePagesPageChange(benchmark::State& state) {
     benchmark::DoNotOptimize(buffer_pixels[100]);
   }
 }
-BENCHMARK(BM_FadePagesPageChange);
+BENCHMARK_CAPTURE(fadepages_page_change, remake_185, &fadepages_remake_185);
+BENCHMARK_CAPTURE(fadepages_page_change, remake_242, &fadepages_remake_242);
 
 // Thirty letters in flight and stamped.
-void BM_FlyLettersFrame(benchmark::State& state) {
+void flyletters_frame(benchmark::State& state, const flyletters::FlyLettersTitle* t) {
   using namespace flyletters;
   fixed_rate();
-  scene_flyletters_reset(&flyletters_remake_197);
+  scene_flyletters_reset(t);
   for (auto _ : state) {
     scene_flyletters_step(nullptr);
     if (cursor_line >= FLY_WIPE_LINE) tick_count = 1.0f;
     benchmark::DoNotOptimize(text_pixels[100]);
   }
 }
-BENCHMARK(BM_FlyLettersFrame);
+BENCHMARK_CAPTURE(flyletters_frame, remake_197, &flyletters_remake_197);
+BENCHMARK_CAPTURE(flyletters_frame, remake_205, &flyletters_remake_205);
+BENCHMARK_CAPTURE(flyletters_frame, remake_212, &flyletters_remake_212);
+
+// The curtain's step, restarted before it completes (which starts the module).
+void BM_StillsCurtainStep(benchmark::State& state) {
+  fixed_rate();
+  stills::scene_stills_reset(&stills_remake_238);
+  for (auto _ : state) {
+    if (stills::curtain.shown >= 230) stills::curtain.shown = stills::CURTAIN_START;
+    stills::scene_curtain_step();
+    benchmark::DoNotOptimize(stills::curtain.shown);
+  }
+}
+BENCHMARK(BM_StillsCurtainStep);
 
 void BM_WireStarsFrame(benchmark::State& state) {
   using namespace wirestars;

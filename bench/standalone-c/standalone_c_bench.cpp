@@ -16,8 +16,8 @@
 #include "stageshow.h"
 #include "typefade.h"
 
-extern const artpage::ArtPageTitle artpage_remake_186;
-extern const cmytext::CmyTextTitle cmytext_remake_194;
+extern const artpage::ArtPageTitle artpage_remake_186, artpage_remake_246;
+extern const cmytext::CmyTextTitle cmytext_remake_194, cmytext_remake_233;
 extern const typefade::TypeFadeTitle typefade_remake_191;
 extern const cubetyper::CubeTyperTitle cubetyper_remake_161;
 extern const fadepic::FadePicTitle fadepic_remake_150;
@@ -34,28 +34,30 @@ void fixed_rate() {
   fullscreen = 0;
 }
 
-void BM_ArtPageScroller(benchmark::State& state) {
+void artpage_scroller(benchmark::State& state, const artpage::ArtPageTitle* t) {
   fixed_rate();
-  artpage::scene_artpage_reset(&artpage_remake_186);
+  artpage::scene_artpage_reset(t);
   artpage::scene_artpage_measure();
   for (auto _ : state) {
     artpage::scene_scroll_advance();
     benchmark::DoNotOptimize(artpage::buffer_pixels[4 * (100 + 1024 * 200)]);
   }
 }
-BENCHMARK(BM_ArtPageScroller);
+BENCHMARK_CAPTURE(artpage_scroller, remake_186, &artpage_remake_186);
+BENCHMARK_CAPTURE(artpage_scroller, remake_246, &artpage_remake_246);
 
 // The worst frame: the countdown runs out and the three layers are rendered.
-void BM_CmyTextRender(benchmark::State& state) {
+void cmytext_render(benchmark::State& state, const cmytext::CmyTextTitle* t) {
   fixed_rate();
-  cmytext::scene_cmytext_reset(&cmytext_remake_194);
+  cmytext::scene_cmytext_reset(t);
   for (auto _ : state) {
     cmytext::render_countdown = 1.0f;
     cmytext::scene_cmytext_update();
     benchmark::DoNotOptimize(cmytext::buffer_pixels[4 * (100 + 512 * 100)]);
   }
 }
-BENCHMARK(BM_CmyTextRender);
+BENCHMARK_CAPTURE(cmytext_render, remake_194, &cmytext_remake_194);
+BENCHMARK_CAPTURE(cmytext_render, remake_233, &cmytext_remake_233);
 
 void BM_TypeFadeTyping(benchmark::State& state) {
   fixed_rate();
