@@ -1,0 +1,90 @@
+// The per-frame scene work of the set-C effect scenes, everything a frame
+// computes into its pixel buffers without GL (the busiest frames), and whole
+// runs of each title under the display's GL with vertical sync off.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "../common/title_runs.h"
+#include "dotbuild.h"
+#include "scrollwall.h"
+#include "shell.h"
+#include "typepages.h"
+
+extern const scrollwall::ScrollWallTitle scrollwall_remake_204;
+extern const typepages::TypePagesTitle typepages_remake_220;
+extern const dotbuild::DotBuildTitle dotbuild_remake_239;
+
+namespace {
+
+void fixed_rate() {
+  display_refresh = 60;
+  vsync = 1;
+  frame_speed = 1.0f;
+  fast_frame = 0;
+  window_width = 720;
+  window_height = 576;
+  fullscreen = 0;
+}
+
+// All nineteen lines running: 90 pixel steps, each line drawn again after each.
+void BM_ScrollWallFrame(benchmark::State& state) {
+  using namespace scrollwall;
+  fixed_rate();
+  scene_scrollwall_reset(&scrollwall_remake_204);
+  first_active = 0;
+  for (auto _ : state) {
+    scene_scrollwall_tick();
+    benchmark::DoNotOptimize(scene_work_buffer[4 * (512 * 100 + 100)]);
+  }
+}
+BENCHMARK(BM_ScrollWallFrame);
+
+// A character typed every frame, and a page wiped once a page.
+void BM_TypePagesFrame(benchmark::State& state) {
+  using namespace typepages;
+  fixed_rate();
+  scene_typepages_reset(&typepages_remake_220);
+  for (auto _ : state) {
+    scene_typepages_tick();
+    if (paused) {
+      paused = 0;
+      scene_typepages_clear_text();
+    }
+    benchmark::DoNotOptimize(scene_work_buffer[4 * (512 * 120 + 10)]);
+  }
+}
+BENCHMARK(BM_TypePagesFrame);
+
+// All 320 dots in flight: a tick each frame, the picture restarted when built.
+void BM_DotBuildFrame(benchmark::State& state) {
+  using namespace dotbuild;
+  fixed_rate();
+  scene_dotbuild_reset(&dotbuild_remake_239);
+  for (int t = 0; t < 400; t++) {
+    tick_accumulator = 1.0f;
+    scene_dotbuild_step(nullptr);
+  }
+  static int sum;
+  for (auto _ : state) {
+    if (list_finished) scene_dotbuild_reset(&dotbuild_remake_239), active = MOST_ACTIVE;
+    tick_accumulator = 1.0f;
+    scene_dotbuild_step([](int x, int y) { sum += x + y; });
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_DotBuildFrame);
+
+void run(benchmark::State& state, const char* title) {
+  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
+}
+void BM_Run204(benchmark::State& state) { run(state, "remake-204"); }
+void BM_Run220(benchmark::State& state) { run(state, "remake-220"); }
+void BM_Run239(benchmark::State& state) { run(state, "remake-239"); }
+BENCHMARK(BM_Run204)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run220)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run239)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
