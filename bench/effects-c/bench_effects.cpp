@@ -7,6 +7,7 @@
 
 #include "../common/title_runs.h"
 #include "dotbuild.h"
+#include "palfade.h"
 #include "scrollwall.h"
 #include "shell.h"
 #include "typepages.h"
@@ -14,6 +15,7 @@
 extern const scrollwall::ScrollWallTitle scrollwall_remake_204;
 extern const typepages::TypePagesTitle typepages_remake_220;
 extern const dotbuild::DotBuildTitle dotbuild_remake_239;
+extern const palfade::PalFadeTitle palfade_remake_245;
 
 namespace {
 
@@ -75,15 +77,34 @@ void BM_DotBuildFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DotBuildFrame);
 
+// A palette step with the logo and backdrop converted again, and a page
+// rendered in the same frame.
+void BM_PalFadeFrame(benchmark::State& state) {
+  using namespace palfade;
+  fixed_rate();
+  scene_palfade_reset(&palfade_remake_245);
+  start_fade = 0;
+  for (auto _ : state) {
+    pale_phase = 1;
+    palette_countdown = 0.0f;
+    scene_palfade_step_palette();
+    pagescroll::scene_pagescroll_render_page();
+    benchmark::DoNotOptimize(logo_pixels[4 * (256 * 70 + 100)]);
+  }
+}
+BENCHMARK(BM_PalFadeFrame);
+
 void run(benchmark::State& state, const char* title) {
   bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
 }
 void BM_Run204(benchmark::State& state) { run(state, "remake-204"); }
 void BM_Run220(benchmark::State& state) { run(state, "remake-220"); }
 void BM_Run239(benchmark::State& state) { run(state, "remake-239"); }
+void BM_Run245(benchmark::State& state) { run(state, "remake-245"); }
 BENCHMARK(BM_Run204)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run220)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run239)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run245)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
