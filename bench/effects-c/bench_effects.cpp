@@ -7,6 +7,7 @@
 
 #include "../common/title_runs.h"
 #include "dotbuild.h"
+#include "mosaic.h"
 #include "palfade.h"
 #include "scrollwall.h"
 #include "shell.h"
@@ -16,6 +17,7 @@ extern const scrollwall::ScrollWallTitle scrollwall_remake_204;
 extern const typepages::TypePagesTitle typepages_remake_220;
 extern const dotbuild::DotBuildTitle dotbuild_remake_239;
 extern const palfade::PalFadeTitle palfade_remake_245;
+extern const mosaic::MosaicTitle mosaic_remake_209;
 
 namespace {
 
@@ -94,6 +96,23 @@ void BM_PalFadeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PalFadeFrame);
 
+// Four cells revealed and a page rendered with its outlines in the same
+// frame, the picture started again when built.
+void BM_MosaicFrame(benchmark::State& state) {
+  using namespace mosaic;
+  fixed_rate();
+  scene_mosaic_reset(&mosaic_remake_209);
+  scene_mosaic_setup();
+  for (auto _ : state) {
+    if (complete) complete = revealed = 0;
+    tick = 1.0f;
+    scene_mosaic_step();
+    scene_mosaic_render_page();
+    benchmark::DoNotOptimize(text_pixels[4 * (352 * 80 + 130)]);
+  }
+}
+BENCHMARK(BM_MosaicFrame);
+
 void run(benchmark::State& state, const char* title) {
   bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
 }
@@ -101,10 +120,12 @@ void BM_Run204(benchmark::State& state) { run(state, "remake-204"); }
 void BM_Run220(benchmark::State& state) { run(state, "remake-220"); }
 void BM_Run239(benchmark::State& state) { run(state, "remake-239"); }
 void BM_Run245(benchmark::State& state) { run(state, "remake-245"); }
+void BM_Run209(benchmark::State& state) { run(state, "remake-209"); }
 BENCHMARK(BM_Run204)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run220)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run239)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run245)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run209)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
