@@ -139,6 +139,7 @@ enum ShellProcVariant {
   SHELL_PROC_DELAY_2500_LEFT_TITLE,         // 2500 ms start delay; left press to the title; other mouse swallowed
   SHELL_PROC_LEFT_CLICK_TITLE,              // left press to the title; nothing else added
   SHELL_PROC_TRAINER_MOUSE,                 // cursor position; both presses to the title; right release swallowed
+  SHELL_PROC_DELAY_1280_LEFT_TITLE,         // 1280 ms timer in full screen sets display_ready; left press to the title
   SHELL_PROC_VARIANT_COUNT
 };
 

@@ -49,6 +49,7 @@ const ShellProcVariantDef shell_proc_variants[SHELL_PROC_VARIANT_COUNT] = {
     /* DELAY_2500_LEFT_TITLE */ {{DC, DT, S, T, S, S, S}, {0}, 2500},
     /* LEFT_CLICK_TITLE */ {{D, D, D, T, D, D, D}, {0}, 0},
     /* TRAINER_MOUSE */ {{D, D, CP, T, D, T, S}, {0}, 0},
+    /* DELAY_1280_LEFT_TITLE */ {{DCF, DTR, D, T, D, D, D}, {0}, 1280},
 };
 
 #undef D

@@ -12,12 +12,14 @@
 #include "scrollwall.h"
 #include "shell.h"
 #include "typepages.h"
+#include "waterband.h"
 
 extern const scrollwall::ScrollWallTitle scrollwall_remake_204;
 extern const typepages::TypePagesTitle typepages_remake_220;
 extern const dotbuild::DotBuildTitle dotbuild_remake_239;
 extern const palfade::PalFadeTitle palfade_remake_245;
 extern const mosaic::MosaicTitle mosaic_remake_209;
+extern const waterband::WaterBandTitle waterband_remake_217;
 
 namespace {
 
@@ -113,6 +115,20 @@ void BM_MosaicFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MosaicFrame);
 
+// The 176 strips' rows and the phases' step.
+void BM_WaterBandFrame(benchmark::State& state) {
+  using namespace waterband;
+  fixed_rate();
+  scene_waterband_reset(&waterband_remake_217, 0);
+  int rows[MOST_STRIPS];
+  for (auto _ : state) {
+    scene_waterband_strip_rows(rows);
+    scene_waterband_advance();
+    benchmark::DoNotOptimize(rows[100]);
+  }
+}
+BENCHMARK(BM_WaterBandFrame);
+
 void run(benchmark::State& state, const char* title) {
   bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
 }
@@ -121,11 +137,15 @@ void BM_Run220(benchmark::State& state) { run(state, "remake-220"); }
 void BM_Run239(benchmark::State& state) { run(state, "remake-239"); }
 void BM_Run245(benchmark::State& state) { run(state, "remake-245"); }
 void BM_Run209(benchmark::State& state) { run(state, "remake-209"); }
+void BM_Run217(benchmark::State& state) { run(state, "remake-217"); }
+void BM_Run226(benchmark::State& state) { run(state, "remake-226"); }
 BENCHMARK(BM_Run204)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run220)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run239)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run245)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run209)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run217)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run226)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
