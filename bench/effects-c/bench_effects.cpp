@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../common/title_runs.h"
+#include "ballfloor.h"
 #include "dotbuild.h"
 #include "mosaic.h"
 #include "palfade.h"
@@ -20,6 +21,7 @@ extern const dotbuild::DotBuildTitle dotbuild_remake_239;
 extern const palfade::PalFadeTitle palfade_remake_245;
 extern const mosaic::MosaicTitle mosaic_remake_209;
 extern const waterband::WaterBandTitle waterband_remake_217;
+extern const ballfloor::BallFloorTitle ballfloor_remake_218;
 
 namespace {
 
@@ -129,6 +131,20 @@ void BM_WaterBandFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WaterBandFrame);
 
+// The layer cleared, the 33 balls drawn and the text line's fade.
+void BM_BallFloorFrame(benchmark::State& state) {
+  using namespace ballfloor;
+  fixed_rate();
+  scene_ballfloor_reset(&ballfloor_remake_218);
+  for (auto _ : state) {
+    scene_ballfloor_step();
+    scene_ballfloor_text_step();
+    hold = 0;
+    benchmark::DoNotOptimize(buffer_pixels[4 * (320 * 50 + 160)]);
+  }
+}
+BENCHMARK(BM_BallFloorFrame);
+
 void run(benchmark::State& state, const char* title) {
   bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
 }
@@ -139,6 +155,7 @@ void BM_Run245(benchmark::State& state) { run(state, "remake-245"); }
 void BM_Run209(benchmark::State& state) { run(state, "remake-209"); }
 void BM_Run217(benchmark::State& state) { run(state, "remake-217"); }
 void BM_Run226(benchmark::State& state) { run(state, "remake-226"); }
+void BM_Run218(benchmark::State& state) { run(state, "remake-218"); }
 BENCHMARK(BM_Run204)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run220)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run239)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -146,6 +163,7 @@ BENCHMARK(BM_Run245)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilliseco
 BENCHMARK(BM_Run209)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run217)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run226)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run218)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
