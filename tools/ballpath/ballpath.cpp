@@ -15,20 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "table_file.h"
+
 namespace {
 
 const double PI = 3.14159265358979323846;
-
-bool write_ints(const std::string& path, const std::vector<int32_t>& v) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = true;
-  for (int32_t x : v) {
-    unsigned char b[4] = {(unsigned char)x, (unsigned char)(x >> 8), (unsigned char)(x >> 16), (unsigned char)(x >> 24)};
-    ok = ok && std::fwrite(b, 1, 4, f) == 4;
-  }
-  return std::fclose(f) == 0 && ok;
-}
 
 }  // namespace
 

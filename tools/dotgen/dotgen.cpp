@@ -14,22 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "table_file.h"
+
 namespace {
 
 const int FRAMES = 160, TOTAL = 40864, COLUMNS = 44;
 const int ROW_FIRST = 38, ROW_LAST = 244;
 const double PI = 3.14159265358979323846;
-
-bool write_ints(const std::string& path, const std::vector<int32_t>& v) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = true;
-  for (int32_t x : v) {
-    unsigned char b[4] = {(unsigned char)x, (unsigned char)(x >> 8), (unsigned char)(x >> 16), (unsigned char)(x >> 24)};
-    ok = ok && std::fwrite(b, 1, 4, f) == 4;
-  }
-  return std::fclose(f) == 0 && ok;
-}
 
 // Dots in frame k: 255 on average, swelling and shrinking once a loop, with
 // the 64 left over from 160 x 255 given to the first frames.

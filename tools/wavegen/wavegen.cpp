@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "table_file.h"
 
 int main(int argc, char** argv) {
   int count = 0, periods = 1;
@@ -30,15 +33,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "remake-wavegen: --count (1 to 65536), --periods (1 on) and --output are needed\n");
     return 1;
   }
-  FILE* f = std::fopen(output.c_str(), "wb");
-  if (!f) return 1;
-  bool ok = true;
+  std::vector<int32_t> wave((size_t)count);
   const double pi = 3.14159265358979323846;
-  for (int k = 0; k < count; k++) {
-    const int32_t v = (int32_t)std::lround(centre + amplitude * std::sin(2.0 * pi * periods * k / count));
-    const unsigned char b[4] = {(unsigned char)v, (unsigned char)(v >> 8), (unsigned char)(v >> 16),
-                                (unsigned char)(v >> 24)};
-    ok = ok && std::fwrite(b, 1, 4, f) == 4;
-  }
-  return std::fclose(f) == 0 && ok ? 0 : 1;
+  for (int k = 0; k < count; k++)
+    wave[(size_t)k] = (int32_t)std::lround(centre + amplitude * std::sin(2.0 * pi * periods * k / count));
+  if (write_ints(output, wave)) return 0;
+  std::fprintf(stderr, "remake-wavegen: cannot write %s\n", output.c_str());
+  return 1;
 }
