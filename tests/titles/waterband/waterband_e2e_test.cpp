@@ -22,6 +22,12 @@ using namespace title_run;
 namespace {
 
 const int CX = 24, CY = 20, BAND_TOP = 124, LOWER_LINE = 480, STRIPS = 176;
+
+// Where the band lies: windowed, or in full screen from the frame's corner.
+struct Place {
+  int cx, cy, band_top, strips, window_height;
+};
+const Place WINDOWED = {CX, CY, BAND_TOP, STRIPS, 576}, FULL_SCREEN = {0, 0, 108, 168, 480};
 const unsigned CLEAR = 0x221144, RED = 0xFF0000;
 
 struct Member {
@@ -70,16 +76,16 @@ bool near(unsigned c, unsigned want) {
 
 // The share of sampled band pixels that show the picture row their strip
 // takes with the phases' whole parts at (i, j) (or half of it under a letter).
-double band_match_at(const Picture& p, const BandData& d, int i, int j) {
+double band_match_at(const Picture& p, const BandData& d, int i, int j, const Place& at = WINDOWED) {
   int right = 0, n = 0;
-  const int dy = scene_dy(p, 576);
+  const int dy = scene_dy(p, at.window_height);
   i = (i + 256) % 256;
   j = (j + 256) % 256;
-  for (int k = 0; k < STRIPS; k++) {
+  for (int k = 0; k < at.strips; k++) {
     const int row = (d.wave[i] + d.wave[j]) % 256;
     for (int x = 3; x < 320; x += 13) {
       const unsigned want = d.colour(x, row);
-      const unsigned got = p.pixel(CX + 2 * x + 1, CY + BAND_TOP + 2 * k + 2 + dy);
+      const unsigned got = p.pixel(at.cx + 2 * x + 1, at.cy + at.band_top + 2 * k + 2 + dy);
       const unsigned half = (want >> 1) & 0x7F7F7F;
       n++;
       right += near(got, want) || near(got, half);
@@ -101,13 +107,13 @@ double band_match(const Picture& p, const BandData& d, int frames, float speed) 
 // steps before it or after them all (the first frame may measure no time),
 // each within one unit (the speed factor measured from the frame time is not
 // exactly 1, a tenth or three).
-double best_band_match(const Picture& p, const BandData& d, int frame, float speed) {
+double best_band_match(const Picture& p, const BandData& d, int frame, float speed, const Place& at = WINDOWED) {
   double best = 0.0;
   for (int f : {frame - 2, frame - 1, frame}) {
     float a, b;
     phases_after(f, speed, a, b);
     for (int di = -1; di <= 1; di++)
-      for (int dj = -1; dj <= 1; dj++) best = std::max(best, band_match_at(p, d, (int)b + di, (int)a + dj));
+      for (int dj = -1; dj <= 1; dj++) best = std::max(best, band_match_at(p, d, (int)b + di, (int)a + dj, at));
   }
   return best;
 }
@@ -155,6 +161,25 @@ TEST_P(WaterBandRun, LogoLinesWobblingBandSpriteAndTheClick) {
 TEST_P(WaterBandRun, EscapeAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   EXPECT_EQ(escape_and_close_faults(program(GetParam()), GetParam().title), "");
+}
+
+// In full screen the 640 x 480 frame holds the scene from its corner: the red
+// lines at rows 108 and 448, 168 strips between them, the sprite at (570,
+// 452); drawn from the first frame, as the display starts ready.
+TEST_P(WaterBandRun, FullScreenLayout) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const Member& m = GetParam();
+  if (!m.fades_out) GTEST_SKIP() << "one member is enough";
+  const BandData d(m.title);
+  RecordedRun r = run_recorded(program(m), "dialog=503,500;frames=12", {10}, 0, std::string(m.title) + "-full");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 1u);
+  const Picture& p = r.shots[0];
+  EXPECT_EQ(p.width, 640);
+  for (int line : {108, 448}) EXPECT_GE(count_rgb(p, Box{0, line - 2, 640, line + 2}, RED), 2 * 630) << line;
+  EXPECT_EQ(count_rgb(p, Box{0, 120, 640, 440}, RED), 0);
+  EXPECT_GT(count_where(p, Box{570, 452, 632, 480}, [](unsigned c) { return c != CLEAR; }), 100) << "the sprite";
+  EXPECT_GT(best_band_match(p, d, 10, 1.0f, FULL_SCREEN), 0.97);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, WaterBandRun, ::testing::ValuesIn(MEMBERS),
