@@ -41,7 +41,7 @@ function(ballfloor_title)
   set(MODULE_SIZE ${B_MODULE_SIZE})
   configure_file(${BALLFLOOR_TEMPLATES}/ballfloor_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${BALLFLOOR_TEMPLATES}/ballfloor_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp ${gen}/lines.txt)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp ${gen}/lines.txt)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_ballfloor)
   remake_embed(${name}-data HEADER ${p}_data

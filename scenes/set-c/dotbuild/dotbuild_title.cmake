@@ -24,7 +24,7 @@ function(dotbuild_title)
   set(MODULE_SIZE ${D_MODULE_SIZE})
   configure_file(${DOTBUILD_TEMPLATES}/dotbuild_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${DOTBUILD_TEMPLATES}/dotbuild_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_dotbuild)
   remake_embed(${name}-data HEADER ${p}_data

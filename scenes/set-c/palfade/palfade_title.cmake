@@ -34,7 +34,7 @@ function(palfade_title)
   set(MODULE_SIZE ${F_MODULE_SIZE})
   configure_file(${PALFADE_TEMPLATES}/palfade_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${PALFADE_TEMPLATES}/palfade_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_palfade)
   remake_embed(${name}-data HEADER ${p}_data

@@ -26,7 +26,7 @@ function(scrollwall_title)
   set(TUNE_SIZE ${W_TUNE_SIZE})
   configure_file(${SCROLLWALL_TEMPLATES}/scrollwall_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${SCROLLWALL_TEMPLATES}/scrollwall_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_scrollwall)
   remake_embed(${name}-data HEADER ${p}_data

@@ -44,7 +44,7 @@ function(waterband_title)
   endif()
   configure_file(${WATERBAND_TEMPLATES}/waterband_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${WATERBAND_TEMPLATES}/waterband_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_waterband)
   remake_embed(${name}-data HEADER ${p}_data
