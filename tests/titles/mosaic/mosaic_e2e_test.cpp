@@ -92,6 +92,33 @@ TEST(MosaicRun, BuildsHoldsBuildsOverAndTheClickFadesOut) {
   EXPECT_LT(r.wav.rms_at(end - 0.25, 0.25), playing * 0.6) << "the music fades after the click";
 }
 
+// In full screen the 640 x 480 frame holds 17 rows of cells 320 / 22 x
+// 240 / 17 pixels, doubled from (0, 2); of the eighteenth row only the cell
+// (18, 17) of a finished picture is drawn.
+TEST(MosaicRun, FullScreenGrid) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const Data d;
+  RecordedRun r = run_recorded(program(), "dialog=503,500;frames=252", {250}, 0, "remake-209-full");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 1u);
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 640);
+  const double w = 2 * 320.0 / 22, h = 2 * 240.0 / 17;
+  int right = 0, seen = 0;
+  for (int row = 0; row < 18; row++)
+    for (int c = 0; c < COLUMNS; c++) {
+      const int y = (int)(2 + h * row + h / 2);
+      if (y >= 480) continue;
+      const unsigned got = p.pixel((int)(w * c + w / 2), y);
+      if (got != CELL && got != BACKGROUND) continue;
+      const bool drawn = d.maps[0][(size_t)(c + COLUMNS * row)] && (row < 17 || c == 18);
+      seen++;
+      right += got == (drawn ? CELL : BACKGROUND);
+    }
+  EXPECT_GT(seen, 300);
+  EXPECT_EQ(right, seen);
+}
+
 TEST(MosaicRun, EscapeAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   for (auto e : {std::pair<const char*, int>{"input=10:key:27:down;", 27}, {"", 0}}) {
