@@ -117,6 +117,31 @@ TEST(BallFloorRun, FormationPictureTextLinesAndTheClick) {
   EXPECT_GT(r.wav.rms_at(0.3, 2.0), 200.0) << "the module from the start";
 }
 
+// In full screen the scene fills the 640 x 480 frame from its corner: the
+// picture at rows 120 to 246, the text line at row 360.
+TEST(BallFloorRun, FullScreenFromTheCorner) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const Data d;
+  RecordedRun r = run_recorded(program(), "dialog=503,500;frames=152", {150}, 0, "remake-218-full");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 1u);
+  const Picture& p = r.shots[0];
+  ASSERT_EQ(p.width, 640);
+  int right = 0, n = 0;
+  for (int y = 0; y < 63; y++)
+    for (int x = 0; x < 320; x += 3) {
+      const int v = (unsigned char)d.picture[(size_t)(y * 320 + x)];
+      if (!v) continue;
+      n++;
+      right += p.pixel(2 * x + 1, 120 + 2 * y + 1) == d.colour(v);
+    }
+  EXPECT_GT(n, 1000);
+  EXPECT_GE(right, n * 95 / 100) << "the picture";
+  int text = 0;
+  for (int x = 0; x < 144; x++) text += p.pixel(2 * (88 + x) + 1, 360 + 2 * 3 + 1) != 0;
+  EXPECT_GT(text, 20) << "line 0";
+}
+
 TEST(BallFloorRun, EscapeAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   EXPECT_EQ(escape_and_close_faults(program(), "remake-218"), "");

@@ -23,13 +23,14 @@ const unsigned CREAM = 0xEEEEDD, BROWN = 0x442200, PALE = 0xDDCCCC;
 std::string program() { return std::string(TITLES_BIN) + "/remake-245"; }
 
 // How many of the sampled logo pixels of colour `index` show `rgb`, of how many.
-std::pair<int, int> logo_colour(const Picture& p, const std::string& logo, int index, unsigned rgb, int dy) {
+std::pair<int, int> logo_colour(const Picture& p, const std::string& logo, int index, unsigned rgb, int dy,
+                                int cx = CX, int cy = CY) {
   int hit = 0, n = 0;
   for (int y = 1; y < 145; y += 2)
     for (int x = 1; x < 224; x += 2)
       if ((unsigned char)logo[y * 224 + x] == index) {
         n++;
-        hit += p.pixel(CX + 2 * x + 1, CY + 2 * y + 1 + dy) == rgb;
+        hit += p.pixel(cx + 2 * x + 1, cy + 2 * y + 1 + dy) == rgb;
       }
   return {hit, n};
 }
@@ -60,6 +61,21 @@ TEST(PalFadeRun, FadesPagesAndTheClickToBlack) {
   EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
   ASSERT_TRUE(r.wav_loaded);
   EXPECT_GT(r.wav.rms_at(0.3, 2.0), 200.0) << "the module from the start";
+}
+
+// In full screen the logo is centred in the 640 x 480 frame, at (96, 95).
+TEST(PalFadeRun, FullScreenCentred) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string logo = read_text(std::string(TITLES_BUILD) + "/remake-245/logo.idx");
+  RecordedRun r = run_recorded(program(), "dialog=503,500;frames=102", {100}, 0, "remake-245-full");
+  EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
+  ASSERT_EQ(r.shots.size(), 1u);
+  ASSERT_EQ(r.shots[0].width, 640);
+  auto brown = logo_colour(r.shots[0], logo, 14, BROWN, 0, 96, 95);
+  EXPECT_GT(brown.second, 200);
+  EXPECT_GE(brown.first, brown.second * 9 / 10);
+  EXPECT_EQ(r.shots[0].pixel(5, 5), CREAM);
+  EXPECT_EQ(r.shots[0].pixel(635, 475), CREAM);
 }
 
 TEST(PalFadeRun, EscapeAndClose) {
