@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "scene_frame.h"
+#include "scene_hold_fade.h"
 #include "wgl.h"
 #include "xm.h"
 
@@ -82,16 +83,7 @@ void scene_ballfloor_step() {
 
 void scene_ballfloor_text_step() {
   if (hold) return;
-  if (fade_in) {
-    if (text_alpha >= 1.0f) {
-      text_alpha = 1.0f;
-      fade_in = 0;
-      hold = 1;
-      shell_timer_start(text_timer);
-    } else {
-      text_alpha += 0.01f * frame_speed;
-    }
-  }
+  if (fade_in) scene_fade_in_to_hold(text_alpha, 0.01f, fade_in, hold, text_timer);
   if (fade_out) {
     if (text_alpha > 0.0f) {
       text_alpha -= 0.01f * frame_speed;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "scene_frame.h"
+#include "scene_hold_fade.h"
 #include "wgl.h"
 #include "xm.h"
 
@@ -102,16 +103,7 @@ void scene_mosaic_render_page() {
 
 void scene_mosaic_text_step() {
   if (!exit_flag && hold) return;
-  if (fade_in) {
-    if (text_alpha >= 1.0f) {
-      text_alpha = 1.0f;
-      fade_in = 0;
-      hold = 1;
-      shell_timer_start(text_timer);
-    } else {
-      text_alpha += 0.02f * frame_speed;
-    }
-  }
+  if (fade_in) scene_fade_in_to_hold(text_alpha, 0.02f, fade_in, hold, text_timer);
   if (fade_out) {
     if (text_alpha <= 0.0f) {
       text_alpha = 0.0f;
