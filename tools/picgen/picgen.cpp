@@ -1,6 +1,7 @@
 // remake-picgen: pictures drawn by code for the titles' backgrounds.
 //
-//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands|skyline|saucer|tumbler|balls|greyballs|holes
+//   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands|skyline|saucer|tumbler|balls|greyballs|holes|
+//                        spintiles
 //                 --size WxH --output FILE [--format rgba|indexed|bmp]
 //                 [--palette FILE] [--use-palette FILE] [--max-colours N] [--seed S]
 //                 [--pitch PIXELS] [--colours C,C,...] [--count N] [--horizon ROW] [--tile N]
@@ -24,6 +25,9 @@
 // holes:        a frame in the first colour with the --holes rectangles
 //               (X0 <= x < X1, Y0 <= y < Y1) cut out in the second; with a black
 //               frame the indexed form holds 0 for the frame and 1 in the holes.
+// spintiles:    a film of --frame sized frames one below the other: a tile in the
+//               second colour on the first turning once about its upright axis,
+//               its face filled, its back only outlined.
 // Colours are hexadecimal RRGGBB. rgba: 4 bytes a pixel in rows of --pitch
 // pixels (default the width); indexed: one byte a pixel and --palette FILE of
 // 3-byte colours (index 0 is black); bmp: a 24-bit Windows bitmap.
@@ -292,6 +296,21 @@ void holes(const Options& o, std::vector<Rgb>& px) {
         px[(size_t)y * o.width + x] = o.colours[1];
 }
 
+void spintiles(const Options& o, std::vector<Rgb>& px) {
+  for (Rgb& c : px) c = o.colours[0];
+  const int frames = o.height / o.frame_height, w = o.frame_width, h = o.frame_height;
+  for (int f = 0; f < frames; f++) {
+    const double turn = std::cos(6.283185307 * f / frames);
+    const int half = std::max(1, (int)std::lround((w / 2 - 4) * std::fabs(turn)));
+    const int x0 = w / 2 - half, x1 = w / 2 + half, y0 = 2, y1 = h - 2;
+    for (int y = y0; y < y1; y++)
+      for (int x = x0; x < x1; x++) {
+        const bool edge = y == y0 || y == y1 - 1 || x == x0 || x == x1 - 1;
+        if (turn >= 0 || edge) px[(size_t)(f * h + y) * o.width + x] = o.colours[1];
+      }
+  }
+}
+
 bool parse_holes(const std::string& text, std::vector<int>* out) {
   out->clear();
   std::stringstream ss(text);
@@ -366,7 +385,7 @@ int main(int argc, char** argv) {
   if (!o.use_palette.empty() && (o.format != "indexed" || !o.palette.empty()))
     return fail("--use-palette is for the indexed format, without --palette");
   const bool sheet = o.kind == "saucer" || o.kind == "tumbler" || o.kind == "balls" || o.kind == "bubbles" ||
-                     o.kind == "greyballs";
+                     o.kind == "greyballs" || o.kind == "spintiles";
   if (sheet && (o.frame_width < 1 || o.frame_height < 1 || o.frame_width > o.width || o.frame_height > o.height))
     return fail("--frame must fit in --size");
   if (o.columns < 1 || o.sets < 1) return fail("--columns and --sets start at 1");
@@ -388,6 +407,7 @@ int main(int argc, char** argv) {
   else if (o.kind == "bubbles") paint_bubbles(o.width, o.height, o.frame_width, px);
   else if (o.kind == "greyballs") paint_grey_balls(o.width, o.height, o.frame_width, o.diameters, px);
   else if (o.kind == "holes") holes(o, px);
+  else if (o.kind == "spintiles") spintiles(o, px);
   else return fail("unknown kind '" + o.kind + "'");
   return write_picture(o, px);
 }
