@@ -91,7 +91,8 @@ TEST(Picgen, SpriteSheetsInAGivenPalette) {
                           {"--kind tumbler --size 384x40 --frame 48x40", 384, 40, 48, 40},
                           {"--kind balls --size 16x384 --frame 16x16 --sets 8", 16, 384, 16, 16},
                           {"--kind bubbles --size 288x25 --frame 32x25", 288, 25, 32, 25},
-                          {"--kind greyballs --size 64x16 --frame 16x16 --diameters 15,12,9,5", 64, 16, 16, 16}};
+                          {"--kind greyballs --size 64x16 --frame 16x16 --diameters 15,12,9,5", 64, 16, 16, 16},
+                          {"--kind spintiles --size 80x720 --frame 80x24 --colours 000000,FFFFFF", 80, 720, 80, 24}};
   for (const Sheet& sh : sheets) {
     ASSERT_EQ(run(std::string(sh.args) + " --format indexed --use-palette " + tmp("s.pal") + " --output " + tmp("sheet.idx")), 0)
         << sh.args;
