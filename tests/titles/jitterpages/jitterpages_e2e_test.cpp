@@ -69,8 +69,11 @@ TEST(JitterPagesRun, FadesPictureJitteringPageAndTheClickThatEndsIt) {
   for (int l = 0; l < 6; l++)
     for (int c = 0; c < 14; c++) {
       const int n = count_where(r.shots[2], cell(cy, l, c), ink);
-      if (pages[(size_t)(l * 14 + c)] == ' ') EXPECT_EQ(n, 0) << l << "," << c;
-      else letters += n > 20;
+      if (pages[(size_t)(l * 14 + c)] == ' ') {
+        EXPECT_EQ(n, 0) << l << "," << c;
+      } else {
+        letters += n > 20;
+      }
     }
   EXPECT_GT(letters, 30);
   // Three consecutive layers: each letter's top row moves by twice the table's offsets.

@@ -166,7 +166,9 @@ TEST_F(JitterPagesTest, FullScreenShowsTheBottomRightCornerSixRowsHigher) {
       ASSERT_EQ(p[3], 255);
     }
   const int v = t.picture[236 * PICTURE_W + 100];
-  if (v) EXPECT_EQ(std::memcmp(rgba_pixel(PICTURE, 100, 236), t.palette + 3 * v, 3), 0) << "the rest stays";
+  if (v) {
+    EXPECT_EQ(std::memcmp(rgba_pixel(PICTURE, 100, 236), t.palette + 3 * v, 3), 0) << "the rest stays";
+  }
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ TEST_F(LogoRiseTest, TheLogoRisesWithBouncesToItsRestLine) {
     const float before = rise_position;
     scene_logorise_step();
     frames++;
-    if (rising) ASSERT_EQ(logo_y, REST_LINE + rise_table[(int)before]) << frames;
+    if (rising) {
+      ASSERT_EQ(logo_y, REST_LINE + rise_table[(int)before]) << frames;
+    }
   }
   EXPECT_EQ(frames, 491) << "295 / 0.6 frames";
   EXPECT_EQ(logo_y, REST_LINE);

@@ -132,7 +132,9 @@ TEST_F(RollGridTest, TheBufferHoldsLogoFontAndFilm) {
       const unsigned char* p = rgba_pixel(BUFFER, 33 * 8 + x, FONT_ROW + y);
       const bool on = t.font[y * SHEET_WIDTH + 33 * 8 + x] != 0;
       ASSERT_EQ(p[3], on ? 255 : 0);
-      if (on) EXPECT_EQ(p[0] == 204 && p[1] == 204 && p[2] == 238, true);
+      if (on) {
+        EXPECT_EQ(p[0] == 204 && p[1] == 204 && p[2] == 238, true);
+      }
       set += on;
     }
   EXPECT_GT(set, 10);

@@ -89,7 +89,9 @@ TEST_F(XorFillTest, TheParityFillPaintsBetweenTheEdgesInEachRowsColour) {
       const unsigned char* p = rgba_pixel(FILL, x, y);
       const bool in = y > 30 && y <= 70 && x >= 40 && x < 80;
       ASSERT_EQ(p[3], in ? 255 : 0) << x << "," << y;
-      if (in) ASSERT_EQ(std::memcmp(p, colours + 3 * y, 3), 0);
+      if (in) {
+        ASSERT_EQ(std::memcmp(p, colours + 3 * y, 3), 0);
+      }
     }
   // Below row 157 the last colour.
   scene_xorfill_clear();
