@@ -29,7 +29,7 @@ function(jitterpages_title)
   set(MODULE_SIZE ${T_MODULE_SIZE})
   configure_file(${JITTERPAGES_TEMPLATES}/jitterpages_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${JITTERPAGES_TEMPLATES}/jitterpages_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_jitterpages)
   remake_embed(${name}-data HEADER ${p}_data

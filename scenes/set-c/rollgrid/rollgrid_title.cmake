@@ -29,7 +29,7 @@ function(rollgrid_title)
   set(MODULE_SIZE ${T_MODULE_SIZE})
   configure_file(${ROLLGRID_TEMPLATES}/rollgrid_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${ROLLGRID_TEMPLATES}/rollgrid_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_rollgrid)
   remake_embed(${name}-data HEADER ${p}_data

@@ -36,7 +36,7 @@ function(xorfill_title)
   set(TUNE_SIZE ${T_TUNE_SIZE})
   configure_file(${XORFILL_TEMPLATES}/xorfill_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${XORFILL_TEMPLATES}/xorfill_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_xorfill)
   remake_embed(${name}-data HEADER ${p}_data
