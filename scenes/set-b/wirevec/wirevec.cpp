@@ -79,7 +79,10 @@ void keep_angle(float& angle) {
 
 }  // namespace
 
-void scene_wirevec_init_object() { scene_wirevec_load_object(wirevec_data->object); }
+void scene_wirevec_init_object() {
+  scene_wirevec_load_object(wirevec_data->object);
+  for (int c = 0; c < 3; c++) line_colour[c] = wirevec_data->colour[c];
+}
 
 void scene_wirevec_load_object(const WirevecObject* o) {
   vertex_count = o->vertex_count;
@@ -176,7 +179,8 @@ void scene_wirevec_move_stars() {
 void scene_wirevec_draw_stars() {
   glPointSize(2.0f);
   glBegin(GL_POINTS);
-  glColor3ub(255, 255, 255);
+  const unsigned char* c = wirevec_data->colour;
+  glColor3ub(c[0], c[1], c[2]);
   scene_wirevec_move_stars();
   for (const WirevecStar& s : stars) glVertex2f((float)centre_x + s.x, (float)centre_y + s.y);
   glEnd();
@@ -199,6 +203,10 @@ void scene_wirevec_draw_bars() {
   glBegin(GL_QUADS);
   for (int k = 0; k < WIREVEC_LINES; k++)
     band(bar_colours[k][0], bar_colours[k][1], bar_colours[k][2], cy + 4 + 4 * k, cy + 8 + 4 * k);
+  if (wirevec_data->bars_only) {
+    glEnd();
+    return;
+  }
   band(0x44, 0x44, 0x44, top + 434, top + 442);
   band(0x77, 0x77, 0x77, top + 442, top + 498);
   band(0x33, 0x33, 0x33, top + 498, top + 506);
@@ -256,7 +264,7 @@ int scene_draw() {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, WIREVEC_SCREEN_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, scene_work_buffer);
   int cx = centre_x, cy = centre_y, r = strip_row;
   glBegin(GL_QUADS);
-  if (!plain) {
+  if (!plain && !wirevec_data->bars_only) {
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
     scene_rect_vertices_512(0, (float)r, 320, (float)(r + WIREVEC_STRIP_ROWS), cx + 4, cy + 2 * r + 2, cx + 644, cy + 2 * r + 46);
   }

@@ -1,7 +1,9 @@
 // The wireframe-object cracktro: a white wire object turning in the upper part
 // of the old 320 x 256 screen, 20 stars drifting over it, 100 colour lines with
 // eight bouncing 13-line bars behind, three grey bands at the bottom and an
-// 8-pixel scroller with a black drop shadow on them; shown doubled.
+// 8-pixel scroller with a black drop shadow on them; shown doubled. Members may
+// drop the bands and the shadow (the bars alone behind), or everything behind
+// (all on black), and draw the object and the stars in a colour of their own.
 #pragma once
 
 #include "gfx_vector.h"
@@ -32,6 +34,8 @@ struct WirevecObject {
 extern const WirevecObject WIREVEC_PLATE;  // the plate with two openings
 extern const WirevecObject WIREVEC_LOGO;   // the flat letters of remake-092
 extern const WirevecObject WIREVEC_LETTERING;  // the flat lettering at z 50 of the plain-backdrop screen
+extern const WirevecObject WIREVEC_SIGN_247;   // the framed "R-247" lettering
+extern const WirevecObject WIREVEC_SIGN_248;   // the underlined "R-248" lettering
 
 enum WirevecMusic { WIREVEC_SC68, WIREVEC_XM };
 
@@ -55,6 +59,8 @@ struct WirevecData {
   int plain_backdrop;                    // no colour lines, grey bands or scroller shadow: all on black
   int glyph_spacing;                     // steps from one glyph to the next (8, or 10 with blank columns)
   int shift_columns;                     // strip bytes 1 .. shift_columns move left a step (327 or 329)
+  int bars_only;                         // the colour lines, without the grey bands and the scroller shadow
+  unsigned char colour[3];               // the object's lines and the stars
 };
 extern const WirevecData* wirevec_data;
 

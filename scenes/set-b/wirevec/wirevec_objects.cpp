@@ -1,4 +1,4 @@
-// The family's two wire objects.
+// The family's wire objects.
 #include "wirevec.h"
 
 namespace wirevec {
@@ -44,10 +44,39 @@ const int LETTERING_EDGES[22][2] = {
     {13, 14}, {15, 16}, {17, 18}, {18, 19}, {19, 20}, {21, 22}, {22, 23}, {24, 25}, {25, 26}, {26, 27}, {28, 29},
 };
 
+// The sign letterings, drawn on a grid and taken half as large again, every
+// point at z 50: "R", a dash, "2", "4" and a
+// crossed "7" in a frame, with a serif on the "2"; or "R-24" and "8",
+// underlined, with a serif on the "2" and a tick on the underline.
+constexpr Vertex3 P(int x, int y) { return {1.5f * (float)x, 1.5f * (float)y, 50.0f}; }
+#define SIGN_R24 \
+  P(-31, -10), P(-31, 10), P(-21, 10), P(-21, 0), P(-31, 0), P(-27, 0), P(-21, -10), P(-17, 0), \
+      P(-12, 0), P(-8, 10), P(2, 10), P(2, 0), P(-8, 0), P(-8, -10), P(2, -10), P(6, 10), P(6, 0), \
+      P(16, 0), P(14, 10), P(14, -10)
+#define SIGN_R24_EDGES \
+  {0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {10, 11}, {11, 12}, {12, 13}, {13, 14}, {15, 16}, {16, 17}, \
+      {18, 19}
+const Vertex3 SIGN_247_VERTICES[30] = {
+    SIGN_R24,   P(20, 10),   P(30, 10), P(22, -10), P(23, 0), P(29, 0),
+    P(-33, -14), P(32, -14), P(-33, 14), P(32, 14),  P(-10, 8),
+};
+const int SIGN_247_EDGES[22][2] = {SIGN_R24_EDGES, {20, 21}, {21, 22}, {23, 24}, {25, 26},
+                                   {27, 28},       {25, 27}, {26, 28}, {9, 29}};
+const Vertex3 SIGN_248_VERTICES[30] = {
+    SIGN_R24,  P(20, 10),  P(30, 10), P(30, -10), P(20, -10), P(20, 0),
+    P(30, 0),   P(-33, -14), P(32, -14), P(-10, 8), P(32, -10),
+};
+const int SIGN_248_EDGES[22][2] = {SIGN_R24_EDGES, {20, 21}, {21, 22}, {22, 23}, {23, 20},
+                                   {24, 25},       {26, 27}, {9, 28},  {27, 29}};
+#undef SIGN_R24
+#undef SIGN_R24_EDGES
+
 }  // namespace
 
 const WirevecObject WIREVEC_PLATE = {PLATE_VERTICES, 26, PLATE_EDGES, 31};
 const WirevecObject WIREVEC_LOGO = {LOGO_VERTICES, 30, LOGO_EDGES, 20};
 const WirevecObject WIREVEC_LETTERING = {LETTERING_VERTICES, 30, LETTERING_EDGES, 22};
+const WirevecObject WIREVEC_SIGN_247 = {SIGN_247_VERTICES, 30, SIGN_247_EDGES, 22};
+const WirevecObject WIREVEC_SIGN_248 = {SIGN_248_VERTICES, 30, SIGN_248_EDGES, 22};
 
 }  // namespace wirevec

@@ -6,20 +6,22 @@
 #   wirevec_title(NUMBER 089 OBJECT PLATE|LOGO SCROLL_LENGTH n
 #                 PROJECTION scale,depth OFFSETS x,y RATES a,b,c START a,b,c
 #                 STARS flat|diagonal COUNTDOWN c MUSIC SC68|XM TUNE_SIZE bytes [SMALL_TUNE]
-#                 [TUNE_SEED seed] [PLAIN_BACKDROP] [GLYPH_SPACING 8|10]
-#                 PICTURE_TEXT "..." "...")
+#                 [TUNE_SEED seed] [PLAIN_BACKDROP | BARS_ONLY] [GLYPH_SPACING 8|10]
+#                 [COLOUR r,g,b] PICTURE_TEXT "..." "...")
 # SMALL_TUNE: an SC68 tune too small for the full YM routine is composed for
 # the tiny two-voice one. TUNE_SEED (the title's name when not given) picks
 # the tune the kit composes.
 # PLAIN_BACKDROP: stars, object and scroller on black, without the colour
-# lines, the grey bands and the scroller's shadow.
+# lines, the grey bands and the scroller's shadow. BARS_ONLY: the colour lines
+# and their bars behind, without the grey bands and the scroller's shadow.
+# COLOUR: the object's lines and the stars (white when not given).
 # GLYPH_SPACING 10: a glyph every ten steps, the strip shifted whole so that
 # two blank columns follow each glyph (8: the last glyph column repeats).
 # Sources in data/titles/remake-NNN/: scroll.txt (one line of SCROLL_LENGTH characters).
 set(WIREVEC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(wirevec_title)
-  cmake_parse_arguments(W "SMALL_TUNE;PLAIN_BACKDROP"
-    "NUMBER;OBJECT;SCROLL_LENGTH;PROJECTION;OFFSETS;RATES;START;STARS;COUNTDOWN;MUSIC;TUNE_SIZE;TUNE_SEED;GLYPH_SPACING"
+  cmake_parse_arguments(W "SMALL_TUNE;PLAIN_BACKDROP;BARS_ONLY"
+    "NUMBER;OBJECT;SCROLL_LENGTH;PROJECTION;OFFSETS;RATES;START;STARS;COUNTDOWN;MUSIC;TUNE_SIZE;TUNE_SEED;GLYPH_SPACING;COLOUR"
     "PICTURE_TEXT" ${ARGN})
   set(name remake-${W_NUMBER})
   set(p r${W_NUMBER})
@@ -57,6 +59,14 @@ function(wirevec_title)
   set(PLAIN 0)
   if(W_PLAIN_BACKDROP)
     set(PLAIN 1)
+  endif()
+  set(BARS_ONLY 0)
+  if(W_BARS_ONLY)
+    set(BARS_ONLY 1)
+  endif()
+  set(COLOUR 255,255,255)
+  if(W_COLOUR)
+    string(REPLACE ";" "," COLOUR "${W_COLOUR}")
   endif()
   set(SPACING 8)
   set(SHIFT 327)

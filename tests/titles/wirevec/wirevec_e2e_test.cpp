@@ -4,7 +4,9 @@
 // entering on the ninth step and moving two pixels a frame; the bars and the
 // scroller keep time at 600 and 20 frames a second; full screen moves the
 // bands 32 pixels up; the tune plays from the start; closing, Escape and a
-// click end them with their exit codes.
+// click end them with their exit codes. Members without the bands draw the
+// bars alone behind, or nothing behind, with the object and the stars in
+// their own colour.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,18 +17,23 @@ using namespace title_run;
 
 namespace {
 
-enum Object { PLATE, LETTERS, LETTERING };
+enum Object { PLATE, LETTERS, LETTERING, SIGN };
 struct Member {
   const char* name;
-  Object object;    // the wire plate and the lettering have their frame-one points checked
+  Object object;    // the wire plate, the lettering and the signs have their frame-one points checked
   int reload;       // the scroller's timed countdown start and reload
   bool plain;       // on black: no colour lines, bands or scroller shadow
   int spacing;      // steps from one glyph to the next
+  bool bars_only;   // the colour lines without the bands and the scroller shadow
+  unsigned colour;  // the object and the stars
 };
-const Member MEMBERS[] = {{"remake-089", PLATE, 1, false, 8},
-                          {"remake-113", PLATE, 1, false, 8},
-                          {"remake-092", LETTERS, 2, false, 8},
-                          {"remake-187", LETTERING, 1, true, 10}};
+const Member MEMBERS[] = {{"remake-089", PLATE, 1, false, 8, false, 0xFFFFFF},
+                          {"remake-113", PLATE, 1, false, 8, false, 0xFFFFFF},
+                          {"remake-092", LETTERS, 2, false, 8, false, 0xFFFFFF},
+                          {"remake-187", LETTERING, 1, true, 10, false, 0xFFFFFF},
+                          {"remake-215", PLATE, 1, false, 8, true, 0xFFFFFF},
+                          {"remake-247", SIGN, 1, true, 8, false, 0xFFBB00},
+                          {"remake-248", SIGN, 1, true, 8, false, 0x00FF00}};
 
 const int CX = 40, CY = 32;  // scene offset, windowed
 const int LINE_X = 5;        // left of the scene area: only lines and bands
@@ -91,11 +98,16 @@ TEST_P(WirevecRun, LinesBandsObjectAndScrollerInStepAtThreeRates) {
 
   const Member& m = GetParam();
   if (m.plain) {
-    // On black: nothing but white (stars, wire and scroller) anywhere.
-    int coloured = 0;
-    for (const Picture* p : {&p1, &p60, &p120})
-      coloured += count_where(*p, Box{0, 0, p->width, p->height}, [](unsigned c) { return c != 0 && c != 0xFFFFFFu; });
+    // On black: nothing but white (the scroller) and the member's colour
+    // (stars and wire) anywhere.
+    int coloured = 0, own = 0;
+    for (const Picture* p : {&p1, &p60, &p120}) {
+      coloured += count_where(*p, Box{0, 0, p->width, p->height},
+                              [&m](unsigned c) { return c != 0 && c != 0xFFFFFFu && c != m.colour; });
+      own += count_where(*p, Box{0, 0, p->width, p->height}, [&m](unsigned c) { return c == m.colour; });
+    }
     EXPECT_EQ(coloured, 0);
+    EXPECT_GT(own, 0);
     for (int y = CY + 4 + dy; y < CY + 506 + dy; y += 3) EXPECT_EQ(p1.pixel(LINE_X, y), 0u) << y;
   } else {
     // The lines span the whole window width, with the bars of frame one.
@@ -103,6 +115,10 @@ TEST_P(WirevecRun, LinesBandsObjectAndScrollerInStepAtThreeRates) {
       EXPECT_EQ(p1.pixel(LINE_X, line_row(l.line, CY, dy)), l.rgb) << "line " << l.line;
       EXPECT_EQ(p1.pixel(p1.width - 3, line_row(l.line, CY, dy)), l.rgb) << "line " << l.line;
     }
+    if (m.bars_only) {
+      // Black below the last line: no bands.
+      for (int y = CY + 408 + dy; y < CY + 512 + dy; y += 2) EXPECT_EQ(p1.pixel(LINE_X, y), 0u) << y;
+    } else {
     // The three grey bands below them.
     EXPECT_EQ(p1.pixel(LINE_X, CY + 434 + dy), 0x444444u);
     EXPECT_EQ(p1.pixel(LINE_X, CY + 441 + dy), 0x444444u);
@@ -111,6 +127,7 @@ TEST_P(WirevecRun, LinesBandsObjectAndScrollerInStepAtThreeRates) {
     EXPECT_EQ(p1.pixel(LINE_X, CY + 498 + dy), 0x333333u);
     EXPECT_EQ(p1.pixel(LINE_X, CY + 505 + dy), 0x333333u);
     EXPECT_EQ(p1.pixel(LINE_X, CY + 506 + dy), 0u);
+    }
   }
 
   // Frame one: the lettering unturned, seen through 150 / (50 - 160) from
@@ -119,6 +136,12 @@ TEST_P(WirevecRun, LinesBandsObjectAndScrollerInStepAtThreeRates) {
   if (m.object == LETTERING) {
     EXPECT_EQ(p1.pixel(CX + 2 * 99, CY + 2 * 113 + dy), 0xFFFFFFu);
     EXPECT_EQ(p1.pixel(CX + 2 * 113, CY + 2 * 87 + dy), 0xFFFFFFu);
+  }
+  // Frame one: the signs unturned, seen as the lettering: their points 0
+  // (-46.5, -15) at (97, 120) and 2 (-31.5, 15) at (118, 80).
+  if (m.object == SIGN) {
+    EXPECT_EQ(p1.pixel(CX + 2 * 97, CY + 2 * 120 + dy), m.colour);
+    EXPECT_EQ(p1.pixel(CX + 2 * 118, CY + 2 * 80 + dy), m.colour);
   }
   // Frame one: the plate unturned, its front corners at 160 -+ 68, 100 -+ 68.
   if (m.object == PLATE) {
@@ -138,7 +161,7 @@ TEST_P(WirevecRun, LinesBandsObjectAndScrollerInStepAtThreeRates) {
   EXPECT_LE(l60, CX + 2 * (320 - (120 - S) + 7));
   EXPECT_EQ(l120, l60 - 2 * 120);
   // Its black shadow 4 and 2 pixels off.
-  if (!m.plain) {
+  if (!m.plain && !m.bars_only) {
     int black = 0;
     for (int y = CY + 2 * 228 + dy; y < CY + 2 * 228 + 46 + dy; y++) black += p120.pixel(l120 + 4, y) == 0u;
     EXPECT_GT(black, 0);
@@ -186,7 +209,7 @@ TEST_P(WirevecRun, FullScreenMovesBandsAndScrollerUp) {
   int dy = scene_dy(p, 480);
   bool refused = r.err.find("Fullscreen Mode Is Not Supported") != std::string::npos;
   int cy = refused ? -16 : 0, bands = refused ? cy : -32, strip = refused ? 228 : 212;
-  const bool plain = GetParam().plain;
+  const bool plain = GetParam().plain || GetParam().bars_only;
   EXPECT_EQ(p.pixel(LINE_X, bands + 434 + dy), plain ? 0u : 0x444444u);
   EXPECT_EQ(p.pixel(LINE_X, bands + 442 + dy), plain ? 0u : 0x777777u);
   EXPECT_EQ(p.pixel(LINE_X, bands + 474 + dy), plain ? 0u : 0x777777u);

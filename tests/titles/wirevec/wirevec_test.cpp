@@ -14,6 +14,9 @@ extern const wirevec::WirevecData wirevec_remake_089;
 extern const wirevec::WirevecData wirevec_remake_092;
 extern const wirevec::WirevecData wirevec_remake_113;
 extern const wirevec::WirevecData wirevec_remake_187;
+extern const wirevec::WirevecData wirevec_remake_215;
+extern const wirevec::WirevecData wirevec_remake_247;
+extern const wirevec::WirevecData wirevec_remake_248;
 
 const unsigned char* sc68host_title_tune = nullptr;
 int sc68host_title_tune_size = 0;
@@ -206,6 +209,43 @@ TEST_P(WirevecTest, LettersAreProjectedFromTheirStartAngle) {
   EXPECT_FLOAT_EQ(object_angles[2], 2.0f);
 }
 
+// The signs of remake-247 and remake-248: 30 points at z 50 and 22 edges
+// between them, drawn unturned on frame one in the member's colour (orange
+// or green), every edge's ends on the old screen.
+TEST_P(WirevecTest, SignsAreDrawnInTheirMembersColour) {
+  const WirevecObject* o = wirevec_data->object;
+  if (o != &WIREVEC_SIGN_247 && o != &WIREVEC_SIGN_248) GTEST_SKIP() << "the signs' members";
+  EXPECT_EQ(o->vertex_count, 30);
+  EXPECT_EQ(o->edge_count, 22);
+  EXPECT_EQ(wirevec_data->plain_backdrop, 1);
+  const unsigned char* c = wirevec_data->colour;
+  for (int k = 0; k < 3; k++) EXPECT_EQ(line_colour[k], c[k]);
+  scene_wirevec_draw_object();
+  bool used[30] = {};
+  for (int e = 0; e < o->edge_count; e++)
+    for (int end = 0; end < 2; end++) {
+      int i = o->edges[e][end];
+      ASSERT_TRUE(i >= 0 && i < o->vertex_count) << "edge " << e;
+      used[i] = true;
+      const Vertex3& v = o->vertices[i];
+      ASSERT_EQ(v.z, 50.0f);
+      int x = (int)(150.0f * -v.x / (v.z - 160.0f)) + 160, y = (int)(150.0f * v.y / (v.z - 160.0f)) + 100;
+      const unsigned char* p = pixel(x, y);
+      EXPECT_TRUE(p[0] == c[0] && p[1] == c[1] && p[2] == c[2] && p[3] == 255) << "edge " << e << " end " << end;
+    }
+  for (int i = 0; i < 30; i++) EXPECT_TRUE(used[i]) << "point " << i << " on no edge";
+}
+
+// The other members draw white; remake-215 keeps the bars without the bands.
+TEST_P(WirevecTest, MembersColourAndBackdrop) {
+  const WirevecData* d = wirevec_data;
+  const bool sign = d->object == &WIREVEC_SIGN_247 || d->object == &WIREVEC_SIGN_248;
+  if (!sign)
+    for (int k = 0; k < 3; k++) EXPECT_EQ(d->colour[k], 255);
+  EXPECT_FALSE(d->bars_only && d->plain_backdrop);
+  EXPECT_EQ(d->bars_only, d == &wirevec_remake_215 ? 1 : 0);
+}
+
 TEST_P(WirevecTest, ObjectRowsAreClearedAndPixelsStayOnTheOldScreen) {
   rgba_put(SCENE_WORK_BUFFER, 10, strip_row - 1, 1, 1, 1, 255);
   rgba_put(SCENE_WORK_BUFFER, 10, strip_row, 1, 1, 1, 255);
@@ -299,6 +339,7 @@ TEST_P(WirevecTest, FramesAtManySpeedsStayInsideTheBuffers) {
 
 INSTANTIATE_TEST_SUITE_P(Titles, WirevecTest,
                          ::testing::Values(&wirevec_remake_089, &wirevec_remake_092, &wirevec_remake_113,
-                                           &wirevec_remake_187));
+                                           &wirevec_remake_187, &wirevec_remake_215, &wirevec_remake_247,
+                                           &wirevec_remake_248));
 
 }  // namespace
