@@ -1,7 +1,7 @@
 // remake-picgen: pictures drawn by code for the titles' backgrounds.
 //
 //   remake-picgen --kind starfield|checkerboard|plasma|landscape|bands|skyline|saucer|tumbler|balls|greyballs|holes|
-//                        spintiles
+//                        spintiles|dissolve
 //                 --size WxH --output FILE [--format rgba|indexed|bmp]
 //                 [--palette FILE] [--use-palette FILE] [--max-colours N] [--seed S]
 //                 [--pitch PIXELS] [--colours C,C,...] [--count N] [--horizon ROW] [--tile N]
@@ -28,6 +28,10 @@
 // spintiles:    a film of --frame sized frames one below the other: a tile in the
 //               second colour on the first turning once about its upright axis,
 //               its face filled, its back only outlined.
+// dissolve:     blocks of --tile rows from the top, each an ordered dither of
+//               the second colour on the first, the first block all second
+//               colour and each further one thinner, the last all first colour
+//               (a pattern that reveals a picture block by block).
 // Colours are hexadecimal RRGGBB. rgba: 4 bytes a pixel in rows of --pitch
 // pixels (default the width); indexed: one byte a pixel and --palette FILE of
 // 3-byte colours (index 0 is black); bmp: a 24-bit Windows bitmap.
@@ -311,6 +315,20 @@ void spintiles(const Options& o, std::vector<Rgb>& px) {
   }
 }
 
+void dissolve(const Options& o, std::vector<Rgb>& px) {
+  const int blocks = std::max(2, (o.height + o.tile - 1) / o.tile);
+  for (int y = 0; y < o.height; y++) {
+    // The share of the block that stays lit: 256 at block 0 down to 0.
+    int lit = 256 * (blocks - 1 - y / o.tile) / (blocks - 1);
+    for (int x = 0; x < o.width; x++) {
+      // 8 x 8 Bayer threshold 0..63 from the bits of x and y, interleaved.
+      int a = x & 7, b = (y % o.tile) & 7, t = 0;
+      for (int bit = 2; bit >= 0; bit--) t = t << 2 | (((a >> bit) & 1) ^ ((b >> bit) & 1)) << 1 | ((b >> bit) & 1);
+      px[(size_t)y * o.width + x] = 4 * t < lit ? o.colours[1] : o.colours[0];
+    }
+  }
+}
+
 bool parse_holes(const std::string& text, std::vector<int>* out) {
   out->clear();
   std::stringstream ss(text);
@@ -408,6 +426,7 @@ int main(int argc, char** argv) {
   else if (o.kind == "greyballs") paint_grey_balls(o.width, o.height, o.frame_width, o.diameters, px);
   else if (o.kind == "holes") holes(o, px);
   else if (o.kind == "spintiles") spintiles(o, px);
+  else if (o.kind == "dissolve") dissolve(o, px);
   else return fail("unknown kind '" + o.kind + "'");
   return write_picture(o, px);
 }
