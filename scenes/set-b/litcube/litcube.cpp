@@ -57,7 +57,8 @@ void cube_project(Cube& cube, const CubeView& view) {
   scene_sort_faces(cube.faces, cube.rotated);
 }
 
-void cube_draw_faces(Cube& cube, const CubeView& view, FaceColour colour) {
+void cube_draw_faces(Cube& cube, const CubeView& view, FaceColour colour, FaceFill fill) {
+  if (!fill) fill = scene_fill_spans_rgb;
   gfx_projected = cube.projected;
   gfx_projected_count = CUBE_CORNERS;
   gfx_y_offset = view.y_offset;
@@ -73,7 +74,7 @@ void cube_draw_faces(Cube& cube, const CubeView& view, FaceColour colour) {
                           (int)q.y + y_offset, c[0], c[1], c[2], 1);
     }
     gfx_polygon_y_extent(CUBE_CORNERS);
-    scene_fill_spans_rgb(c[0], c[1], c[2]);
+    fill(c[0], c[1], c[2]);
   }
 }
 

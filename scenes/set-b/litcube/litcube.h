@@ -45,10 +45,13 @@ void cube_init(Cube& cube, const int groups[SCENE_CUBE_FACES], float distance);
 // one pass further in depth order.
 void cube_project(Cube& cube, const CubeView& view);
 
+// How a face's spans are filled in its colour (the kit's fill by default).
+typedef void (*FaceFill)(int r, int g, int b);
+
 // Every face in record order: span table reset, the six span-mode edges a-b,
 // b-d, d-a, b-c, c-d, d-b at the picture offsets in the face's colour, the
 // row extent of all eight corners, the fill.
-void cube_draw_faces(Cube& cube, const CubeView& view, FaceColour colour);
+void cube_draw_faces(Cube& cube, const CubeView& view, FaceColour colour, FaceFill fill = nullptr);
 
 // angles += increments x step; an angle above 360 becomes 0, one below -360
 // keeps its turn modulo 360.
