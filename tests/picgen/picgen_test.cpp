@@ -73,6 +73,18 @@ TEST(Picgen, PicturesFollowTheirOptions) {
   const char* want = "00000111" "01100111" "01100000" "00000000";
   ASSERT_EQ(h.size(), 32u);
   for (int i = 0; i < 32; i++) EXPECT_EQ(h[(size_t)i], want[i] - '0') << i;
+  // Dissolve: blocks of --tile rows, the first all lit, each further one
+  // thinner by the same share, the last empty.
+  ASSERT_EQ(run("--kind dissolve --size 16x40 --tile 8 --format indexed --colours 000000,FFFFFF --output " + tmp("d.idx")),
+            0);
+  std::vector<unsigned char> dissolve = test_read_file(tmp("d.idx"));
+  ASSERT_EQ(dissolve.size(), 16u * 40);
+  const int lit_per_block[5] = {128, 96, 64, 32, 0};
+  for (int b = 0; b < 5; b++) {
+    int lit = 0;
+    for (int i = b * 128; i < (b + 1) * 128; i++) lit += dissolve[(size_t)i];
+    EXPECT_EQ(lit, lit_per_block[b]) << "block " << b;
+  }
 }
 
 // Sprite sheets drawn in another picture's palette: black stays transparent
