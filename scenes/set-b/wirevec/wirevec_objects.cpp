@@ -45,9 +45,9 @@ const int LETTERING_EDGES[22][2] = {
 };
 
 // The sign letterings, drawn on a grid and taken half as large again, every
-// point at z 50: "R", a dash, "2", "4" and a
-// crossed "7" in a frame, with a serif on the "2"; or "R-24" and "8",
-// underlined, with a serif on the "2" and a tick on the underline.
+// point at z 50: "R", a dash, "2", "4" and a crossed "7" in a frame, with a
+// serif on the "2"; or "R-24" and "8", underlined, with a serif on the "2"
+// and a tick on the underline.
 constexpr Vertex3 P(int x, int y) { return {1.5f * (float)x, 1.5f * (float)y, 50.0f}; }
 #define SIGN_R24 \
   P(-31, -10), P(-31, 10), P(-21, 10), P(-21, 0), P(-31, 0), P(-27, 0), P(-21, -10), P(-17, 0), \
@@ -57,17 +57,17 @@ constexpr Vertex3 P(int x, int y) { return {1.5f * (float)x, 1.5f * (float)y, 50
   {0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {10, 11}, {11, 12}, {12, 13}, {13, 14}, {15, 16}, {16, 17}, \
       {18, 19}
 const Vertex3 SIGN_247_VERTICES[30] = {
-    SIGN_R24,   P(20, 10),   P(30, 10), P(22, -10), P(23, 0), P(29, 0),
-    P(-33, -14), P(32, -14), P(-33, 14), P(32, 14),  P(-10, 8),
+    SIGN_R24,   P(20, 10),  P(30, 10),   P(22, -10), P(23, 0),
+    P(29, 0),   P(-33, -14), P(32, -14), P(-33, 14), P(32, 14), P(-10, 8),
 };
 const int SIGN_247_EDGES[22][2] = {SIGN_R24_EDGES, {20, 21}, {21, 22}, {23, 24}, {25, 26},
-                                   {27, 28},       {25, 27}, {26, 28}, {9, 29}};
+                                   {27, 28}, {25, 27}, {26, 28}, {9, 29}};
 const Vertex3 SIGN_248_VERTICES[30] = {
-    SIGN_R24,  P(20, 10),  P(30, 10), P(30, -10), P(20, -10), P(20, 0),
-    P(30, 0),   P(-33, -14), P(32, -14), P(-10, 8), P(32, -10),
+    SIGN_R24,   P(20, 10),   P(30, 10),  P(30, -10), P(20, -10), P(20, 0),
+    P(30, 0),   P(-33, -14), P(32, -14), P(-10, 8),  P(32, -10),
 };
 const int SIGN_248_EDGES[22][2] = {SIGN_R24_EDGES, {20, 21}, {21, 22}, {22, 23}, {23, 20},
-                                   {24, 25},       {26, 27}, {9, 28},  {27, 29}};
+                                   {24, 25}, {26, 27}, {9, 28}, {27, 29}};
 #undef SIGN_R24
 #undef SIGN_R24_EDGES
 
