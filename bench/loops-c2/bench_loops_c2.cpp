@@ -22,9 +22,6 @@ extern const keypages::KeyPagesTitle keypages_remake_202;
 extern const wirevec::WirevecData wirevec_remake_215;
 extern const wirevec::WirevecData wirevec_remake_247;
 
-const unsigned char* sc68host_title_tune = nullptr;
-int sc68host_title_tune_size = 0;
-
 namespace {
 
 void fixed_rate() {

@@ -26,7 +26,7 @@ function(cubetext_title)
   set(MODULE_SIZE ${M_MODULE_SIZE})
   configure_file(${CUBETEXT_TEMPLATES}/cubetext_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${CUBETEXT_TEMPLATES}/cubetext_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_cubetext)
   remake_embed(${name}-data HEADER ${p}_data

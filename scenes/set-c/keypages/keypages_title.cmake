@@ -45,7 +45,7 @@ function(keypages_title)
   set(MODULE_SIZE ${M_MODULE_SIZE})
   configure_file(${KEYPAGES_TEMPLATES}/keypages_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${KEYPAGES_TEMPLATES}/keypages_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_keypages)
   remake_embed(${name}-data HEADER ${p}_data

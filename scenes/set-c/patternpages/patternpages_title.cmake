@@ -33,7 +33,7 @@ function(patternpages_title)
   set(MODULE_SIZE ${M_MODULE_SIZE})
   configure_file(${PATTERNPAGES_TEMPLATES}/patternpages_data.cpp.in ${gen}/data.cpp @ONLY)
   configure_file(${PATTERNPAGES_TEMPLATES}/patternpages_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
   target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
   target_link_libraries(${name}-data PUBLIC scene_patternpages)
   remake_embed(${name}-data HEADER ${p}_data
