@@ -229,7 +229,7 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
       int len = PAULA_TICK - phase < cc ? PAULA_TICK - phase : cc;
       seg[nseg++] = len;
       cc -= len;
-      phase = (phase + len) % PAULA_TICK;
+      phase = phase + len == PAULA_TICK ? 0 : phase + len;
     }
     // A channel that modulates another changes it as it takes its next word: the channels
     // take turns then, in pieces that end just before each such word, which then has a

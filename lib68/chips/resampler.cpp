@@ -264,41 +264,53 @@ static void resample_emit(Resampler* r, uint64_t end, float* out) {
   const float* w0 = r->diff + r->pos - (int)(r->count - end) - taps;   // oldest input first
   const float* w1 = w0 + 2 * stride;
   float level0 = w0[stride], level1 = CH == 2 ? w1[stride] : 0;   // the input at the start
-  // Few changes inside the window (head .. last): one term each; else the whole window.
-  uint32_t most = (uint32_t)(taps / RESAMPLE_TAPS_PER_CHANGE), last = head;
+  // Few changes inside the window: one term each, in one pass that also meets the mark of
+  // a crowded stretch if there is one (its NaN makes the sum NaN); else the whole window.
+  uint32_t most = (uint32_t)(taps / RESAMPLE_TAPS_PER_CHANGE);
   int few = tail - head <= most || r->change_at[(head + most) & mask] - start >= (uint32_t)taps;
-  if (few) {
-    for (; last != tail && r->change_at[last & mask] - start < (uint32_t)taps; last++) {
-      float v = r->change_to[(last & mask) * CH];
-      if (v != v) few = 0;   // a crowded stretch
-    }
-  }
   int phase = (int)(((r->next & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
   const float* k = r->tail + (size_t)phase * taps;
-  float sum0, sum1 = 0;
+  float sum0 = 0, sum1 = 0;
   if (few) {
     // Two sums, alternate changes, so that one addition need not wait for the last.
-    float a0[2] = {0, 0}, a1[2] = {0, 0}, prev0 = level0, prev1 = level1;
-    int lane = 0;
-    for (uint32_t e = head; e != last; e++, lane ^= 1) {
-      uint32_t slot = e & mask;
-      float wgt = k[r->change_at[slot] - start];
-      float v0 = r->change_to[slot * CH];
-      a0[lane] += (v0 - prev0) * wgt;
+    float even0 = 0, odd0 = 0, even1 = 0, odd1 = 0, prev0 = level0, prev1 = level1;
+    const uint32_t* at_of = r->change_at;
+    const float* to = r->change_to;
+    for (uint32_t e = head;; e += 2) {
+      uint32_t slot = e & mask, at = at_of[slot] - start;
+      if (e == tail || at >= (uint32_t)taps) break;
+      float wgt = k[at], v0 = to[slot * CH];
+      even0 += (v0 - prev0) * wgt;
       prev0 = v0;
       if (CH == 2) {
-        float v1 = r->change_to[slot * CH + 1];
-        a1[lane] += (v1 - prev1) * wgt;
+        float v1 = to[slot * CH + 1];
+        even1 += (v1 - prev1) * wgt;
+        prev1 = v1;
+      }
+      slot = (e + 1) & mask;
+      at = at_of[slot] - start;
+      if (e + 1 == tail || at >= (uint32_t)taps) break;
+      wgt = k[at];
+      v0 = to[slot * CH];
+      odd0 += (v0 - prev0) * wgt;
+      prev0 = v0;
+      if (CH == 2) {
+        float v1 = to[slot * CH + 1];
+        odd1 += (v1 - prev1) * wgt;
         prev1 = v1;
       }
     }
-    sum0 = a0[0] + a0[1];
-    sum1 = a1[0] + a1[1];
-  } else if (CH == 2) {
-    if (r->wide) dot2_avx(w0, w1, k, taps, &sum0, &sum1);
-    else dot2(w0, w1, k, taps, &sum0, &sum1);
-  } else {
-    sum0 = r->wide ? dot_avx(w0, k, taps) : dot(w0, k, taps);
+    sum0 = even0 + odd0;
+    sum1 = even1 + odd1;
+    few = sum0 == sum0;   // no crowded stretch in the window
+  }
+  if (!few) {
+    if (CH == 2) {
+      if (r->wide) dot2_avx(w0, w1, k, taps, &sum0, &sum1);
+      else dot2(w0, w1, k, taps, &sum0, &sum1);
+    } else {
+      sum0 = r->wide ? dot_avx(w0, k, taps) : dot(w0, k, taps);
+    }
   }
   out[0] = level0 + sum0;
   if (CH == 2) out[1] = level1 + sum1;

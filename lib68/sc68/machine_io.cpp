@@ -80,13 +80,8 @@ void machine_flush(Machine* m) {
   if (m->ym_held) ym_pass(m);
 }
 
-static void sync_ste(Machine* m, uint64_t to) {
-  uint64_t target = to / 160;
-  int heard = (m->hw & SC68_HW_STE) != 0;
-  if (!heard && !(m->ste.control & 1)) {   // neither heard nor counting frames for timer A
-    if (m->ste_ticks < target) m->ste_ticks = target;
-    return;
-  }
+// The DMA sound's ticks up to `target`, heard or only counting frame ends for timer A.
+static void ste_catch_up(Machine* m, uint64_t target, int heard) {
   float in[256 * 2], out[(256 * 4 + 8) * 2];
   while (m->ste_ticks < target) {
     int n = (int)(target - m->ste_ticks > 256 ? 256 : target - m->ste_ticks);
@@ -102,6 +97,16 @@ static void sync_ste(Machine* m, uint64_t to) {
     int k = resample_run(&m->rs[STREAM_STE], in, n, out);
     mix_add(m, STREAM_STE, out, k, 0);
   }
+}
+
+static void sync_ste(Machine* m, uint64_t to) {
+  uint64_t target = to / 160;
+  int heard = (m->hw & SC68_HW_STE) != 0;
+  if (!heard && !(m->ste.control & 1)) {   // neither heard nor counting frames for timer A
+    if (m->ste_ticks < target) m->ste_ticks = target;
+    return;
+  }
+  ste_catch_up(m, target, heard);
 }
 
 static void sync_paula(Machine* m, uint64_t to) {
