@@ -182,19 +182,31 @@ static inline int paula_segment(PaulaChip* p, const uint8_t* ram, uint32_t size,
 }
 
 // Channel n through nseg segments on its own (nothing modulates): where its sample holds
-// through segments, they take it in one go.
-static void paula_channel_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int n, const int* seg,
-                              int nseg, int* acc) {
+// through segments, they take it in one go. Returns its sums, or null for a channel that
+// stays silent throughout (its sums would all be 0).
+static const int* paula_channel_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int n, const int* seg,
+                                    int nseg, int* acc) {
   PaulaChannel* c = &p->ch[n];
   int vol = paula_volume(c);
+  if (!c->active && c->sample * vol == 0) return nullptr;
   for (int s = 0; s < nseg;) {
     if (!c->active) {
       for (; s < nseg; s++) acc[s] = c->sample * seg[s] * vol;
-      return;
+      return acc;
     }
     if (c->per_count > seg[s]) {
       int level = c->sample * vol, count = c->per_count;
       for (; s < nseg && count > seg[s]; s++) {
+        // Only the first and the last segment can be short: between them the sample's
+        // whole segments go in one fill.
+        int whole = seg[s] == PAULA_TICK ? (count - 1) / PAULA_TICK : 0;
+        int e = s + whole < nseg - 1 ? s + whole : nseg - 1;
+        if (e > s) {
+          for (int i = s; i < e; i++) acc[i] = level * PAULA_TICK;
+          count -= PAULA_TICK * (e - s);
+          s = e - 1;
+          continue;
+        }
         acc[s] = level * seg[s];
         count -= seg[s];
       }
@@ -204,6 +216,7 @@ static void paula_channel_run(PaulaChip* p, const uint8_t* ram, uint32_t size, i
     acc[s] = paula_segment(p, ram, size, n, seg[s]);
     s++;
   }
+  return acc;
 }
 
 // The output's segments: each up to the end of an output sample or of the run.
@@ -222,6 +235,7 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
     p->tick_phase += cc;
     return 0;
   }
+  static const int SILENT[PAULA_SEGMENTS] = {0};
   int seg[PAULA_SEGMENTS], acc[4][PAULA_SEGMENTS];
   while (cc > 0) {
     int nseg = 0, phase = p->tick_phase;
@@ -235,6 +249,7 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
     // take turns then, in pieces that end just before each such word, which then has a
     // colour clock of its own (so the change counts from that clock, however the time is
     // cut into calls). Otherwise each channel runs through all segments on its own.
+    const int* sums[4] = {acc[0], acc[1], acc[2], acc[3]};
     if (p->adkcon & 0xFF) {
       for (int s = 0; s < nseg; s++) {
         for (int n = 0; n < 4; n++) acc[n][s] = 0;
@@ -252,20 +267,28 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
         }
       }
     } else {
-      for (int n = 0; n < 4; n++) paula_channel_run(p, ram, size, n, seg, nseg, acc[n]);
-    }
-    for (int s = 0; s < nseg; s++) {
-      p->acc_l += (float)acc[0][s] + (float)acc[3][s];
-      p->acc_r += (float)acc[1][s] + (float)acc[2][s];
-      p->tick_phase += seg[s];
-      if (p->tick_phase == PAULA_TICK) {
-        out[produced * 2] = p->acc_l * scale;
-        out[produced * 2 + 1] = p->acc_r * scale;
-        produced++;
-        p->acc_l = p->acc_r = 0;
-        p->tick_phase = 0;
+      for (int n = 0; n < 4; n++) {
+        sums[n] = paula_channel_run(p, ram, size, n, seg, nseg, acc[n]);
+        if (!sums[n]) sums[n] = SILENT;
       }
     }
+    float acc_l = p->acc_l, acc_r = p->acc_r;
+    int tick_phase = p->tick_phase;
+    for (int s = 0; s < nseg; s++) {
+      acc_l += (float)sums[0][s] + (float)sums[3][s];
+      acc_r += (float)sums[1][s] + (float)sums[2][s];
+      tick_phase += seg[s];
+      if (tick_phase == PAULA_TICK) {
+        out[produced * 2] = acc_l * scale;
+        out[produced * 2 + 1] = acc_r * scale;
+        produced++;
+        acc_l = acc_r = 0;
+        tick_phase = 0;
+      }
+    }
+    p->acc_l = acc_l;
+    p->acc_r = acc_r;
+    p->tick_phase = tick_phase;
   }
   return produced;
 }

@@ -233,10 +233,15 @@ int api68_process(api68_t* api, void* buffer, int frames) {
     if (n > ready) n = ready;
     if (n > API68_SCRATCH) n = API68_SCRATCH;
     machine_take(m, api->scratch, n);
+    HighPass dc_l = api->dc[0], dc_r = api->dc[1];   // kept in registers through the loop
+    const float* in = api->scratch;
+    int16_t* o = out + done * 2;
     for (uint32_t i = 0; i < n; i++) {
-      out[(done + i) * 2] = api68_clip(highpass_run(&api->dc[0], api->scratch[i * 2]));
-      out[(done + i) * 2 + 1] = api68_clip(highpass_run(&api->dc[1], api->scratch[i * 2 + 1]));
+      o[i * 2] = api68_clip(highpass_run(&dc_l, in[i * 2]));
+      o[i * 2 + 1] = api68_clip(highpass_run(&dc_r, in[i * 2 + 1]));
     }
+    api->dc[0] = dc_l;
+    api->dc[1] = dc_r;
     done += (int)n;
   }
   return status;
