@@ -57,18 +57,29 @@ void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
 
   const double pi = 3.14159265358979323846;
   double fc = resample_cutoff(in_rate, out_rate) / in_rate;   // cycles per input sample
+  // The sine of the sinc and the window's cosine step by fixed angles from one input to
+  // the next: each row turns them by rotation from its first entry on.
+  const double w = 2 * pi * fc, a = pi / half;
+  const double cw = cos(w), sw = sin(w), ca = cos(a), sa = sin(a);
   for (int p = 0; p <= RESAMPLE_PHASES; p++) {
     // Entry m weighs a change between inputs m - 1 and m of the window: the sum of the
     // kernel from m on (the level before the window takes the whole kernel, whose sum is 1).
     double frac = (double)p / RESAMPLE_PHASES, tail = 0;
     float* row = kernel_mem + (size_t)p * n;
+    double x0 = n - half - frac;                // the last entry's distance
+    double sin_w = sin(w * x0), cos_w = cos(w * x0), sin_a = sin(a * x0), cos_a = cos(a * x0);
     for (int j = n - 1; j >= 0; j--) {
       double x = j - half + 1 - frac;          // distance from the output instant
-      double s = x == 0 ? 2 * fc : sin(2 * pi * fc * x) / (pi * x);
+      double s = x == 0 ? 2 * fc : sin_w / (pi * x);
       double t = x / half;                      // -1 .. 1 over the window
-      double win = fabs(t) >= 1 ? 0 : 0.42 + 0.5 * cos(pi * t) + 0.08 * cos(2 * pi * t);
+      double win = fabs(t) >= 1 ? 0 : 0.42 + 0.5 * cos_a + 0.08 * (2 * cos_a * cos_a - 1);
       tail += s * win;
       row[j] = (float)tail;
+      double sw_next = sin_w * cw - cos_w * sw, sa_next = sin_a * ca - cos_a * sa;   // x - 1
+      cos_w = cos_w * cw + sin_w * sw;
+      cos_a = cos_a * ca + sin_a * sa;
+      sin_w = sw_next;
+      sin_a = sa_next;
     }
     for (int j = 1; j < n; j++) row[j] = (float)(row[j] / tail);
     row[0] = 0;
