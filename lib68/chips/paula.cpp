@@ -238,12 +238,17 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
   static const int SILENT[PAULA_SEGMENTS] = {0};
   int seg[PAULA_SEGMENTS], acc[4][PAULA_SEGMENTS];
   while (cc > 0) {
-    int nseg = 0, phase = p->tick_phase;
-    while (cc > 0 && nseg < PAULA_SEGMENTS) {
-      int len = PAULA_TICK - phase < cc ? PAULA_TICK - phase : cc;
+    // The rest of the output sample begun, then whole ones, then the start of the next.
+    int nseg = 0;
+    if (p->tick_phase) {
+      int len = PAULA_TICK - p->tick_phase < cc ? PAULA_TICK - p->tick_phase : cc;
       seg[nseg++] = len;
       cc -= len;
-      phase = phase + len == PAULA_TICK ? 0 : phase + len;
+    }
+    for (; cc >= PAULA_TICK && nseg < PAULA_SEGMENTS; cc -= PAULA_TICK) seg[nseg++] = PAULA_TICK;
+    if (cc > 0 && nseg < PAULA_SEGMENTS) {
+      seg[nseg++] = cc;
+      cc = 0;
     }
     // A channel that modulates another changes it as it takes its next word: the channels
     // take turns then, in pieces that end just before each such word, which then has a
@@ -272,9 +277,21 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
         if (!sums[n]) sums[n] = SILENT;
       }
     }
+    // Only the first and the last segment can be parts of an output sample; those between
+    // are whole ones, each an output of its own.
     float acc_l = p->acc_l, acc_r = p->acc_r;
     int tick_phase = p->tick_phase;
+    int whole_from = tick_phase ? 1 : 0, whole_to = seg[nseg - 1] == PAULA_TICK ? nseg : nseg - 1;
     for (int s = 0; s < nseg; s++) {
+      if (s == whole_from && s < whole_to) {
+        const int *a0 = sums[0], *a1 = sums[1], *a2 = sums[2], *a3 = sums[3];
+        for (int i = s; i < whole_to; i++, produced++) {
+          out[produced * 2] = ((float)a0[i] + (float)a3[i]) * scale;
+          out[produced * 2 + 1] = ((float)a1[i] + (float)a2[i]) * scale;
+        }
+        s = whole_to - 1;
+        continue;
+      }
       acc_l += (float)sums[0][s] + (float)sums[3][s];
       acc_r += (float)sums[1][s] + (float)sums[2][s];
       tick_phase += seg[s];
