@@ -223,12 +223,18 @@ static void resample_take(Resampler* r, const float* in, int n) {
   float* __restrict x1 = hist + 3 * stride + r->pos;
   const float* __restrict src = in;
   d0[0] = src[0] - r->last[0];
-  for (int k = 1; k < n; k++) d0[k] = src[k * CH] - src[(k - 1) * CH];
-  for (int k = 0; k < n; k++) x0[k] = src[k * CH];
+  x0[0] = src[0];
   if (CH == 2) {
     d1[0] = src[1] - r->last[1];
-    for (int k = 1; k < n; k++) d1[k] = src[k * CH + 1] - src[(k - 1) * CH + 1];
-    for (int k = 0; k < n; k++) x1[k] = src[k * CH + 1];
+    x1[0] = src[1];
+  }
+  for (int k = 1; k < n; k++) {   // one pass over the interleaved input
+    d0[k] = src[k * CH] - src[(k - 1) * CH];
+    x0[k] = src[k * CH];
+    if (CH == 2) {
+      d1[k] = src[k * CH + 1] - src[(k - 1) * CH + 1];
+      x1[k] = src[k * CH + 1];
+    }
   }
   const float mark[2] = {resample_crowd_mark(), 0};
   uint32_t at = (uint32_t)r->count;
