@@ -270,6 +270,22 @@ static void resample_take(Resampler* r, const float* in, int n) {
   r->count += (uint64_t)n;
 }
 
+// The term of change e if it is inside the window from `start` on: its step from the
+// level before it times the kernel's tail sum there, added to sum. 0 past the window.
+template <int CH>
+static inline __attribute__((always_inline)) int resample_term(const Resampler* r, uint32_t e, uint32_t start,
+                                                               const float* k, float* prev, float* sum) {
+  uint32_t slot = e & r->change_mask, at = r->change_at[slot] - start;
+  if (e == r->change_tail || at >= (uint32_t)r->taps) return 0;
+  float wgt = k[at];
+  for (int c = 0; c < CH; c++) {
+    float v = r->change_to[slot * CH + c];
+    sum[c] += (v - prev[c]) * wgt;
+    prev[c] = v;
+  }
+  return 1;
+}
+
 // The output whose window ends before input `end` (taken already).
 template <int CH>
 static void resample_emit(Resampler* r, uint64_t end, float* out) {
@@ -290,35 +306,13 @@ static void resample_emit(Resampler* r, uint64_t end, float* out) {
   float sum0 = 0, sum1 = 0;
   if (few) {
     // Two sums, alternate changes, so that one addition need not wait for the last.
-    float even0 = 0, odd0 = 0, even1 = 0, odd1 = 0, prev0 = level0, prev1 = level1;
-    const uint32_t* at_of = r->change_at;
-    const float* to = r->change_to;
+    float even[2] = {0, 0}, odd[2] = {0, 0}, prev[2] = {level0, level1};
     for (uint32_t e = head;; e += 2) {
-      uint32_t slot = e & mask, at = at_of[slot] - start;
-      if (e == tail || at >= (uint32_t)taps) break;
-      float wgt = k[at], v0 = to[slot * CH];
-      even0 += (v0 - prev0) * wgt;
-      prev0 = v0;
-      if (CH == 2) {
-        float v1 = to[slot * CH + 1];
-        even1 += (v1 - prev1) * wgt;
-        prev1 = v1;
-      }
-      slot = (e + 1) & mask;
-      at = at_of[slot] - start;
-      if (e + 1 == tail || at >= (uint32_t)taps) break;
-      wgt = k[at];
-      v0 = to[slot * CH];
-      odd0 += (v0 - prev0) * wgt;
-      prev0 = v0;
-      if (CH == 2) {
-        float v1 = to[slot * CH + 1];
-        odd1 += (v1 - prev1) * wgt;
-        prev1 = v1;
-      }
+      if (!resample_term<CH>(r, e, start, k, prev, even)) break;
+      if (!resample_term<CH>(r, e + 1, start, k, prev, odd)) break;
     }
-    sum0 = even0 + odd0;
-    sum1 = even1 + odd1;
+    sum0 = even[0] + odd[0];
+    sum1 = even[1] + odd[1];
     few = sum0 == sum0;   // no crowded stretch in the window
   }
   if (!few) {
