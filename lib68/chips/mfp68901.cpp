@@ -40,9 +40,8 @@ void mfp_run_to(MfpChip* mfp, uint64_t tick) {
   if (tick < mfp->now) return;
   for (int i = 0; i < 4; i++) {
     MfpTimer* t = &mfp->timer[i];
-    int pre = mfp_prescale(t);
-    if (!pre) continue;
-    uint64_t period = (uint64_t)pre * t->data;
+    if (t->next_fire > tick) continue;   // not due (a timer not in a delay mode never is)
+    uint64_t period = (uint64_t)mfp_prescale(t) * t->data;
     while (t->next_fire <= tick) {
       mfp_fire(mfp, i);
       t->next_fire += period;
