@@ -16,7 +16,6 @@ struct Rig {
   std::vector<float> kernel[STREAM_COUNT], hist[STREAM_COUNT], mix;
   Machine m;
   Sc68Track track;
-  const uint16_t code[1] = {0x4E75};   // init: rts
 
   explicit Rig(uint32_t hw) {
     MachineMemory mem;
@@ -32,7 +31,7 @@ struct Rig {
     mem.mix = mix.data();
     machine_create(&m, &mem, RATE);
     memset(&track, 0, sizeof(track));
-    track.data = (const uint8_t*)"\x4E\x75";
+    track.data = (const uint8_t*)"\x4E\x75";   // init: rts
     track.size = 2;
     track.load_addr = SC68_DEFAULT_LOAD;
     track.rate = 50;
