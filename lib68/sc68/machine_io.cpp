@@ -176,8 +176,9 @@ uint64_t machine_next_event(const Machine* m) {
   } else {
     uint64_t t = mfp_next_event(&m->mfp);
     if (t != MFP_NEVER) {
-      uint64_t c = (uint64_t)(((unsigned __int128)t * ST_CLOCK + (uint64_t)MFP_CLOCK - 1) / (uint64_t)MFP_CLOCK);
-      best = c;
+      const uint64_t mfp = (uint64_t)MFP_CLOCK;   // the first CPU cycle at or after tick t
+      best = t < ((uint64_t)1 << 40) ? (t * ST_CLOCK + mfp - 1) / mfp
+                                     : (uint64_t)(((unsigned __int128)t * ST_CLOCK + mfp - 1) / mfp);
     }
     if (m->mfp.timer[MFP_TIMER_B].mode == 8) {
       uint64_t c = (m->now / ST_LINE_CYCLES + 1) * ST_LINE_CYCLES;
