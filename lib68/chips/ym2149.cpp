@@ -69,6 +69,18 @@ static void ym_fill(float* __restrict p, int n, float v) {
   for (int i = 0; i < n; i++) p[i] = v;
 }
 
+// Zeros in vector stores. The compiler would make the plain loop a string store, which
+// takes longer to start than a block of a few hundred ticks takes to fill: the empty asm
+// hides the zero from it.
+static void ym_clear(float* __restrict p, int n) {
+  typedef float Lanes __attribute__((vector_size(16)));
+  Lanes zero = {0, 0, 0, 0};
+  __asm__("" : "+x"(zero));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) memcpy(p + i, &zero, sizeof(zero));
+  for (; i < n; i++) p[i] = zero[0];
+}
+
 static void ym_env_step(YmChip* ym) {
   ym->env_count = 0;
   if (++ym->env_pos >= 32) ym_env_ramp_end(ym);
@@ -211,7 +223,7 @@ void ym_run(YmChip* ym, int n, float* out) {
   for (int done = 0; done < n;) {
     int len = n - done < YM_CHUNK ? n - done : YM_CHUNK;
     float* o = out + done;
-    ym_fill(o, len, 0.0f);
+    ym_clear(o, len);
     ym_env_run(ym, env_period, len, env_heard ? env : nullptr);
     if (noise_used) ym_noise_run(ym, noise_period, len, noise_heard ? noise : nullptr);
     for (int c = 0; c < 3; c++) {
