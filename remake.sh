@@ -48,16 +48,17 @@ case "$cmd" in
     ;;
   test)
     install_packages
-    configure_build build
+    configure_build build -DREMAKE_E2E_TESTS=OFF
     # One X server for every test that opens a window; Mesa's software
     # renderer draws each title with two threads, as many runs share the cores.
     export REMAKE_TEST_XVFB=1
     export LP_NUM_THREADS=2
     status=0
     # The unit tests on the optimised build; the end-to-end title runs, which
-    # play every title frame for frame and take most of the time, run once,
-    # in the sanitizer build below (automation makes them the same runs).
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build && ctest --output-on-failure -j $jobs -LE e2e" || status=1
+    # play every title frame for frame and take most of the time, are built
+    # and run once, in the sanitizer build below (automation makes them the
+    # same runs).
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "cd build && ctest --output-on-failure -j $jobs" || status=1
     # The unit tests and the end-to-end title runs with the address and
     # undefined-behaviour sanitizers (a leak or overrun fails the run).
     export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"

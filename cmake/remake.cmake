@@ -77,15 +77,25 @@ function(remake_gtest name)
   if(NOT GTest_FOUND)
     return()
   endif()
-  add_executable(${name} ${RT_SOURCES} ${RT_UNPARSED_ARGUMENTS})
-  # The test programs only drive the code under test, which is built with the
-  # build's own flags: they are optimised lightly, which halves their compile
-  # time (the bulk of the build).
-  target_compile_options(${name} PRIVATE ${REMAKE_WARNINGS} -O1)
-  target_link_libraries(${name} PRIVATE ${RT_DEPS} GTest::gtest GTest::gtest_main)
   set(labels ${RT_LABELS})
   if(NOT labels)
     set(labels unit)
+  endif()
+  add_executable(${name} ${RT_SOURCES} ${RT_UNPARSED_ARGUMENTS})
+  # The test programs only drive the code under test, which is built with the
+  # build's own flags: they are optimised lightly, which halves their compile
+  # time (the bulk of the build); in the sanitizer builds, where instrumenting
+  # them costs twice as much again, not at all.
+  set(level -O1)
+  if(REMAKE_SANITIZE OR REMAKE_TSAN)
+    set(level -O0)
+  endif()
+  target_compile_options(${name} PRIVATE ${REMAKE_WARNINGS} ${level})
+  target_link_libraries(${name} PRIVATE ${RT_DEPS} GTest::gtest GTest::gtest_main)
+  if("e2e" IN_LIST labels AND NOT REMAKE_E2E_TESTS)
+    # Left out of this build (the target stays, for the calls that follow).
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "${labels}")
