@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "scene_frame.h"
+#include "scene_pages.h"
 #include "wgl.h"
 
 namespace centred {
@@ -27,6 +28,10 @@ float wave_tick = 0.0f;
 int music_flag = 1;
 int band_top_end = 76, band_bottom = 456, still_top = 0;
 
+namespace {
+const unsigned char BLACK[3] = {0, 0, 0};  // the drop shadow
+}  // namespace
+
 int page_count() { return centred_data->form == FORM_CYCLE ? CYCLE_PAGES : 1; }
 bool swinging() { return centred_data->form <= FORM_SWING; }
 int page_rows() { return swinging() ? SWING_ROWS : STILL_ROWS; }
@@ -45,56 +50,24 @@ void scene_pages_fill_wave() {
 }
 
 void scene_pages_measure() {
-  for (int p = 0; p < page_count(); p++) {
-    int line = 0, count = 0;
-    for (const char* c = text_pages[p];; c++) {
-      if (*c == '~' || *c == '@' || !*c) {
-        if (line < LINE_SLOTS) page_line_x[p * LINE_SLOTS + line] = (PAGE_COLUMNS - count) * GLYPH / 2;
-        if (*c != '~') break;
-        line++;
-        count = 0;
-        continue;
-      }
-      count++;
-    }
-  }
+  for (int p = 0; p < page_count(); p++)
+    scene_page_centre_lines(text_pages[p], '@', PAGE_COLUMNS, GLYPH, LINE_SLOTS, page_line_x + p * LINE_SLOTS, true);
   scene_pages_print();
 }
 
 void scene_pages_put_glyph(int x, int y, int dx, int dy, int glyph, int shadow) {
-  const int glyphs = centred_data->font_w / GLYPH;
-  if (glyph < 0 || glyph >= glyphs) return;
-  const unsigned char* sheet = centred_data->font + glyph * GLYPH;
-  const unsigned char* colour = centred_data->text;
-  const int rows = page_rows();
-  for (int row = 0; row < GLYPH; row++) {
-    int r = y + dy + row;
-    if (r < 0 || r >= rows) continue;
-    for (int column = 0; column < GLYPH; column++) {
-      int c = x + dx + column;
-      if (c < 0 || c >= PAGE_W || !sheet[row * centred_data->font_w + column]) continue;
-      if (shadow)
-        rgba_put(TEXT_BUFFER, c, r, 0, 0, 0, 255);
-      else
-        rgba_put(TEXT_BUFFER, c, r, colour[0], colour[1], colour[2], 255);
-    }
-  }
+  const PageFont font = {centred_data->font, centred_data->font_w, centred_data->font_w / GLYPH};
+  const unsigned char* colour = shadow ? BLACK : centred_data->text;
+  scene_page_put_glyph(TEXT_BUFFER, font, glyph, x + dx, y + dy, PAGE_W, page_rows(), colour[0], colour[1], colour[2]);
 }
 
 void scene_pages_print() {
   const int p = cycle.page_index, top = page_top();
-  int line = 0, column = 0;
-  for (const char* c = text_pages[p]; *c && *c != '@' && line < LINE_SLOTS; c++) {
-    if (*c == '~') {
-      line++;
-      column = 0;
-      continue;
-    }
-    const int x = page_line_x[p * LINE_SLOTS + line], glyph = (unsigned char)*c - 32;
+  scene_page_walk(text_pages[p], '@', LINE_SLOTS, [&](int line, int column, int glyph) {
+    const int x = page_line_x[p * LINE_SLOTS + line];
     scene_pages_put_glyph(x, top, column * GLYPH, line * LINE_PITCH, glyph, 1);
     scene_pages_put_glyph(x - 2, top - 2, column * GLYPH, line * LINE_PITCH, glyph, 0);
-    column++;
-  }
+  });
   cycle.page_written = 1;
 }
 

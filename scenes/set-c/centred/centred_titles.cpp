@@ -20,12 +20,11 @@ void on_message(UINT message, WPARAM, LPARAM) {
 
 void start_timer() { shell_timer_start(); }
 
-ShellTitle cycle_title = {
+ShellTitle title = {
     .window_caption = "Rozad Oreru-Zezoda",
     .windowed_width = 720, .windowed_height = 576,
     .fullscreen_width = 640, .fullscreen_height = 480,
     .loop_form = SHELL_LOOP_A,
-    .proc_variant = SHELL_PROC_RIGHT_PAGE_CHANGE,
     .dialog_proc = shell_retro_dialog_proc,
     .dialog_picture = 0x68,
     .dialog_music_flag = &music_flag,
@@ -34,31 +33,19 @@ ShellTitle cycle_title = {
     .scene_init = scene_init,
     .scene_draw = scene_draw,
     .music_exit = scene_noop,
-    .message_hook = on_message,
-};
-
-ShellTitle single_title = {
-    .window_caption = "Rozad Oreru-Zezoda",
-    .windowed_width = 720, .windowed_height = 576,
-    .fullscreen_width = 640, .fullscreen_height = 480,
-    .loop_form = SHELL_LOOP_A,
-    .proc_variant = SHELL_PROC_LEFT_CLICK_SWALLOWED,
-    .dialog_proc = shell_retro_dialog_proc,
-    .dialog_picture = 0x68,
-    .dialog_music_flag = &music_flag,
-    .textures = &SHELL_TEXTURES_1X1024,
-    .texture_buffers = {text_buffer},
-    .scene_init = scene_init,
-    .scene_draw = scene_draw,
-    .music_exit = scene_noop,
-    .before_loop = start_timer,
 };
 
 }  // namespace
 
 int centred_title_main(const CentredData* data) {
   centred_data = data;
-  ShellTitle& title = data->form == FORM_CYCLE ? cycle_title : single_title;
+  if (data->form == FORM_CYCLE) {
+    title.proc_variant = SHELL_PROC_RIGHT_PAGE_CHANGE;
+    title.message_hook = on_message;
+  } else {
+    title.proc_variant = SHELL_PROC_LEFT_CLICK_SWALLOWED;
+    title.before_loop = start_timer;
+  }
   title.dialog_jingle = data->jingle;
   title.dialog_jingle_size = data->jingle_size;
   return shell_run_title(&title);

@@ -6,6 +6,7 @@
 
 #include "sc68host.h"
 #include "scene_frame.h"
+#include "scene_pages.h"
 #include "wgl.h"
 
 namespace mousemenu {
@@ -65,18 +66,9 @@ int menu_top() { return TM_LINE_PITCH * trainer_data->first_option_line; }
 int last_row() { return option_rows() - 1; }
 
 void scene_trainer_measure() {
-  for (int p = 0; p < TM_PAGES; p++) {
-    int line = 0, count = 0;
-    for (const char* c = text_pages[p]; *c && *c != '@'; c++) {
-      if (*c != '~') {
-        count++;
-        continue;
-      }
-      if (line < TM_LINE_SLOTS) page_line_x[p * TM_LINE_SLOTS + line] = (TM_COLUMNS - count) * TM_GLYPH / 2;
-      line++;
-      count = 0;
-    }
-  }
+  for (int p = 0; p < TM_PAGES; p++)
+    scene_page_centre_lines(text_pages[p], '@', TM_COLUMNS, TM_GLYPH, TM_LINE_SLOTS, page_line_x + p * TM_LINE_SLOTS,
+                            false);
   scene_trainer_print();
 }
 
@@ -96,17 +88,9 @@ void scene_trainer_put_glyph(int x, int y, int dx, int dy, int glyph) {
 
 void scene_trainer_print() {
   const int p = fade.page_index;
-  int line = 0, column = 0;
-  for (const char* c = text_pages[p]; *c && *c != '@' && line < TM_LINE_SLOTS; c++) {
-    if (*c == '~') {
-      line++;
-      column = 0;
-      continue;
-    }
-    scene_trainer_put_glyph(page_line_x[p * TM_LINE_SLOTS + line], 0, column * TM_GLYPH, line * TM_LINE_PITCH,
-                            (unsigned char)*c - 32);
-    column++;
-  }
+  scene_page_walk(text_pages[p], '@', TM_LINE_SLOTS, [&](int line, int column, int glyph) {
+    scene_trainer_put_glyph(page_line_x[p * TM_LINE_SLOTS + line], 0, column * TM_GLYPH, line * TM_LINE_PITCH, glyph);
+  });
 }
 
 void scene_trainer_draw_state() {

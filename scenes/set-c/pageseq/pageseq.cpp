@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "scene_frame.h"
+#include "scene_pages.h"
 #include "wgl.h"
 
 namespace pageseq {
@@ -54,49 +55,24 @@ void place() {
 
 void scene_seq_measure() {
   for (int p = 0; p < page_count(); p++) {
-    int line = 0, count = 0;
-    for (const char* c = text_pages[p]; *c && *c != '@'; c++) {
-      if (*c != '~') {
-        count++;
-        continue;
-      }
-      if (line < SEQ_LINE_SLOTS) page_line_x[p * SEQ_LINE_SLOTS + line] = (SEQ_COLUMNS - count) * SEQ_GLYPH / 2;
-      line++;
-      count = 0;
-    }
-    int lines = line + 1;  // the line that holds '@'
+    const int lines = scene_page_centre_lines(text_pages[p], '@', SEQ_COLUMNS, SEQ_GLYPH, SEQ_LINE_SLOTS,
+                                              page_line_x + p * SEQ_LINE_SLOTS, false);
     page_y[p] = (SEQ_LINE_ROWS - (lines < SEQ_LINE_ROWS ? lines : SEQ_LINE_ROWS)) / 2 * SEQ_LINE_PITCH;
   }
   scene_seq_print();
 }
 
 void scene_seq_put_glyph(int x, int y, int dx, int dy, int glyph) {
-  if (glyph < 0 || glyph >= SEQ_GLYPHS) return;
-  const unsigned char* sheet = pageseq_data->font + glyph * SEQ_GLYPH;
-  for (int row = 0; row < SEQ_GLYPH; row++) {
-    int r = y + dy + row;
-    if (r < 0 || r >= SEQ_PAGE_ROWS) continue;
-    for (int column = 0; column < SEQ_GLYPH; column++) {
-      int c = x + dx + column;
-      if (c < 0 || c >= SEQ_PAGE_W || !sheet[row * SEQ_FONT_W + column]) continue;
-      memset(rgba_pixel(TEXT_BUFFER, c, r), 255, 4);
-    }
-  }
+  const PageFont font = {pageseq_data->font, SEQ_FONT_W, SEQ_GLYPHS};
+  scene_page_put_glyph(TEXT_BUFFER, font, glyph, x + dx, y + dy, SEQ_PAGE_W, SEQ_PAGE_ROWS, 255, 255, 255);
 }
 
 void scene_seq_print() {
   const int p = seq.page_index;
-  int line = 0, column = 0;
-  for (const char* c = text_pages[p]; *c && *c != '@' && line < SEQ_LINE_SLOTS; c++) {
-    if (*c == '~') {
-      line++;
-      column = 0;
-      continue;
-    }
+  scene_page_walk(text_pages[p], '@', SEQ_LINE_SLOTS, [&](int line, int column, int glyph) {
     scene_seq_put_glyph(page_line_x[p * SEQ_LINE_SLOTS + line], SEQ_PAGE_TOP + page_y[p], column * SEQ_GLYPH,
-                        line * SEQ_LINE_PITCH, (unsigned char)*c - 32);
-    column++;
-  }
+                        line * SEQ_LINE_PITCH, glyph);
+  });
 }
 
 void scene_logo640_to_rgba() {

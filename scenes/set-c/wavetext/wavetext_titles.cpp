@@ -23,7 +23,7 @@ void on_message(UINT message, WPARAM, LPARAM) {
 
 void stop_tune() { sc68host_stop_at_exit_if_started(tune_started); }
 
-ShellTitle cycle_title = {
+ShellTitle title = {
     .window_caption = "Rozad Oreru-Zezoda",
     .windowed_width = 720, .windowed_height = 576,
     .fullscreen_width = 640, .fullscreen_height = 480,
@@ -41,31 +41,15 @@ ShellTitle cycle_title = {
     .message_hook = on_message,
 };
 
-ShellTitle ending_title = {
-    .window_caption = "Rozad Oreru-Zezoda",
-    .windowed_width = 720, .windowed_height = 576,
-    .fullscreen_width = 640, .fullscreen_height = 480,
-    .loop_form = SHELL_LOOP_C,
-    .loop_flags = SHELL_LOOP_CLICK_STOPS,
-    .proc_variant = SHELL_PROC_RIGHT_PAGE_CHANGE,
-    .dialog_proc = shell_retro_dialog_proc,
-    .dialog_picture = 0x68,
-    .dialog_music_flag = &music_flag,
-    .textures = &SHELL_TEXTURES_2X512,
-    .texture_buffers = {text_buffer, logo_buffer},
-    .scene_init = scene_init,
-    .scene_draw = scene_draw,
-    .music_exit = stop_tune,
-    .after_scene_init = sc68host_resume,
-    .end_test = scene_wavetext_ended,
-    .message_hook = on_message,
-};
-
 }  // namespace
 
 int wavetext_title_main(const WaveTextData* data) {
   wavetext_data = data;
-  ShellTitle& title = data->ends_after_last_page ? ending_title : cycle_title;
+  if (data->ends_after_last_page) {
+    title.loop_form = SHELL_LOOP_C;
+    title.loop_flags = SHELL_LOOP_CLICK_STOPS;
+    title.end_test = scene_wavetext_ended;
+  }
   title.dialog_jingle = data->jingle;
   title.dialog_jingle_size = data->jingle_size;
   return shell_run_title(&title);
