@@ -4,12 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "title_run.h"
 
 namespace title_run {
+
+// The runs of a family's members, one test a member (Param: its index or its
+// row); skipped without an X display.
+template <class Param>
+class DisplayRun : public ::testing::TestWithParam<Param> {
+ protected:
+  void SetUp() override {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  }
+};
 
 // An ending: the automation items that give the input, and the exit code it
 // gives (0: the program runs to its last frame and closes).

@@ -66,6 +66,29 @@ inline void remove_files(const std::vector<std::string>& paths) {
   for (const std::string& p : paths) std::remove(p.c_str());
 }
 
+// The lines of page `page` (from 0) of title remake-`number`'s built page
+// text: pages ended by '@', lines by '~' (what follows a page's last '~' is
+// no line).
+inline std::vector<std::string> built_page_lines(int number, int page) {
+  std::string text = read_text(std::string(TITLES_BUILD) + "/remake-" + std::to_string(number) + "/pages.txt");
+  std::vector<std::string> lines;
+  int p = 0;
+  std::string line;
+  for (char c : text) {
+    if (c == '@') {
+      if (p++ == page) return lines;
+      lines.clear();
+      line.clear();
+    } else if (c == '~') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c) {
+      line += c;
+    }
+  }
+  return lines;
+}
+
 // One ending of a title: `frames` frames with the automation items `input`
 // (each ended by ';') and a screenshot after frame `shot`, written to
 // TAG.png. The exit code, stderr and whether the late screenshot was

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "title_checks.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -55,12 +56,7 @@ struct Ending {
 };
 const Ending ENDINGS[] = {{"input=70:lclick:300:300;", 1}, {"input=70:key:27:down;", 27}, {"", 0}};
 
-class BandScrollRun : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  }
-};
+using BandScrollRun = DisplayRun<int>;
 
 TEST_P(BandScrollRun, LogoBandsSpeedsTuneAndEnding) {
   const int n = TITLES[GetParam()];

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "title_checks.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -31,26 +32,6 @@ bool swinging(int n) { return cycling(n) || among(n, SWING, sizeof SWING / sizeo
 
 unsigned background(int n) { return n == 283 ? 0x330044 : n == 332 ? 0x112244 : 0x111133; }
 unsigned text_colour(int n) { return n == 332 ? 0xAAAADD : 0xBBCCDD; }
-
-// The lines of page `page` of a title's built text.
-std::vector<std::string> page_lines(int number, int page) {
-  std::string text = read_text(std::string(TITLES_BUILD) + "/remake-" + std::to_string(number) + "/pages.txt");
-  std::vector<std::string> lines;
-  int p = 0;
-  std::string line;
-  for (char c : text) {
-    if (c == '@') {
-      if (p++ == page) break;
-      lines.clear();
-    } else if (c == '~') {
-      lines.push_back(line);
-      line.clear();
-    } else if (c) {
-      line += c;
-    }
-  }
-  return lines;
-}
 
 // The columns the page's text colour may take: from the leftmost line's
 // start (80 - characters) x 4 - 2 to the end of the longest line, from (40, .).
@@ -86,7 +67,7 @@ Box where(const Picture& p, unsigned rgb, int* count) {
 void expect_columns(const Picture& p, int n, int page, const char* what) {
   int count = 0;
   Box got = where(p, text_colour(n), &count);
-  Box want = text_columns(page_lines(n, page));
+  Box want = text_columns(built_page_lines(n, page));
   EXPECT_GT(count, 300) << n << " " << what;
   EXPECT_GE(got.x0, want.x0) << n << " " << what;
   EXPECT_LE(got.x0, want.x0 + 3) << n << " " << what;
@@ -112,12 +93,7 @@ const Ending ENDINGS[] = {
     {"", 180, 0, true},
 };
 
-class CentredRun : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  }
-};
+using CentredRun = DisplayRun<int>;
 
 TEST_P(CentredRun, PagesWaveAndEnding) {
   const int n = TITLES[GetParam()];
@@ -154,7 +130,7 @@ TEST_P(CentredRun, PagesWaveAndEnding) {
     expect_columns(shown, n, 0, "page");
     int count = 0;
     Box got = where(shown, text, &count);
-    Box want = shifted(still_rows(n, page_lines(n, 0)), dy);
+    Box want = shifted(still_rows(n, built_page_lines(n, 0)), dy);
     EXPECT_GE(got.y0, want.y0) << name;
     EXPECT_LE(got.y0, want.y0 + 4) << name;
     EXPECT_LE(got.y1, want.y1) << name;
@@ -206,7 +182,7 @@ TEST(CentredScreens, FullScreenStripsAndLetterbox) {
   const int all = count_where(p, Box{0, 0, 640, 480}, other);
   EXPECT_GT(all, 600);
   EXPECT_EQ(count_where(p, Box{0, 40, 640, 424}, other), all);
-  Box want = text_columns(page_lines(249, 0));
+  Box want = text_columns(built_page_lines(249, 0));
   int count = 0;
   Box got = where(p, 0xBBCCDD, &count);
   EXPECT_GE(got.x0, want.x0 - 40);
@@ -219,7 +195,7 @@ TEST(CentredScreens, FullScreenStripsAndLetterbox) {
   EXPECT_EQ(count_rgb(q, Box{0, 0, 640, 52}, 0x000000), 640 * 52);
   EXPECT_EQ(count_rgb(q, Box{0, 432, 640, 480}, 0x000000), 640 * 48);
   EXPECT_EQ(count_rgb(q, Box{0, 52, 640, 53}, 0x112244), 640);
-  Box rows = still_rows(332, page_lines(332, 0));
+  Box rows = still_rows(332, built_page_lines(332, 0));
   got = where(q, 0xAAAADD, &count);
   EXPECT_GT(count, 300);
   EXPECT_GE(got.y0, rows.y0 - 96 + 48);

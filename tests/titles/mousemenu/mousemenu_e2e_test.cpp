@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "title_checks.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -64,12 +65,7 @@ int differ(const Picture& a, const Picture& b, Box* where) {
 
 std::string at(int frame, const std::string& what) { return std::to_string(frame) + ":" + what + ","; }
 
-class MouseMenuRun : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  }
-};
+using MouseMenuRun = DisplayRun<int>;
 
 TEST_P(MouseMenuRun, FadesOptionsLeaveRowInformationPageAndClosing) {
   const Member& m = MEMBERS[GetParam()];

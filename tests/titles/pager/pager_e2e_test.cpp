@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "title_checks.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -89,12 +90,7 @@ Box logo_box(const Picture& p, unsigned strip) {
 
 const Box PAGE_AREA{0, screen_row(PAGE_ROW), WIDTH, screen_row(PAGE_ROW + 100)};
 
-class PagerRun : public ::testing::TestWithParam<Member> {
- protected:
-  void SetUp() override {
-    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  }
-};
+using PagerRun = DisplayRun<Member>;
 
 // Typed pages: bands and separators, header, the page typed three steps a
 // frame, held 5.376 s after it completes, then cleared for the next page.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "title_checks.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -21,26 +22,6 @@ namespace {
 const int TITLES[] = {252, 253, 259, 261, 265, 266, 268, 269, 272, 273, 276, 282, 284, 288,
                       289, 291, 292, 294, 295, 300, 301, 303, 304, 306, 309, 314, 318};
 const unsigned BACKGROUND = 0x000033, WHITE = 0xFFFFFF;
-
-// The lines of page `page` of a title's built text.
-std::vector<std::string> page_lines(int number, int page) {
-  std::string text = read_text(std::string(TITLES_BUILD) + "/remake-" + std::to_string(number) + "/pages.txt");
-  std::vector<std::string> lines;
-  int p = 0;
-  std::string line;
-  for (char c : text) {
-    if (c == '@') {
-      if (p++ == page) break;
-      lines.clear();
-    } else if (c == '~') {
-      lines.push_back(line);
-      line.clear();
-    } else if (c) {
-      line += c;
-    }
-  }
-  return lines;
-}
 
 // Where the page's lettering may lie on screen: from the leftmost line start
 // (80 - characters) x 4 to the right end of the longest line, from row
@@ -73,7 +54,7 @@ Box new_white(const Picture& before, const Picture& shown, int* count) {
 }
 
 void expect_page(const Picture& before, const Picture& shown, int number, int page, int dy) {
-  Box want = shifted(page_box(page_lines(number, page), 40, 32), dy);
+  Box want = shifted(page_box(built_page_lines(number, page), 40, 32), dy);
   int white = 0;
   Box got = new_white(before, shown, &white);
   EXPECT_GT(white, 300) << number << " page " << page;
@@ -98,12 +79,7 @@ const Ending ENDINGS[] = {
     {"", 140, 0, true},
 };
 
-class PageSeqRun : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  }
-};
+using PageSeqRun = DisplayRun<int>;
 
 TEST_P(PageSeqRun, LogoPagesEnterAndEnding) {
   const int n = TITLES[GetParam()];
@@ -166,7 +142,7 @@ TEST(PageSeqScreens, FullScreenLogoAndPage) {
   EXPECT_GT(count_where(logo_in, Box{0, 36, 640, 476}, not_background), 20000);
   EXPECT_EQ(count_where(logo_in, Box{0, 0, 640, 36}, not_background), 0);
   EXPECT_EQ(count_where(logo_in, Box{0, 476, 640, 480}, not_background), 0);
-  Box want = page_box(page_lines(252, 0), 0, 0);
+  Box want = page_box(built_page_lines(252, 0), 0, 0);
   int white = 0;
   Box got = new_white(r.shots[0], r.shots[1], &white);
   EXPECT_GT(white, 300);

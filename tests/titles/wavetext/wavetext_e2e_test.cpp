@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "title_checks.h"
 #include "title_run.h"
 
 using namespace title_run;
@@ -39,12 +40,7 @@ bool strong(unsigned c) {
   return c != 0x000000 && (std::abs(r) > 80 || std::abs(g) > 80 || std::abs(b) > 80);
 }
 
-class WaveTextRun : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  }
-};
+using WaveTextRun = DisplayRun<int>;
 
 TEST_P(WaveTextRun, LogoPagesTuneAndEnding) {
   const Title& t = TITLES[GetParam()];
