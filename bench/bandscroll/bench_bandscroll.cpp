@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_runs.h"
 #include "bandscroll.h"
 
@@ -16,11 +17,7 @@ namespace {
 void BM_BandScrollTick(benchmark::State& state) {
   using namespace bandscroll;
   band_data = &bandscroll_remake_258;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-  fast_frame = 0;
-  frame_speed = 1.0f;
+  start_shell();
   scene_bands_setup();
   for (auto _ : state) {
     scene_bands_tick();
@@ -30,14 +27,9 @@ void BM_BandScrollTick(benchmark::State& state) {
 }
 BENCHMARK(BM_BandScrollTick)->Unit(benchmark::kMicrosecond);
 
-void title_runs(benchmark::State& state, const char* title) {
-  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "503");
-}
-
 }  // namespace
 
-#define TITLE_RUNS(t) BENCHMARK_CAPTURE(title_runs, t, t)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-TITLE_RUNS("remake-258")
-TITLE_RUNS("remake-321")
+BENCH_TITLE_RUNS("remake-258", "503");
+BENCH_TITLE_RUNS("remake-321", "503");
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_runs.h"
 #include "centred.h"
 #include "wavetext.h"
@@ -17,18 +18,10 @@ extern const wavetext::WaveTextData wavetext_remake_310;
 
 namespace {
 
-void frame_state() {
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-  fast_frame = 0;
-  frame_speed = 1.0f;
-}
-
 void BM_CentredShownStep(benchmark::State& state) {
   using namespace centred;
   centred_data = &centred_remake_249;
-  frame_state();
+  start_shell();
   scene_pages_setup();
   for (auto _ : state) {
     cycle.fading_in = cycle.page_change_request = 0;
@@ -41,7 +34,7 @@ BENCHMARK(BM_CentredShownStep)->Unit(benchmark::kMicrosecond);
 void BM_CentredPageTurn(benchmark::State& state) {
   using namespace centred;
   centred_data = &centred_remake_249;
-  frame_state();
+  start_shell();
   scene_pages_setup();
   for (auto _ : state) {
     cycle.fading_in = 0;
@@ -56,7 +49,7 @@ BENCHMARK(BM_CentredPageTurn)->Unit(benchmark::kMicrosecond);
 void BM_WaveTextStep(benchmark::State& state) {
   using namespace wavetext;
   wavetext_data = &wavetext_remake_310;
-  frame_state();
+  start_shell();
   scene_wavetext_setup();
   for (auto _ : state) {
     wave.fading_in = wave.page_change_request = 0;
@@ -66,15 +59,10 @@ void BM_WaveTextStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WaveTextStep)->Unit(benchmark::kMicrosecond);
 
-void title_runs(benchmark::State& state, const char* title) {
-  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
-}
-
 }  // namespace
 
-#define TITLE_RUNS(t) BENCHMARK_CAPTURE(title_runs, t, t)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-TITLE_RUNS("remake-249")
-TITLE_RUNS("remake-326")
-TITLE_RUNS("remake-310")
+BENCH_TITLE_RUNS("remake-249", "502");
+BENCH_TITLE_RUNS("remake-326", "502");
+BENCH_TITLE_RUNS("remake-310", "502");
 
 BENCHMARK_MAIN();

@@ -1,12 +1,13 @@
-// The shell state the scene benchmarks start from: the 720 x 576 window, at
-// the display's own rate.
+// The shell state the scene benchmarks start from: a width x height window
+// (720 x 576 unless told), not full screen, at the design rate (speed factor
+// 1, the fast flag clear).
 #pragma once
 
 #include "shell.h"
 
-inline void start_shell() {
-  window_width = 720;
-  window_height = 576;
+inline void start_shell(int width = 720, int height = 576) {
+  window_width = width;
+  window_height = height;
   fullscreen = 0;
   fast_frame = 0;
   frame_speed = 1.0f;

@@ -34,3 +34,17 @@ inline void bench_title_runs(benchmark::State& state, const std::string& program
   }
   state.counters["start_to_first_frame_ms"] = first * 1000;
 }
+
+// The whole runs of the program `program` with the dialog's `options`, under
+// the name title_runs/<title> (BENCH_TITLE_RUNS).
+inline void title_runs(benchmark::State& state, const std::string& program, const std::string& options) {
+  bench_title_runs(state, program, options);
+}
+
+// Registers the whole runs of title `title` (a string literal, a program in
+// TITLES_BIN) with the dialog's `options`: two runs, in milliseconds.
+#define BENCH_TITLE_RUNS(title, options)                                                        \
+  BENCHMARK_CAPTURE(title_runs, title, std::string(TITLES_BIN) + "/" + title, options)         \
+      ->UseManualTime()                                                                        \
+      ->Iterations(2)                                                                          \
+      ->Unit(benchmark::kMillisecond)

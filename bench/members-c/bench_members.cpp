@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../common/title_runs.h"
-#include "../scenes-setb/bench_shell.h"
+#include "../common/bench_shell.h"
 #include "scene_common.h"
 #include "zoomvec.h"
 

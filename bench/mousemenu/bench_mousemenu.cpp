@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_runs.h"
 #include "mousemenu.h"
 
@@ -18,11 +19,7 @@ namespace {
 void start() {
   using namespace mousemenu;
   trainer_data = &mousemenu_remake_308;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-  fast_frame = 0;
-  frame_speed = 1.0f;
+  start_shell();
   scene_trainer_setup();
 }
 
@@ -61,14 +58,9 @@ void BM_MouseMenuPageChange(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseMenuPageChange)->Unit(benchmark::kMicrosecond);
 
-void title_runs(benchmark::State& state, const char* title) {
-  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
-}
-
 }  // namespace
 
-#define TITLE_RUNS(t) BENCHMARK_CAPTURE(title_runs, t, t)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-TITLE_RUNS("remake-308")
-TITLE_RUNS("remake-260")
+BENCH_TITLE_RUNS("remake-308", "502");
+BENCH_TITLE_RUNS("remake-260", "502");
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_bench.h"
 #include "pager.h"
 #include "timedpager.h"
@@ -22,19 +23,12 @@ int sc68host_title_tune_size = 0;
 
 namespace {
 
-void screen() {
-  window_width = 720;
-  window_height = 576;
-  frame_speed = 1.0f;
-  fast_frame = 0;
-}
-
 // The members by argument: remake-012 (three steps a tick), remake-324 (two,
 // cyan), remake-347 (three, early-ending lines).
 const pager::PagerData* const PAGER_MEMBERS[] = {&pager_remake_012, &pager_remake_324, &pager_remake_347};
 
 void BM_PagerTypedPageFrame(benchmark::State& state) {
-  screen();
+  start_shell();
   pager::pager_data = PAGER_MEMBERS[state.range(0)];
   pager::scene_pager_reset();
   for (auto _ : state) {
@@ -46,7 +40,7 @@ void BM_PagerTypedPageFrame(benchmark::State& state) {
 BENCHMARK(BM_PagerTypedPageFrame)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_PagerOptionPageFrame(benchmark::State& state) {
-  screen();
+  start_shell();
   pager::pager_data = PAGER_MEMBERS[state.range(0)];
   pager::scene_pager_reset();
   pager::scene_pager_open_menu();
@@ -55,7 +49,7 @@ void BM_PagerOptionPageFrame(benchmark::State& state) {
 BENCHMARK(BM_PagerOptionPageFrame)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_TimedPagerFrame(benchmark::State& state) {
-  screen();
+  start_shell();
   timedpager::timed_data = &timed_remake_013;
   timedpager::scene_timed_reset();
   for (auto _ : state) {
@@ -67,7 +61,7 @@ void BM_TimedPagerFrame(benchmark::State& state) {
 BENCHMARK(BM_TimedPagerFrame);
 
 void BM_ShadowedScrollerNineSteps(benchmark::State& state) {
-  screen();
+  start_shell();
   timedpager::timed_data = &timed_remake_019;
   timedpager::scene_timed_reset();
   for (auto _ : state) {
@@ -81,7 +75,7 @@ BENCHMARK(BM_ShadowedScrollerNineSteps);
 // A frame of the trainer list: the scroller, and on frames where the mouse
 // moved (argument 1) the whole page rendered again.
 void BM_TrainerListFrame(benchmark::State& state) {
-  screen();
+  start_shell();
   window_width = 704;
   window_height = 512;
   trainerlist::list_data = &list_remake_037;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_runs.h"
 #include "pageseq.h"
 
@@ -17,11 +18,7 @@ namespace {
 void start() {
   using namespace pageseq;
   pageseq_data = &pageseq_remake_252;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-  fast_frame = 0;
-  frame_speed = 1.0f;
+  start_shell();
   scene_seq_setup();
 }
 
@@ -50,14 +47,9 @@ void BM_PageSeqPageTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_PageSeqPageTurn)->Unit(benchmark::kMicrosecond);
 
-void title_runs(benchmark::State& state, const char* title) {
-  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
-}
-
 }  // namespace
 
-#define TITLE_RUNS(t) BENCHMARK_CAPTURE(title_runs, t, t)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-TITLE_RUNS("remake-252")
-TITLE_RUNS("remake-306")
+BENCH_TITLE_RUNS("remake-252", "502");
+BENCH_TITLE_RUNS("remake-306", "502");
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_bench.h"
 #include "rasterlogo.h"
 
@@ -18,10 +19,7 @@ const rasterlogo::RasterLogoTitle* const MEMBERS[] = {&rasterlogo_remake_281, &r
 
 void BM_RasterLogoFrame(benchmark::State& state) {
   using namespace rasterlogo;
-  window_width = 800;
-  window_height = 600;
-  frame_speed = 1.0f;
-  fast_frame = 0;
+  start_shell(800, 600);
   scene_rasterlogo_reset(MEMBERS[state.range(0)]);
   int sum = 0;
   for (auto _ : state) {

@@ -3,7 +3,7 @@
 // does the same work or less).
 #include <benchmark/benchmark.h>
 
-#include "bench_shell.h"
+#include "../common/bench_shell.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // drawing into their buffers at the fixed rate, in each scene's busiest state.
 #include <benchmark/benchmark.h>
 
-#include "bench_shell.h"
+#include "../common/bench_shell.h"
 
 #include <cstring>
 
