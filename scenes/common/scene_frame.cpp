@@ -13,7 +13,7 @@ void scene_reset_frame(SceneFrameReset form) { scene_reset_frame(form, 0.0f, 0.0
 
 void scene_reset_frame(SceneFrameReset form, float r, float g, float b) {
   if (form == SCENE_RESET_STATES_THEN_CLEAR || form == SCENE_RESET_STATES_THEN_CLEAR_OPAQUE) {
-    glClearColor(0.0f, 0.0f, 0.0f, form == SCENE_RESET_STATES_THEN_CLEAR ? 0.0f : 1.0f);
+    glClearColor(r, g, b, form == SCENE_RESET_STATES_THEN_CLEAR ? 0.0f : 1.0f);
     glClearDepth(1.0);
     scene_frame_states_off();
     glDepthFunc(GL_LEQUAL);

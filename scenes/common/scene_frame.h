@@ -20,8 +20,8 @@ enum SceneFrameReset {
 
 // The first step of scene_draw, in the order of the given form.
 void scene_reset_frame(SceneFrameReset form);
-// The same with the clear colour (r, g, b, 1) in place of black, for the
-// forms that clear first.
+// The same with the clear colour (r, g, b) in place of black: alpha 0 in
+// SCENE_RESET_STATES_THEN_CLEAR, 1 in the others.
 void scene_reset_frame(SceneFrameReset form, float r, float g, float b);
 
 // Texturing, blending (source alpha, one minus source alpha) and the alpha

@@ -1,5 +1,9 @@
 #include "scene_pages.h"
 
+void scene_page_starts(const char* text, int count, const char** pages) {
+  for (int p = scene_find_pages(text, '@', count, pages); p < count; p++) pages[p] = "@";
+}
+
 int scene_page_centre_lines(const char* page, char end, int columns, int cell, int slots, int* line_x,
                             bool centre_last) {
   int line = 0, count = 0;

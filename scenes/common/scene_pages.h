@@ -7,6 +7,10 @@
 
 #include "scene_common.h"
 
+// The starts of the first `count` pages of a page text whose pages end with
+// '@' into pages[]; past the text's last page each is an empty page ("@").
+void scene_page_starts(const char* text, int count, const char** pages);
+
 // Centres the lines of `page` on a grid of `columns` cells `cell` pixels
 // wide: line_x[i] = (columns - characters of line i) x cell / 2 for the lines
 // i < slots. The last line, the one the page's end closes, is centred only

@@ -115,6 +115,33 @@ TEST_F(SceneFrame, EachFormLeavesItsStartState) {
   }
 }
 
+// The coloured forms: the colour in place of black, alpha 0 only where the
+// states come first and the clear is not the opaque one.
+TEST_F(SceneFrame, ColouredClearKeepsEachFormsAlpha) {
+  const struct {
+    SceneFrameReset form;
+    float clear_alpha, clear_depth;
+  } cases[] = {
+      {SCENE_RESET_STATES_THEN_CLEAR, 0.0f, 1.0f},
+      {SCENE_RESET_STATES_THEN_CLEAR_OPAQUE, 1.0f, 1.0f},
+      {SCENE_RESET_CLEAR_THEN_STATES, 1.0f, 0.5f},
+  };
+  for (const auto& c : cases) {
+    leave_dirty_state();
+    scene_reset_frame(c.form, 0.25f, 0.5f, 0.75f);
+    float clear[4], depth = 0.0f;
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    glGetFloatv(GL_DEPTH_CLEAR_VALUE, &depth);
+    EXPECT_EQ(clear[0], 0.25f) << (int)c.form;
+    EXPECT_EQ(clear[1], 0.5f) << (int)c.form;
+    EXPECT_EQ(clear[2], 0.75f) << (int)c.form;
+    EXPECT_EQ(clear[3], c.clear_alpha) << (int)c.form;
+    EXPECT_EQ(depth, c.clear_depth) << (int)c.form;
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << (int)c.form;
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE)) << (int)c.form;
+  }
+}
+
 // The blended-texture switch: on turns texturing, blending with source
 // alpha and the alpha test on and sets the blend function; off turns the
 // three off and leaves the depth test and culling as they were.

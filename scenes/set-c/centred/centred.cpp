@@ -133,9 +133,7 @@ void scene_pages_setup() {
   wave_tick = 0.0f;
   texture_dirty = 1;
   scene_pages_fill_wave();
-  const char* starts[CYCLE_PAGES];
-  int found = scene_find_pages(centred_data->pages, '@', CYCLE_PAGES, starts);
-  for (int p = 0; p < CYCLE_PAGES; p++) text_pages[p] = p < found ? starts[p] : "@";
+  scene_page_starts(centred_data->pages, CYCLE_PAGES, text_pages);
   scene_pages_measure();
 
   const int scene_h = swinging() ? 512 : 400;
@@ -156,13 +154,7 @@ void scene_init() {
 
 int scene_draw() {
   const unsigned char* clear = centred_data->clear;
-  glClearColor(clear[0] / 255.0f, clear[1] / 255.0f, clear[2] / 255.0f, 0.0f);
-  glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR, clear[0] / 255.0f, clear[1] / 255.0f, clear[2] / 255.0f);
   const CentredForm form = centred_data->form;
   if (form == FORM_CYCLE)
     scene_pages_cycle_step();

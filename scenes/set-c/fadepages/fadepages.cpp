@@ -164,13 +164,7 @@ void scene_init() {
 }
 
 int scene_draw() {
-  glClearColor(0.26666668f, 0.0f, 0.13333334f, 0.0f);
-  glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR, 0.26666668f, 0.0f, 0.13333334f);
   scene_fadepages_update();
   scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);

@@ -49,9 +49,7 @@ void reset_and_measure() {
   fade = MenuFade{255.0f, 255.0f, 1, 0, 0, 0, 0, 0};
   texture_dirty = 1;
   reset_options();
-  const char* starts[TM_PAGES];
-  int found = scene_find_pages(trainer_data->pages, '@', TM_PAGES, starts);
-  for (int p = 0; p < TM_PAGES; p++) text_pages[p] = p < found ? starts[p] : "@";
+  scene_page_starts(trainer_data->pages, TM_PAGES, text_pages);
   scene_trainer_measure();
 }
 

@@ -39,9 +39,7 @@ void reset_and_measure() {
   memset(page_y, 0, sizeof page_y);
   seq = PageSequence{0, 0.0f, 0.0f, 1, 1, 0, 0, 0.0f};
   texture_dirty = 1;
-  const char* starts[SEQ_MAX_PAGES];
-  int found = scene_find_pages(pageseq_data->pages, '@', SEQ_MAX_PAGES, starts);
-  for (int p = 0; p < SEQ_MAX_PAGES; p++) text_pages[p] = p < found ? starts[p] : "@";
+  scene_page_starts(pageseq_data->pages, SEQ_MAX_PAGES, text_pages);
   scene_seq_measure();
 }
 
@@ -151,13 +149,7 @@ void scene_seq_draw_logo() {
 }
 
 int scene_draw() {
-  glClearColor(0.0f, 0.0f, 51.0f / 255.0f, 0.0f);
-  glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR, 0.0f, 0.0f, 51.0f / 255.0f);
   scene_seq_step();
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);

@@ -140,13 +140,7 @@ void scene_init() {
 }
 
 int scene_draw() {
-  glClearColor(17.0f / 255.0f, 17.0f / 255.0f, 51.0f / 255.0f, 0.0f);
-  glClearDepth(1.0);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR, 17.0f / 255.0f, 17.0f / 255.0f, 51.0f / 255.0f);
   if (wavetext_data->black_bands) {
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
     scene_flat_quad(0.0f, 0.0f, (float)window_width, (float)centre_y);
