@@ -151,10 +151,7 @@ void scene_seq_draw_logo() {
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_STATES_THEN_CLEAR, 0.0f, 0.0f, 51.0f / 255.0f);
   scene_seq_step();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (texture_dirty) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SEQ_BUFFER_W, SEQ_UPLOAD_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, text_buffer);
@@ -164,9 +161,7 @@ int scene_draw() {
   glColor4f(1.0f, 1.0f, 1.0f, seq.page_alpha);
   scene_textured_rect(0.0f, 0.0f, 0.625f, 0.25f, (float)centre_x, (float)centre_y, (float)(centre_x + 640),
                       (float)(centre_y + 512));
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 
