@@ -22,6 +22,15 @@ class DisplayRun : public ::testing::TestWithParam<Param> {
   }
 };
 
+// The endings a family's members take in turn (member i the ending i modulo
+// the table's size): the input, the frames of the run, the exit code, and
+// whether the run reaches its last frame.
+struct TurnEnding {
+  const char* input;
+  int frames, exit_code;
+  bool runs_to_the_end;
+};
+
 // An ending: the automation items that give the input, and the exit code it
 // gives (0: the program runs to its last frame and closes).
 struct Ending {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bandscroll.h"
+#include "scene_shell.h"
 #include "shell.h"
 
 using namespace bandscroll;
@@ -32,11 +33,7 @@ const struct {
 
 void setup(const BandData* data, int full = 0) {
   band_data = data;
-  fullscreen = full;
-  window_width = full ? 800 : 720;
-  window_height = full ? 600 : 576;
-  frame_speed = 1.0f;
-  fast_frame = 0;
+  start_scene_shell(full ? 800 : 720, full ? 600 : 576, full);
   scene_bands_setup();
 }
 

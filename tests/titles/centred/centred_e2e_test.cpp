@@ -82,12 +82,7 @@ int differing_pixels(const Picture& a, const Picture& b) {
   return differ;
 }
 
-struct Ending {
-  const char* input;
-  int frames, exit_code;
-  bool runs_to_the_end;
-};
-const Ending ENDINGS[] = {
+const TurnEnding ENDINGS[] = {
     {"175:lclick:300:300", 400, 1, false},
     {"175:key:27:down", 400, 27, false},
     {"", 180, 0, true},
@@ -97,7 +92,7 @@ using CentredRun = DisplayRun<int>;
 
 TEST_P(CentredRun, PagesWaveAndEnding) {
   const int n = TITLES[GetParam()];
-  const Ending& e = ENDINGS[GetParam() % 3];
+  const TurnEnding& e = ENDINGS[GetParam() % 3];
   const std::string name = "remake-" + std::to_string(n);
   std::string input = std::string("input=62:rdown:300:300,63:rup:300:300") + (*e.input ? "," : "") + e.input;
   RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/" + name,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "centred.h"
+#include "scene_shell.h"
 #include "shell.h"
 
 using namespace centred;
@@ -113,11 +114,7 @@ void start_with(CentredForm form, const char* pages, int full = 0) {
                         pages, {17, 17, 51}, {187, 204, 221}, nullptr, 0};
   if (form == FORM_LETTERBOX) current.text[0] = current.text[1] = 170;
   centred_data = &current;
-  fullscreen = full;
-  window_width = full ? 640 : 720;
-  window_height = full ? 480 : 576;
-  fast_frame = 0;
-  frame_speed = 1.0f;
+  start_scene_shell(full ? 640 : 720, full ? 480 : 576, full);
   scene_pages_setup();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mousemenu.h"
+#include "scene_shell.h"
 #include "shell.h"
 
 using namespace mousemenu;
@@ -70,11 +71,7 @@ bool state_shows(int row, const char* text) {
 
 void setup(const TrainerData* data) {
   trainer_data = data;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-  frame_speed = 1.0f;
-  fast_frame = 0;
+  start_scene_shell();
   cursor_y = 0;
   scene_trainer_setup();
 }

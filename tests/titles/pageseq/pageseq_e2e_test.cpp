@@ -68,12 +68,7 @@ void expect_page(const Picture& before, const Picture& shown, int number, int pa
 
 bool not_background(unsigned c) { return c != BACKGROUND; }
 
-struct Ending {
-  const char* input;
-  int frames, exit_code;
-  bool runs_to_the_end;
-};
-const Ending ENDINGS[] = {
+const TurnEnding ENDINGS[] = {
     {"input=130:lclick:300:300;", 400, 0, false},  // the fades end it near frame 182
     {"input=130:key:27:down;", 400, 27, false},
     {"", 140, 0, true},
@@ -83,7 +78,7 @@ using PageSeqRun = DisplayRun<int>;
 
 TEST_P(PageSeqRun, LogoPagesEnterAndEnding) {
   const int n = TITLES[GetParam()];
-  const Ending& e = ENDINGS[GetParam() % 3];
+  const TurnEnding& e = ENDINGS[GetParam() % 3];
   const std::string name = "remake-" + std::to_string(n);
   RecordedRun r = run_recorded(std::string(TITLES_BIN) + "/" + name,
                                "frames=" + std::to_string(e.frames) + ";input=60:key:13:down,61:key:13:up;" + e.input,

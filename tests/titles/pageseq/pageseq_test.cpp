@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pageseq.h"
+#include "scene_shell.h"
 #include "shell.h"
 #include "win32.h"
 
@@ -101,11 +102,7 @@ PageSeqData current;
 void start_with(const PageSeqData& d) {
   current = d;
   pageseq_data = &current;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-  fast_frame = 0;
-  frame_speed = 1.0f;
+  start_scene_shell();
   memset(key_down, 0, sizeof key_down);
   exit_requested = 0;
   scene_seq_setup();

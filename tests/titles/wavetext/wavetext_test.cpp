@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "scene_shell.h"
 #include "shell.h"
 #include "wavetext.h"
 
@@ -38,11 +39,7 @@ void start_with(int page_count, int ends, int flat_wave, int modes = 6) {
                          logo, PALETTE, 2, ramp, {flat_wave ? 0 : 3, flat_wave ? 0 : 5}, ends,
                          nullptr, 0, nullptr, 0};
   wavetext_data = &current;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-  fast_frame = 0;
-  frame_speed = 1.0f;
+  start_scene_shell();
   scene_wavetext_setup();
 }
 
