@@ -15,6 +15,12 @@
 #   scene_title_module(TITLE remake-NNN)
 # The title's XM module, module.xm in the current build folder, written from
 # data/titles/remake-NNN/module.txt.
+#
+#   scene_title_targets(remake-NNN rNNN FAMILY family TEMPLATES dir DATA ... [RESOURCE ...])
+# The title's data library remake-NNN-data, from the family's template
+# family_data.cpp.in configured with the caller's values and the DATA and
+# RESOURCE items embedded (remake_embed, header rNNN_data), linked with
+# scene_family; and its program remake-NNN from family_main.cpp.in.
 function(scene_title_tune name)
   cmake_parse_arguments(T "SHORT" "TITLE;SIZE" "" ${ARGN})
   if(T_SHORT)
@@ -81,4 +87,16 @@ function(scene_title_module)
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/module.xm
     COMMAND xm-writer ${src} ${CMAKE_CURRENT_BINARY_DIR}/module.xm
     DEPENDS xm-writer ${src} COMMENT "xm-writer ${M_TITLE}")
+endfunction()
+
+function(scene_title_targets name p)
+  cmake_parse_arguments(_STT "" "FAMILY;TEMPLATES" "" ${ARGN})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  configure_file(${_STT_TEMPLATES}/${_STT_FAMILY}_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${_STT_TEMPLATES}/${_STT_FAMILY}_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_${_STT_FAMILY})
+  remake_embed(${name}-data HEADER ${p}_data ${_STT_UNPARSED_ARGUMENTS})
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_${_STT_FAMILY})
 endfunction()

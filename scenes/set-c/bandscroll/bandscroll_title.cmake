@@ -33,13 +33,7 @@ function(bandscroll_title)
          --format indexed --max-colours 15)
   scene_title_tune(${p}_tune TITLE ${name} SIZE 27909)
   set(N ${B_NUMBER})
-  configure_file(${BANDSCROLL_TEMPLATES}/bandscroll_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${BANDSCROLL_TEMPLATES}/bandscroll_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_bandscroll)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY bandscroll TEMPLATES ${BANDSCROLL_TEMPLATES}
     DATA ${data} ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx ${p}_logo_palette ${gen}/logo.pal
          ${p}_tune ${${p}_tune_SC68})
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_bandscroll)
 endfunction()

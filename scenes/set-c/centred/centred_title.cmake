@@ -49,14 +49,8 @@ function(centred_title)
   scene_dialog_picture(${p} TITLE ${name} STYLE ${S_STYLE} COPPER 111133,BBCCDD,111133 TEXT ${S_DIALOG_TEXT})
 
   set(N ${S_NUMBER})
-  configure_file(${CENTRED_TEMPLATES}/centred_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${CENTRED_TEMPLATES}/centred_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_centred)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY centred TEMPLATES ${CENTRED_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_jingle ${${p}_jingle_SC68}
          ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_centred)
 endfunction()

@@ -43,14 +43,8 @@ function(cmytext_title)
   set(N ${M_NUMBER})
   set(PAGES ${M_PAGES})
   set(ROW_BYTES ${M_ROW_BYTES})
-  configure_file(${CMYTEXT_TEMPLATES}/cmytext_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${CMYTEXT_TEMPLATES}/cmytext_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_cmytext)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY cmytext TEMPLATES ${CMYTEXT_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_jingle ${${p}_jingle_SC68}
          ${p}_dialog ${gen}/dialog.bmp ${music_data}
     RESOURCE BITMAP 0x67 ${p}_dialog ${music_resource})
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_cmytext)
 endfunction()

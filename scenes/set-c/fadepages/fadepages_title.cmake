@@ -44,14 +44,8 @@ function(fadepages_title)
   foreach(v PAGES LOGO_ROWS STRIP_ROWS STRIP_TOP STRIP_HEIGHT)
     set(${v} ${M_${v}})
   endforeach()
-  configure_file(${FADEPAGES_TEMPLATES}/fadepages_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${FADEPAGES_TEMPLATES}/fadepages_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_fadepages)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY fadepages TEMPLATES ${FADEPAGES_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx ${p}_palette ${gen}/logo.pal
          ${p}_tune ${tune_file} ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_fadepages)
 endfunction()

@@ -44,14 +44,8 @@ function(flyletters_title)
   endif()
   set(N ${M_NUMBER})
   set(PAGES ${M_PAGES})
-  configure_file(${FLYLETTERS_TEMPLATES}/flyletters_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${FLYLETTERS_TEMPLATES}/flyletters_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_flyletters)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY flyletters TEMPLATES ${FLYLETTERS_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_picture ${gen}/picture.idx
          ${tune_data} ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_flyletters)
 endfunction()

@@ -86,14 +86,8 @@ function(mousemenu_title)
   else()
     set(TUNE "nullptr, 0")
   endif()
-  configure_file(${MOUSEMENU_TEMPLATES}/mousemenu_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${MOUSEMENU_TEMPLATES}/mousemenu_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_mousemenu)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY mousemenu TEMPLATES ${MOUSEMENU_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${tune}
          ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_mousemenu)
 endfunction()

@@ -43,14 +43,8 @@ function(pageseq_title)
   list(LENGTH holds PAGES)
   string(REPLACE "," ".0f, " HOLD_TIMES "${S_HOLDS}.0f")
   set(N ${S_NUMBER})
-  configure_file(${PAGESEQ_TEMPLATES}/pageseq_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${PAGESEQ_TEMPLATES}/pageseq_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_pageseq)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY pageseq TEMPLATES ${PAGESEQ_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx
          ${p}_logo_palette ${gen}/logo.pal ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_pageseq)
 endfunction()

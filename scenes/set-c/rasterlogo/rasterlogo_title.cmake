@@ -9,6 +9,7 @@
 # SCROLL_COLOURS: the scroll palette from entry 0 (transparent) on: 1 the
 # letters, 2 their outline, 3 their shadow.
 # Sources in data/titles/remake-nnn/: scroll.txt (one line) and bounce.txt (180 rows of the arc).
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(RASTERLOGO_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(rasterlogo_title)
   cmake_parse_arguments(M "" "NUMBER;TUNE_SIZE;CHIP;RASTERS;RASTER_STOPS;LOGO1_TEXT;LOGO2_TEXT;LOGO_STYLE"
@@ -34,14 +35,8 @@ function(rasterlogo_title)
   set(TUNE_SIZE ${M_TUNE_SIZE})
   set(RASTERS ${M_RASTERS})
   string(REPLACE ";" "," SCROLL_COLOURS "${M_SCROLL_COLOURS}")
-  configure_file(${RASTERLOGO_TEMPLATES}/rasterlogo_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${RASTERLOGO_TEMPLATES}/rasterlogo_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_rasterlogo)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY rasterlogo TEMPLATES ${RASTERLOGO_TEMPLATES}
     DATA ${p}_scroll ${gen}/scroll.txt ${p}_font ${gen}/font.bin ${p}_logo1 ${gen}/logo1.idx
          ${p}_logo1_palette ${gen}/logo1.pal ${p}_logo2 ${gen}/logo2.idx ${p}_logo2_palette ${gen}/logo2.pal
          ${p}_rasters ${gen}/rasters.bin ${p}_tune ${${p}_tune_SC68})
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_rasterlogo)
 endfunction()

@@ -91,14 +91,8 @@ function(stills_title)
   if(M_TOP_IN_FULL_SCREEN)
     set(TOP_IN_FULL_SCREEN 1)
   endif()
-  configure_file(${STILLS_TEMPLATES}/stills_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${STILLS_TEMPLATES}/stills_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_stills)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY stills TEMPLATES ${STILLS_TEMPLATES}
     DATA ${pictures} ${p}_module ${gen}/module.xm
          ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_stills)
 endfunction()

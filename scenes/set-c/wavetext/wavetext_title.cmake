@@ -43,15 +43,9 @@ function(wavetext_title)
   set(N ${S_NUMBER})
   set(PAGES ${S_PAGES})
   set(WAVE_TURNS ${S_WAVE_TURNS})
-  configure_file(${WAVETEXT_TEMPLATES}/wavetext_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${WAVETEXT_TEMPLATES}/wavetext_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_wavetext)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY wavetext TEMPLATES ${WAVETEXT_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx
          ${p}_logo_palette ${gen}/logo.pal ${p}_ramp ${gen}/ramp.bin ${p}_tune ${${p}_tune_SC68}
          ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_wavetext)
 endfunction()
