@@ -32,6 +32,12 @@ void scene_reset_frame(SceneFrameReset form, float r, float g, float b) {
   }
 }
 
+void scene_upload_if_dirty(int* dirty, const unsigned char* pixels, int width, int rows) {
+  if (!*dirty) return;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  *dirty = 0;
+}
+
 void scene_textured_quad(float u, float v, float x0, float y0, float x1, float y1) {
   scene_textured_rect(0.0f, 0.0f, u, v, x0, y0, x1, y1);
 }

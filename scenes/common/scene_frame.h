@@ -29,6 +29,10 @@ void scene_reset_frame(SceneFrameReset form, float r, float g, float b);
 void scene_blend_on();
 void scene_blend_off();
 
+// While *dirty is set: the top `rows` rows of an RGBA buffer `width` pixels
+// wide into the bound texture from its top left, and *dirty cleared.
+void scene_upload_if_dirty(int* dirty, const unsigned char* pixels, int width, int rows);
+
 // One quad in window coordinates from (x0, y0) to (x1, y1), textured with the
 // bound texture from (0, 0) at the top left to (u, v) at the bottom right.
 void scene_textured_quad(float u, float v, float x0, float y0, float x1, float y1);

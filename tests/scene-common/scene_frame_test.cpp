@@ -168,4 +168,29 @@ TEST_F(SceneFrame, BlendedTexturesOnAndOff) {
   glDisable(GL_CULL_FACE);
 }
 
+// The dirty-flag upload: the rows of the buffer reach the bound texture only
+// while the flag is set, and the flag is cleared.
+TEST_F(SceneFrame, UploadOnlyWhileDirty) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  unsigned char blank[4 * 4 * 4] = {};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank);
+  unsigned char pixels[4 * 4 * 4];
+  for (int i = 0; i < (int)sizeof pixels; i++) pixels[i] = (unsigned char)(i + 1);
+  int dirty = 0;
+  scene_upload_if_dirty(&dirty, pixels, 4, 2);
+  unsigned char back[4 * 4 * 4] = {};
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back);
+  EXPECT_EQ(back[0], 0);
+  dirty = 1;
+  scene_upload_if_dirty(&dirty, pixels, 4, 2);
+  EXPECT_EQ(dirty, 0);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back);
+  EXPECT_EQ(back[0], 1);
+  EXPECT_EQ(back[4 * 8 - 1], 32);  // the last byte of row 1
+  EXPECT_EQ(back[4 * 8], 0);       // row 2 not uploaded
+  glDeleteTextures(1, &texture);
+}
+
 }  // namespace

@@ -160,10 +160,7 @@ void scene_streaks_draw(float speed) {
 
 void scene_bands_draw_logo() {
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (logo_dirty) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, BS_BUFFER_W, BS_LOGO_H, GL_RGBA, GL_UNSIGNED_BYTE, logo_buffer);
-    logo_dirty = 0;
-  }
+  scene_upload_if_dirty(&logo_dirty, logo_buffer, BS_BUFFER_W, BS_LOGO_H);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   scene_textured_rect(0.0f, 0.0f, 0.625f, (float)BS_LOGO_H / BS_BUFFER_ROWS, (float)logo_x, (float)logo_y,
                       (float)(logo_x + 640), (float)(logo_y + 2 * BS_LOGO_H));

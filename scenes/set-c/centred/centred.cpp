@@ -169,10 +169,7 @@ int scene_draw() {
 
   scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (texture_dirty) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, PAGE_BUFFER_W, page_rows(), GL_RGBA, GL_UNSIGNED_BYTE, text_buffer);
-    texture_dirty = 0;
-  }
+  scene_upload_if_dirty(&texture_dirty, text_buffer, PAGE_BUFFER_W, page_rows());
   glColor4f(1.0f, 1.0f, 1.0f, form == FORM_CYCLE ? cycle.page_alpha : 1.0f);
   const float x0 = (float)centre_x, x1 = (float)(centre_x + PAGE_W), u1 = (float)PAGE_W / PAGE_BUFFER_W;
   if (swinging()) {

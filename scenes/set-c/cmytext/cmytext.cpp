@@ -136,10 +136,7 @@ int scene_draw() {
   scene_cmytext_update();
   scene_blended_textures_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (upload_flag) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, 240, GL_RGBA, GL_UNSIGNED_BYTE, buffer_pixels);
-    upload_flag = 0;
-  }
+  scene_upload_if_dirty(&upload_flag, buffer_pixels, 512, 240);
   const float x0 = (float)centre_x, y0 = (float)centre_y;
   glColor4f(1, 1, 1, alpha);
   scene_textured_rect(0, 0, 0.9375f, 0.46875f, x0, y0, x0 + 480, y0 + 480);

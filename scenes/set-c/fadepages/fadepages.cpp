@@ -168,11 +168,7 @@ int scene_draw() {
   scene_fadepages_update();
   scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (upload_flag) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1024, FADEPAGES_LOGO_TOP + title->strip_rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    buffer_pixels);
-    upload_flag = 0;
-  }
+  scene_upload_if_dirty(&upload_flag, buffer_pixels, 1024, FADEPAGES_LOGO_TOP + title->strip_rows);
   const float cx = (float)centre_x, cy = (float)centre_y;
   glColor4f(1, 1, 1, fade.logo_alpha);
   const float strip_y = cy + (float)title->strip_top;

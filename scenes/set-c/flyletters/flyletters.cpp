@@ -154,18 +154,12 @@ int scene_draw() {
   white_line(2 * FLY_BAND_BOTTOM);
   scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (text_upload) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FLY_TEXT_W, 192, GL_RGBA, GL_UNSIGNED_BYTE, text_pixels);
-    text_upload = 0;
-  }
+  scene_upload_if_dirty(&text_upload, text_pixels, FLY_TEXT_W, 192);
   const float cx = (float)centre_x;
   scene_textured_quad(0.625f, 0.375f, cx, 2 * FLY_BAND_TOP + 4, cx + 640, 460);
   if (cursor_line < FLY_WIPE_LINE) {
     glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
-    if (font_upload) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FLY_FONT_W, 8, GL_RGBA, GL_UNSIGNED_BYTE, font_pixels);
-      font_upload = 0;
-    }
+    scene_upload_if_dirty(&font_upload, font_pixels, FLY_FONT_W, 8);
     glBegin(GL_QUADS);
     glColor3ub(85, 85, 119);
     scene_flyletters_step(draw_letter);

@@ -197,10 +197,7 @@ int scene_draw() {
   scene_trainer_step();
   scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (texture_dirty) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TM_BUFFER_W, TM_PAGE_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, text_buffer);
-    texture_dirty = 0;
-  }
+  scene_upload_if_dirty(&texture_dirty, text_buffer, TM_BUFFER_W, TM_PAGE_ROWS);
   const float x = (float)centre_x, y = (float)centre_y;
   glBegin(GL_QUADS);
   glColor4f(fade.grey / 255.0f, fade.grey / 255.0f, fade.grey / 255.0f, 1.0f);

@@ -153,10 +153,7 @@ int scene_draw() {
   scene_seq_step();
   scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (texture_dirty) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SEQ_BUFFER_W, SEQ_UPLOAD_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, text_buffer);
-    texture_dirty = 0;
-  }
+  scene_upload_if_dirty(&texture_dirty, text_buffer, SEQ_BUFFER_W, SEQ_UPLOAD_ROWS);
   scene_seq_draw_logo();
   glColor4f(1.0f, 1.0f, 1.0f, seq.page_alpha);
   scene_textured_rect(0.0f, 0.0f, 0.625f, 0.25f, (float)centre_x, (float)centre_y, (float)(centre_x + 640),

@@ -136,10 +136,7 @@ int scene_draw() {
   scene_bounce_advance();
   const float offset = (float)(2 * bounce_value), cx = (float)centre_x;
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
-  if (logo1_dirty) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 512, LOGO_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, logo1_pixels);
-    logo1_dirty = 0;
-  }
+  scene_upload_if_dirty(&logo1_dirty, logo1_pixels, 512, LOGO_HEIGHT);
   glColor4f(1, 1, 1, 1);
   scene_textured_quad(352.0f / 512.0f, 79.0f / 512.0f, cx + 48, offset, cx + 48 + 704, offset + 158);
 

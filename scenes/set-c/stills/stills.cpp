@@ -99,10 +99,7 @@ void scene_init() {
 
 static void upload_once(int rows) {
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
-  if (texture_dirty) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture_buffer.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, buffer_pixels);
-    texture_dirty = 0;
-  }
+  scene_upload_if_dirty(&texture_dirty, buffer_pixels, picture_buffer.width, rows);
 }
 
 static void draw_curtain() {

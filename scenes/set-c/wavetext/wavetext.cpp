@@ -152,10 +152,7 @@ int scene_draw() {
   const float x0 = (float)centre_x, x1 = (float)(centre_x + 640), u1 = (float)TEXT_USED_W / TEXT_W;
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
-  if (logo_dirty) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TEXT_W, LOGO_H, GL_RGBA, GL_UNSIGNED_BYTE, logo_buffer);
-    logo_dirty = 0;
-  }
+  scene_upload_if_dirty(&logo_dirty, logo_buffer, TEXT_W, LOGO_H);
   scene_textured_rect(0.0f, 0.0f, u1, (float)LOGO_H / TEXT_ROWS, x0, (float)(centre_y + 160), x1,
                       (float)(centre_y + 218));
 
