@@ -104,6 +104,7 @@ enum ShellLoopFlags {
   SHELL_LOOP_WAIT_STATE_2 = 1 << 5,    // the start-delay step also runs state 2
   SHELL_LOOP_ALWAYS_MEASURED = 1 << 6, // frame_speed from the frame time even at the design rate with vsync
   SHELL_LOOP_RIGHT_CLICK_STOPS = 1 << 7, // WM_RBUTTONDOWN also sets the stop flag (form C) or ends the loop (A, D)
+  SHELL_LOOP_NO_TIMING = 1 << 8,       // no frame timing at all: a pass without a message only draws and swaps
 };
 
 // Window-procedure variants: every one keeps the base rows (activation, close,

@@ -6,7 +6,7 @@
 
 // One frame: 1 when the title's end test asks to leave.
 static int shell_run_frame(const ShellTitle* t) {
-  shell_frame_step();
+  if (!(t->loop_flags & SHELL_LOOP_NO_TIMING)) shell_frame_step();
   if (t->before_draw) t->before_draw();
   if (!(t->loop_flags & SHELL_LOOP_DRAW_WHEN_READY) || display_ready) t->scene_draw();
   SwapBuffers(shell_state.device_context);

@@ -129,3 +129,13 @@ int scene_find_pages(const char* text, char end, int most, const char** starts) 
   if (count == 0) starts[count++] = "";
   return count;
 }
+
+void scene_paletted_to_rgba(const RgbaBuffer& buffer, int x0, int y0, const unsigned char* pixels, int width,
+                            int height, const unsigned char* palette, int colours) {
+  for (int y = 0; y < height; y++)
+    for (int x = 0; x < width; x++) {
+      int i = pixels[(size_t)y * width + x];
+      if (i == 0 || i >= colours) rgba_put(buffer, x0 + x, y0 + y, 0, 0, 0, 0);
+      else rgba_put(buffer, x0 + x, y0 + y, palette[3 * i], palette[3 * i + 1], palette[3 * i + 2], 255);
+    }
+}

@@ -45,6 +45,12 @@ constexpr int SCENE_WORK_BUFFER_BYTES = 512 * 512 * 4;
 extern unsigned char scene_work_buffer[SCENE_WORK_BUFFER_BYTES];
 extern const RgbaBuffer SCENE_WORK_BUFFER;
 
+// A paletted picture of width x height indexes (row after row, 3-byte RGB
+// palette of `colours` entries) into the buffer at (x0, y0): each index its
+// colour with alpha 255, index 0 (and an index past the palette) (0, 0, 0, 0).
+void scene_paletted_to_rgba(const RgbaBuffer& buffer, int x0, int y0, const unsigned char* pixels, int width,
+                            int height, const unsigned char* palette, int colours);
+
 // Sets all 1,048,576 bytes of the work buffer to 0; returns 0.
 int scene_clear_work_buffer();
 

@@ -14,4 +14,11 @@ namespace setd_loops {
 // frame the title's page hold runs on the loop's clock (`page_hold`).
 ShellTitle setd_sinebar_loop(void (*page_hold)());
 
+// The still screens (a picture with whole pages, a banded text screen): the
+// plain start-up dialog, a 640 x 512 window (800 x 600 in full screen), every
+// mouse button swallowed by the window procedure, and no frame timing at all:
+// each pass without a message draws and swaps; before each frame the title's
+// page timer runs (`page_timer`, may be null).
+ShellTitle setd_still_loop(void (*page_timer)());
+
 }  // namespace setd_loops
