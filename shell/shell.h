@@ -141,6 +141,7 @@ enum ShellProcVariant {
   SHELL_PROC_LEFT_CLICK_TITLE,              // left press to the title; nothing else added
   SHELL_PROC_TRAINER_MOUSE,                 // cursor position; both presses to the title; right release swallowed
   SHELL_PROC_DELAY_1280_LEFT_TITLE,         // 1280 ms timer in full screen sets display_ready; left press to the title
+  SHELL_PROC_DELAY_1100_LEFT_TITLE,         // 1100 ms start delay; left press to the title; right button swallowed
   SHELL_PROC_VARIANT_COUNT
 };
 
@@ -255,6 +256,7 @@ struct ShellTitle {
   void (*before_draw)() = nullptr;       // each frame after the frame timing, before scene_draw
   int (*end_test)() = nullptr;           // after SwapBuffers: nonzero ends the loop
   int* click_exit_flag = nullptr;        // forms A, D: WM_LBUTTONDOWN leaves only while *flag != 0
+  int* message_exit_flag = nullptr;      // forms A, B, D: a message taken while *flag != 0 ends the loop
   // Title side of the window-procedure variants: called for the messages the
   // variant hands to the title (menu, tune, page and ending flags).
   void (*message_hook)(UINT message, WPARAM wparam, LPARAM lparam) = nullptr;

@@ -35,6 +35,7 @@ WPARAM shell_run_loop() {
         }
       } else {
         if (m == WM_QUIT) return last_wparam;
+        if (t->message_exit_flag && *t->message_exit_flag) return last_wparam;
         if (click && form != SHELL_LOOP_B && (!t->click_exit_flag || *t->click_exit_flag)) return last_wparam;
         if (m == WM_RBUTTONDOWN && form != SHELL_LOOP_B && (t->loop_flags & SHELL_LOOP_RIGHT_CLICK_STOPS))
           return last_wparam;

@@ -50,6 +50,7 @@ const ShellProcVariantDef shell_proc_variants[SHELL_PROC_VARIANT_COUNT] = {
     /* LEFT_CLICK_TITLE */ {{D, D, D, T, D, D, D}, {0}, 0},
     /* TRAINER_MOUSE */ {{D, D, CP, T, D, T, S}, {0}, 0},
     /* DELAY_1280_LEFT_TITLE */ {{DCF, DTR, D, T, D, D, D}, {0}, 1280},
+    /* DELAY_1100_LEFT_TITLE */ {{DC, DT, D, T, D, S, S}, {0}, 1100},
 };
 
 #undef D

@@ -94,6 +94,45 @@ TEST_F(LoopForms, ClickFlagGatesTheClickExit) {
   EXPECT_EQ(frames, 4);
 }
 
+// The message-exit flag is tested as each message is taken: while it is
+// clear messages are handled as usual; once set, the next message taken ends
+// the loop with its wParam, before it is dispatched.
+int message_exit = 0;
+
+TEST_F(LoopForms, MessageExitFlagEndsOnTheNextMessageTaken) {
+  for (ShellLoopForm form : {SHELL_LOOP_A, SHELL_LOOP_B, SHELL_LOOP_D}) {
+    SetUp();
+    message_exit = 0;
+    loop_title.message_exit_flag = &message_exit;
+    add(2, WM_USER, 5);
+    add(4, WM_USER, 9);
+    add(6, WM_QUIT, 0);
+    EXPECT_EQ(run(form), (WPARAM)0) << form;
+    EXPECT_EQ(frames, 6) << form;
+    SetUp();
+    message_exit = 1;
+    loop_title.message_exit_flag = &message_exit;
+    add(3, WM_USER, 7);
+    EXPECT_EQ(run(form), (WPARAM)7) << form;
+    EXPECT_EQ(frames, 3) << form;
+  }
+  message_exit = 0;
+}
+
+TEST_F(LoopForms, NoTimingLeavesTheFrameClockAlone) {
+  loop_title.loop_flags = SHELL_LOOP_NO_TIMING;
+  frame_time = 123.0;
+  frame_speed = 0.5f;
+  add(3, WM_QUIT, 0);
+  EXPECT_EQ(run(SHELL_LOOP_A), (WPARAM)0);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(draws, 3);
+  EXPECT_EQ(frame_time, 123.0);
+  EXPECT_EQ(frame_speed, 0.5f);
+  frame_speed = 1.0f;
+  frame_time = 0;
+}
+
 TEST_F(LoopForms, FormBLeavesOnTheTitlesEndTestAfterTheFrame) {
   loop_title.end_test = end_test;
   add(2, WM_LBUTTONDOWN, MK_LBUTTON);

@@ -230,6 +230,7 @@ const VariantRow variant_rows[] = {
     {SHELL_PROC_LEFT_CLICK_TITLE, "dddhddd", 0},
     {SHELL_PROC_TRAINER_MOUSE, "ddqhdhs", 0},
     {SHELL_PROC_DELAY_1280_LEFT_TITLE, "CTdhddd", 1280},
+    {SHELL_PROC_DELAY_1100_LEFT_TITLE, "ctdhdss", 1100},
 };
 const UINT slot_messages[SHELL_SLOT_COUNT] = {WM_CREATE,   WM_TIMER,      WM_MOUSEMOVE, WM_LBUTTONDOWN,
                                              WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP};
