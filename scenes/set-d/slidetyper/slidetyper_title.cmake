@@ -1,0 +1,34 @@
+# The build of one sliding-logo title: five pages (11 lines of exactly 40
+# characters, 32 to 126), the 8 x 8 font, the 320 x 52 paletted logo, its XM
+# module of the size it plays, a data library and the program.
+#
+#   slidetyper_title(NUMBER nnn MODULE_SIZE bytes LOGO_TEXT line...)
+# Sources in data/titles/remake-nnn/: pages.txt and module.txt.
+set(SLIDETYPER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+function(slidetyper_title)
+  cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE" "LOGO_TEXT" ${ARGN})
+  set(name remake-${M_NUMBER})
+  set(p r${M_NUMBER})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-range 32-126 --width 40 --lines 11 --end none)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout glyphs)
+  set(logo)
+  foreach(line ${M_LOGO_TEXT})
+    list(APPEND logo --text ${line})
+  endforeach()
+  remake_logo(OUTPUT logo.idx PALETTE logo.pal FONT brimel16
+    ARGS ${logo} --style fire --bevel --outline 110033 --size 320x52 --format indexed --max-colours 15)
+  remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
+  set(N ${M_NUMBER})
+  set(MODULE_SIZE ${M_MODULE_SIZE})
+  configure_file(${SLIDETYPER_TEMPLATES}/slidetyper_data.cpp.in ${gen}/data.cpp @ONLY)
+  configure_file(${SLIDETYPER_TEMPLATES}/slidetyper_main.cpp.in ${gen}/main.cpp @ONLY)
+  add_library(${name}-data STATIC ${gen}/data.cpp)
+  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
+  target_link_libraries(${name}-data PUBLIC scene_slidetyper)
+  remake_embed(${name}-data HEADER ${p}_data
+    DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx
+         ${p}_logo_palette ${gen}/logo.pal ${p}_module ${gen}/module.xm)
+  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_slidetyper)
+endfunction()
