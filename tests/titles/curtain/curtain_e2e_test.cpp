@@ -1,0 +1,87 @@
+// remake-444 and remake-448 run headless: the picture covering the screen
+// until a second after the window is ready, lowered by 276 (on screen from
+// frame 97) with the plate at the top left and the embossed page typed from
+// frame 131, the music from the start of the lowering, and the ways out: a
+// click while typing closes the curtain and ends the program, a click before
+// does nothing, Escape, closing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "title_endings.h"
+#include "title_run.h"
+
+using namespace title_run;
+
+namespace {
+
+const unsigned LIGHT = 0x8899AA, DARK = 0x335566;
+// The clear colour (0.87, 0.87, 0.87) and the plate grey (221, 221, 221).
+bool grey(unsigned c) { return (c >> 16) >= 220 && (c >> 16) <= 222 && ((c >> 8) & 255) == (c >> 16) && (c & 255) == (c >> 16); }
+int greys(const Picture& p, Box b) { return count_where(p, b, grey); }
+
+struct CurtainRun : ::testing::TestWithParam<const char*> {};
+
+TEST_P(CurtainRun, CurtainPlatePageAndMusic) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string title = GetParam();
+  const std::string program = std::string(TITLES_BIN) + "/" + title;
+  const std::string wav_file = tmp_path(title + ".wav");
+  remove_files({wav_file});
+  title_run::Run r;
+  std::vector<Picture> p = run_shots(program, title, "frames=300;wav=" + wav_file + ";", {30, 150, 290}, r);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(p.size(), 3u);
+  const int dy = scene_dy(p[0], 512);
+  // Frame 30: the picture covers everything.
+  EXPECT_EQ(greys(p[0], Box{0, 0, 638, 510}), 0);
+  // Frame 150: the grey opening down to 276, the picture below it.
+  EXPECT_GT(greys(p[1], Box{0, 100, 638, 270 + dy}), 80000);
+  EXPECT_EQ(greys(p[1], Box{0, 280 + dy, 638, 510}), 0);
+  // The plate (64 x 20) at the top left, lettered.
+  EXPECT_GT(count_where(p[1], Box{0, 0, 64, 18 + dy}, [](unsigned c) { return !grey(c); }), 40);
+  // 20 characters typed: line 0 (texel rows 0..8, twice their size) in both tones, line 1 empty.
+  EXPECT_GT(count_rgb(p[1], Box{0, 0, 638, 18 + dy}, LIGHT), 20);
+  EXPECT_GT(count_rgb(p[1], Box{0, 0, 638, 18 + dy}, DARK), 20);
+  EXPECT_EQ(count_rgb(p[1], Box{0, 20 + dy, 638, 270 + dy}, DARK), 0);
+  // Frame 290: 160 calls, lines 0 to 2 and part of line 3.
+  EXPECT_GT(count_rgb(p[2], Box{0, 32 + dy, 638, 48 + dy}, DARK), 100);
+  EXPECT_GT(count_rgb(p[2], Box{0, 48 + dy, 638, 64 + dy}, DARK), 20);
+  EXPECT_EQ(count_rgb(p[2], Box{0, 66 + dy, 638, 270 + dy}, DARK), 0);
+  Wav wav;
+  ASSERT_TRUE(wav.load(wav_file));
+  EXPECT_LT(wav.rms_at(0.2, 0.7), 1.0) << "silent until the lowering starts";
+  EXPECT_GT(wav.rms_at(2.0, 3.0), 300.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, CurtainRun, ::testing::Values("remake-444", "remake-448"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           return std::string(i.param).replace(6, 1, "_");
+                         });
+
+TEST(CurtainEndings, ClickWhileTypingClosesTheCurtainAndEnds) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  struct {
+    const char* title;
+    const char* tag;
+    int frames;
+    const char* input;
+    int shot;
+    int exit_code;
+    bool ran_on;
+  } cases[] = {
+      // A click at frame 200: plate out (33 frames), raising (36), ended by frame 270.
+      {"remake-444", "t444-typing", 330, "input=200:lclick:300:300;", 320, 0, false},
+      {"remake-444", "t444-early", 90, "input=50:lclick:300:300;", 80, 0, true},
+      {"remake-448", "t448-escape", 30, "input=10:key:27:down;", 20, 27, false},
+      {"remake-448", "t448-close", 30, "", 20, 0, true},
+  };
+  for (auto& c : cases) {
+    EndingRun e = run_ending(std::string(TITLES_BIN) + "/" + c.title, c.tag, c.frames, c.input, c.shot);
+    EXPECT_EQ(e.exit_code, c.exit_code) << c.tag << e.err;
+    EXPECT_EQ(e.late_shot, c.ran_on) << c.tag;
+  }
+}
+
+}  // namespace
