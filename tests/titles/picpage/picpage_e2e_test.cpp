@@ -61,6 +61,27 @@ TEST(PicturePages, PagePrintedWholeHeldTwentySecondsThenTheNext) {
   EXPECT_GT(wav.rms_at(18.0, 19.0), 300.0);
 }
 
+// The page time is the clock's, whatever the frame rate: at 20 frames a
+// second page two comes on frame 402 (20 s after frame 1), at 600 with
+// vertical sync off the first page still stands at 10 s (frame 6001).
+TEST(PicturePages, PageTimeFollowsTheClockAtOtherRates) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-435";
+  title_run::Run slow, fast;
+  std::vector<Picture> s = run_shots(program, "t435-20", "fps=20;frames=405;", {1, 401, 402}, slow);
+  ASSERT_EQ(slow.exit_code, 0) << slow.err;
+  ASSERT_EQ(s.size(), 3u);
+  const int dy = scene_dy(s[0], 512);
+  const Box block = shifted(Box{0, 0, 264, 450}, dy);
+  EXPECT_EQ(differing(s[0], s[1], block), 0);
+  EXPECT_GT(differing(s[1], s[2], block), 1000);
+  std::vector<Picture> f = run_shots(program, "t435-600", "fps=600;dialog=502,500;frames=6002;", {1, 6001}, fast);
+  ASSERT_EQ(fast.exit_code, 0) << fast.err;
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_EQ(differing(f[0], f[1], block), 0);
+  EXPECT_GT(ink(f[1], block), 4000);
+}
+
 TEST(PicturePages, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   expect_escape_click_close_endings(std::string(TITLES_BIN) + "/remake-435", "t435-end");
