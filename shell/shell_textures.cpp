@@ -29,6 +29,7 @@ const ShellTextureSet SHELL_TEXTURES_256_1024X512 = {2, {{256, 256, 1}, {1024, 5
 const ShellTextureSet SHELL_TEXTURES_2X512_1024 = {3, {{512, 512, 1}, {512, 512, 1}, {1024, 1024, 1}}};
 const ShellTextureSet SHELL_TEXTURES_2X512_256 = {3, {{512, 512, 1}, {512, 512, 1}, {256, 256, 1}}};
 const ShellTextureSet SHELL_TEXTURES_2X512_128 = {3, {{512, 512, 1}, {512, 512, 1}, {128, 128, 1}}};
+const ShellTextureSet SHELL_TEXTURES_2X512_64 = {3, {{512, 512, 1}, {512, 512, 1}, {64, 64, 1}}};
 
 void shell_create_textures() {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
