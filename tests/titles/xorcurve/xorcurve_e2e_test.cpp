@@ -1,0 +1,52 @@
+// remake-429 runs headless: the text screen's gradient lines over the
+// effect, white circles first and the filled curve after 512 frames (the
+// design rate with vertical sync), the yellow-to-magenta scroller at rows
+// 444..476 of the scene area (40, 24), the music, Escape, the left press and closing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "title_endings.h"
+#include "title_run.h"
+
+using namespace title_run;
+
+namespace {
+
+std::string program() { return std::string(TITLES_BIN) + "/remake-429"; }
+
+int white(const Picture& p, Box b) { return count_rgb(p, b, 0xFFFFFF); }
+
+TEST(XorFill, CirclesThenCurveTextScrollerAndMusic) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string wav_file = tmp_path("remake-429.wav");
+  remove_files({wav_file});
+  title_run::Run r;
+  std::vector<Picture> p = run_shots(program(), "t429", "frames=600;wav=" + wav_file + ";", {100, 560}, r);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(p.size(), 2u);
+  const int dy = scene_dy(p[0], 576);
+  const Box screen = shifted(Box{40, 24 + 220, 680, 24 + 440}, dy);  // below the text, above the scroller
+  // Circle outlines: a few white pixels; the filled curve: many.
+  int circles = white(p[0], screen), curve = white(p[1], screen);
+  EXPECT_GT(circles, 100);
+  EXPECT_GT(curve, 4 * circles);
+  // The text screen: its first line in the gradient's first colours.
+  EXPECT_GT(count_where(p[0], shifted(Box{40, 28, 680, 44}, dy),
+                        [](unsigned c) { return (c & 0xFF) == 0xFF && c != 0xFFFFFF && (c >> 16) < 0x80; }), 50);
+  // The scroller in its rows, letters from yellow at the top.
+  EXPECT_GT(count_where(p[0], shifted(Box{48, 24 + 444, 672, 24 + 450}, dy),
+                        [](unsigned c) { return (c >> 16) == 0xFF && ((c >> 8) & 255) >= 0xDD && (c & 255) <= 0x22; }), 50);
+  EXPECT_EQ(count_where(p[0], shifted(Box{0, 24 + 478, 720, 576}, dy), [](unsigned c) { return (c >> 16) == 0xFF; }), 0);
+  Wav wav;
+  ASSERT_TRUE(wav.load(wav_file));
+  EXPECT_GT(wav.rms_at(1.0, 4.0), 300.0);
+}
+
+TEST(XorFill, EscapeClickAndClose) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  expect_escape_click_close_endings(program(), "t429-end");
+}
+
+}  // namespace
