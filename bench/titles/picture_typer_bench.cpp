@@ -10,12 +10,14 @@
 #include "../common/title_runs.h"
 #include "bandpage.h"
 #include "curtain.h"
+#include "fadebobs.h"
 #include "picpage.h"
 #include "shell.h"
 #include "sinesprites.h"
 #include "slidetyper.h"
 #include "threepic.h"
 #include "typerscroll.h"
+#include "xorcurve.h"
 
 extern const picpage::PicPageTitle picpage_remake_435;
 extern const typerscroll::TyperScrollTitle typerscroll_remake_441;
@@ -24,6 +26,8 @@ extern const slidetyper::SlideTyperTitle slidetyper_remake_436;
 extern const threepic::ThreePicTitle threepic_remake_443;
 extern const curtain::CurtainTitle curtain_remake_444;
 extern const sinesprites::SineSpritesTitle sinesprites_remake_446;
+extern const xorcurve::XorFillTitle xorcurve_remake_429;
+extern const fadebobs::FadeBobsTitle fadebobs_remake_431;
 
 namespace {
 
@@ -139,6 +143,40 @@ void BM_SineSpritesFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SineSpritesFrame)->Unit(benchmark::kMicrosecond);
 
+// The curve mode: the screen and the edges cleared, 64 edge lines, the fill,
+// and the scroller's step.
+void BM_XorFillCurveFrame(benchmark::State& state) {
+  using namespace xorcurve;
+  window(720, 576);
+  SCENEXORCURVEKEEP_reset(&xorcurve_remake_429);
+  xorcurve::state.mode = 1;
+  for (auto _ : state) {
+    xorcurve::state.mode_timer = 0;
+    SCENEXORCURVEKEEP_effect();
+    scene_scroll_steps(1.0f);
+    benchmark::DoNotOptimize(scene_pixels[4 * (160 + 512 * 128)]);
+  }
+}
+BENCHMARK(BM_XorFillCurveFrame)->Unit(benchmark::kMicrosecond);
+
+// The main part: the bob buffer cleared, 25 balls moved and drawn, three
+// scroll steps, and a colour cycle's conversion.
+void BM_FadeBobsMainFrame(benchmark::State& state) {
+  using namespace fadebobs;
+  window(720, 576);
+  scene_fadebobs_reset(&fadebobs_remake_431);
+  scene_bobs_set_start();
+  fadebobs::state.main_part = 1;
+  for (auto _ : state) {
+    scene_bobs_update();
+    scene_scroll_advance();
+    fadebobs::state.cycle_countdown = -1;
+    scene_fadepic_cycle_colours();
+    benchmark::DoNotOptimize(picture_pixels[4 * 100]);
+  }
+}
+BENCHMARK(BM_FadeBobsMainFrame)->Unit(benchmark::kMicrosecond);
+
 void title_runs(benchmark::State& state, const char* title) {
   bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
 }
@@ -151,6 +189,8 @@ void BM_Run443(benchmark::State& s) { title_runs(s, "remake-443"); }
 void BM_Run444(benchmark::State& s) { title_runs(s, "remake-444"); }
 void BM_Run448(benchmark::State& s) { title_runs(s, "remake-448"); }
 void BM_Run446(benchmark::State& s) { title_runs(s, "remake-446"); }
+void BM_Run429(benchmark::State& s) { title_runs(s, "remake-429"); }
+void BM_Run431(benchmark::State& s) { title_runs(s, "remake-431"); }
 BENCHMARK(BM_Run435)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run441)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run454)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -160,6 +200,8 @@ BENCHMARK(BM_Run443)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilliseco
 BENCHMARK(BM_Run444)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run448)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run446)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run429)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run431)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
