@@ -177,8 +177,10 @@ void BM_FadeBobsMainFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FadeBobsMainFrame)->Unit(benchmark::kMicrosecond);
 
-void title_runs(benchmark::State& state, const char* title) {
-  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
+// Vertical sync off: "VSyncOff" (503) in the plain dialogs, the "VSync" box
+// (502) unticked in remake-429's picture dialog.
+void title_runs(benchmark::State& state, const char* title, const char* options = "503") {
+  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, options);
 }
 void BM_Run435(benchmark::State& s) { title_runs(s, "remake-435"); }
 void BM_Run441(benchmark::State& s) { title_runs(s, "remake-441"); }
@@ -189,7 +191,7 @@ void BM_Run443(benchmark::State& s) { title_runs(s, "remake-443"); }
 void BM_Run444(benchmark::State& s) { title_runs(s, "remake-444"); }
 void BM_Run448(benchmark::State& s) { title_runs(s, "remake-448"); }
 void BM_Run446(benchmark::State& s) { title_runs(s, "remake-446"); }
-void BM_Run429(benchmark::State& s) { title_runs(s, "remake-429"); }
+void BM_Run429(benchmark::State& s) { title_runs(s, "remake-429", "502"); }
 void BM_Run431(benchmark::State& s) { title_runs(s, "remake-431"); }
 BENCHMARK(BM_Run435)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run441)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

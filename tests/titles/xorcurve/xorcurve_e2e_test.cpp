@@ -4,9 +4,11 @@
 // 444..476 of the scene area (40, 24), the music, Escape, the left press and closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "title_checks.h"
 #include "title_endings.h"
 #include "title_run.h"
 
@@ -42,6 +44,39 @@ TEST(XorFill, CirclesThenCurveTextScrollerAndMusic) {
   Wav wav;
   ASSERT_TRUE(wav.load(wav_file));
   EXPECT_GT(wav.rms_at(1.0, 4.0), 300.0);
+}
+
+// The effect's phases grow by the frame speed on every frame: at 600 frames a
+// second and at 20 with vertical sync off ("VSync" unticked) the circles at
+// 1.44 s and 1.5 s are those the 60 fps run with vertical sync draws within a
+// tenth of a second of that time (the measured rates start a frame or two
+// late; at 600 the phases also pass through states between two of the 60 fps
+// frames, so the moment is one where they have just met again).
+TEST(XorFill, CirclesStayInStepAtSixHundredAndTwentyFramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  std::vector<int> around;
+  for (int f = 81; f <= 93; f++) around.push_back(f);
+  title_run::Run r;
+  std::vector<Picture> at60 = run_shots(program(), "t429-rate60", "frames=93;", around, r);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(at60.size(), around.size());
+  const std::vector<RateRun> runs = {{"600", "fps=600;dialog=502,500;", 864}, {"20", "fps=20;dialog=502,500;", 30}};
+  std::vector<Picture> shots = shots_at_rates(program(), "t429-rate", runs);
+  const Box screen = shifted(Box{40, 24 + 220, 680, 24 + 440}, scene_dy(at60[0], 576));
+  for (size_t i = 0; i < shots.size(); i++) {
+    ASSERT_GT(shots[i].width, 0);
+    const int circles = white(shots[i], screen);
+    ASSERT_GT(circles, 100) << runs[i].tag;
+    int best = 1 << 30;
+    for (const Picture& p : at60) {
+      int apart = 0;
+      for (int y = screen.y0; y < screen.y1; y++)
+        for (int x = screen.x0; x < screen.x1; x++)
+          apart += (shots[i].pixel(x, y) == 0xFFFFFF) != (p.pixel(x, y) == 0xFFFFFF);
+      best = std::min(best, apart);
+    }
+    EXPECT_LT(best, circles / 20) << runs[i].tag << " fps: " << best << " of " << circles << " pixels apart";
+  }
 }
 
 TEST(XorFill, EscapeClickAndClose) {
