@@ -55,6 +55,43 @@ TEST_P(CurtainRun, CurtainPlatePageAndMusic) {
   EXPECT_GT(wav.rms_at(2.0, 3.0), 300.0);
 }
 
+// Rows of the grey opening above the picture at column 320.
+int opening(const Picture& p, int dy) {
+  int y = 0;
+  while (y < p.height && grey(p.pixel(320, y))) y++;
+  return y - dy;
+}
+
+// The 1-s wait runs on the loop's clock, the lowering by the frame speed:
+// closed at 0.9 s at 60, 600 and 20 frames a second (the last two with
+// vertical sync off); at 1.4 s open, as far at 600 as at 60 (20 frames a
+// second are slow frames, stepped once each).
+TEST(CurtainTiming, LoweringStartsAtOneSecondAndKeepsItsPace) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const struct {
+    const char* tag;
+    const char* items;
+    int fps;
+  } runs[] = {{"60", "", 60}, {"600", "fps=600;dialog=503,500;", 600}, {"20", "fps=20;dialog=503,500;", 20}};
+  int open[3] = {0, 0, 0};
+  for (int i = 0; i < 3; i++) {
+    title_run::Run r;
+    const int closed = runs[i].fps * 9 / 10, lowered = runs[i].fps * 7 / 5;
+    std::vector<Picture> p = run_shots(std::string(TITLES_BIN) + "/remake-444", std::string("t444-rate") + runs[i].tag,
+                                       std::string(runs[i].items) + "frames=" + std::to_string(lowered) + ";",
+                                       {closed, lowered}, r);
+    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
+    ASSERT_EQ(p.size(), 2u) << runs[i].tag;
+    const int dy = scene_dy(p[0], 512);
+    EXPECT_EQ(greys(p[0], Box{80, 0, 638, 510}), 0) << runs[i].tag;
+    open[i] = opening(p[1], dy);
+  }
+  // 0.4 s of lowering by 8 a step: 23 steps at 60 (184), 239 of 0.8 at 600, 7 at 20.
+  EXPECT_NEAR(open[0], 184, 16);
+  EXPECT_NEAR(open[1], open[0], 16);
+  EXPECT_NEAR(open[2], 56, 16);
+}
+
 INSTANTIATE_TEST_SUITE_P(Titles, CurtainRun, ::testing::Values("remake-444", "remake-448"),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                            return std::string(i.param).replace(6, 1, "_");

@@ -36,6 +36,28 @@ TEST(FadingPictures, WaitFadeMainPartAndMusic) {
   EXPECT_GT(wav.rms_at(10.8, 1.5), 300.0);
 }
 
+// The 2-s wait runs on the loop's clock: black at 1.9 s and the title
+// picture fading in at 2.5 s at 60, at 600 and at 20 frames a second (the
+// last two with vertical sync off, the fade then paced by its 1/60-s tick).
+TEST(FadingPictures, WaitEndsAtTwoSecondsAtEveryRate) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const struct {
+    const char* tag;
+    const char* items;
+    int fps;
+  } runs[] = {{"60", "", 60}, {"600", "fps=600;dialog=503,500;", 600}, {"20", "fps=20;dialog=503,500;", 20}};
+  for (auto& run : runs) {
+    title_run::Run r;
+    const int black = run.fps * 19 / 10, fading = run.fps * 5 / 2;
+    std::vector<Picture> p = run_shots(program(), std::string("t431-rate") + run.tag,
+                                       std::string(run.items) + "frames=" + std::to_string(fading) + ";", {black, fading}, r);
+    ASSERT_EQ(r.exit_code, 0) << run.tag << r.err;
+    ASSERT_EQ(p.size(), 2u) << run.tag;
+    EXPECT_TRUE(rect_empty(p[0], Box{0, 0, p[0].width, p[0].height})) << run.tag;
+    EXPECT_GT(lit_pixels(p[1], Box{40, 32, 680, 540}), 100000) << run.tag;
+  }
+}
+
 TEST(FadingPictures, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   struct {

@@ -17,9 +17,8 @@ namespace {
 
 std::string program() { return std::string(TITLES_BIN) + "/remake-436"; }
 
-int logo(const Picture& p, Box b) {
-  return count_where(p, b, [](unsigned c) { return (c >> 16) > 120 && c != 0xFFFFFF; });
-}
+bool is_logo(unsigned c) { return (c >> 16) > 120 && c != 0xFFFFFF; }
+int logo(const Picture& p, Box b) { return count_where(p, b, is_logo); }
 int ink(const Picture& p, Box b) { return count_rgb(p, b, 0xFFFFFF); }
 
 // Page line l on screen: 9 texel rows a line at twice their size from 262.
@@ -50,6 +49,33 @@ TEST(SlidingLogo, WaitSlideTypeAndMusic) {
   ASSERT_TRUE(wav.load(wav_file));
   EXPECT_LT(wav.rms_at(0.5, 2.0), 1.0) << "silent until the logo has arrived";
   EXPECT_GT(wav.rms_at(4.0, 4.0), 300.0);
+}
+
+// The 2-s wait runs on the loop's clock: the logo still in the middle at
+// 1.9 s and on its way up at 2.4 s at 60, at 600 and at 20 frames a second
+// (the last two with vertical sync off, where it slides at half the step).
+TEST(SlidingLogo, SlideStartsAtTwoSecondsAtEveryRate) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const struct {
+    const char* tag;
+    const char* items;
+    int fps;
+  } runs[] = {{"60", "", 60}, {"600", "fps=600;dialog=503,500;", 600}, {"20", "fps=20;dialog=503,500;", 20}};
+  for (auto& run : runs) {
+    title_run::Run r;
+    const int waiting = run.fps * 19 / 10, sliding = run.fps * 12 / 5;
+    std::vector<Picture> p = run_shots(program(), std::string("t436-rate") + run.tag,
+                                       std::string(run.items) + "frames=" + std::to_string(sliding) + ";",
+                                       {waiting, sliding}, r);
+    ASSERT_EQ(r.exit_code, 0) << run.tag << r.err;
+    ASSERT_EQ(p.size(), 2u) << run.tag;
+    const int dy = scene_dy(p[0], 576);
+    EXPECT_GT(logo(p[0], shifted(Box{40, 236, 680, 340}, dy)), 1000) << run.tag;
+    EXPECT_EQ(logo(p[0], Box{0, 0, 720, 230 + dy}), 0) << run.tag;
+    // At least 5 steps of 4 (of 2 at 600 frames a second) up.
+    const Box all{0, 0, 720, 576};
+    EXPECT_LE(where_box(p[1], all, is_logo).y0, where_box(p[0], all, is_logo).y0 - 20) << run.tag;
+  }
 }
 
 TEST(SlidingLogo, ClickEndsOnlyWhileAFinishedPageIsHeld) {

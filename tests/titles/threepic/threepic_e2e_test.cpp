@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "title_checks.h"
 #include "title_endings.h"
 #include "title_run.h"
 
@@ -16,6 +17,31 @@ using namespace title_run;
 namespace {
 
 std::string program() { return std::string(TITLES_BIN) + "/remake-443"; }
+
+// Brightness of the middle picture's rows (texel rows 88..255 at (40, 32)).
+double middle_light(const Picture& p, int dy) {
+  double sum = 0;
+  for (int y = 212 + dy; y < 540 + dy; y++)
+    for (int x = 40; x < 680; x++) {
+      unsigned c = p.pixel(x, y);
+      sum += (c >> 16) + ((c >> 8) & 255) + (c & 255);
+    }
+  return sum;
+}
+
+// The middle picture's fade steps by the frame speed: at 0.5 s it is as far
+// at 600 frames a second with vertical sync off as at 60 (level 150 of 255).
+TEST(ThreePictures, FadeKeepsItsPaceAtSixHundredFramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::vector<RateRun> runs = {{"60", "", 30}, {"600", "fps=600;dialog=503,500;", 300}};
+  std::vector<Picture> p = shots_at_rates(program(), "t443-rate", runs);
+  ASSERT_GT(p[0].width, 0);
+  ASSERT_GT(p[1].width, 0);
+  const int dy = scene_dy(p[0], 576);
+  const double at60 = middle_light(p[0], dy), at600 = middle_light(p[1], dy);
+  EXPECT_GT(at60, 1e6);
+  EXPECT_NEAR(at600 / at60, 1.0, 0.05);
+}
 
 TEST(ThreePictures, FadeTypeOutroAndMusic) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
