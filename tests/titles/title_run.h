@@ -172,6 +172,14 @@ inline int lit_pixels(const Picture& p, Box r) {
 
 inline bool rect_empty(const Picture& p, Box r) { return lit_pixels(p, r) == 0; }
 
+// Pixels of the rectangle (clipped to both pictures) where two pictures differ.
+inline int differing_pixels(const Picture& a, const Picture& b, Box r) {
+  int n = 0;
+  for (int y = r.y0 < 0 ? 0 : r.y0; y < r.y1 && y < a.height && y < b.height; y++)
+    for (int x = r.x0 < 0 ? 0 : r.x0; x < r.x1 && x < a.width && x < b.width; x++) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
 // Pixels in the rectangle (clipped to the picture) for which pred(0xRRGGBB)
 // holds, and those of exactly one colour.
 template <class Pred>

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "title_checks.h"
 #include "title_endings.h"
 #include "title_run.h"
 
@@ -61,6 +62,19 @@ TEST(BandedScreen, BandsLogoTextsAndMusic) {
   Wav wav;
   ASSERT_TRUE(wav.load(wav_file));
   EXPECT_GT(wav.rms_at(0.5, 4.0), 300.0);
+}
+
+// Nothing on the screen depends on the frame: at 600 and at 20 frames a
+// second with vertical sync off it is the 60 fps run's screen.
+TEST(BandedScreen, SameScreenAtSixHundredAndTwentyFramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::vector<RateRun> runs = {
+      {"60", "", 30}, {"600", "fps=600;dialog=503,500;", 300}, {"20", "fps=20;dialog=503,500;", 10}};
+  std::vector<Picture> p = shots_at_rates(std::string(TITLES_BIN) + "/remake-442", "t442-rate", runs);
+  for (const Picture& q : p) ASSERT_GT(q.width, 0);
+  ASSERT_GT(lit_pixels(p[0], Box{0, 0, 640, 512}), 10000);
+  EXPECT_EQ(differing_pixels(p[0], p[1], Box{0, 0, 640, 512}), 0);
+  EXPECT_EQ(differing_pixels(p[0], p[2], Box{0, 0, 640, 512}), 0);
 }
 
 TEST(BandedScreen, EscapeClickAndClose) {

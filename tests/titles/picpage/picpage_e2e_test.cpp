@@ -18,13 +18,6 @@ const unsigned INK = 0xEE9922;  // the page colour (238, 153, 34)
 // The block of 33 x 25 cells (264 x 225 texels) at twice its height.
 int ink(const Picture& p, Box b) { return count_rgb(p, b, INK); }
 
-int differing(const Picture& a, const Picture& b, Box r) {
-  int n = 0;
-  for (int y = r.y0; y < r.y1; y++)
-    for (int x = r.x0; x < r.x1; x++) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
-
 TEST(PicturePages, PagePrintedWholeHeldTwentySecondsThenTheNext) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-435";
@@ -50,10 +43,10 @@ TEST(PicturePages, PagePrintedWholeHeldTwentySecondsThenTheNext) {
   // The picture fills the rest of the screen.
   EXPECT_GT(lit_pixels(p[0], shifted(Box{264, 0, 640, 512}, dy)), 180000);
   // Nothing moves until the mark; then page two stands in the same block.
-  EXPECT_EQ(differing(p[0], p[1], Box{0, dy, 640, 512 + dy}), 0);
-  EXPECT_EQ(differing(p[0], p[2], Box{0, dy, 640, 512 + dy}), 0);
-  EXPECT_GT(differing(p[2], p[3], block), 1000);
-  EXPECT_EQ(differing(p[2], p[3], shifted(Box{264, 0, 640, 512}, dy)), 0);
+  EXPECT_EQ(differing_pixels(p[0], p[1], Box{0, dy, 640, 512 + dy}), 0);
+  EXPECT_EQ(differing_pixels(p[0], p[2], Box{0, dy, 640, 512 + dy}), 0);
+  EXPECT_GT(differing_pixels(p[2], p[3], block), 1000);
+  EXPECT_EQ(differing_pixels(p[2], p[3], shifted(Box{264, 0, 640, 512}, dy)), 0);
   EXPECT_GT(ink(p[3], block), 3000);
   Wav wav;
   ASSERT_TRUE(wav.load(wav_file));
@@ -68,17 +61,17 @@ TEST(PicturePages, PageTimeFollowsTheClockAtOtherRates) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   const std::string program = std::string(TITLES_BIN) + "/remake-435";
   title_run::Run slow, fast;
-  std::vector<Picture> s = run_shots(program, "t435-20", "fps=20;frames=405;", {1, 401, 402}, slow);
+  std::vector<Picture> s = run_shots(program, "t435-20", "fps=20;dialog=503,500;frames=405;", {1, 401, 402}, slow);
   ASSERT_EQ(slow.exit_code, 0) << slow.err;
   ASSERT_EQ(s.size(), 3u);
   const int dy = scene_dy(s[0], 512);
   const Box block = shifted(Box{0, 0, 264, 450}, dy);
-  EXPECT_EQ(differing(s[0], s[1], block), 0);
-  EXPECT_GT(differing(s[1], s[2], block), 1000);
-  std::vector<Picture> f = run_shots(program, "t435-600", "fps=600;dialog=502,500;frames=6002;", {1, 6001}, fast);
+  EXPECT_EQ(differing_pixels(s[0], s[1], block), 0);
+  EXPECT_GT(differing_pixels(s[1], s[2], block), 1000);
+  std::vector<Picture> f = run_shots(program, "t435-600", "fps=600;dialog=503,500;frames=6002;", {1, 6001}, fast);
   ASSERT_EQ(fast.exit_code, 0) << fast.err;
   ASSERT_EQ(f.size(), 2u);
-  EXPECT_EQ(differing(f[0], f[1], block), 0);
+  EXPECT_EQ(differing_pixels(f[0], f[1], block), 0);
   EXPECT_GT(ink(f[1], block), 4000);
 }
 

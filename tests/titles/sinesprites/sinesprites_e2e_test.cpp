@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "title_checks.h"
 #include "title_endings.h"
 #include "title_run.h"
 
@@ -44,13 +45,31 @@ TEST(SineSprites, BouncingStripSpritesAndMusic) {
   EXPECT_GE(b.y0, 86 + dy - 2);
   EXPECT_LE(b.y1, 118 + dy + 2);
   // The sprites move every frame.
-  int changed = 0;
-  for (int y = 150 + dy; y < 510; y++)
-    for (int x = 0; x < 638; x++) changed += p[1].pixel(x, y) != p[2].pixel(x, y);
-  EXPECT_GT(changed, 50);
+  EXPECT_GT(differing_pixels(p[1], p[2], Box{0, 150 + dy, 638, 510}), 50);
   Wav wav;
   ASSERT_TRUE(wav.load(wav_file));
   EXPECT_GT(wav.rms_at(0.5, 2.5), 300.0);
+}
+
+// The strip's step and bounce: at 20 frames a second (slow frames) a step a
+// frame as at 60, so on frame 130 the letters stand in the rows of the 60 fps
+// run's frame 130; at 600 with vertical sync off the bounce moves once a
+// 60 Hz tick (every 10 to 12 frames), so at frame 1300 it has made 108 to
+// 130 of the 60 fps run's moves: the strip at 2 x (d[248] + 120) = 52 to
+// 2 x (d[226] + 120) = 86, its letters up to 34 rows above those of frame 130.
+TEST(SineSprites, BounceAtTwentyAndSixHundredFramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::vector<RateRun> runs = {
+      {"60", "", 130}, {"20", "fps=20;dialog=503,500;", 130}, {"600", "fps=600;dialog=503,500;", 1300}};
+  std::vector<Picture> p = shots_at_rates(program(), "t446-rate", runs);
+  for (const Picture& q : p) ASSERT_GT(q.width, 0);
+  const Box at60 = letter_rows(p[0]), at20 = letter_rows(p[1]), at600 = letter_rows(p[2]);
+  ASSERT_GT(at60.y1, at60.y0);
+  EXPECT_EQ(at20.y0, at60.y0);
+  EXPECT_EQ(at20.y1, at60.y1);
+  EXPECT_LE(at600.y0, at60.y0);
+  EXPECT_GE(at600.y0, at60.y0 - 34);
+  EXPECT_GT(letters(p[2], Box{0, 0, 640, 512}), 200);
 }
 
 TEST(SineSprites, EscapeClickAndClose) {

@@ -30,17 +30,20 @@ double middle_light(const Picture& p, int dy) {
 }
 
 // The middle picture's fade steps by the frame speed: at 0.5 s it is as far
-// at 600 frames a second with vertical sync off as at 60 (level 150 of 255).
-TEST(ThreePictures, FadeKeepsItsPaceAtSixHundredFramesASecond) {
+// at 600 frames a second with vertical sync off as at 60 (level 150 of 255);
+// at 20 (slow frames, a step of 1 each, the first frame measured as fast with
+// no time passed) frame 31 is the 60 fps run's frame 30.
+TEST(ThreePictures, FadePaceAtSixHundredAndTwentyFramesASecond) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const std::vector<RateRun> runs = {{"60", "", 30}, {"600", "fps=600;dialog=503,500;", 300}};
+  const std::vector<RateRun> runs = {
+      {"60", "", 30}, {"600", "fps=600;dialog=503,500;", 300}, {"20", "fps=20;dialog=503,500;", 31}};
   std::vector<Picture> p = shots_at_rates(program(), "t443-rate", runs);
-  ASSERT_GT(p[0].width, 0);
-  ASSERT_GT(p[1].width, 0);
+  for (const Picture& q : p) ASSERT_GT(q.width, 0);
   const int dy = scene_dy(p[0], 576);
   const double at60 = middle_light(p[0], dy), at600 = middle_light(p[1], dy);
   EXPECT_GT(at60, 1e6);
   EXPECT_NEAR(at600 / at60, 1.0, 0.05);
+  EXPECT_EQ(differing_pixels(p[0], p[2], Box{0, 0, 720, 576}), 0);
 }
 
 TEST(ThreePictures, FadeTypeOutroAndMusic) {

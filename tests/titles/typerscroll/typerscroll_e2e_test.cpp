@@ -5,6 +5,7 @@
 // and the full-screen placement at (80, 44).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -65,6 +66,36 @@ INSTANTIATE_TEST_SUITE_P(Titles, TyperRun, ::testing::Values(Member{"remake-441"
                          [](const ::testing::TestParamInfo<Member>& i) {
                            return std::string(i.param.title).replace(6, 1, "_");
                          });
+
+// The typer's pace: at 20 frames a second (slow frames) a character every
+// second frame as at 60, one frame late (the first frame, measured as fast
+// with no time passed, steps nothing), so frame 201 is the 60 fps run's
+// frame 200; at 600 with vertical sync off the accumulator grows by about
+// 2 x 0.1 a frame and a call takes 11 or 12 frames, so the page of the 100
+// calls of frame 200 stands somewhere in frames 1100 to 1212.
+TEST(TyperTiming, PagePaceAtTwentyAndSixHundredFramesASecond) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::string program = std::string(TITLES_BIN) + "/remake-441";
+  title_run::Run r60, r20, r600;
+  std::vector<Picture> at60 = run_shots(program, "t441-rate60", "frames=200;", {200}, r60);
+  std::vector<Picture> at20 = run_shots(program, "t441-rate20", "fps=20;dialog=503,500;frames=201;", {201}, r20);
+  std::vector<int> around;
+  for (int f = 1100; f <= 1212; f += 4) around.push_back(f);
+  std::vector<Picture> at600 = run_shots(program, "t441-rate600", "fps=600;dialog=503,500;frames=1212;", around, r600);
+  ASSERT_EQ(r60.exit_code, 0) << r60.err;
+  ASSERT_EQ(r20.exit_code, 0) << r20.err;
+  ASSERT_EQ(r600.exit_code, 0) << r600.err;
+  ASSERT_EQ(at60.size(), 1u);
+  ASSERT_EQ(at20.size(), 1u);
+  ASSERT_EQ(at600.size(), around.size());
+  const int dy = scene_dy(at60[0], 512);
+  const Box page = shifted(Box{152, 16, 544, 464}, dy);
+  ASSERT_GT(count_rgb(at60[0], page, WHITE), 300);
+  EXPECT_EQ(differing_pixels(at60[0], at20[0], Box{0, 0, 640, 512}), 0) << "frame for frame at 20";
+  int best = 1 << 30;
+  for (const Picture& p : at600) best = std::min(best, differing_pixels(at60[0], p, page));
+  EXPECT_EQ(best, 0);
+}
 
 TEST(TyperEndings, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
