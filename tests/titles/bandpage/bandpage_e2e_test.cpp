@@ -55,10 +55,7 @@ TEST(BandedScreen, BandsLogoTextsAndMusic) {
   EXPECT_EQ(count_rgb(s, shifted(Box{0, 156, 640, 176}, dy), TEXT), 0);
   EXPECT_EQ(count_rgb(s, shifted(Box{0, 456, 640, 476}, dy), TEXT), 0);
   // Nothing moves.
-  int changed = 0;
-  for (int y = dy; y < 512 + dy; y++)
-    for (int xx = 0; xx < 640; xx++) changed += p[0].pixel(xx, y) != p[1].pixel(xx, y);
-  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(differing_pixels(p[0], p[1], Box{0, 0, 640, 512}), 0);
   Wav wav;
   ASSERT_TRUE(wav.load(wav_file));
   EXPECT_GT(wav.rms_at(0.5, 4.0), 300.0);

@@ -97,6 +97,24 @@ INSTANTIATE_TEST_SUITE_P(Titles, CurtainRun, ::testing::Values("remake-444", "re
                            return std::string(i.param).replace(6, 1, "_");
                          });
 
+// Full screen (800 x 600): the picture quad 750 wide at x 25 over the grey
+// clear colour; the 1100 ms timer makes the display ready, so the curtain is
+// still closed at 2.0 s and opening at 2.5 s.
+TEST(CurtainFullScreen, QuadAtTwentyFiveAndTheStartDelay) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  title_run::Run r;
+  std::vector<Picture> p =
+      run_shots(std::string(TITLES_BIN) + "/remake-444", "t444-full", "dialog=505,500;frames=151;", {120, 150}, r);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(p.size(), 2u);
+  ASSERT_EQ(p[0].width, 800);
+  EXPECT_EQ(greys(p[0], Box{0, 0, 25, 600}), 25 * 600);
+  EXPECT_EQ(greys(p[0], Box{775, 0, 800, 600}), 25 * 600);
+  EXPECT_EQ(greys(p[0], Box{25, 4, 775, 600}), 0) << "below the picture's transparent top row";
+  EXPECT_GT(greys(p[1], Box{100, 0, 775, 100}), 600 * 100);
+  EXPECT_EQ(greys(p[1], Box{25, 300, 775, 600}), 0);
+}
+
 TEST(CurtainEndings, ClickWhileTypingClosesTheCurtainAndEnds) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   struct {

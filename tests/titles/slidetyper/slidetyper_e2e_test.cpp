@@ -72,10 +72,26 @@ TEST(SlidingLogo, SlideStartsAtTwoSecondsAtEveryRate) {
     const int dy = scene_dy(p[0], 576);
     EXPECT_GT(logo(p[0], shifted(Box{40, 236, 680, 340}, dy)), 1000) << run.tag;
     EXPECT_EQ(logo(p[0], Box{0, 0, 720, 230 + dy}), 0) << run.tag;
-    // At least 5 steps of 4 (of 2 at 600 frames a second) up.
+    // At least 20 rows up: 4 x the step a frame (1 at 60 and 20, 0.05 at 600).
     const Box all{0, 0, 720, 576};
     EXPECT_LE(where_box(p[1], all, is_logo).y0, where_box(p[0], all, is_logo).y0 - 20) << run.tag;
   }
+}
+
+// Full screen (640 x 480): the window procedure's 1100 ms timer makes the
+// display ready, so the logo (at 40 + 148 = 188) still waits at 3.0 s and
+// slides by 3.4 s.
+TEST(SlidingLogo, FullScreenWaitsForTheStartDelay) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  title_run::Run r;
+  std::vector<Picture> p = run_shots(program(), "t436-full", "dialog=505,500;frames=205;", {180, 204}, r);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(p.size(), 2u);
+  ASSERT_EQ(p[0].width, 640);
+  EXPECT_GT(logo(p[0], Box{0, 188, 640, 292}), 1000);
+  EXPECT_EQ(logo(p[0], Box{0, 0, 640, 186}), 0);
+  const Box all{0, 0, 640, 480};
+  EXPECT_LE(where_box(p[1], all, is_logo).y0, where_box(p[0], all, is_logo).y0 - 20);
 }
 
 TEST(SlidingLogo, ClickEndsOnlyWhileAFinishedPageIsHeld) {

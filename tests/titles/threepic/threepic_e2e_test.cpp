@@ -78,6 +78,20 @@ TEST(ThreePictures, FadeTypeOutroAndMusic) {
   EXPECT_LT(wav.rms_at(6.0, 3.0), 1.0) << "the click stops the music";
 }
 
+// Full screen (800 x 600): the scene area at (80, 44), the header picture in
+// its first 144 rows on the blue background.
+TEST(ThreePictures, FullScreenAtEightyFortyFour) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  title_run::Run r;
+  std::vector<Picture> p = run_shots(program(), "t443-full", "dialog=505,500;frames=101;", {100}, r);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(p.size(), 1u);
+  ASSERT_EQ(p[0].width, 800);
+  EXPECT_GT(lit_pixels(p[0], Box{80, 70, 720, 170}), 3000);
+  for (unsigned c : {p[0].pixel(40, 300), p[0].pixel(760, 100), p[0].pixel(400, 20)}) EXPECT_EQ(c >> 8, 0u);
+  EXPECT_GE((int)(p[0].pixel(40, 300) & 255), 33);
+}
+
 TEST(ThreePictures, EarlyClickEscapeAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   struct {

@@ -79,6 +79,22 @@ TEST(XorFill, CirclesStayInStepAtSixHundredAndTwentyFramesASecond) {
   }
 }
 
+// Full screen ("FullScreen", 503, ticked): 640 x 480 with the scene area at
+// (0, 0), the scroller in rows 444..476.
+TEST(XorFill, FullScreenSceneAtTheOrigin) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  title_run::Run r;
+  std::vector<Picture> p = run_shots(program(), "t429-full", "dialog=503,500;frames=101;", {100}, r);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(p.size(), 1u);
+  ASSERT_EQ(p[0].width, 640);
+  EXPECT_GT(count_where(p[0], Box{8, 444, 632, 450},
+                        [](unsigned c) { return (c >> 16) == 0xFF && ((c >> 8) & 255) >= 0xDD && (c & 255) <= 0x22; }), 50);
+  EXPECT_EQ(count_where(p[0], Box{0, 478, 640, 480}, [](unsigned c) { return (c >> 16) == 0xFF; }), 0);
+  EXPECT_GT(count_where(p[0], Box{0, 4, 640, 20},
+                        [](unsigned c) { return (c & 0xFF) == 0xFF && c != 0xFFFFFF && (c >> 16) < 0x80; }), 50);
+}
+
 TEST(XorFill, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   expect_escape_click_close_endings(program(), "t429-end");
