@@ -58,6 +58,30 @@ TEST(FadingPictures, WaitEndsAtTwoSecondsAtEveryRate) {
   }
 }
 
+// Full screen (640 x 480): the scene area at (0, -16) and the title picture
+// read from its row 9, so full-screen row y shows what the window shows at
+// scene row y + 16 + 2 x 9 + 32 (its area at (40, 32)), at the same fade step.
+TEST(FadingPictures, FullScreenTitlePictureFromRowNine) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  PairedRuns r = run_windowed_and_full(program(), "frames=301", "dialog=505,500;frames=301", {300}, "t431-pair");
+  ASSERT_EQ(r.windowed.exit_code, 0) << r.windowed.err;
+  ASSERT_EQ(r.full.exit_code, 0) << r.full.err;
+  ASSERT_EQ(r.full_shots.size(), 1u);
+  const Picture &w = r.windowed_shots[0], &f = r.full_shots[0];
+  ASSERT_EQ(f.width, 640);
+  const int dy = scene_dy(w, 576);
+  int lit = 0, wrong = 0;
+  for (int y = 0; y < 470; y++)
+    for (int x = 0; x < 640; x++) {
+      unsigned c = f.pixel(x, y);
+      lit += c != 0;
+      const int wy = y + 66 + dy;
+      wrong += c != w.pixel(x + 40, wy) && c != w.pixel(x + 40, wy - 1) && c != w.pixel(x + 40, wy + 1);
+    }
+  EXPECT_GT(lit, 100000);
+  EXPECT_LT(wrong, 200);
+}
+
 TEST(FadingPictures, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   struct {
