@@ -139,3 +139,15 @@ void scene_paletted_to_rgba(const RgbaBuffer& buffer, int x0, int y0, const unsi
       else rgba_put(buffer, x0 + x, y0 + y, palette[3 * i], palette[3 * i + 1], palette[3 * i + 2], 255);
     }
 }
+
+void scene_cell_glyph(const RgbaBuffer& buffer, const CellFont& font, int x0, int y0, int x, int y, int glyph, int r,
+                      int g, int b) {
+  if (glyph < 0 || glyph >= font.glyphs) return;
+  const unsigned char* cell = font.sheet + glyph * 64;
+  for (int row = 0; row < 8; row++)
+    for (int i = 0; i < 8; i++) {
+      if (x + i < 0 || x + i >= font.clip_w || y + row < 0 || y + row >= font.clip_h) continue;
+      if (cell[row * 8 + i] == 1) rgba_put(buffer, x0 + x + i, y0 + y + row, r, g, b, 255);
+      else rgba_put(buffer, x0 + x + i, y0 + y + row, font.paper[0], font.paper[1], font.paper[2], 255);
+    }
+}

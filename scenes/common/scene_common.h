@@ -51,6 +51,28 @@ extern const RgbaBuffer SCENE_WORK_BUFFER;
 void scene_paletted_to_rgba(const RgbaBuffer& buffer, int x0, int y0, const unsigned char* pixels, int width,
                             int height, const unsigned char* palette, int colours);
 
+// The font of the cell typers: 8 x 8 glyphs of one byte a pixel (1 = ink),
+// glyph n at byte n x 64, `glyphs` of them; the opaque paper of a cell; and
+// the clip: a pixel is written only where x + column lies in 0..clip_w - 1 and
+// y + row in 0..clip_h - 1 (x0 and y0 left out).
+struct CellFont {
+  const unsigned char* sheet;
+  int glyphs;
+  unsigned char paper[3];
+  int clip_w, clip_h;
+};
+
+// Glyph `glyph` (nothing for a number outside the font) as a whole opaque
+// cell at (x0 + x, y0 + y): (r, g, b) where its byte is 1, the paper elsewhere.
+void scene_cell_glyph(const RgbaBuffer& buffer, const CellFont& font, int x0, int y0, int x, int y, int glyph, int r,
+                      int g, int b);
+
+// The character at `position` of a text read as a fixed block whose stored
+// text has `size` characters: past the text the block goes on in spaces.
+inline char scene_block_char(const char* text, int size, int position) {
+  return position >= 0 && position < size ? text[position] : ' ';
+}
+
 // Sets all 1,048,576 bytes of the work buffer to 0; returns 0.
 int scene_clear_work_buffer();
 

@@ -55,8 +55,7 @@ static void print_line(const char* text, int row, int x0, int y0, int r, int g, 
 static void print_body(int x0, int y0, int r, int g, int b) {
   int p = 0, c = 0, l = 0, s = 2;
   while (p < BODY_CHARACTERS) {
-    // The body is a fixed block: past a shorter text it goes on in spaces.
-    char ch = p < title->body_size ? title->body[p] : ' ';
+    char ch = scene_block_char(title->body, title->body_size, p);
     if (c < COLUMNS && ch != '~') {
       scene_bandpage_put_glyph(x0, y0, c * GLYPH_SIZE, l * (GLYPH_SIZE + s), glyph_of(ch), r, g, b);
       p++;
@@ -135,14 +134,9 @@ void scene_bandpage_draw_text() {
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   scene_bandpage_draw_bands();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   scene_bandpage_draw_text();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

@@ -173,9 +173,7 @@ void scene_curtain_type_char() {
     state.line++;
     return;
   }
-  // A page is a fixed block: past a shorter text it goes on in spaces.
-  int size = title->page_sizes[state.page_index];
-  char c = state.position < size ? title->pages[state.page_index][state.position] : ' ';
+  char c = scene_block_char(title->pages[state.page_index], title->page_sizes[state.page_index], state.position);
   int glyph = (unsigned char)c - 32;
   scene_curtain_put_glyph(0, 1, state.column * GLYPH_SIZE, state.line * GLYPH_SIZE, glyph, 0);
   scene_curtain_put_glyph(0, 0, state.column * GLYPH_SIZE, state.line * GLYPH_SIZE, glyph, 1);
@@ -249,10 +247,7 @@ void scene_init() {
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0.87f, 0.87f, 0.87f);
   scene_curtain_tick();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   if (state.text_upload)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, BUFFER_WIDTH, 256, GL_RGBA, GL_UNSIGNED_BYTE, text_pixels);
@@ -260,9 +255,7 @@ int scene_draw() {
   scene_textured_quad(0.625f, 0.5f, (float)centre_x, (float)centre_y, (float)(centre_x + geometry.width),
                       (float)(centre_y + 512));
   scene_curtain_step();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

@@ -288,10 +288,7 @@ int scene_draw() {
     scene_bobs_update();
     scene_scroll_advance();
   }
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   scene_fadepic_phase_update();
   upload(0, &state.picture_upload, 256, picture_pixels);
   glColor4f(1, 1, 1, 1);
@@ -304,9 +301,7 @@ int scene_draw() {
     upload(1, &state.bob_upload, 256, bob_pixels);
     scene_textured_quad(0.625f, 0.5f, cx, cy, cx + 640, cy + 512);
   }
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

@@ -29,14 +29,8 @@ void scene_picpage_convert_picture() {
 }
 
 void scene_picpage_put_glyph(int x0, int y0, int x, int y, int glyph, int r, int g, int b) {
-  if (glyph < 0 || glyph >= GLYPHS) return;  // no glyph below the space or past the font
-  const unsigned char* cell = title->font + glyph * GLYPH_SIZE * GLYPH_SIZE;
-  for (int row = 0; row < GLYPH_SIZE; row++)
-    for (int i = 0; i < GLYPH_SIZE; i++) {
-      if (x + i < 0 || x + i > 319 || y + row < 0 || y + row > 255) continue;
-      if (cell[row * GLYPH_SIZE + i] == 1) rgba_put(BUFFER, x0 + x + i, y0 + y + row, r, g, b, 255);
-      else rgba_put(BUFFER, x0 + x + i, y0 + y + row, 0, 0, 0, 255);
-    }
+  // No glyph below the space or past the font; black paper; clipped to 320 x 256.
+  scene_cell_glyph(BUFFER, CellFont{title->font, GLYPHS, {0, 0, 0}, 320, 256}, x0, y0, x, y, glyph, r, g, b);
 }
 
 void scene_picpage_print_page() {
@@ -48,9 +42,7 @@ void scene_picpage_print_page() {
       state.line++;
       continue;
     }
-    // A page's text is a fixed block: past the end of a shorter text the
-    // block goes on in spaces.
-    char c = state.position < size ? page[state.position] : ' ';
+    char c = scene_block_char(page, size, state.position);
     scene_picpage_put_glyph(0, 0, state.column * GLYPH_SIZE, state.line * LINE_PITCH, (unsigned char)c - 32, INK_RED,
                             INK_GREEN, INK_BLUE);
     state.position++;
@@ -96,14 +88,9 @@ void scene_picpage_draw_quad() {
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   scene_picpage_tick();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   scene_picpage_draw_quad();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

@@ -202,10 +202,7 @@ void scene_init() {
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES);
   scene_scroll_advance();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, BUFFER_WIDTH, STRIP_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, strip_pixels);
   glColor4f(1, 1, 1, 1);
@@ -213,9 +210,7 @@ int scene_draw() {
   scene_textured_quad(0.625f, 0.03125f, (float)centre_x, y, (float)(centre_x + strip_width), y + 32);
   scene_sprites_draw_picture();
   scene_sprites_draw();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

@@ -39,14 +39,7 @@ float scene_slidetyper_step() {
 // ---------------------------------------------------------------- typer
 
 void scene_shuffletyper_put_glyph(int x0, int y0, int x, int y, int glyph, int r, int g, int b) {
-  if (glyph < 0 || glyph >= GLYPHS) return;
-  const unsigned char* cell = title->font + glyph * GLYPH_SIZE * GLYPH_SIZE;
-  for (int row = 0; row < GLYPH_SIZE; row++)
-    for (int i = 0; i < GLYPH_SIZE; i++) {
-      if (x + i < 0 || x + i > 319 || y + row < 0 || y + row > 199) continue;
-      if (cell[row * GLYPH_SIZE + i] == 1) rgba_put(PAGE, x0 + x + i, y0 + y + row, r, g, b, 255);
-      else rgba_put(PAGE, x0 + x + i, y0 + y + row, 17, 0, 51, 255);
-    }
+  scene_cell_glyph(PAGE, CellFont{title->font, GLYPHS, {17, 0, 51}, 320, 200}, x0, y0, x, y, glyph, r, g, b);
 }
 
 void scene_shuffletyper_type_char() {
@@ -63,9 +56,8 @@ void scene_shuffletyper_type_char() {
     return;
   }
   int column = COLUMN_ORDER[state.order_position];
-  // A page is a fixed block: past a shorter text it goes on in spaces.
   int at = state.line * COLUMNS + column;
-  char c = at < title->page_sizes[state.page_index] ? title->pages[state.page_index][at] : ' ';
+  char c = scene_block_char(title->pages[state.page_index], title->page_sizes[state.page_index], at);
   scene_shuffletyper_put_glyph(0, 0, column * GLYPH_SIZE, state.line * LINE_PITCH, (unsigned char)c - 32, 255, 255,
                                255);
   state.typed++;
@@ -140,10 +132,7 @@ void scene_init() {
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0.07f, 0.0f, 0.2f);
   scene_shuffletyper_tick();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   if (state.arrived) {
     glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, BUFFER_WIDTH, PAGE_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, page_pixels);
@@ -152,9 +141,7 @@ int scene_draw() {
                         (float)centre_y + 574);
   }
   scene_slidelogo_draw();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

@@ -91,14 +91,7 @@ void scene_threepic_fade() {
 // ---------------------------------------------------------------- typer
 
 void scene_threepic_put_glyph(int x0, int y0, int x, int y, int glyph, int r, int g, int b) {
-  if (glyph < 0 || glyph >= GLYPHS) return;
-  const unsigned char* cell = title->font + glyph * GLYPH_SIZE * GLYPH_SIZE;
-  for (int row = 0; row < GLYPH_SIZE; row++)
-    for (int i = 0; i < GLYPH_SIZE; i++) {
-      if (x + i < 0 || x + i > 159 || y + row < 0 || y + row > 159) continue;
-      if (cell[row * GLYPH_SIZE + i] == 1) rgba_put(TEXT, x0 + x + i, y0 + y + row, r, g, b, 255);
-      else rgba_put(TEXT, x0 + x + i, y0 + y + row, 0, 0, 34, 255);
-    }
+  scene_cell_glyph(TEXT, CellFont{title->font, GLYPHS, {0, 0, 34}, 160, 160}, x0, y0, x, y, glyph, r, g, b);
 }
 
 void scene_threepic_type_char() {
@@ -114,9 +107,7 @@ void scene_threepic_type_char() {
     state.line++;
     return;
   }
-  // A page is a fixed block: past a shorter text it goes on in spaces.
-  int size = title->page_sizes[state.page_index];
-  char c = state.position < size ? title->pages[state.page_index][state.position] : ' ';
+  char c = scene_block_char(title->pages[state.page_index], title->page_sizes[state.page_index], state.position);
   scene_threepic_put_glyph(0, 0, state.column * GLYPH_SIZE, state.line * LINE_PITCH, (unsigned char)c - 32, 255,
                            255, 255);
   state.position++;
@@ -168,10 +159,7 @@ void scene_init() {
 int scene_draw() {
   scene_reset_frame(SCENE_RESET_CLEAR_THEN_STATES, 0.0f, 0.0f, state.background_blue);
   scene_threepic_tick();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   if (!state.fading_in && !state.fading_out) {
     glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, BUFFER_WIDTH, TEXT_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, text_pixels);
@@ -180,9 +168,7 @@ int scene_draw() {
                         (float)centre_y + 496);
   }
   scene_threepic_fade();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

@@ -90,9 +90,7 @@ void scene_pagetyper_type_char() {
     typer.line++;
     return;
   }
-  // A page is a fixed block: past a shorter text it goes on in spaces.
-  int size = title->page_sizes[typer.page_index];
-  char c = typer.position < size ? title->pages[typer.page_index][typer.position] : ' ';
+  char c = scene_block_char(title->pages[typer.page_index], title->page_sizes[typer.page_index], typer.position);
   if (c == '~') {
     typer.position += COLUMNS - typer.column;
     typer.column = 0;
@@ -213,10 +211,7 @@ int scene_draw() {
   if (fast_frame) scene_scroll_timed_step(frame_speed);
   else scene_scroll_steps(1.0f);
   scene_pagetyper_tick();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[1]);
   if (picture_upload) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, BUFFER_WIDTH, UPLOAD_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, picture_pixels);
@@ -226,9 +221,7 @@ int scene_draw() {
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, BUFFER_WIDTH, UPLOAD_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, scene_pixels);
   draw_quad();
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   return 1;
 }
 

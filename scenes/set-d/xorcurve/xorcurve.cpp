@@ -327,10 +327,7 @@ int scene_draw() {
   SCENEXORCURVEKEEP_effect();
   if (fast_frame) scene_scroll_timed_step(frame_speed);
   else scene_scroll_steps(1.0f);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
+  scene_blend_on();
   glBindTexture(GL_TEXTURE_2D, scene_textures[0]);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, BUFFER_WIDTH, SCENE_UPLOAD_ROWS, GL_RGBA, GL_UNSIGNED_BYTE, scene_pixels);
   glColor4f(1, 1, 1, 1);
@@ -345,9 +342,7 @@ int scene_draw() {
     state.text_upload = 0;
   }
   scene_textured_quad(320.0f / 512, 256.0f / 512, cx, cy, cx + 640, cy + 512);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_BLEND);
+  scene_blend_off();
   glFlush();
   return 1;
 }

@@ -90,7 +90,9 @@ TEST_F(Curtain, PlateImageEntersFromTheLeftEdge) {
         continue;
       }
       int i = curtain_remake_444.plate[y * PLATE_WIDTH + x + 16];
-      if (!i) ASSERT_EQ(got, 0xDDDDDDFFu);
+      if (!i) {
+        ASSERT_EQ(got, 0xDDDDDDFFu);
+      }
     }
 }
 

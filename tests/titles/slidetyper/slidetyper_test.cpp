@@ -62,7 +62,9 @@ TEST_F(Slide, LogoFallsFourAStepOneFramePastZeroThenSnaps) {
   while (!state.arrived) {
     scene_slidelogo_move();
     frames++;
-    if (!state.arrived) EXPECT_EQ(state.logo_y, 148 - 4 * frames);
+    if (!state.arrived) {
+      EXPECT_EQ(state.logo_y, 148 - 4 * frames);
+    }
   }
   EXPECT_EQ(frames, 39);
   EXPECT_EQ(state.logo_y, 0);
