@@ -84,4 +84,27 @@ inline std::vector<Picture> shots_at_rates(const std::string& program, const std
   return shots;
 }
 
+// The three clock rates of the timing runs: 60 frames a second with vertical
+// sync, 600 and 20 with it off by the dialog's control `vsync_off` (503,
+// "VSyncOff", in the plain dialogs).
+struct ClockRate {
+  std::string tag, items;  // items: the automation items in front of the run's own
+  int fps;
+};
+inline std::vector<ClockRate> clock_rates(const std::string& vsync_off = "503") {
+  const std::string off = "dialog=" + vsync_off + ",500;";
+  return {{"60", "", 60}, {"600", "fps=600;" + off, 600}, {"20", "fps=20;" + off, 20}};
+}
+
+// A run at one clock rate, ended after its last moment, with a screenshot
+// at each moment given in seconds (frame = seconds x fps, rounded); `r`
+// receives the exit code. Empty when the run failed.
+inline std::vector<Picture> shots_at_seconds(const std::string& program, const std::string& tag,
+                                             const ClockRate& rate, const std::vector<double>& seconds, Run& r) {
+  std::vector<int> frames;
+  for (double s : seconds) frames.push_back((int)std::lround(s * rate.fps));
+  return run_shots(program, tag + "-fps" + rate.tag,
+                   rate.items + "frames=" + std::to_string(frames.empty() ? 1 : frames.back()) + ";", frames, r);
+}
+
 }  // namespace title_run

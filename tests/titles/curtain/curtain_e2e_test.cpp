@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "title_checks.h"
 #include "title_endings.h"
 #include "title_run.h"
 
@@ -68,23 +69,15 @@ int opening(const Picture& p, int dy) {
 // second are slow frames, stepped once each).
 TEST(CurtainTiming, LoweringStartsAtOneSecondAndKeepsItsPace) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const struct {
-    const char* tag;
-    const char* items;
-    int fps;
-  } runs[] = {{"60", "", 60}, {"600", "fps=600;dialog=503,500;", 600}, {"20", "fps=20;dialog=503,500;", 20}};
+  const std::vector<ClockRate> rates = clock_rates();
   int open[3] = {0, 0, 0};
   for (int i = 0; i < 3; i++) {
     title_run::Run r;
-    const int closed = runs[i].fps * 9 / 10, lowered = runs[i].fps * 7 / 5;
-    std::vector<Picture> p = run_shots(std::string(TITLES_BIN) + "/remake-444", std::string("t444-rate") + runs[i].tag,
-                                       std::string(runs[i].items) + "frames=" + std::to_string(lowered) + ";",
-                                       {closed, lowered}, r);
-    ASSERT_EQ(r.exit_code, 0) << runs[i].tag << r.err;
-    ASSERT_EQ(p.size(), 2u) << runs[i].tag;
-    const int dy = scene_dy(p[0], 512);
-    EXPECT_EQ(greys(p[0], Box{80, 0, 638, 510}), 0) << runs[i].tag;
-    open[i] = opening(p[1], dy);
+    std::vector<Picture> p = shots_at_seconds(std::string(TITLES_BIN) + "/remake-444", "t444-rate", rates[i], {0.9, 1.4}, r);
+    ASSERT_EQ(r.exit_code, 0) << rates[i].tag << r.err;
+    ASSERT_EQ(p.size(), 2u) << rates[i].tag;
+    EXPECT_EQ(greys(p[0], Box{80, 0, 638, 510}), 0) << rates[i].tag;
+    open[i] = opening(p[1], scene_dy(p[0], 512));
   }
   // 0.4 s of lowering by 8 a step: 23 steps at 60 (184), 239 of 0.8 at 600, 7 at 20.
   EXPECT_NEAR(open[0], 184, 16);

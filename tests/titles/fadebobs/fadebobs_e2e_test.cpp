@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "title_checks.h"
 #include "title_endings.h"
 #include "title_run.h"
 
@@ -41,20 +42,13 @@ TEST(FadingPictures, WaitFadeMainPartAndMusic) {
 // last two with vertical sync off, the fade then paced by its 1/60-s tick).
 TEST(FadingPictures, WaitEndsAtTwoSecondsAtEveryRate) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const struct {
-    const char* tag;
-    const char* items;
-    int fps;
-  } runs[] = {{"60", "", 60}, {"600", "fps=600;dialog=503,500;", 600}, {"20", "fps=20;dialog=503,500;", 20}};
-  for (auto& run : runs) {
+  for (const ClockRate& rate : clock_rates()) {
     title_run::Run r;
-    const int black = run.fps * 19 / 10, fading = run.fps * 5 / 2;
-    std::vector<Picture> p = run_shots(program(), std::string("t431-rate") + run.tag,
-                                       std::string(run.items) + "frames=" + std::to_string(fading) + ";", {black, fading}, r);
-    ASSERT_EQ(r.exit_code, 0) << run.tag << r.err;
-    ASSERT_EQ(p.size(), 2u) << run.tag;
-    EXPECT_TRUE(rect_empty(p[0], Box{0, 0, p[0].width, p[0].height})) << run.tag;
-    EXPECT_GT(lit_pixels(p[1], Box{40, 32, 680, 540}), 100000) << run.tag;
+    std::vector<Picture> p = shots_at_seconds(program(), "t431-rate", rate, {1.9, 2.5}, r);
+    ASSERT_EQ(r.exit_code, 0) << rate.tag << r.err;
+    ASSERT_EQ(p.size(), 2u) << rate.tag;
+    EXPECT_TRUE(rect_empty(p[0], Box{0, 0, p[0].width, p[0].height})) << rate.tag;
+    EXPECT_GT(lit_pixels(p[1], Box{40, 32, 680, 540}), 100000) << rate.tag;
   }
 }
 

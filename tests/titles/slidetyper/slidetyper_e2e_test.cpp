@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "title_checks.h"
 #include "title_endings.h"
 #include "title_run.h"
 
@@ -56,25 +57,17 @@ TEST(SlidingLogo, WaitSlideTypeAndMusic) {
 // (the last two with vertical sync off, where it slides at half the step).
 TEST(SlidingLogo, SlideStartsAtTwoSecondsAtEveryRate) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const struct {
-    const char* tag;
-    const char* items;
-    int fps;
-  } runs[] = {{"60", "", 60}, {"600", "fps=600;dialog=503,500;", 600}, {"20", "fps=20;dialog=503,500;", 20}};
-  for (auto& run : runs) {
+  for (const ClockRate& rate : clock_rates()) {
     title_run::Run r;
-    const int waiting = run.fps * 19 / 10, sliding = run.fps * 12 / 5;
-    std::vector<Picture> p = run_shots(program(), std::string("t436-rate") + run.tag,
-                                       std::string(run.items) + "frames=" + std::to_string(sliding) + ";",
-                                       {waiting, sliding}, r);
-    ASSERT_EQ(r.exit_code, 0) << run.tag << r.err;
-    ASSERT_EQ(p.size(), 2u) << run.tag;
+    std::vector<Picture> p = shots_at_seconds(program(), "t436-rate", rate, {1.9, 2.4}, r);
+    ASSERT_EQ(r.exit_code, 0) << rate.tag << r.err;
+    ASSERT_EQ(p.size(), 2u) << rate.tag;
     const int dy = scene_dy(p[0], 576);
-    EXPECT_GT(logo(p[0], shifted(Box{40, 236, 680, 340}, dy)), 1000) << run.tag;
-    EXPECT_EQ(logo(p[0], Box{0, 0, 720, 230 + dy}), 0) << run.tag;
+    EXPECT_GT(logo(p[0], shifted(Box{40, 236, 680, 340}, dy)), 1000) << rate.tag;
+    EXPECT_EQ(logo(p[0], Box{0, 0, 720, 230 + dy}), 0) << rate.tag;
     // At least 20 rows up: 4 x the step a frame (1 at 60 and 20, 0.05 at 600).
     const Box all{0, 0, 720, 576};
-    EXPECT_LE(where_box(p[1], all, is_logo).y0, where_box(p[0], all, is_logo).y0 - 20) << run.tag;
+    EXPECT_LE(where_box(p[1], all, is_logo).y0, where_box(p[0], all, is_logo).y0 - 20) << rate.tag;
   }
 }
 
