@@ -6,6 +6,7 @@
 #
 #   curtain_title(NUMBER nnn MODULE_SIZE bytes COLOURS RRGGBB,... PLATE_TEXT text)
 # Sources in data/titles/remake-nnn/: pages.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(CURTAIN_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(curtain_title)
   cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE;COLOURS;PLATE_TEXT" "" ${ARGN})
@@ -23,14 +24,8 @@ function(curtain_title)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
-  configure_file(${CURTAIN_TEMPLATES}/curtain_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${CURTAIN_TEMPLATES}/curtain_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_curtain)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY curtain TEMPLATES ${CURTAIN_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_picture ${gen}/picture.idx
          ${p}_palette ${gen}/palette.rgb ${p}_plate ${gen}/plate.idx ${p}_plate_palette ${gen}/plate.pal
          ${p}_module ${gen}/module.xm)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_curtain)
 endfunction()

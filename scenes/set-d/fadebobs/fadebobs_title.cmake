@@ -6,6 +6,7 @@
 #
 #   fadebobs_title(NUMBER nnn MODULE_SIZE bytes COLOURS RRGGBB,...)
 # Sources in data/titles/remake-nnn/: scroll.txt, ball.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(FADEBOBS_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(fadebobs_title)
   cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE;COLOURS" "" ${ARGN})
@@ -25,14 +26,8 @@ function(fadebobs_title)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
-  configure_file(${FADEBOBS_TEMPLATES}/fadebobs_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${FADEBOBS_TEMPLATES}/fadebobs_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_fadebobs)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY fadebobs TEMPLATES ${FADEBOBS_TEMPLATES}
     DATA ${p}_scroll ${gen}/scroll.txt ${p}_ball ${gen}/ball.txt ${p}_font ${gen}/font.bin
          ${p}_title ${gen}/title.idx ${p}_title_palette ${gen}/title.pal ${p}_main ${gen}/main.idx
          ${p}_main_palette ${gen}/main.rgb ${p}_module ${gen}/module.xm)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_fadebobs)
 endfunction()

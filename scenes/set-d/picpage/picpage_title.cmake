@@ -4,6 +4,7 @@
 #
 #   picpage_title(NUMBER nnn MODULE_SIZE bytes COLOURS RRGGBB,RRGGBB,...)
 # Sources in data/titles/remake-nnn/: pages.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(PICPAGE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(picpage_title)
   cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE;COLOURS" "" ${ARGN})
@@ -18,13 +19,7 @@ function(picpage_title)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
-  configure_file(${PICPAGE_TEMPLATES}/picpage_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${PICPAGE_TEMPLATES}/picpage_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_picpage)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY picpage TEMPLATES ${PICPAGE_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_picture ${gen}/picture.idx
          ${p}_palette ${gen}/picture.pal ${p}_module ${gen}/module.xm)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_picpage)
 endfunction()

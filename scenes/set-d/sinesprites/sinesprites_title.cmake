@@ -6,6 +6,7 @@
 #
 #   sinesprites_title(NUMBER nnn MODULE_SIZE bytes SCROLL_LENGTH n GROUND RRGGBB)
 # Sources in data/titles/remake-nnn/: scroll.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SINESPRITES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(sinesprites_title)
   cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE;SCROLL_LENGTH;GROUND" "" ${ARGN})
@@ -26,14 +27,8 @@ function(sinesprites_title)
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
   set(SCROLL_LENGTH ${M_SCROLL_LENGTH})
-  configure_file(${SINESPRITES_TEMPLATES}/sinesprites_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${SINESPRITES_TEMPLATES}/sinesprites_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_sinesprites)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY sinesprites TEMPLATES ${SINESPRITES_TEMPLATES}
     DATA ${p}_scroll ${gen}/scroll.txt ${p}_font ${gen}/font.bin ${p}_picture ${gen}/picture.idx
          ${p}_palette ${gen}/picture.pal ${p}_sprite ${gen}/sprite.idx ${p}_sprite_palette ${gen}/sprite.pal
          ${p}_module ${gen}/module.xm)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_sinesprites)
 endfunction()

@@ -4,6 +4,7 @@
 #
 #   slidetyper_title(NUMBER nnn MODULE_SIZE bytes LOGO_TEXT line...)
 # Sources in data/titles/remake-nnn/: pages.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SLIDETYPER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(slidetyper_title)
   cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE" "LOGO_TEXT" ${ARGN})
@@ -22,13 +23,7 @@ function(slidetyper_title)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
-  configure_file(${SLIDETYPER_TEMPLATES}/slidetyper_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${SLIDETYPER_TEMPLATES}/slidetyper_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_slidetyper)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY slidetyper TEMPLATES ${SLIDETYPER_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx
          ${p}_logo_palette ${gen}/logo.pal ${p}_module ${gen}/module.xm)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_slidetyper)
 endfunction()

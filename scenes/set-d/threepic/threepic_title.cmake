@@ -8,6 +8,7 @@
 #
 #   threepic_title(NUMBER nnn MODULE_SIZE bytes HEADER_TEXT text GROUND RRGGBB COLOURS RRGGBB,...)
 # Sources in data/titles/remake-nnn/: pages.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(THREEPIC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(threepic_title)
   cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE;HEADER_TEXT;GROUND;COLOURS" "" ${ARGN})
@@ -27,14 +28,8 @@ function(threepic_title)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
-  configure_file(${THREEPIC_TEMPLATES}/threepic_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${THREEPIC_TEMPLATES}/threepic_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_threepic)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY threepic TEMPLATES ${THREEPIC_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_header ${gen}/header.idx
          ${p}_header_palette ${gen}/header.pal ${p}_middle ${gen}/middle.idx ${p}_middle_palette ${gen}/middle.pal
          ${p}_outro ${gen}/outro.idx ${p}_outro_palette ${gen}/outro.pal ${p}_module ${gen}/module.xm)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_threepic)
 endfunction()

@@ -6,6 +6,7 @@
 #
 #   xorcurve_title(NUMBER nnn MODULE_SIZE bytes SCROLL_LENGTH n PICTURE_TEXT line...)
 # Sources in data/titles/remake-nnn/: text.txt, scroll.txt and module.txt.
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(XORCURVE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(xorcurve_title)
   cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE;SCROLL_LENGTH" "PICTURE_TEXT" ${ARGN})
@@ -49,14 +50,8 @@ function(xorcurve_title)
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
   set(SCROLL_LENGTH ${M_SCROLL_LENGTH})
-  configure_file(${XORCURVE_TEMPLATES}/xorcurve_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${XORCURVE_TEMPLATES}/xorcurve_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data STATIC ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_xorcurve)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY xorcurve TEMPLATES ${XORCURVE_TEMPLATES}
     DATA ${p}_text ${gen}/text.txt ${p}_scroll ${gen}/scroll.txt ${p}_font ${gen}/font.bin
          ${p}_text_colours ${gen}/text_colours.rgb ${p}_module ${gen}/module.xm ${p}_picture ${gen}/picture.bmp
     RESOURCE BITMAP 0x67 ${p}_picture)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_xorcurve)
 endfunction()
