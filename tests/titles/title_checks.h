@@ -84,6 +84,25 @@ inline std::vector<Picture> shots_at_rates(const std::string& program, const std
   return shots;
 }
 
+// An ending that takes its time: a run of `frames` frames with the automation
+// items `input`, its exit code and whether it was still running after frame
+// `shot` (the program ends through its own close path when the frames run out).
+struct TimedEnding {
+  const char* tag;
+  int frames;
+  const char* input;
+  int shot;
+  int exit_code;
+  bool ran_on;
+};
+inline void expect_timed_endings(const std::string& program, const std::vector<TimedEnding>& endings) {
+  for (const TimedEnding& c : endings) {
+    EndingRun e = run_ending(program, c.tag, c.frames, c.input, c.shot);
+    EXPECT_EQ(e.exit_code, c.exit_code) << c.tag << e.err;
+    EXPECT_EQ(e.late_shot, c.ran_on) << c.tag;
+  }
+}
+
 // The three clock rates of the timing runs: 60 frames a second with vertical
 // sync, 600 and 20 with it off by the dialog's control `vsync_off` (503,
 // "VSyncOff", in the plain dialogs).

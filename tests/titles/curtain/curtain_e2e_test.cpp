@@ -110,26 +110,12 @@ TEST(CurtainFullScreen, QuadAtTwentyFiveAndTheStartDelay) {
 
 TEST(CurtainEndings, ClickWhileTypingClosesTheCurtainAndEnds) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* title;
-    const char* tag;
-    int frames;
-    const char* input;
-    int shot;
-    int exit_code;
-    bool ran_on;
-  } cases[] = {
-      // A click at frame 200: plate out (33 frames), raising (36), ended by frame 270.
-      {"remake-444", "t444-typing", 330, "input=200:lclick:300:300;", 320, 0, false},
-      {"remake-444", "t444-early", 90, "input=50:lclick:300:300;", 80, 0, true},
-      {"remake-448", "t448-escape", 30, "input=10:key:27:down;", 20, 27, false},
-      {"remake-448", "t448-close", 30, "", 20, 0, true},
-  };
-  for (auto& c : cases) {
-    EndingRun e = run_ending(std::string(TITLES_BIN) + "/" + c.title, c.tag, c.frames, c.input, c.shot);
-    EXPECT_EQ(e.exit_code, c.exit_code) << c.tag << e.err;
-    EXPECT_EQ(e.late_shot, c.ran_on) << c.tag;
-  }
+  // A click at frame 200: plate out (33 frames), raising (36), ended by frame 270.
+  expect_timed_endings(std::string(TITLES_BIN) + "/remake-444",
+                       {{"t444-typing", 330, "input=200:lclick:300:300;", 320, 0, false},
+                        {"t444-early", 90, "input=50:lclick:300:300;", 80, 0, true}});
+  expect_timed_endings(std::string(TITLES_BIN) + "/remake-448",
+                       {{"t448-escape", 30, "input=10:key:27:down;", 20, 27, false}, {"t448-close", 30, "", 20, 0, true}});
 }
 
 }  // namespace

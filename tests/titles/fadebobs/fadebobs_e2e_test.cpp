@@ -78,19 +78,8 @@ TEST(FadingPictures, FullScreenTitlePictureFromRowNine) {
 
 TEST(FadingPictures, EscapeClickAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    const char* input;
-    int exit_code;
-    bool ran_on;
-  } cases[] = {{"t431-click", "input=10:lclick:300:300;", 1, false},
-               {"t431-escape", "input=10:key:27:down;", 27, false},
-               {"t431-close", "", 0, true}};
-  for (auto& c : cases) {
-    EndingRun e = run_ending(program(), c.tag, 30, c.input, 20);
-    EXPECT_EQ(e.exit_code, c.exit_code) << c.tag << e.err;
-    EXPECT_EQ(e.late_shot, c.ran_on) << c.tag;
-  }
+  // The left press and closing end the loop after the pass that took them.
+  expect_escape_click_close_endings(program(), "t431-end");
 }
 
 }  // namespace

@@ -89,25 +89,13 @@ TEST(SlidingLogo, FullScreenWaitsForTheStartDelay) {
 
 TEST(SlidingLogo, ClickEndsOnlyWhileAFinishedPageIsHeld) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    int frames;
-    const char* input;
-    int shot;
-    int exit_code;
-    bool ran_on;
-  } cases[] = {
+  expect_timed_endings(program(), {
       {"t436-early", 130, "input=100:lclick:300:300;", 120, 0, true},     // the logo is still sliding
       {"t436-typing", 400, "input=300:lclick:300:300;", 380, 0, true},    // the page is being typed
       {"t436-held", 700, "input=650:lclick:300:300;", 660, 0, false},     // ends on the button's release
       {"t436-escape", 30, "input=10:key:27:down;", 20, 27, false},
       {"t436-close", 30, "", 20, 0, true},
-  };
-  for (auto& c : cases) {
-    EndingRun e = run_ending(program(), c.tag, c.frames, c.input, c.shot);
-    EXPECT_EQ(e.exit_code, c.exit_code) << c.tag << e.err;
-    EXPECT_EQ(e.late_shot, c.ran_on) << c.tag;
-  }
+  });
 }
 
 }  // namespace

@@ -94,24 +94,12 @@ TEST(ThreePictures, FullScreenAtEightyFortyFour) {
 
 TEST(ThreePictures, EarlyClickEscapeAndClose) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  struct {
-    const char* tag;
-    int frames;
-    const char* input;
-    int shot;
-    int exit_code;
-    bool ran_on;
-  } cases[] = {
+  expect_timed_endings(program(), {
       // During the middle picture's fade the outro starts at once: ended by frame 30 + 51 + 241 + 51.
       {"t443-early", 420, "input=30:lclick:300:300;", 400, 0, false},
       {"t443-escape", 30, "input=10:key:27:down;", 20, 27, false},
       {"t443-close", 30, "", 20, 0, true},
-  };
-  for (auto& c : cases) {
-    EndingRun e = run_ending(program(), c.tag, c.frames, c.input, c.shot);
-    EXPECT_EQ(e.exit_code, c.exit_code) << c.tag << e.err;
-    EXPECT_EQ(e.late_shot, c.ran_on) << c.tag;
-  }
+  });
 }
 
 }  // namespace
