@@ -5,7 +5,9 @@
 // off: start to first frame, and the wall-clock time a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../common/title_runs.h"
 #include "bandpage.h"
@@ -193,17 +195,22 @@ void BM_Run448(benchmark::State& s) { title_runs(s, "remake-448"); }
 void BM_Run446(benchmark::State& s) { title_runs(s, "remake-446"); }
 void BM_Run429(benchmark::State& s) { title_runs(s, "remake-429", "502"); }
 void BM_Run431(benchmark::State& s) { title_runs(s, "remake-431"); }
-BENCHMARK(BM_Run435)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run441)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run454)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run442)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run436)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run443)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run444)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run448)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run446)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run429)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run431)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Whole runs on a shared machine: three repetitions, with their median and
+// their least beside the mean.
+double least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+#define TITLE_RUN(f) \
+  BENCHMARK(f)->Iterations(1)->Repetitions(3)->ComputeStatistics("min", least)->UseManualTime()->Unit(benchmark::kMillisecond)
+TITLE_RUN(BM_Run435);
+TITLE_RUN(BM_Run441);
+TITLE_RUN(BM_Run454);
+TITLE_RUN(BM_Run442);
+TITLE_RUN(BM_Run436);
+TITLE_RUN(BM_Run443);
+TITLE_RUN(BM_Run444);
+TITLE_RUN(BM_Run448);
+TITLE_RUN(BM_Run446);
+TITLE_RUN(BM_Run429);
+TITLE_RUN(BM_Run431);
 
 }  // namespace
 
