@@ -140,8 +140,8 @@ void scene_paletted_to_rgba(const RgbaBuffer& buffer, int x0, int y0, const unsi
     }
 }
 
-void scene_cell_glyph(const RgbaBuffer& buffer, const CellFont& font, int x0, int y0, int x, int y, int glyph, int r,
-                      int g, int b) {
+void scene_cell_glyph(const RgbaBuffer& buffer, const SceneCellFont& font, int x0, int y0, int x, int y, int glyph,
+                      int r, int g, int b) {
   if (glyph < 0 || glyph >= font.glyphs) return;
   const unsigned char* cell = font.sheet + glyph * 64;
   for (int row = 0; row < 8; row++)

@@ -55,7 +55,7 @@ void scene_paletted_to_rgba(const RgbaBuffer& buffer, int x0, int y0, const unsi
 // glyph n at byte n x 64, `glyphs` of them; the opaque paper of a cell; and
 // the clip: a pixel is written only where x + column lies in 0..clip_w - 1 and
 // y + row in 0..clip_h - 1 (x0 and y0 left out).
-struct CellFont {
+struct SceneCellFont {
   const unsigned char* sheet;
   int glyphs;
   unsigned char paper[3];
@@ -64,8 +64,8 @@ struct CellFont {
 
 // Glyph `glyph` (nothing for a number outside the font) as a whole opaque
 // cell at (x0 + x, y0 + y): (r, g, b) where its byte is 1, the paper elsewhere.
-void scene_cell_glyph(const RgbaBuffer& buffer, const CellFont& font, int x0, int y0, int x, int y, int glyph, int r,
-                      int g, int b);
+void scene_cell_glyph(const RgbaBuffer& buffer, const SceneCellFont& font, int x0, int y0, int x, int y, int glyph,
+                      int r, int g, int b);
 
 // The character at `position` of a text read as a fixed block whose stored
 // text has `size` characters: past the text the block goes on in spaces.

@@ -31,7 +31,7 @@ TEST(SceneCells, CellInInkAndPaperClippedAtItsLimits) {
   for (int i = 0; i < 8; i++) sheet[64 + i * 8 + i] = 1;  // glyph 1: a diagonal
   std::vector<unsigned char> bytes(32 * 32 * 4, 0);
   RgbaBuffer b{bytes.data(), 32, 32};
-  const CellFont font{sheet, 2, {1, 2, 3}, 12, 10};
+  const SceneCellFont font{sheet, 2, {1, 2, 3}, 12, 10};
   const struct {
     int x, y, glyph;
     int written;  // pixels of the cell written

@@ -30,7 +30,7 @@ void scene_picpage_convert_picture() {
 
 void scene_picpage_put_glyph(int x0, int y0, int x, int y, int glyph, int r, int g, int b) {
   // No glyph below the space or past the font; black paper; clipped to 320 x 256.
-  scene_cell_glyph(BUFFER, CellFont{title->font, GLYPHS, {0, 0, 0}, 320, 256}, x0, y0, x, y, glyph, r, g, b);
+  scene_cell_glyph(BUFFER, SceneCellFont{title->font, GLYPHS, {0, 0, 0}, 320, 256}, x0, y0, x, y, glyph, r, g, b);
 }
 
 void scene_picpage_print_page() {

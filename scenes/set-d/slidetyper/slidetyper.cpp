@@ -39,7 +39,7 @@ float scene_slidetyper_step() {
 // ---------------------------------------------------------------- typer
 
 void scene_shuffletyper_put_glyph(int x0, int y0, int x, int y, int glyph, int r, int g, int b) {
-  scene_cell_glyph(PAGE, CellFont{title->font, GLYPHS, {17, 0, 51}, 320, 200}, x0, y0, x, y, glyph, r, g, b);
+  scene_cell_glyph(PAGE, SceneCellFont{title->font, GLYPHS, {17, 0, 51}, 320, 200}, x0, y0, x, y, glyph, r, g, b);
 }
 
 void scene_shuffletyper_type_char() {

@@ -91,7 +91,7 @@ void scene_threepic_fade() {
 // ---------------------------------------------------------------- typer
 
 void scene_threepic_put_glyph(int x0, int y0, int x, int y, int glyph, int r, int g, int b) {
-  scene_cell_glyph(TEXT, CellFont{title->font, GLYPHS, {0, 0, 34}, 160, 160}, x0, y0, x, y, glyph, r, g, b);
+  scene_cell_glyph(TEXT, SceneCellFont{title->font, GLYPHS, {0, 0, 34}, 160, 160}, x0, y0, x, y, glyph, r, g, b);
 }
 
 void scene_threepic_type_char() {
