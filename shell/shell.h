@@ -194,8 +194,8 @@ extern const ShellTextureSet SHELL_TEXTURES_128_1024X512;   // 128x128, 1024x512
 extern const ShellTextureSet SHELL_TEXTURES_256_1024X512;   // 256x256, 1024x512 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_2X512_1024;     // 2 x 512x512, 1024x1024 from buffers
 extern const ShellTextureSet SHELL_TEXTURES_2X512_256;      // 2 x 512x512, 256x256 from buffers
-extern const ShellTextureSet SHELL_TEXTURES_2X512_128;    // 2 x 512x512, 128x128 from buffers
-extern const ShellTextureSet SHELL_TEXTURES_2X512_64;     // 2 x 512x512, 64x64 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_2X512_128;      // 2 x 512x512, 128x128 from buffers
+extern const ShellTextureSet SHELL_TEXTURES_2X512_64;       // 2 x 512x512, 64x64 from buffers
 
 typedef INT_PTR(CALLBACK* ShellDialogProc)(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
