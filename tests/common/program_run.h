@@ -4,7 +4,8 @@
 // the GL driver's and the audio layer's threads are still winding down, its
 // thread tracer now and then dies itself ("LeakSanitizer has encountered a
 // fatal error"), which says nothing about the program under test. Such a run
-// is made again, up to twice; a leak it reports is a finding and stands.
+// is made again, up to four times (on a loaded machine it has died three
+// times running); a leak it reports is a finding and stands.
 #pragma once
 
 #include <cstdlib>
@@ -22,6 +23,6 @@ inline bool program_run_tracer_died(const std::string& err_path) {
 // `command` sends its standard error to `err_path`; returns std::system's status.
 inline int program_run(const std::string& command, const std::string& err_path) {
   int status = std::system(command.c_str());
-  for (int again = 0; again < 2 && program_run_tracer_died(err_path); ++again) status = std::system(command.c_str());
+  for (int again = 0; again < 4 && program_run_tracer_died(err_path); ++again) status = std::system(command.c_str());
   return status;
 }
