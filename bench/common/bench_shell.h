@@ -12,3 +12,11 @@ inline void start_shell(int width = 720, int height = 576) {
   fast_frame = 0;
   frame_speed = 1.0f;
 }
+
+// The same on a 60 Hz display with vertical sync on (the design rate's own
+// display).
+inline void start_shell_at_60hz(int width = 720, int height = 576) {
+  display_refresh = 60;
+  vsync = 1;
+  start_shell(width, height);
+}

@@ -32,3 +32,9 @@ inline void bench_title_run(benchmark::State& state, const std::string& bin, con
   state.counters["start_to_first_frame_ms"] = first * 1000.0;
   state.counters["frame_ms"] = frame * 1000.0;
 }
+
+// Registers BM_Run<n>: one whole run of title remake-<n> (a program in
+// TITLES_BIN), nothing answered, in milliseconds.
+#define BENCH_TITLE_RUN(n)                                                                          \
+  void BM_Run##n(benchmark::State& state) { bench_title_run(state, TITLES_BIN, "remake-" #n, ""); } \
+  BENCHMARK(BM_Run##n)->Iterations(1)->Unit(benchmark::kMillisecond)

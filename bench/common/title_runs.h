@@ -42,9 +42,12 @@ inline void title_runs(benchmark::State& state, const std::string& program, cons
 }
 
 // Registers the whole runs of title `title` (a string literal, a program in
-// TITLES_BIN) with the dialog's `options`: two runs, in milliseconds.
-#define BENCH_TITLE_RUNS(title, options)                                                        \
+// TITLES_BIN) with the dialog's `options`: `times` iterations, in milliseconds.
+#define BENCH_TITLE_RUNS_TIMES(title, options, times)                                           \
   BENCHMARK_CAPTURE(title_runs, title, std::string(TITLES_BIN) + "/" + title, options)         \
       ->UseManualTime()                                                                        \
-      ->Iterations(2)                                                                          \
+      ->Iterations(times)                                                                      \
       ->Unit(benchmark::kMillisecond)
+
+// The same, two iterations.
+#define BENCH_TITLE_RUNS(title, options) BENCH_TITLE_RUNS_TIMES(title, options, 2)

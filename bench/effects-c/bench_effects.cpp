@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_runs.h"
 #include "ballfloor.h"
 #include "dotbuild.h"
@@ -25,20 +26,10 @@ extern const ballfloor::BallFloorTitle ballfloor_remake_218;
 
 namespace {
 
-void fixed_rate() {
-  display_refresh = 60;
-  vsync = 1;
-  frame_speed = 1.0f;
-  fast_frame = 0;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-}
-
 // All nineteen lines running: 90 pixel steps, each line drawn again after each.
 void BM_ScrollWallFrame(benchmark::State& state) {
   using namespace scrollwall;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_scrollwall_reset(&scrollwall_remake_204);
   first_active = 0;
   for (auto _ : state) {
@@ -51,7 +42,7 @@ BENCHMARK(BM_ScrollWallFrame);
 // A character typed every frame, and a page wiped once a page.
 void BM_TypePagesFrame(benchmark::State& state) {
   using namespace typepages;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_typepages_reset(&typepages_remake_220);
   for (auto _ : state) {
     scene_typepages_tick();
@@ -67,7 +58,7 @@ BENCHMARK(BM_TypePagesFrame);
 // All 320 dots in flight: a tick each frame, the picture restarted when built.
 void BM_DotBuildFrame(benchmark::State& state) {
   using namespace dotbuild;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_dotbuild_reset(&dotbuild_remake_239);
   for (int t = 0; t < 400; t++) {
     tick_accumulator = 1.0f;
@@ -87,7 +78,7 @@ BENCHMARK(BM_DotBuildFrame);
 // rendered in the same frame.
 void BM_PalFadeFrame(benchmark::State& state) {
   using namespace palfade;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_palfade_reset(&palfade_remake_245);
   start_fade = 0;
   for (auto _ : state) {
@@ -104,7 +95,7 @@ BENCHMARK(BM_PalFadeFrame);
 // frame, the picture started again when built.
 void BM_MosaicFrame(benchmark::State& state) {
   using namespace mosaic;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_mosaic_reset(&mosaic_remake_209);
   scene_mosaic_setup();
   for (auto _ : state) {
@@ -120,7 +111,7 @@ BENCHMARK(BM_MosaicFrame);
 // The 176 strips' rows and the phases' step.
 void BM_WaterBandFrame(benchmark::State& state) {
   using namespace waterband;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_waterband_reset(&waterband_remake_217, 0);
   int rows[MOST_STRIPS];
   for (auto _ : state) {
@@ -134,7 +125,7 @@ BENCHMARK(BM_WaterBandFrame);
 // The layer cleared, the 33 balls drawn and the text line's fade.
 void BM_BallFloorFrame(benchmark::State& state) {
   using namespace ballfloor;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_ballfloor_reset(&ballfloor_remake_218);
   for (auto _ : state) {
     scene_ballfloor_step();
@@ -145,25 +136,15 @@ void BM_BallFloorFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BallFloorFrame);
 
-void run(benchmark::State& state, const char* title) {
-  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
-}
-void BM_Run204(benchmark::State& state) { run(state, "remake-204"); }
-void BM_Run220(benchmark::State& state) { run(state, "remake-220"); }
-void BM_Run239(benchmark::State& state) { run(state, "remake-239"); }
-void BM_Run245(benchmark::State& state) { run(state, "remake-245"); }
-void BM_Run209(benchmark::State& state) { run(state, "remake-209"); }
-void BM_Run217(benchmark::State& state) { run(state, "remake-217"); }
-void BM_Run226(benchmark::State& state) { run(state, "remake-226"); }
-void BM_Run218(benchmark::State& state) { run(state, "remake-218"); }
-BENCHMARK(BM_Run204)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run220)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run239)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run245)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run209)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run217)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run226)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run218)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The vertical-sync box (502) cleared before the start button.
+BENCH_TITLE_RUNS_TIMES("remake-204", "502", 1);
+BENCH_TITLE_RUNS_TIMES("remake-220", "502", 1);
+BENCH_TITLE_RUNS_TIMES("remake-239", "502", 1);
+BENCH_TITLE_RUNS_TIMES("remake-245", "502", 1);
+BENCH_TITLE_RUNS_TIMES("remake-209", "502", 1);
+BENCH_TITLE_RUNS_TIMES("remake-217", "502", 1);
+BENCH_TITLE_RUNS_TIMES("remake-226", "502", 1);
+BENCH_TITLE_RUNS_TIMES("remake-218", "502", 1);
 
 }  // namespace
 

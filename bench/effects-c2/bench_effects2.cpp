@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_runs.h"
 #include "jitterpages.h"
 #include "logorise.h"
@@ -20,20 +21,10 @@ extern const logorise::LogoRiseTitle logorise_remake_254;
 
 namespace {
 
-void fixed_rate() {
-  display_refresh = 60;
-  vsync = 1;
-  frame_speed = 1.0f;
-  fast_frame = 0;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-}
-
 // A rolling page: the tiles step, every letter of the page looked up, the count moves on.
 void BM_RollGridFrame(benchmark::State& state) {
   using namespace rollgrid;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_rollgrid_reset(&rollgrid_remake_224);
   for (auto _ : state) {
     tile_accumulator = 1.0f;
@@ -51,7 +42,7 @@ BENCHMARK(BM_RollGridFrame);
 // The busiest frame: a page printed in its three layers, with the fades and the text step.
 void BM_JitterPagesPageFrame(benchmark::State& state) {
   using namespace jitterpages;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_jitterpages_reset(&jitterpages_remake_236);
   start_fade = 0;
   int page = 0;
@@ -69,7 +60,7 @@ BENCHMARK(BM_JitterPagesPageFrame);
 // The board turned, outlined and filled, a roll tick with its columns and the stars.
 void BM_XorFillFrame(benchmark::State& state) {
   using namespace xorfill;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_xorfill_reset(&xorfill_remake_251);
   angles[0] = 30.0f;
   angles[1] = 20.0f;
@@ -87,7 +78,7 @@ BENCHMARK(BM_XorFillFrame);
 // After the phase: the logo step, a scroller step with its conversion, and both star passes.
 void BM_LogoRiseFrame(benchmark::State& state) {
   using namespace logorise;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_logorise_reset(&logorise_remake_254);
   scene_logorise_place_stars();
   rising = 0;
@@ -102,17 +93,11 @@ void BM_LogoRiseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LogoRiseFrame);
 
-void run(benchmark::State& state, const char* title) {
-  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
-}
-void BM_Run224(benchmark::State& state) { run(state, "remake-224"); }
-void BM_Run236(benchmark::State& state) { run(state, "remake-236"); }
-void BM_Run251(benchmark::State& state) { run(state, "remake-251"); }
-void BM_Run254(benchmark::State& state) { run(state, "remake-254"); }
-BENCHMARK(BM_Run224)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run236)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run251)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run254)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The vertical-sync box (502) cleared before the start button.
+BENCH_TITLE_RUNS_TIMES("remake-224", "502", 1);
+BENCH_TITLE_RUNS_TIMES("remake-236", "502", 1);
+BENCH_TITLE_RUNS_TIMES("remake-251", "502", 1);
+BENCH_TITLE_RUNS_TIMES("remake-254", "502", 1);
 
 }  // namespace
 

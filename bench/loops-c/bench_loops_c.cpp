@@ -6,26 +6,22 @@
 
 namespace {
 
-#define TITLE_RUN(n)                                                                                \
-  void BM_Run##n(benchmark::State& state) { bench_title_run(state, TITLES_BIN, "remake-" #n, ""); } \
-  BENCHMARK(BM_Run##n)->Iterations(1)->Unit(benchmark::kMillisecond);
-TITLE_RUN(201)
-TITLE_RUN(205)
-TITLE_RUN(208)
-TITLE_RUN(212)
-TITLE_RUN(214)
-TITLE_RUN(230)
-TITLE_RUN(232)
-TITLE_RUN(233)
-TITLE_RUN(234)
-TITLE_RUN(235)
-TITLE_RUN(238)
-TITLE_RUN(240)
-TITLE_RUN(242)
-TITLE_RUN(243)
-TITLE_RUN(246)
-TITLE_RUN(270)
-#undef TITLE_RUN
+BENCH_TITLE_RUN(201);
+BENCH_TITLE_RUN(205);
+BENCH_TITLE_RUN(208);
+BENCH_TITLE_RUN(212);
+BENCH_TITLE_RUN(214);
+BENCH_TITLE_RUN(230);
+BENCH_TITLE_RUN(232);
+BENCH_TITLE_RUN(233);
+BENCH_TITLE_RUN(234);
+BENCH_TITLE_RUN(235);
+BENCH_TITLE_RUN(238);
+BENCH_TITLE_RUN(240);
+BENCH_TITLE_RUN(242);
+BENCH_TITLE_RUN(243);
+BENCH_TITLE_RUN(246);
+BENCH_TITLE_RUN(270);
 
 }  // namespace
 

@@ -6,10 +6,11 @@
 // the six titles under the display's GL.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_runs.h"
+#include "../common/wirevec_frames.h"
 #include "cubetext.h"
 #include "keypages.h"
 #include "patternpages.h"
@@ -24,19 +25,9 @@ extern const wirevec::WirevecData wirevec_remake_247;
 
 namespace {
 
-void fixed_rate() {
-  display_refresh = 60;
-  vsync = 1;
-  frame_speed = 1.0f;
-  fast_frame = 0;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-}
-
 void BM_CubeTextFrame(benchmark::State& state) {
   using namespace cubetext;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_cubetext_setup(&cubetext_remake_180);
   for (int y = 0; y < 256; y++)
     for (int x = 0; x < 640; x += 2) rgba_put(TEXT, x, y, 255, 255, 255, 255);
@@ -53,7 +44,7 @@ BENCHMARK(BM_CubeTextFrame);
 
 void BM_PatternPagesFrame(benchmark::State& state) {
   using namespace patternpages;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_patternpages_setup(&patternpages_remake_200);
   fading = 0;
   for (auto _ : state) {
@@ -66,7 +57,7 @@ BENCHMARK(BM_PatternPagesFrame);
 
 void BM_KeyPagesWorstFrame(benchmark::State& state) {
   using namespace keypages;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_keypages_setup(&keypages_remake_202);
   for (auto _ : state) {
     fade_out = 1;
@@ -80,34 +71,19 @@ void BM_KeyPagesWorstFrame(benchmark::State& state) {
 BENCHMARK(BM_KeyPagesWorstFrame);
 
 void BM_WirevecMemberFrame(benchmark::State& state, const wirevec::WirevecData* data) {
-  fixed_rate();
-  wirevec::wirevec_data = data;
-  wirevec::scene_wirevec_setup();
-  for (auto _ : state) {
-    if (!data->plain_backdrop) {
-      memset(wirevec::bar_colours, 0, sizeof wirevec::bar_colours);
-      for (int g = 0; g < wirevec::WIREVEC_GROUPS; g++) wirevec::scene_wirevec_cycle_colours(g);
-    }
-    wirevec::scene_wirevec_move_stars();
-    wirevec::scene_wirevec_draw_object();
-    scene_scroll_advance(wirevec::scroll_pacing);
-    benchmark::DoNotOptimize(scene_work_buffer[0]);
-  }
+  start_shell_at_60hz();
+  bench_wirevec_frames(state, data);
 }
 BENCHMARK_CAPTURE(BM_WirevecMemberFrame, remake_215, &wirevec_remake_215);
 BENCHMARK_CAPTURE(BM_WirevecMemberFrame, remake_247, &wirevec_remake_247);
 
 // The vertical-sync box (502) cleared before the start button.
-void title_runs(benchmark::State& state, const char* title) {
-  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
-}
-#define TITLE_RUNS(t) BENCHMARK_CAPTURE(title_runs, t, t)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-TITLE_RUNS("remake-180")
-TITLE_RUNS("remake-200")
-TITLE_RUNS("remake-202")
-TITLE_RUNS("remake-215")
-TITLE_RUNS("remake-247")
-TITLE_RUNS("remake-248")
+BENCH_TITLE_RUNS("remake-180", "502");
+BENCH_TITLE_RUNS("remake-200", "502");
+BENCH_TITLE_RUNS("remake-202", "502");
+BENCH_TITLE_RUNS("remake-215", "502");
+BENCH_TITLE_RUNS("remake-247", "502");
+BENCH_TITLE_RUNS("remake-248", "502");
 
 }  // namespace
 

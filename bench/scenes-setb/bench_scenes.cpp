@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../common/bench_shell.h"
+#include "../common/wirevec_frames.h"
 
 #include <cstring>
 
@@ -66,18 +67,7 @@ namespace {
 // The colour lines (not on remake-187's black), the stars, the object and the scroller.
 void BM_WirevecFrame(benchmark::State& state, const wirevec::WirevecData* data) {
   start_shell();
-  wirevec::wirevec_data = data;
-  wirevec::scene_wirevec_setup();
-  for (auto _ : state) {
-    if (!data->plain_backdrop) {
-      memset(wirevec::bar_colours, 0, sizeof wirevec::bar_colours);
-      for (int g = 0; g < wirevec::WIREVEC_GROUPS; g++) wirevec::scene_wirevec_cycle_colours(g);
-    }
-    wirevec::scene_wirevec_move_stars();
-    wirevec::scene_wirevec_draw_object();
-    scene_scroll_advance(wirevec::scroll_pacing);
-    benchmark::DoNotOptimize(scene_work_buffer[0]);
-  }
+  bench_wirevec_frames(state, data);
 }
 BENCHMARK_CAPTURE(BM_WirevecFrame, remake_089, &wirevec_remake_089);
 BENCHMARK_CAPTURE(BM_WirevecFrame, remake_187, &wirevec_remake_187);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_bench.h"
 #include "eqpulse.h"
 #include "fadepages.h"
@@ -26,20 +27,10 @@ extern const slides::SlidesData slides_remake_147;
 
 namespace {
 
-void fixed_rate() {
-  display_refresh = 60;
-  vsync = 1;
-  frame_speed = 1.0f;
-  fast_frame = 0;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-}
-
 // A page change every frame: the text rows cleared and the next page printed.
 void fadepages_page_change(benchmark::State& state, const fadepages::FadePagesTitle* t) {
   using namespace fadepages;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_fadepages_reset(t);
   for (auto _ : state) {
     fade.fade_in = 0;
@@ -55,7 +46,7 @@ BENCHMARK_CAPTURE(fadepages_page_change, remake_242, &fadepages_remake_242);
 // Thirty letters in flight and stamped.
 void flyletters_frame(benchmark::State& state, const flyletters::FlyLettersTitle* t) {
   using namespace flyletters;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_flyletters_reset(t);
   for (auto _ : state) {
     scene_flyletters_step(nullptr);
@@ -69,7 +60,7 @@ BENCHMARK_CAPTURE(flyletters_frame, remake_212, &flyletters_remake_212);
 
 // The curtain's step, restarted before it completes (which starts the module).
 void BM_StillsCurtainStep(benchmark::State& state) {
-  fixed_rate();
+  start_shell_at_60hz();
   stills::scene_stills_reset(&stills_remake_238);
   for (auto _ : state) {
     if (stills::curtain.shown >= 230) stills::curtain.shown = stills::CURTAIN_START;
@@ -81,7 +72,7 @@ BENCHMARK(BM_StillsCurtainStep);
 
 void BM_WireStarsFrame(benchmark::State& state) {
   using namespace wirestars;
-  fixed_rate();
+  start_shell_at_60hz();
   gfx_vector_use_title(182);
   scene_wirestars_reset(&wirestars_remake_182);
   for (auto _ : state) {
@@ -96,7 +87,7 @@ BENCHMARK(BM_WireStarsFrame);
 // The colours rotated and the whole picture converted, three scroll steps, the lines decayed.
 void BM_EqPulseFrame(benchmark::State& state) {
   using namespace eqpulse;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_eqpulse_reset(&eqpulse_remake_153);
   for (auto _ : state) {
     scene_eqpulse_decay_lines();
@@ -109,7 +100,7 @@ BENCHMARK(BM_EqPulseFrame);
 
 void BM_LogoCycleFrame(benchmark::State& state) {
   using namespace logocycle;
-  fixed_rate();
+  start_shell_at_60hz();
   scene_logocycle_reset(&logocycle_remake_160);
   machine.stage = 2;  // past the first logo: everything runs (the module is not started)
   machine.fade_in = 0;
@@ -126,7 +117,7 @@ BENCHMARK(BM_LogoCycleFrame);
 
 void BM_SlideScrollerFrame(benchmark::State& state) {
   using namespace slides;
-  fixed_rate();
+  start_shell_at_60hz();
   slides_data = &slides_remake_147;
   scene_slides_setup();
   for (auto _ : state) {
@@ -140,23 +131,14 @@ void BM_SlideScrollerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SlideScrollerFrame);
 
-void run(benchmark::State& state, const char* title) { bench_title_run(state, TITLES_BIN, title, ""); }
-void BM_Run185(benchmark::State& state) { run(state, "remake-185"); }
-void BM_Run197(benchmark::State& state) { run(state, "remake-197"); }
-void BM_Run192(benchmark::State& state) { run(state, "remake-192"); }
-void BM_Run193(benchmark::State& state) { run(state, "remake-193"); }
-void BM_Run182(benchmark::State& state) { run(state, "remake-182"); }
-void BM_Run153(benchmark::State& state) { run(state, "remake-153"); }
-void BM_Run160(benchmark::State& state) { run(state, "remake-160"); }
-void BM_Run147(benchmark::State& state) { run(state, "remake-147"); }
-BENCHMARK(BM_Run185)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run197)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run192)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run193)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run182)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run153)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run160)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run147)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCH_TITLE_RUN(185);
+BENCH_TITLE_RUN(197);
+BENCH_TITLE_RUN(192);
+BENCH_TITLE_RUN(193);
+BENCH_TITLE_RUN(182);
+BENCH_TITLE_RUN(153);
+BENCH_TITLE_RUN(160);
+BENCH_TITLE_RUN(147);
 
 }  // namespace
 

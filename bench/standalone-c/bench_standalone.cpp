@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "../common/bench_shell.h"
 #include "../common/title_runs.h"
 #include "animpic.h"
 #include "cubemenu.h"
@@ -26,10 +27,7 @@ namespace {
 
 void multiscroll_frames(benchmark::State& state, const multiscroll::MultiScrollTitle* t) {
   using namespace multiscroll;
-  window_width = 720;
-  window_height = 576;
-  fast_frame = 0;
-  frame_speed = 1.0f;
+  start_shell();
   scene_multiscroll_reset(t);
   if (t->kind == KIND_LINES) scene_lines_setup();
   if (t->kind == KIND_RED) scene_red_setup();
@@ -78,10 +76,7 @@ BENCHMARK(BM_XorRaysWedgesAtStart)->Unit(benchmark::kMillisecond);
 
 void BM_ShadedCubeFrame(benchmark::State& state) {
   using namespace cubemenu;
-  window_width = 720;
-  window_height = 576;
-  fast_frame = 0;
-  frame_speed = 1.0f;
+  start_shell();
   scene_cubemenu_setup(&cubemenu_remake_151);
   for (int f = 0; f < 200; f++) scene_cubemenu_draw_object();  // near and tumbling
   for (auto _ : state) {
@@ -94,10 +89,7 @@ BENCHMARK(BM_ShadedCubeFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_AnimatedPictureFrame(benchmark::State& state) {
   using namespace animpic;
-  window_width = 720;
-  window_height = 576;
-  fast_frame = 0;
-  frame_speed = 1.0f;
+  start_shell();
   scene_animpic_setup(&animpic_remake_183);
   for (auto _ : state) {
     for (float& c : region_countdown) c = 0.0f;  // every region copies a frame: the worst case
@@ -128,16 +120,12 @@ BENCHMARK(BM_RollingLettersFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 // The vertical-sync box (502) cleared before the start button.
-static void title_runs(benchmark::State& state, const char* title) {
-  bench_title_runs(state, std::string(TITLES_BIN) + "/" + title, "502");
-}
-#define TITLE_RUNS(t) BENCHMARK_CAPTURE(title_runs, t, t)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-TITLE_RUNS("remake-143")
-TITLE_RUNS("remake-144")
-TITLE_RUNS("remake-151")
-TITLE_RUNS("remake-183")
-TITLE_RUNS("remake-188")
-TITLE_RUNS("remake-189")
-TITLE_RUNS("remake-190")
+BENCH_TITLE_RUNS("remake-143", "502");
+BENCH_TITLE_RUNS("remake-144", "502");
+BENCH_TITLE_RUNS("remake-151", "502");
+BENCH_TITLE_RUNS("remake-183", "502");
+BENCH_TITLE_RUNS("remake-188", "502");
+BENCH_TITLE_RUNS("remake-189", "502");
+BENCH_TITLE_RUNS("remake-190", "502");
 
 BENCHMARK_MAIN();

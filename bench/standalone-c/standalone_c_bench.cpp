@@ -6,6 +6,7 @@
 // title in automation mode: start to first frame, and the wall-clock time a frame.
 #include <benchmark/benchmark.h>
 
+#include "../common/bench_shell.h"
 #include "../common/title_bench.h"
 #include "artpage.h"
 #include "cmytext.h"
@@ -26,16 +27,8 @@ extern const stageshow::StageShowTitle stageshow_remake_162;
 
 namespace {
 
-void fixed_rate() {
-  frame_speed = 1.0f;
-  fast_frame = 0;
-  window_width = 720;
-  window_height = 576;
-  fullscreen = 0;
-}
-
 void artpage_scroller(benchmark::State& state, const artpage::ArtPageTitle* t) {
-  fixed_rate();
+  start_shell();
   artpage::scene_artpage_reset(t);
   artpage::scene_artpage_measure();
   for (auto _ : state) {
@@ -48,7 +41,7 @@ BENCHMARK_CAPTURE(artpage_scroller, remake_246, &artpage_remake_246);
 
 // The worst frame: the countdown runs out and the three layers are rendered.
 void cmytext_render(benchmark::State& state, const cmytext::CmyTextTitle* t) {
-  fixed_rate();
+  start_shell();
   cmytext::scene_cmytext_reset(t);
   for (auto _ : state) {
     cmytext::render_countdown = 1.0f;
@@ -60,7 +53,7 @@ BENCHMARK_CAPTURE(cmytext_render, remake_194, &cmytext_remake_194);
 BENCHMARK_CAPTURE(cmytext_render, remake_233, &cmytext_remake_233);
 
 void BM_TypeFadeTyping(benchmark::State& state) {
-  fixed_rate();
+  start_shell();
   typefade::scene_typefade_reset(&typefade_remake_191);
   typefade::fade_in = 0;
   typefade::window_alpha = 1.0f;
@@ -73,7 +66,7 @@ void BM_TypeFadeTyping(benchmark::State& state) {
 BENCHMARK(BM_TypeFadeTyping);
 
 void BM_CubeTyperFrame(benchmark::State& state) {
-  fixed_rate();
+  start_shell();
   cubetyper::scene_cubetyper_reset(&cubetyper_remake_161);
   cubetyper::slide_x = 67.0f;
   cubetyper::arrived = 1;
@@ -87,7 +80,7 @@ void BM_CubeTyperFrame(benchmark::State& state) {
 BENCHMARK(BM_CubeTyperFrame);
 
 void BM_FadePicScroller(benchmark::State& state) {
-  fixed_rate();
+  start_shell();
   fadepic::scene_fadepic_reset(&fadepic_remake_150);
   fadepic::scene_fadepic_convert_picture();
   for (auto _ : state) {
@@ -99,7 +92,7 @@ void BM_FadePicScroller(benchmark::State& state) {
 BENCHMARK(BM_FadePicScroller);
 
 void BM_GridFadeFrame(benchmark::State& state) {
-  fixed_rate();
+  start_shell();
   gridfade::scene_gridfade_reset(&gridfade_remake_155);
   for (auto _ : state) {
     gridfade::scene_gridfade_hold_step();
@@ -113,7 +106,7 @@ BENCHMARK(BM_GridFadeFrame);
 // A dissolve level written into the text buffer, and the panel's step.
 void BM_StageShowDissolve(benchmark::State& state) {
   using namespace stageshow;
-  fixed_rate();
+  start_shell();
   scene_stageshow_reset(&stageshow_remake_162);
   show.stage = 4;
   show.colour_stage = 0;
@@ -130,18 +123,15 @@ void BM_StageShowDissolve(benchmark::State& state) {
 BENCHMARK(BM_StageShowDissolve);
 
 // Start to the first frame, and the wall-clock time a frame.
-#define TITLE_RUN(n)                                                   \
-  void BM_Run##n(benchmark::State& state) { bench_title_run(state, TITLES_BIN, "remake-" #n, ""); } \
-  BENCHMARK(BM_Run##n)->Iterations(1)->Unit(benchmark::kMillisecond);
-TITLE_RUN(186)
-TITLE_RUN(194)
-TITLE_RUN(196)
-TITLE_RUN(191)
-TITLE_RUN(228)
-TITLE_RUN(161)
-TITLE_RUN(150)
-TITLE_RUN(155)
-TITLE_RUN(162)
+BENCH_TITLE_RUN(186);
+BENCH_TITLE_RUN(194);
+BENCH_TITLE_RUN(196);
+BENCH_TITLE_RUN(191);
+BENCH_TITLE_RUN(228);
+BENCH_TITLE_RUN(161);
+BENCH_TITLE_RUN(150);
+BENCH_TITLE_RUN(155);
+BENCH_TITLE_RUN(162);
 
 }  // namespace
 BENCHMARK_MAIN();
