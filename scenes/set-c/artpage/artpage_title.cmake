@@ -22,14 +22,8 @@ function(artpage_title)
   set(N ${M_NUMBER})
   set(SCROLL_LENGTH ${M_SCROLL_LENGTH})
   set(TUNE_SIZE ${M_TUNE_SIZE})
-  configure_file(${ARTPAGE_TEMPLATES}/artpage_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${ARTPAGE_TEMPLATES}/artpage_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_artpage)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY artpage TEMPLATES ${ARTPAGE_TEMPLATES}
     DATA ${p}_page ${gen}/page.txt ${p}_scroll ${gen}/scroll.txt ${p}_font ${gen}/font.bin
          ${p}_tune ${${p}_tune_SC68} ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_artpage)
 endfunction()

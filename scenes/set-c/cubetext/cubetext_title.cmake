@@ -24,14 +24,8 @@ function(cubetext_title)
   scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 110022,993399,110022 TEXT ${M_DIALOG_TEXT})
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
-  configure_file(${CUBETEXT_TEMPLATES}/cubetext_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${CUBETEXT_TEMPLATES}/cubetext_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_cubetext)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY cubetext TEMPLATES ${CUBETEXT_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx ${p}_module ${gen}/module.xm
          ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_cubetext)
 endfunction()

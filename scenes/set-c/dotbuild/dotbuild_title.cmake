@@ -22,14 +22,8 @@ function(dotbuild_title)
   scene_title_module(TITLE ${name})
   set(N ${D_NUMBER})
   set(MODULE_SIZE ${D_MODULE_SIZE})
-  configure_file(${DOTBUILD_TEMPLATES}/dotbuild_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${DOTBUILD_TEMPLATES}/dotbuild_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_dotbuild)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY dotbuild TEMPLATES ${DOTBUILD_TEMPLATES}
     DATA ${p}_picture ${gen}/picture.idx ${p}_module ${gen}/module.xm ${p}_jingle ${${p}_jingle_SC68}
          ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_dotbuild)
 endfunction()

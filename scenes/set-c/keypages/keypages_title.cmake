@@ -43,16 +43,10 @@ function(keypages_title)
   scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 220022,CC66CC,220022 TEXT ${M_DIALOG_TEXT})
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
-  configure_file(${KEYPAGES_TEMPLATES}/keypages_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${KEYPAGES_TEMPLATES}/keypages_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_keypages)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY keypages TEMPLATES ${KEYPAGES_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_picture_a ${gen}/picture_a.idx
          ${p}_palette_a ${gen}/palette_a.pal ${p}_picture_b ${gen}/picture_b.idx ${p}_palette_b ${gen}/palette_b.pal
          ${p}_sprite ${gen}/sprite.idx ${palette_files} ${p}_module ${gen}/module.xm
          ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_keypages)
 endfunction()

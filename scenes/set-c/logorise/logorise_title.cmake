@@ -28,15 +28,9 @@ function(logorise_title)
   scene_dialog_picture(${p} TITLE ${name} STYLE ${T_STYLE} COPPER ${T_COPPER} TEXT "R" "${T_NUMBER}")
   set(N ${T_NUMBER})
   set(TUNE_SIZE ${T_TUNE_SIZE})
-  configure_file(${LOGORISE_TEMPLATES}/logorise_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${LOGORISE_TEMPLATES}/logorise_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_logorise)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY logorise TEMPLATES ${LOGORISE_TEMPLATES}
     DATA ${p}_picture ${gen}/picture.idx ${p}_palette ${gen}/picture.pal ${p}_logo ${gen}/logo.idx
          ${p}_font ${gen}/font.bin ${p}_font_palette ${gen}/font.pal ${p}_text ${gen}/scroll.txt
          ${p}_tune ${${p}_tune_SC68} ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_logorise)
 endfunction()

@@ -33,14 +33,8 @@ function(mosaic_title)
   scene_title_module(TITLE ${name})
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
-  configure_file(${MOSAIC_TEMPLATES}/mosaic_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${MOSAIC_TEMPLATES}/mosaic_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_mosaic)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY mosaic TEMPLATES ${MOSAIC_TEMPLATES}
     DATA ${maps} ${p}_order ${gen}/order.bin ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin
          ${p}_module ${gen}/module.xm ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_mosaic)
 endfunction()

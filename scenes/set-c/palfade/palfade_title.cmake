@@ -32,14 +32,8 @@ function(palfade_title)
   scene_title_module(TITLE ${name})
   set(N ${F_NUMBER})
   set(MODULE_SIZE ${F_MODULE_SIZE})
-  configure_file(${PALFADE_TEMPLATES}/palfade_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${PALFADE_TEMPLATES}/palfade_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_palfade)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY palfade TEMPLATES ${PALFADE_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx ${p}_module ${gen}/module.xm
          ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_palfade)
 endfunction()

@@ -31,15 +31,9 @@ function(patternpages_title)
   scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 001133,DDDDDD,001133 TEXT ${M_DIALOG_TEXT})
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
-  configure_file(${PATTERNPAGES_TEMPLATES}/patternpages_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${PATTERNPAGES_TEMPLATES}/patternpages_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_patternpages)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY patternpages TEMPLATES ${PATTERNPAGES_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx ${p}_palette ${gen}/palette.pal
          ${p}_pattern ${gen}/pattern.idx ${p}_module ${gen}/module.xm
          ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_patternpages)
 endfunction()

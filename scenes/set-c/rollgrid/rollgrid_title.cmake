@@ -27,15 +27,9 @@ function(rollgrid_title)
   scene_title_module(TITLE ${name})
   set(N ${T_NUMBER})
   set(MODULE_SIZE ${T_MODULE_SIZE})
-  configure_file(${ROLLGRID_TEMPLATES}/rollgrid_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${ROLLGRID_TEMPLATES}/rollgrid_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_rollgrid)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY rollgrid TEMPLATES ${ROLLGRID_TEMPLATES}
     DATA ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx
          ${p}_palette ${gen}/logo.pal ${p}_film ${gen}/film.idx ${p}_module ${gen}/module.xm
          ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_rollgrid)
 endfunction()

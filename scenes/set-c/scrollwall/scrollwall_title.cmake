@@ -24,15 +24,9 @@ function(scrollwall_title)
   scene_title_tune(${p}_tune TITLE ${name} SIZE ${W_TUNE_SIZE})
   set(N ${W_NUMBER})
   set(TUNE_SIZE ${W_TUNE_SIZE})
-  configure_file(${SCROLLWALL_TEMPLATES}/scrollwall_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${SCROLLWALL_TEMPLATES}/scrollwall_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_scrollwall)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY scrollwall TEMPLATES ${SCROLLWALL_TEMPLATES}
     DATA ${p}_lines ${gen}/lines.txt ${p}_font ${gen}/font.bin ${p}_picture ${gen}/picture.idx
          ${p}_palette ${gen}/picture.pal ${p}_tune ${${p}_tune_SC68} ${p}_jingle ${${p}_jingle_SC68}
          ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_scrollwall)
 endfunction()

@@ -42,16 +42,10 @@ function(waterband_title)
   else()
     set(FADE_OUT 0)
   endif()
-  configure_file(${WATERBAND_TEMPLATES}/waterband_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${WATERBAND_TEMPLATES}/waterband_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_waterband)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY waterband TEMPLATES ${WATERBAND_TEMPLATES}
     DATA ${p}_logo ${gen}/logo.idx ${p}_logo_palette ${gen}/logo.pal ${p}_picture ${gen}/picture.idx
          ${p}_picture_palette ${gen}/picture.pal ${p}_sprite ${gen}/sprite.idx ${p}_sprite_palette ${gen}/sprite.pal
          ${p}_font ${gen}/font.bin ${p}_text ${gen}/text.txt ${p}_wave ${gen}/wave.bin ${p}_module ${gen}/module.xm
          ${p}_jingle ${${p}_jingle_SC68} ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x68 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_waterband)
 endfunction()

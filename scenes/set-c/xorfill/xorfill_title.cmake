@@ -34,15 +34,9 @@ function(xorfill_title)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/stars.txt)
   set(N ${T_NUMBER})
   set(TUNE_SIZE ${T_TUNE_SIZE})
-  configure_file(${XORFILL_TEMPLATES}/xorfill_data.cpp.in ${gen}/data.cpp @ONLY)
-  configure_file(${XORFILL_TEMPLATES}/xorfill_main.cpp.in ${gen}/main.cpp @ONLY)
-  add_library(${name}-data ${REMAKE_LIBRARY_KIND} ${gen}/data.cpp)
-  target_compile_options(${name}-data PRIVATE ${REMAKE_WARNINGS})
-  target_link_libraries(${name}-data PUBLIC scene_xorfill)
-  remake_embed(${name}-data HEADER ${p}_data
+  scene_title_targets(${name} ${p} FAMILY xorfill TEMPLATES ${XORFILL_TEMPLATES}
     DATA ${p}_logo ${gen}/logo.idx ${p}_palette ${gen}/logo.pal ${p}_font ${gen}/font.bin ${p}_text ${gen}/text.txt
          ${p}_fill ${gen}/fill.rgb ${p}_tune ${${p}_tune_SC68} ${p}_jingle ${${p}_jingle_SC68}
          ${p}_dialog ${gen}/dialog.bmp
     RESOURCE BITMAP 0x67 ${p}_dialog)
-  remake_executable(${name} SOURCES ${gen}/main.cpp DEPS ${name}-data scene_xorfill)
 endfunction()
