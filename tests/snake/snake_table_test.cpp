@@ -187,7 +187,7 @@ TEST_F(SnakeTable, DamagedFilesAreReadSafely) {
     for (int i = 0; i < 10; ++i) {
       EXPECT_LE(std::strlen(snake_table[i].name), 25u) << c.what;
       EXPECT_LE(snake_table[i].score, SNAKE_MAX_SCORE) << c.what;
-      if (i) EXPECT_GE(snake_table[i - 1].score, snake_table[i].score) << c.what;
+      if (i) { EXPECT_GE(snake_table[i - 1].score, snake_table[i].score) << c.what; }
       for (const char* n = snake_table[i].name; *n; ++n) EXPECT_NE(std::strchr(SNAKE_TEXT_ALPHABET, *n), nullptr) << c.what;
     }
   }

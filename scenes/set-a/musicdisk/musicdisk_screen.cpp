@@ -55,8 +55,10 @@ int scene_musicdisk_small_glyph(char c) {
   return g >= 0 && g < 50 ? g : -1;
 }
 
-// One line of 8 x 7 glyphs into a one-byte picture, ink as `value`.
-static void put_small_text(unsigned char* rows, int pitch, int height, int x, int y, const char* text, int length,
+// One line of 8 x 7 glyphs into a one-byte picture of `height` rows of W
+// pixels, ink as `value`.
+template <int W>
+static void put_small_text(unsigned char (*rows)[W], int height, int x, int y, const char* text, int length,
                            int value) {
   for (int i = 0; i < length; i++) {
     int g = scene_musicdisk_small_glyph(text[i]);
@@ -64,8 +66,8 @@ static void put_small_text(unsigned char* rows, int pitch, int height, int x, in
     for (int r = 0; r < 7; r++)
       for (int j = 0; j < 8; j++) {
         int px = x + 8 * i + j, py = y + r;
-        if (px < 0 || px >= pitch || py < 0 || py >= height) continue;
-        if (title->small_font[r * 400 + 8 * g + j]) rows[py * pitch + px] = (unsigned char)value;
+        if (px < 0 || px >= W || py < 0 || py >= height) continue;
+        if (title->small_font[r * 400 + 8 * g + j]) rows[py][px] = (unsigned char)value;
       }
   }
 }
@@ -83,26 +85,26 @@ static void frame_page(int page, int height) {
 static void build_pages() {
   memset(page_pictures, 0, sizeof page_pictures);
   for (int page = 0; page < 3; page++) frame_page(page, title->layout->page_height[page]);
-  unsigned char* p0 = &page_pictures[0][0][0];
-  put_small_text(p0, 128, 140, 20, 5, "TRACKS", 6, 3);
+  unsigned char(*p0)[128] = page_pictures[0];
+  put_small_text(p0, 140, 20, 5, "TRACKS", 6, 3);
   for (int t = 0; t < title->track_count; t++)
-    put_small_text(p0, 128, 140, 8, 17 + 10 * t + 1, title->track_names + t * (NAME_LENGTH + 1), NAME_LENGTH, 1);
+    put_small_text(p0, 140, 8, 17 + 10 * t + 1, title->track_names + t * (NAME_LENGTH + 1), NAME_LENGTH, 1);
   int now = title->layout->playing_row - title->layout->page_row[0] - 10;
-  put_small_text(p0, 128, 140, 8, now, "PLAYING:", 8, 3);
-  unsigned char* p1 = &page_pictures[1][0][0];
-  put_small_text(p1, 128, 140, 20, 8, "VOLUME", 6, 3);
-  put_small_text(p1, 128, 140, 8, 40, "MOVE POINTER", 12, 1);
-  put_small_text(p1, 128, 140, 8, 90, "KEYPAD 7:", 9, 1);
-  put_small_text(p1, 128, 140, 8, 100, "EXTRA TEXT", 10, 1);
-  unsigned char* p2 = &page_pictures[2][0][0];
-  put_small_text(p2, 128, 140, 20, 8, "TEXTS", 5, 3);
+  put_small_text(p0, 140, 8, now, "PLAYING:", 8, 3);
+  unsigned char(*p1)[128] = page_pictures[1];
+  put_small_text(p1, 140, 20, 8, "VOLUME", 6, 3);
+  put_small_text(p1, 140, 8, 40, "MOVE POINTER", 12, 1);
+  put_small_text(p1, 140, 8, 90, "KEYPAD 7:", 9, 1);
+  put_small_text(p1, 140, 8, 100, "EXTRA TEXT", 10, 1);
+  unsigned char(*p2)[128] = page_pictures[2];
+  put_small_text(p2, 140, 20, 8, "TEXTS", 5, 3);
 }
 
 static void build_text_list() {
   memset(list_bitmap, 0, sizeof list_bitmap);
   for (int t = 0; t < title->layout->listed_texts && t < MAX_TEXTS; t++) {
     const char* name = scene_musicdisk_text_at(t) - NAME_LENGTH - 1;
-    put_small_text(&list_bitmap[0][0], 112, MAX_TEXTS * 8, 0, 8 * t, name, NAME_LENGTH, 1);
+    put_small_text(list_bitmap, MAX_TEXTS * 8, 0, 8 * t, name, NAME_LENGTH, 1);
   }
 }
 

@@ -118,7 +118,7 @@ static void build_prism(ShowObject& o, int n, float r, float h, bool apex) {
   }
   o.vertex_count = apex ? n + 1 : 2 * n;
   if (apex) o.v[n] = Vertex3{0, h, 0};
-  int ring[16];
+  int ring[16] = {};
   for (int i = 0; i < n; i++) ring[i] = i;
   add_face(o, ring, n);
   if (!apex) {

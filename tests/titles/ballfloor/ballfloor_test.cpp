@@ -53,7 +53,7 @@ TEST_F(BallFloorTest, PictureAndTextLinesInTheirRows) {
       const unsigned char* px = at(TEXT_X + x, TEXT_TOP + y);
       wrong += v ? std::memcmp(px, t.palette + 3 * v, 3) != 0 || px[3] != 255 : px[3] != 0;
       text += v != 0;
-      if (v) EXPECT_GE(v, 8) << "the text's colours from 8 on";
+      if (v) { EXPECT_GE(v, 8) << "the text's colours from 8 on"; }
     }
   EXPECT_EQ(wrong, 0);
   // Every one of the twelve lines has letters, inside its own 7 rows.

@@ -203,7 +203,7 @@ TEST(BandScrollPlace, WindowedOverhangAndFullScreen) {
       const int k = d.logo[y * BS_LOGO_W + x];
       const unsigned char* p = rgba_pixel(LOGO_BUFFER, x, y);
       EXPECT_EQ(p[3], k ? 255 : 0);
-      if (k) EXPECT_EQ(p[0], d.palette[3 * k]);
+      if (k) { EXPECT_EQ(p[0], d.palette[3 * k]); }
     }
   EXPECT_EQ(rgba_pixel(LOGO_BUFFER, 0, BS_LOGO_H)[3], 0);
 }

@@ -108,7 +108,7 @@ TEST_F(CheckerTest, ADotFliesLandsAndIsBurntIn) {
     plotted.clear();
     scene_checker_dots_step(record);
     frames++;
-    if (dot_positions[0].x != CHECKER_LANDED) EXPECT_EQ(white_pixels(0, 0, CHECKER_PAGE_W, CHECKER_PAGE_H), 0);
+    if (dot_positions[0].x != CHECKER_LANDED) { EXPECT_EQ(white_pixels(0, 0, CHECKER_PAGE_W, CHECKER_PAGE_H), 0); }
   }
   EXPECT_EQ(plotted.size(), 0u);  // the landing frame draws nothing more
   EXPECT_EQ(white_pixels(104, 50, 105, 51), 1);

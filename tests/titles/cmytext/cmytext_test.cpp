@@ -152,7 +152,7 @@ TEST(CmyText, TitleData) {
     EXPECT_EQ(t->row_bytes, c.row_bytes) << t->name;
     EXPECT_EQ(t->music, c.music) << t->name;
     EXPECT_EQ(t->music_size, c.module_size) << t->name;
-    if (c.music == CMYTEXT_XM) EXPECT_EQ(std::memcmp(t->music_data, "Extended Module: ", 17), 0) << t->name;
+    if (c.music == CMYTEXT_XM) { EXPECT_EQ(std::memcmp(t->music_data, "Extended Module: ", 17), 0) << t->name; }
     for (int k = 0; k < t->page_count; k++) {
       std::string page(t->pages + (size_t)k * PAGE_CHARS, PAGE_CHARS);
       EXPECT_NE(page.find("REMAKE-" + std::string(t->name + 7)), std::string::npos) << t->name << " page " << k;

@@ -225,8 +225,8 @@ TEST(DdBands, Remake434DrawsItsScreenInBothSizesAndBothWindowModes) {
       int still = 0;
       EXPECT_EQ(wrong_pixels(p, scene.expected(frames[i], c.s, &still)), 0)
           << c.name << " frame " << frames[i];
-      if (i == 1) EXPECT_EQ(still, 60) << c.name << ": the scroller stands during the pause";
-      if (i == 2) EXPECT_EQ(still, 0) << c.name << ": and moves again after it";
+      if (i == 1) { EXPECT_EQ(still, 60) << c.name << ": the scroller stands during the pause"; }
+      if (i == 2) { EXPECT_EQ(still, 0) << c.name << ": and moves again after it"; }
     }
     title_run::Wav sound;
     ASSERT_TRUE(sound.load(wav)) << c.name;

@@ -328,7 +328,7 @@ TEST_F(Parts, VectorObjectFliesInToItsTargetExactly) {
     EXPECT_EQ(vector_engine.distance, (float)VECTOR_MODES[mode].target_distance);
     EXPECT_EQ(vector_engine.speeds[1], 1.5f);
     // (4096 - 384) / 32 = 116 frames in mode 0.
-    if (mode == 0) EXPECT_EQ(frames, 117);
+    if (mode == 0) { EXPECT_EQ(frames, 117); }
     int lit = 0;
     for (int y = 0; y < 192; y++)
       for (int x = 0; x < 320; x++) lit += rgba_pixel(work_buffer, x, y)[3] != 0;

@@ -199,8 +199,8 @@ TEST_F(Demo, WipeSteps) {
       bool cleared = y >= c.first_row && y <= c.last_row;
       EXPECT_EQ(rgba_pixel(work_buffer, c.x, y)[3], cleared ? 0 : 9) << "row " << y;
       EXPECT_EQ(rgba_pixel(work_buffer, c.x + c.count - 1, y)[3], cleared ? 0 : 9) << "row " << y;
-      if (c.x > 0) EXPECT_EQ(rgba_pixel(work_buffer, c.x - 1, y)[3], 9);
-      if (c.x + c.count < 512) EXPECT_EQ(rgba_pixel(work_buffer, c.x + c.count, y)[3], 9);
+      if (c.x > 0) { EXPECT_EQ(rgba_pixel(work_buffer, c.x - 1, y)[3], 9); }
+      if (c.x + c.count < 512) { EXPECT_EQ(rgba_pixel(work_buffer, c.x + c.count, y)[3], 9); }
     }
   }
   // A mask wipe leaves rows outside the mask alone.

@@ -82,7 +82,7 @@ TEST(DissolveReveal, EndsAfterOnePassAtAnyStep) {
     EXPECT_EQ(frames, c.frames) << c.step;  // the first frame prints the page and takes the first step
     EXPECT_FLOAT_EQ(page.phase, 0.0f);
     EXPECT_EQ(page.reveal_variant, 1);
-    if (c.step <= 1.0f) EXPECT_EQ(shown_pixels(), page_pixels()) << c.step;  // every pixel
+    if (c.step <= 1.0f) { EXPECT_EQ(shown_pixels(), page_pixels()) << c.step; }  // every pixel
   }
 }
 

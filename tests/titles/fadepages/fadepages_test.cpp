@@ -167,8 +167,8 @@ TEST_F(FadePagesTest, MembersWrapAfterTheirLastPageAndKeepTheLogoInItsRows) {
     EXPECT_EQ(c.t->logo_rows, c.logo_rows) << c.t->name;
     EXPECT_EQ(c.t->strip_rows, c.strip_rows) << c.t->name;
     EXPECT_EQ(c.t->tune_kind, c.tune) << c.t->name;
-    if (c.tune == FADEPAGES_XM) EXPECT_EQ(memcmp(c.t->tune, "Extended Module: ", 17), 0);
-    if (c.tune == FADEPAGES_FC14) EXPECT_EQ(memcmp(c.t->tune, "FC14", 4), 0);
+    if (c.tune == FADEPAGES_XM) { EXPECT_EQ(memcmp(c.t->tune, "Extended Module: ", 17), 0); }
+    if (c.tune == FADEPAGES_FC14) { EXPECT_EQ(memcmp(c.t->tune, "FC14", 4), 0); }
     for (int page = 0; page < c.pages; page++) EXPECT_NE(page_lines[page][0], nullptr) << c.t->name << " page " << page;
     for (int page = c.pages; page < FADEPAGES_MAX_PAGES; page++) EXPECT_EQ(page_lines[page][0], nullptr) << c.t->name;
     const std::string own = std::string("REMAKE ") + (c.t->name + 7);

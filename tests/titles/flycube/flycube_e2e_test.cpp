@@ -6,6 +6,7 @@
 // step; the module from the start; closing, a left press and Escape end them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -54,10 +55,11 @@ struct Centre {
   double x = 0, y = 0;
   int n = 0;
 };
+// The cube's pixels over the 800 x 512 scene from (cx, cy), below its top line.
 Centre cube_centre(const Picture& p, int cx, int cy, int dy) {
   Centre c;
   for (int y = cy + 2; y < cy + 512; y++)
-    for (int x = 0; x < p.width; x++)
+    for (int x = std::max(0, cx); x < std::min(p.width, cx + 800); x++)
       if (is_cube(p.pixel(x, y + dy))) c.x += x, c.y += y, c.n++;
   if (c.n) c.x /= c.n, c.y /= c.n;
   return c;

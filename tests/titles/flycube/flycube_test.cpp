@@ -122,8 +122,11 @@ TEST_P(FlycubeTest, TheTagSitsAtColumnThreeHundredFortyFourOfTheTagRow) {
   for (int y = 256; y < 264; y++)
     for (int x = 0; x < 512; x++) {
       const unsigned char* p = px(x, y);
-      if (x < 344 || x >= 360) ASSERT_EQ(p[3], 0) << x << "," << y;
-      else if (p[3]) ASSERT_TRUE(p[0] == 136 && p[1] == 136 && p[2] == 255) << x << "," << y;
+      if (x < 344 || x >= 360) {
+        ASSERT_EQ(p[3], 0) << x << "," << y;
+      } else if (p[3]) {
+        ASSERT_TRUE(p[0] == 136 && p[1] == 136 && p[2] == 255) << x << "," << y;
+      }
     }
   EXPECT_GT(opaque(344, 256, 360, 264), 10);
 }

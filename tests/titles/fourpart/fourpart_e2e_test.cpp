@@ -98,8 +98,9 @@ TEST_F(FourpartRun, EveryPartInTurnAndTheMusic) {
   EXPECT_GT(count(p[4], Box{CX + 48, CY + 506 + dy, CX + 96, CY + 530 + dy}, drawn), 50);
   // The fade-out takes the columns from the outside in: the outer ones are gone.
   for (int r = 0; r < 9; r++) {
-    if (r < 7)  // logo 3 lies over the first column's last rows
+    if (r < 7) {  // logo 3 lies over the first column's last rows
       EXPECT_EQ(count(p[5], Box{CX, CY + 64 * r + dy, CX + 64, CY + 64 * r + 64 + dy}, drawn), 0);
+    }
     EXPECT_EQ(count(p[5], Box{CX + 640, CY + 64 * r + dy, CX + 704, CY + 64 * r + 64 + dy}, drawn), 0);
   }
   // Parts 5 and 6: the closing pages between the white lines at y 104 and 432.

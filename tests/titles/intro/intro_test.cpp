@@ -173,7 +173,7 @@ TEST(IntroTyper, PhaseTwoSkipsPageZeroPausesAndWipes) {
   while (typer.wiping && frames < 1000) {
     scene_intro_typer();
     frames++;
-    if (typer.wiping && typer.wipe_row >= 0) EXPECT_EQ(stencil_pixels(0, typer.wipe_row + 6), 0);
+    if (typer.wiping && typer.wipe_row >= 0) { EXPECT_EQ(stencil_pixels(0, typer.wipe_row + 6), 0); }
   }
   // 21 wipes of six rows (row 0 to 120) and the clear, each after 2 x frame_speed reached 1.
   EXPECT_EQ(frames, 2 * 22);

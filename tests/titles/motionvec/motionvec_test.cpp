@@ -376,7 +376,7 @@ TEST_F(MotionvecTest, TheTenRowMenuWithBlankRows) {
   EXPECT_EQ(menu_top, 193);
   const char* starts[9] = {"off", "off", "off", "off", nullptr, "01 ", "01 ", nullptr, nullptr};
   for (int r = 0; r < 9; r++)
-    if (starts[r]) EXPECT_EQ(value(r), starts[r]) << r;
+    if (starts[r]) { EXPECT_EQ(value(r), starts[r]) << r; }
   for (int i = 0; i < 30; i++) scene_motionvec_option_up(5), scene_motionvec_option_up(6);
   EXPECT_EQ(value(5), "18 ");
   EXPECT_EQ(value(6), "09 ");

@@ -128,7 +128,7 @@ TEST_F(Menu, ShadowedGlyphColoursInBothForms) {
   scene_put_glyph_shadowed(0, 0, 0, 0, UNDERSCORE_GLYPH);
   for (int r = 0; r < GLYPH_HEIGHT; r++)
     for (int c = 0; c < GLYPH_WIDTH + 1; c++)
-      if (rgba_pixel(text_buffer, c, r)[3]) EXPECT_EQ(rgb(c, r), 0x00CCFFu) << c << "," << r;
+      if (rgba_pixel(text_buffer, c, r)[3]) { EXPECT_EQ(rgb(c, r), 0x00CCFFu) << c << "," << r; }
 
   use(&optmenu_remake_348);
   scene_clear_page_buffer();

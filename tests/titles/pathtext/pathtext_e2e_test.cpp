@@ -156,7 +156,7 @@ TEST(PathtextFullScreen, WiderScenesAtEveryRate) {
         }
     EXPECT_GT(in_band, 1000) << rate.tag;
     EXPECT_GT(right, 712) << rate.tag;  // beyond the windowed scene's 704 columns
-    if (rate.letters) EXPECT_GT(count_if(p, Box{0, 26, 800, 518}, white), 300) << rate.tag;
+    if (rate.letters) { EXPECT_GT(count_if(p, Box{0, 26, 800, 518}, white), 300) << rate.tag; }
   }
 }
 

@@ -279,7 +279,7 @@ TEST(PathtextScrollerB, TheBandRollsTwoCopiesAndItsControlsMoveTheBottomLine) {
       int lit = 0;
       for (int x = 0; x < half_width; x++) lit += texture_a[4 * (r * 512 + x) + 3] != 0;
       drawn_rows += lit != 0;
-      if (lit) EXPECT_EQ(r, 32 + 79);
+      if (lit) { EXPECT_EQ(r, 32 + 79); }
     }
     EXPECT_LE(drawn_rows, 1);
     // The spare row always equals row 0 after a roll.

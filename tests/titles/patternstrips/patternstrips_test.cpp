@@ -57,7 +57,7 @@ TEST_F(Strips, PatternLayouts) {
   for (int c = 0; c < 9; c++)
     for (int y = 0; y < STRIP_ROWS; y++) {
       for (int x = 0; x < PATTERN_WIDTH; x++) EXPECT_EQ(lit(47 * c + x, y, 424), pat[y * 46 + x] == '1') << c;
-      if (c < 8) EXPECT_FALSE(lit(47 * c + 46, y, 424)) << "a clear column between the copies";
+      if (c < 8) { EXPECT_FALSE(lit(47 * c + 46, y, 424)) << "a clear column between the copies"; }
     }
 }
 

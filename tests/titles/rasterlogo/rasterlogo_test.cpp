@@ -35,7 +35,7 @@ TEST_P(RasterLogoTest, TheArcGoesDownToItsLowestRowAndBack) {
   int highest = 0;
   for (int i = 0; i < BOUNCE_ENTRIES; i++) {
     highest = std::max(highest, (int)t().bounce[i]);
-    if (i) EXPECT_LE(std::abs(t().bounce[i] - t().bounce[i - 1]), 5) << i;
+    if (i) { EXPECT_LE(std::abs(t().bounce[i] - t().bounce[i - 1]), 5) << i; }
   }
   EXPECT_EQ(highest, BOUNCE_MAX);
   EXPECT_LE(t().bounce[BOUNCE_ENTRIES - 1], 1);

@@ -67,7 +67,7 @@ TEST_F(RollPagesTest, LogoUnpackedUnderItsTagOnly) {
       bool on = logo_pixels[y * LOGO_W + x] != 0;
       set += on;
       ASSERT_EQ(p[3], on ? 255 : 0);
-      if (on) ASSERT_EQ(p[2], 255);
+      if (on) { ASSERT_EQ(p[2], 255); }
     }
   EXPECT_GT(set, 10000);
   EXPECT_EQ(rgba_pixel(BUFFER, LOGO_W, 100)[3], 0);

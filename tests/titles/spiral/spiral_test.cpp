@@ -129,7 +129,7 @@ TEST_F(SpiralTest, StartTables) {
       int k = c < SPIRAL_SHEET_W ? sheet[r * SPIRAL_SHEET_W + c] : 0;
       const unsigned char* p = pixel(c, SPIRAL_GLYPH + r);
       ASSERT_EQ(p[3], k ? 255 : 0) << c << "," << r;
-      if (k) ASSERT_EQ(0, memcmp(p, SPIRAL_PALETTE[k], 3)) << c << "," << r;
+      if (k) { ASSERT_EQ(0, memcmp(p, SPIRAL_PALETTE[k], 3)) << c << "," << r; }
       ASSERT_EQ(pixel(c, r)[3], 0);
     }
   for (int i = 0; i < SPIRAL_SPRITES; i++) {
@@ -153,8 +153,8 @@ TEST_F(SpiralTest, TurnMachinePausesTurnsAndTurnsBack) {
     ASSERT_EQ(scene_spiral_update(), 1);
     ASSERT_EQ(sprite_angle[0], angle_at(tick)) << tick;
     ASSERT_EQ(sprite_angle[5], (100 + angle_at(tick)) % 360) << tick;
-    if (tick == 109) EXPECT_EQ(turn_backwards, 1);
-    if (tick == 288) EXPECT_EQ(turn_backwards, 0);
+    if (tick == 109) { EXPECT_EQ(turn_backwards, 1); }
+    if (tick == 288) { EXPECT_EQ(turn_backwards, 0); }
   }
 }
 
@@ -319,8 +319,8 @@ TEST(SpiralMembers, DataOfEveryMember) {
     EXPECT_EQ((int)text.size() + 1, d->scroll_length) << m.number;
     EXPECT_GE((int)text.size(), 58) << m.number;
     EXPECT_LE((int)text.size(), 1951) << m.number;
-    if (m.number == 184) EXPECT_EQ(text.size(), 209u);
-    if (m.number == 195) EXPECT_EQ(text.size(), 220u);
+    if (m.number == 184) { EXPECT_EQ(text.size(), 209u); }
+    if (m.number == 195) { EXPECT_EQ(text.size(), 220u); }
     EXPECT_NE(text.find("remake-" + std::to_string(m.number)), std::string::npos) << m.number;
     for (char c : text) ASSERT_NE(strchr(SPIRAL_CHARSET, c), nullptr) << m.number << " '" << c << "'";
     EXPECT_EQ(d->glyph_steps, m.number == 241 ? 17 : 16) << m.number;

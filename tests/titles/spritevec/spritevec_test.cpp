@@ -173,7 +173,7 @@ TEST_P(SpritevecTest, TheLogoStaysInItsRowsAndColumns) {
     scene_spritevec_draw_object();
     for (int y = 0; y < 512; y++)
       for (int x = 0; x < 512; x++)
-        if (rgba_pixel(work_buffer, x, y)[3]) ASSERT_TRUE(x < 320 && y < 256) << f << ": " << x << "," << y;
+        if (rgba_pixel(work_buffer, x, y)[3]) { ASSERT_TRUE(x < 320 && y < 256) << f << ": " << x << "," << y; }
   }
 }
 
@@ -204,7 +204,7 @@ TEST_P(SpritevecTest, TextCellsTakeTheirRowsColourSetAndTheSpriteItsPalette) {
   scene_spritevec_put_glyph(316, 100, 'W' - 32, 0);
   for (int y = 0; y < 512; y++)
     for (int x = 0; x < 512; x++)
-      if (text_px(x, y)[3]) ASSERT_TRUE(x >= 316 && x < 320 && y >= 100 && y < 107) << x << "," << y;
+      if (text_px(x, y)[3]) { ASSERT_TRUE(x >= 316 && x < 320 && y >= 100 && y < 107) << x << "," << y; }
   // The sprite at rows 256 to 271, columns 0 to 30, in palette entries 1 to 14.
   scene_spritevec_init_sprite();
   int sprite = 0;

@@ -160,7 +160,7 @@ TEST_P(TextwriterTest, GlyphsTakeTheirLinesColoursAndStayInTheSheetAndThePage) {
   scene_textwriter_put_glyph(636, 100, '#' - 32, 0);
   for (int y = 0; y < 512; y++)
     for (int x = 0; x < 1024; x++)
-      if (text_px(x, y)[3]) ASSERT_TRUE(x >= 636 && x < 640) << x << "," << y;
+      if (text_px(x, y)[3]) { ASSERT_TRUE(x >= 636 && x < 640) << x << "," << y; }
 }
 
 TEST_P(TextwriterTest, TheStarStaysInItsCornerAndTheLogoUnderThePage) {
@@ -168,7 +168,7 @@ TEST_P(TextwriterTest, TheStarStaysInItsCornerAndTheLogoUnderThePage) {
     scene_textwriter_update_object();
     for (int y = 0; y < 128; y++)
       for (int x = 0; x < 128; x++)
-        if (rgba_pixel(SHAPE, x, y)[3]) ASSERT_TRUE(x < 64 && y < 64) << f << ": " << x << "," << y;
+        if (rgba_pixel(SHAPE, x, y)[3]) { ASSERT_TRUE(x < 64 && y < 64) << f << ": " << x << "," << y; }
   }
   const unsigned char* centre = rgba_pixel(SHAPE, 32, 32);
   EXPECT_EQ(centre[0], 255);
@@ -349,7 +349,7 @@ TEST_F(TextwriterFadingPage, WhitePageLogoAndTheLargeStar) {
     scene_textwriter_update_object();
     for (int y = 0; y < 256; y++)
       for (int x = 0; x < 256; x++)
-        if (rgba_pixel(SHAPE, x, y)[3]) ASSERT_TRUE(x < 200 && y < 200) << f << ": " << x << "," << y;
+        if (rgba_pixel(SHAPE, x, y)[3]) { ASSERT_TRUE(x < 200 && y < 200) << f << ": " << x << "," << y; }
   }
   EXPECT_EQ(rgba_pixel(SHAPE, 100, 100)[3], 255);  // the star's middle, near
   int top = 256, bottom = -1;

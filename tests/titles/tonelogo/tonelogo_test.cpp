@@ -129,7 +129,7 @@ TEST_F(TonelogoTest, PlotsTakeTheLowerColourFromRowOneThirtyNineAndStayInTheLogo
         EXPECT_TRUE(rgba_is(p, 0, 141, 197, 255)) << c.x << "," << c.y;
     }
     EXPECT_EQ(opaque_in_rows(0, 512), c.drawn ? 1 : 0) << c.x << "," << c.y;
-    if (c.y >= 0 && c.y < 256) EXPECT_EQ(span_table[c.y].min_x == c.x, c.spanned) << c.x << "," << c.y;
+    if (c.y >= 0 && c.y < 256) { EXPECT_EQ(span_table[c.y].min_x == c.x, c.spanned) << c.x << "," << c.y; }
   }
 }
 

@@ -42,7 +42,7 @@ TEST_F(TypePagesTest, FivePagesThePictureAndAClearTextArea) {
   for (int i = 0; i < PAGES; i++) {
     const std::string page(page_start[i], std::strchr(page_start[i], '@'));
     EXPECT_NE(page.find("~"), std::string::npos) << i;
-    if (i > 0) EXPECT_EQ(page_start[i][-1], '@');
+    if (i > 0) { EXPECT_EQ(page_start[i][-1], '@'); }
   }
   EXPECT_NE(std::string(page_start[0]).find("REMAKE 220"), std::string::npos) << "the title names itself";
   int coloured = 0;

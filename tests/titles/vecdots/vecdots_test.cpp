@@ -50,7 +50,7 @@ TEST(VecdotsDrop, SeventhBounceStartsTheTextOnce) {
     if (logo_bounces != before) bounces_seen++;
     if (logo_y > lowest) lowest = logo_y;
     EXPECT_EQ(started, !logo_dropping);
-    if (started) EXPECT_EQ(logo_bounces, 7);
+    if (started) { EXPECT_EQ(logo_bounces, 7); }
   }
   EXPECT_EQ(stage, STAGE_TEXT);
   EXPECT_EQ(bounces_seen, 7);
@@ -64,7 +64,7 @@ TEST(VecdotsDrop, EveryBounceKeepsTwoThirdsOfTheSpeed) {
   for (int frame = 0; frame < 10000 && logo_bounces < 1; frame++) {
     int old = logo_velocity;
     scene_vecdots_logo_step();
-    if (logo_bounces == 1) EXPECT_EQ(logo_velocity, -old * 256 / 384);
+    if (logo_bounces == 1) { EXPECT_EQ(logo_velocity, -old * 256 / 384); }
   }
   EXPECT_FLOAT_EQ(logo_gravity, 30.0f);
 }

@@ -100,7 +100,7 @@ TEST_P(VecobjTest, TheLogoZoomsToElevenHundredThenSpinsInsideItsRows) {
     for (int y = 0; y < 512; y++)
       for (int x = 0; x < 512; x++) {
         const unsigned char* p = rgba_pixel(vecobj_buffer, x, y);
-        if (y < 90 && p[3]) ASSERT_TRUE(x <= 320 && y <= 84) << x << "," << y;
+        if (y < 90 && p[3]) { ASSERT_TRUE(x <= 320 && y <= 84) << x << "," << y; }
       }
   }
   // Facing the viewer the logo is a white fill.

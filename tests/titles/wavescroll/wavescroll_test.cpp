@@ -291,7 +291,7 @@ TEST_F(WaveTest, TitlesCarryTheirTextsAndTunes) {
     EXPECT_NE(std::string(c.title->page_text, 320).find(c.name), std::string::npos);
     EXPECT_EQ(memcmp(c.title->fc14_module, "FC14", 4), 0);
     EXPECT_EQ(c.title->remix != nullptr, c.remix);
-    if (c.remix) EXPECT_EQ(c.title->remix_size, 72159);
+    if (c.remix) { EXPECT_EQ(c.title->remix_size, 72159); }
   }
   EXPECT_NE(wavescroll_remake_407.scroll_font, wavescroll_remake_406.scroll_font);
   EXPECT_NE(wavescroll_remake_416.logo_a, wavescroll_remake_406.logo_a);

@@ -134,7 +134,7 @@ TEST_P(WipepagesRun, TypesHoldsWipesAndPlays) {
   ASSERT_TRUE(wav.load(files.back()));
   EXPECT_GT(wav.rms_at(0.5, 2.0), 300.0);
   EXPECT_GT(wav.rms_at(0.25 + (held + 60) / 60.0, 2.0), 300.0);
-  if (m.interlude) EXPECT_GT(wav.rms_at(0.25 + (c_frame + 100) / 60.0, 2.0), 300.0);
+  if (m.interlude) { EXPECT_GT(wav.rms_at(0.25 + (c_frame + 100) / 60.0, 2.0), 300.0); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, WipepagesRun, ::testing::ValuesIn(MEMBERS),
@@ -170,7 +170,7 @@ TEST(WipepagesRates, PagesAreTypedHeldAndWipedAt600And20FramesASecond) {
     const int typing = count(p[0], ALL, 0xFF0000), held = count(p[1], ALL, 0xFF0000);
     EXPECT_GT(typing, 500) << rate.tag;
     EXPECT_GT(held, typing) << rate.tag;
-    if (rate.wiped) EXPECT_LT(count(p[2], ALL, 0xFF0000), held / 4) << rate.tag;
+    if (rate.wiped) { EXPECT_LT(count(p[2], ALL, 0xFF0000), held / 4) << rate.tag; }
   }
 }
 

@@ -185,7 +185,7 @@ TEST_P(WirevecTest, TheLetteringTurnsWithFallingAngles) {
   for (int f = 0; f < 2000; f++) {
     scene_wirevec_draw_object();
     for (float a : object_angles) ASSERT_TRUE(a < 0.0f && a >= -360.0f) << f << " " << a;
-    if (object_angles[0] > previous) EXPECT_NEAR(object_angles[0], previous - 1.5f + 360.0f, 0.01f) << f;
+    if (object_angles[0] > previous) { EXPECT_NEAR(object_angles[0], previous - 1.5f + 360.0f, 0.01f) << f; }
     previous = object_angles[0];
   }
 }
@@ -240,8 +240,9 @@ TEST_P(WirevecTest, SignsAreDrawnInTheirMembersColour) {
 TEST_P(WirevecTest, MembersColourAndBackdrop) {
   const WirevecData* d = wirevec_data;
   const bool sign = d->object == &WIREVEC_SIGN_247 || d->object == &WIREVEC_SIGN_248;
-  if (!sign)
+  if (!sign) {
     for (int k = 0; k < 3; k++) EXPECT_EQ(d->colour[k], 255);
+  }
   EXPECT_FALSE(d->bars_only && d->plain_backdrop);
   EXPECT_EQ(d->bars_only, d == &wirevec_remake_215 ? 1 : 0);
 }

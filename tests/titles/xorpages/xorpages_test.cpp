@@ -151,7 +151,7 @@ TEST_P(XorpagesTest, TheBlankAndGlyphsOutsideTheSheetDrawNothing) {
   scene_xorpages_put_glyph(0, 282, 348, 10, 0, 0, 102, 85);  // "A" at the right edge: 4 columns
   for (int y = 0; y < 512; y++)
     for (int x = 0; x < 512; x++)
-      if (obj(x, y)[3]) ASSERT_TRUE(x >= 348 && x < 352 && y >= 292 && y < 301) << x << "," << y;
+      if (obj(x, y)[3]) { ASSERT_TRUE(x >= 348 && x < 352 && y >= 292 && y < 301) << x << "," << y; }
 }
 
 TEST_P(XorpagesTest, TheLayersAreBuiltOnceInTheirPlaces) {
@@ -162,7 +162,7 @@ TEST_P(XorpagesTest, TheLayersAreBuiltOnceInTheirPlaces) {
       const unsigned char* p = rgba_pixel(MASK, x, y);
       bool set = d->shape[y * XORPAGES_W + x] != 0;
       ASSERT_EQ(p[3] != 0, set) << x << "," << y;
-      if (set) ASSERT_TRUE(p[0] == 0 && p[1] == 0 && p[2] == 102);
+      if (set) { ASSERT_TRUE(p[0] == 0 && p[1] == 0 && p[2] == 102); }
       shape += set;
     }
   for (int y = 0; y < XORPAGES_FRAME_H; y++)

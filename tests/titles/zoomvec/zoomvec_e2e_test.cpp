@@ -146,7 +146,7 @@ TEST(ZoomvecRun, FullScreenPlacesThePictureAtTheTop) {
   int low_stars = 0;
   for (int y = 390; y < 480; y++)
     for (int x = 0; x < p.width; x++) low_stars += is_star(p.pixel(x, y + dy));
-  if (!refused) EXPECT_EQ(low_stars, 0);
+  if (!refused) { EXPECT_EQ(low_stars, 0); }
 }
 
 TEST(ZoomvecRun, EscapeALeftPressAndClosingEndIt) {
