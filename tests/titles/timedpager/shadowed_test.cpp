@@ -10,6 +10,7 @@
 
 #include "timedpager.h"
 #include "../fake_clock.h"
+#include "timed_fixture.h"
 #include "shell_internal.h"
 #include "win32.h"
 
@@ -24,30 +25,13 @@ unsigned rgba(const unsigned char* p) {
   return (unsigned)p[0] << 24 | (unsigned)p[1] << 16 | (unsigned)p[2] << 8 | p[3];
 }
 
-char pages[4 * 10 * 88];
+char (&pages)[sizeof timed_fixture::pages] = timed_fixture::pages;
 char scroll[64];
-TimedData fixture;
+TimedData& fixture = timed_fixture::data;
 
-void start(const TimedData& data) {
-  fixture = data;
-  memset(pages, '~', sizeof pages);
-  fixture.pages = pages;
-  timed_data = &fixture;
-  window_width = 720;
-  window_height = 576;
-  frame_speed = 1.0f;
-  fast_frame = 0;
-  memset(text_buffer, 0, 1024 * 400 * 4);
-  scene_timed_reset();
-  fake_ms_clock::install();
-  fake_ms_clock::now = 100000;
-}
-void frame(int ms = 17) {
-  fake_ms_clock::now += ms;
-  scene_timed_wait_bytes();
-  scene_pager_tick();
-}
-LRESULT send(UINT message, WPARAM wparam) { return scene_pager_window_proc(NULL, message, wparam, 0); }
+void start(const TimedData& data) { timed_fixture::start(data, '~'); }
+using timed_fixture::frame;
+using timed_fixture::send;
 
 TEST(ShadowedGlyph, ShadowThenInkInOneColourEach) {
   const struct {

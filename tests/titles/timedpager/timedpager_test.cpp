@@ -10,6 +10,7 @@
 
 #include "timedpager.h"
 #include "../fake_clock.h"
+#include "timed_fixture.h"
 #include "shell_internal.h"
 #include "win32.h"
 
@@ -26,31 +27,12 @@ namespace {
 const unsigned char* text_pixel(int x, int y) { return text_buffer + 4 * (x + y * TIMED_TEXT_BUFFER_WIDTH); }
 unsigned rgb(const unsigned char* p) { return (unsigned)p[0] << 16 | (unsigned)p[1] << 8 | p[2]; }
 
-char fixture_pages[3 * 10 * 88];
+char (&fixture_pages)[sizeof timed_fixture::pages] = timed_fixture::pages;
 char fixture_scroll[64];
-TimedData fixture;
+TimedData& fixture = timed_fixture::data;
 
-void start(const TimedData& data) {
-  fixture = data;
-  memset(fixture_pages, 'A', sizeof fixture_pages);
-  fixture.pages = fixture_pages;
-  timed_data = &fixture;
-  window_width = 720;
-  window_height = 576;
-  frame_speed = 1.0f;
-  fast_frame = 0;
-  memset(text_buffer, 0, 1024 * 400 * 4);
-  scene_timed_reset();
-  fake_ms_clock::install();
-  fake_ms_clock::now = 100000;
-}
-
-// One frame of the typer as the loop runs it: the wait bytes, then the tick.
-void frame(int ms = 17) {
-  fake_ms_clock::now += ms;
-  scene_timed_wait_bytes();
-  scene_pager_tick();
-}
+void start(const TimedData& data) { timed_fixture::start(data, 'A'); }
+using timed_fixture::frame;
 void frames(int n) {
   for (int i = 0; i < n; i++) frame();
 }
@@ -238,7 +220,7 @@ TEST(TimedScroller, TextRestartsAndSpeedCodesStayInTheTable) {
   EXPECT_EQ(scroll_buffer[4 * 1024 * 10 + 3], 0);
 }
 
-LRESULT send(UINT message, WPARAM wparam) { return scene_pager_window_proc(NULL, message, wparam, 0); }
+using timed_fixture::send;
 
 // Right click, the fade-out over, the transition: the option page printing.
 void open_option_page() {

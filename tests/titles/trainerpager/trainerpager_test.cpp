@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "../fake_clock.h"
+#include "../timedpager/timed_fixture.h"
 #include "shell_internal.h"
 #include "trainerpager.h"
 #include "win32.h"
@@ -25,29 +26,11 @@ namespace {
 
 const unsigned char* text_pixel(int x, int y) { return text_buffer + 4 * (x + y * TIMED_TEXT_BUFFER_WIDTH); }
 
-char fixture_pages[4 * 10 * 88];
-TimedData fixture;
+TimedData& fixture = timed_fixture::data;
 
-void start(const TimedData& data) {
-  fixture = data;
-  memset(fixture_pages, 'A', sizeof fixture_pages);
-  fixture.pages = fixture_pages;
-  timed_data = &fixture;
-  window_width = 720;
-  window_height = 576;
-  frame_speed = 1.0f;
-  fast_frame = 0;
-  memset(text_buffer, 0, 1024 * 400 * 4);
-  scene_timed_reset();
-  fake_ms_clock::install();
-  fake_ms_clock::now = 100000;
-}
-void frame(int ms = 17) {
-  fake_ms_clock::now += ms;
-  scene_timed_wait_bytes();
-  scene_pager_tick();
-}
-LRESULT send(UINT message, WPARAM wparam) { return scene_pager_window_proc(NULL, message, wparam, 0); }
+void start(const TimedData& data) { timed_fixture::start(data, 'A'); }
+using timed_fixture::frame;
+using timed_fixture::send;
 void open_option_page() {
   timed.wipe = 0;  // the shadowed kind's logo wipe is over
   send(WM_RBUTTONDOWN, MK_RBUTTON);
