@@ -74,8 +74,14 @@ function(remake_font)
     ARGS --font ${font} --output ${out} ${extra_args} ${F_ARGS})
 endfunction()
 
+# remake_logo(OUTPUT file FONT name [PALETTE file] [USE_PALETTE file] [TEXT line...] [ARGS ...]):
+# a logo lettered by remake-logogen, each TEXT line given as one --text.
 function(remake_logo)
-  cmake_parse_arguments(L "" "OUTPUT;FONT;PALETTE;USE_PALETTE" "ARGS" ${ARGN})
+  cmake_parse_arguments(L "" "OUTPUT;FONT;PALETTE;USE_PALETTE" "TEXT;ARGS" ${ARGN})
+  set(text_args)
+  foreach(line ${L_TEXT})
+    list(APPEND text_args --text ${line})
+  endforeach()
   _remake_path(out "${L_OUTPUT}" "${CMAKE_CURRENT_BINARY_DIR}")
   _remake_font_file(font "${L_FONT}")
   set(extra)
@@ -91,7 +97,7 @@ function(remake_logo)
     set(extra_args --palette ${extra})
   endif()
   _remake_generate(remake-logogen "${L_OUTPUT}" EXTRA "${extra}" INPUTS ${inputs}
-    ARGS --font ${font} --output ${out} ${extra_args} ${L_ARGS})
+    ARGS --font ${font} --output ${out} ${extra_args} ${text_args} ${L_ARGS})
 endfunction()
 
 function(remake_text)

@@ -29,12 +29,8 @@ function(vecdots_title)
     ARGS --width ${V_SCROLL_LENGTH} --lines 1 --charset-range 32-90)
   remake_font(OUTPUT text_font.bin FONT brimel8 ARGS --charset-range 32-91 --layout strip)
   remake_font(OUTPUT scroll_font.bin FONT brimel8 ARGS --charset-range 32-90 --scale 2 --cell 16x14 --layout strip)
-  set(logo)
-  foreach(line ${V_LOGO_TEXT})
-    list(APPEND logo --text ${line})
-  endforeach()
   remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
-    ARGS ${logo} --cell 24x20 --style chrome --bevel --outline 000000 --size 32x181
+    TEXT ${V_LOGO_TEXT} ARGS --cell 24x20 --style chrome --bevel --outline 000000 --size 32x181
          --format indexed --max-colours 32)
   set(ramps)
   set(ramp_data)

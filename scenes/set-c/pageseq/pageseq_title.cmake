@@ -26,16 +26,12 @@ function(pageseq_title)
     set(bold --bold)
   endif()
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-125 ${bold} --layout strip)
-  set(lines)
-  foreach(line ${S_LOGO_TEXT})
-    list(APPEND lines --text ${line})
-  endforeach()
   set(copper)
   if(S_LOGO_COPPER)
     set(copper --copper ${S_LOGO_COPPER} --copper-bars 12 --copper-height 4)
   endif()
   remake_logo(OUTPUT logo.idx PALETTE logo.pal FONT brimel16
-    ARGS ${lines} --scale ${S_LOGO_SCALE} --line-gap 8 --style ${S_LOGO_STYLE} --bevel --outline 000000
+    TEXT ${S_LOGO_TEXT} ARGS --scale ${S_LOGO_SCALE} --line-gap 8 --style ${S_LOGO_STYLE} --bevel --outline 000000
          --shadow 000022 --shadow-offset 4,4 ${copper} --size 640x220 --format indexed --max-colours 64)
   scene_dialog_picture(${p} TITLE ${name} STYLE ${S_LOGO_STYLE} COPPER 000033,3344AA,000033 TEXT ${S_DIALOG_TEXT})
 

@@ -22,12 +22,8 @@ function(palfade_title)
   remake_colours(OUTPUT start.pal
     ARGS --stops EEEEDD,FFDD22,EECC00,DDBB11,CCAA11,BB8811,886611,664411,332211,DDCCBB,BBAA99,998888,776655,553322,442200,000000
          --count 16 --format rgb)
-  set(lines)
-  foreach(line ${F_LOGO_TEXT})
-    list(APPEND lines --text ${line})
-  endforeach()
   remake_logo(OUTPUT logo.idx FONT brimel16 USE_PALETTE start.pal
-    ARGS ${lines} --scale 2x3 --line-gap 6 --style fire --outline 442200 --size 224x145 --format indexed)
+    TEXT ${F_LOGO_TEXT} ARGS --scale 2x3 --line-gap 6 --style fire --outline 442200 --size 224x145 --format indexed)
   scene_dialog_picture(${p} TITLE ${name} STYLE fire COPPER 442200,FFDD22,442200 TEXT "R" "${F_NUMBER}")
   scene_title_module(TITLE ${name})
   set(N ${F_NUMBER})

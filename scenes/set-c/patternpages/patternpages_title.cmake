@@ -20,12 +20,8 @@ function(patternpages_title)
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-file ${charset} --controls "~" --codes --end none)
   remake_font(OUTPUT font.bin FONT brimel8
     ARGS --charset-file ${charset} --blank-missing --pad 0,0,8,0 --layout strip --pitch 1280)
-  set(logo_lines)
-  foreach(line ${M_LOGO_TEXT})
-    list(APPEND logo_lines --text ${line})
-  endforeach()
   remake_logo(OUTPUT logo.idx PALETTE palette.pal FONT brimel16
-    ARGS ${logo_lines} --style chrome --outline 112244 --size 216x103 --format indexed --max-colours 15)
+    TEXT ${M_LOGO_TEXT} ARGS --style chrome --outline 112244 --size 216x103 --format indexed --max-colours 15)
   remake_picture(OUTPUT pattern.idx ARGS --kind dissolve --size 400x256 --tile 8 --format indexed --colours 000000,FFFFFF)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 001133,DDDDDD,001133 TEXT ${M_DIALOG_TEXT})

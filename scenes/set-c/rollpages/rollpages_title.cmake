@@ -20,12 +20,8 @@ function(rollpages_title)
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt
     ARGS --width 40 --lines 8 --charset-range 32-126 --line-end "~" --page-end "@")
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-223 --blank-missing --layout strip)
-  set(lines)
-  foreach(line ${V_LOGO_TEXT})
-    list(APPEND lines --text ${line})
-  endforeach()
   remake_logo(OUTPUT logo.idx FONT brimel16
-    ARGS ${lines} --scale 6x12 --size 704x512 --format indexed --max-colours 2)
+    TEXT ${V_LOGO_TEXT} ARGS --scale 6x12 --size 704x512 --format indexed --max-colours 2)
   remake_pack(OUTPUT logo.pp INPUT ${gen}/logo.idx TAG ${V_TAG} SIZE ${V_LOGO_SIZE})
   scene_title_module(TITLE ${name})
   scene_dialog_picture(${p} TITLE ${name} STYLE ${V_STYLE} COPPER ${V_COPPER} TEXT ${V_NUMBER})

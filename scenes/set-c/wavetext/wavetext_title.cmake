@@ -20,12 +20,8 @@ function(wavetext_title)
 
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --width 32 --lines 10 --charset-range 32-126)
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-127 --blank-missing --cell 8x7 --layout strip)
-  set(lines)
-  foreach(line ${S_LOGO_TEXT})
-    list(APPEND lines --text ${line})
-  endforeach()
   remake_logo(OUTPUT logo.idx PALETTE logo.pal FONT brimel16
-    ARGS ${lines} --style ${S_STYLE} --bevel --outline 000000 --size 320x29 --format indexed --max-colours 32)
+    TEXT ${S_LOGO_TEXT} ARGS --style ${S_STYLE} --bevel --outline 000000 --size 320x29 --format indexed --max-colours 32)
   remake_colours(OUTPUT ramp.bin ARGS --stops ${S_RAMP} --count 82 --format rgb)
   scene_dialog_picture(${p} TITLE ${name} STYLE ${S_STYLE} COPPER 111133,6688CC,111133 TEXT ${S_DIALOG_TEXT})
   scene_title_tune(${p}_tune TITLE ${name} SIZE ${S_TUNE_SIZE})

@@ -15,12 +15,8 @@ function(screencycle_title)
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-range 32-126 --width 34 --lines 11 --end none)
   remake_font(OUTPUT font.bin FONT brimel8
     ARGS --charset-range 0-139 --blank-missing --pad 0,1,8,1 --shadow 1,1,2 --bevel 7,3 --layout strip)
-  set(logo)
-  foreach(line ${M_LOGO_TEXT})
-    list(APPEND logo --text ${line})
-  endforeach()
   remake_logo(OUTPUT logo.idx PALETTE logo.pal FONT brimel16
-    ARGS ${logo} --style chrome --bevel --outline 000040 --size 320x78 --format indexed --max-colours 15)
+    TEXT ${M_LOGO_TEXT} ARGS --style chrome --bevel --outline 000040 --size 320x78 --format indexed --max-colours 15)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   set(N ${M_NUMBER})
   set(MODULE_SIZE ${M_MODULE_SIZE})
