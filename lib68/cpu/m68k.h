@@ -43,8 +43,9 @@ struct M68kCpu {
   int in_group0;           // building an address-error frame: a fault now halts
   int no_trace;            // the instruction did not complete: no trace exception after it
   int events;              // non-zero while an interrupt, trace, STOP or halt needs the run loop
+  int no_chain;            // one instruction only (m68k_step, a traced instruction): no straight run
   uint64_t run_end;        // m68k_execute: where its budget ends
-  uint64_t run_until;      // where the straight run stops: run_end, or 0 while `events` is set
+  uint64_t run_until;      // where the straight run stops: run_end, or 0 while `events` or `no_chain` is set
   uint8_t* ram;            // the bus's RAM, copied at every entry point, with the limits
   uint32_t ram_size;       // of byte, word and long addresses in it (a byte at a is in RAM
   uint32_t ram_end16, ram_end32;  // when a < ram_size, a word when a < ram_end16, a long ram_end32)

@@ -65,7 +65,7 @@ static inline bool irq_pending(const M68kCpu* c) {
 
 void m68k_update_events(M68kCpu* c) {
   c->events = irq_pending(c) || (c->sr & SR_T) || c->stopped || c->halted;
-  c->run_until = c->events ? 0 : c->run_end;
+  c->run_until = c->events || c->no_chain ? 0 : c->run_end;
 }
 
 void m68k_set_sr(M68kCpu* c, uint16_t sr) { m68k_set_sr_internal(c, sr); }
@@ -174,6 +174,16 @@ static void take_interrupt(M68kCpu* c) {
   m68k_exception(c, vec, ret, 16, level);
 }
 
+// Exactly one instruction: its handler does not go on to the next one (an address error
+// leaves no_chain set; the entry points clear it).
+static void run_one(M68kCpu* c) {
+  c->no_chain = 1;
+  c->run_until = 0;
+  m68k_table[c->ir](c);
+  c->no_chain = 0;
+  m68k_update_events(c);
+}
+
 // One instruction, or what stands in its place, while `events` is set: an interrupt, a
 // traced instruction, or the idle rest of the budget of a stopped or halted CPU.
 static void run_event(M68kCpu* c) {
@@ -182,7 +192,7 @@ static void run_event(M68kCpu* c) {
   const bool trace = c->sr & SR_T;
   c->pc_adj = 0;
   c->no_trace = 0;
-  m68k_table[c->ir](c);
+  run_one(c);
   if (trace && !c->no_trace) m68k_exception(c, VEC_TRACE, c->pc - 4, 6);
 }
 
@@ -206,10 +216,11 @@ int m68k_step(M68kCpu* c) {
   c->fault_env = &env;
   bus_sync(c);
   if (setjmp(env)) {
+    c->no_chain = 0;
     address_error_exception(c);
   } else {
     c->pc_adj = 0;
-    m68k_table[c->ir](c);
+    run_one(c);
   }
   c->no_trace = 0;
   c->fault_env = nullptr;
@@ -223,7 +234,10 @@ int m68k_execute(M68kCpu* c, int cycles) {
   c->fault_env = &env;
   bus_sync(c);
   m68k_update_events(c);
-  if (setjmp(env)) address_error_exception(c);
+  if (setjmp(env)) {
+    c->no_chain = 0;
+    address_error_exception(c);
+  }
   run(c);
   c->fault_env = nullptr;
   return (int)(c->cycles - start);

@@ -17,17 +17,43 @@ enum : unsigned {
 
 inline bool allowed(int m, unsigned set) { return m < 12 && (set >> m) & 1; }
 
-// Pick the instance of a handler template for a run-time mode (and size). The template's
-// name and leading arguments come first, e.g. SEL_M(m, op_alu_dn<ALU_ADD, 2).
+// Every table entry is a handler wrapped in `chained`: after its instruction it goes on
+// to the next instruction's handler itself while the straight run lasts (run_until, see
+// m68k_core.cpp), by a tail call, so the stack does not grow and each handler's dispatch
+// is a branch of its own, which the processor predicts far better than the one shared
+// branch of a loop. The handler is inlined into it. The sanitizers' instrumentation keeps
+// stack frames that rule the tail call out; there every handler returns to the run loop.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define M68K_CHAIN 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define M68K_CHAIN 0
+#endif
+#endif
+#ifndef M68K_CHAIN
+#define M68K_CHAIN 1
+#endif
+
+template <M68kOp H> __attribute__((flatten)) void chained(M68kCpu* c) {
+  H(c);
+  if (M68K_CHAIN && c->cycles < c->run_until) {
+    c->pc_adj = 0;
+    m68k_table[c->ir](c);
+  }
+}
+
+// Pick the chained instance of a handler template for a run-time mode (and size). The
+// template's name and leading arguments come first, e.g. SEL_M(m, op_alu_dn<ALU_ADD, 2).
 #define SEL_M(m, ...)                                                                    \
   do {                                                                                   \
     switch (m) {                                                                         \
-      case 0: return __VA_ARGS__, 0>; case 1: return __VA_ARGS__, 1>;                    \
-      case 2: return __VA_ARGS__, 2>; case 3: return __VA_ARGS__, 3>;                    \
-      case 4: return __VA_ARGS__, 4>; case 5: return __VA_ARGS__, 5>;                    \
-      case 6: return __VA_ARGS__, 6>; case 7: return __VA_ARGS__, 7>;                    \
-      case 8: return __VA_ARGS__, 8>; case 9: return __VA_ARGS__, 9>;                    \
-      case 10: return __VA_ARGS__, 10>; default: return __VA_ARGS__, 11>;                \
+      case 0: return chained<__VA_ARGS__, 0>>; case 1: return chained<__VA_ARGS__, 1>>;  \
+      case 2: return chained<__VA_ARGS__, 2>>; case 3: return chained<__VA_ARGS__, 3>>;  \
+      case 4: return chained<__VA_ARGS__, 4>>; case 5: return chained<__VA_ARGS__, 5>>;  \
+      case 6: return chained<__VA_ARGS__, 6>>; case 7: return chained<__VA_ARGS__, 7>>;  \
+      case 8: return chained<__VA_ARGS__, 8>>; case 9: return chained<__VA_ARGS__, 9>>;  \
+      case 10: return chained<__VA_ARGS__, 10>>;                                         \
+      default: return chained<__VA_ARGS__, 11>>;                                         \
     }                                                                                    \
   } while (0)
 #define SEL_SM(s, m, ...)                                   \
@@ -40,10 +66,12 @@ inline bool allowed(int m, unsigned set) { return m < 12 && (set >> m) & 1; }
 #define SEL_M0(m, fn)                                                                    \
   do {                                                                                   \
     switch (m) {                                                                         \
-      case 0: return fn<0>; case 1: return fn<1>; case 2: return fn<2>;                  \
-      case 3: return fn<3>; case 4: return fn<4>; case 5: return fn<5>;                  \
-      case 6: return fn<6>; case 7: return fn<7>; case 8: return fn<8>;                  \
-      case 9: return fn<9>; case 10: return fn<10>; default: return fn<11>;              \
+      case 0: return chained<fn<0>>; case 1: return chained<fn<1>>;                      \
+      case 2: return chained<fn<2>>; case 3: return chained<fn<3>>;                      \
+      case 4: return chained<fn<4>>; case 5: return chained<fn<5>>;                      \
+      case 6: return chained<fn<6>>; case 7: return chained<fn<7>>;                      \
+      case 8: return chained<fn<8>>; case 9: return chained<fn<9>>;                      \
+      case 10: return chained<fn<10>>; default: return chained<fn<11>>;                  \
     }                                                                                    \
   } while (0)
 #define SEL_SM0(s, m, fn)                                                                \

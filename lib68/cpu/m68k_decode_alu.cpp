@@ -36,9 +36,9 @@ M68kOp m68k_decode_alu(int op, int m) {
   const int mode = (op >> 3) & 7;
   if (kind == ALU_CMP) {
     if (mode == 1) {
-      if (s == 1) return op_cmpm<1>;
-      if (s == 2) return op_cmpm<2>;
-      return op_cmpm<4>;
+      if (s == 1) return chained<op_cmpm<1>>;
+      if (s == 2) return chained<op_cmpm<2>>;
+      return chained<op_cmpm<4>>;
     }
     if (!allowed(m, AM_DATA_ALT)) return nullptr;
     SEL_SM(s, m, op_alu_ea<ALU_EOR);
@@ -47,19 +47,19 @@ M68kOp m68k_decode_alu(int op, int m) {
     const bool mem = mode == 1;
     switch (kind) {
       case ALU_ADD:
-        if (s == 1) return mem ? op_addx<X_ADDX, 1, true> : op_addx<X_ADDX, 1, false>;
-        if (s == 2) return mem ? op_addx<X_ADDX, 2, true> : op_addx<X_ADDX, 2, false>;
-        return mem ? op_addx<X_ADDX, 4, true> : op_addx<X_ADDX, 4, false>;
+        if (s == 1) return mem ? chained<op_addx<X_ADDX, 1, true>> : chained<op_addx<X_ADDX, 1, false>>;
+        if (s == 2) return mem ? chained<op_addx<X_ADDX, 2, true>> : chained<op_addx<X_ADDX, 2, false>>;
+        return mem ? chained<op_addx<X_ADDX, 4, true>> : chained<op_addx<X_ADDX, 4, false>>;
       case ALU_SUB:
-        if (s == 1) return mem ? op_addx<X_SUBX, 1, true> : op_addx<X_SUBX, 1, false>;
-        if (s == 2) return mem ? op_addx<X_SUBX, 2, true> : op_addx<X_SUBX, 2, false>;
-        return mem ? op_addx<X_SUBX, 4, true> : op_addx<X_SUBX, 4, false>;
+        if (s == 1) return mem ? chained<op_addx<X_SUBX, 1, true>> : chained<op_addx<X_SUBX, 1, false>>;
+        if (s == 2) return mem ? chained<op_addx<X_SUBX, 2, true>> : chained<op_addx<X_SUBX, 2, false>>;
+        return mem ? chained<op_addx<X_SUBX, 4, true>> : chained<op_addx<X_SUBX, 4, false>>;
       case ALU_AND:
-        if (s == 1) return mem ? op_addx<X_ABCD, 1, true> : op_addx<X_ABCD, 1, false>;
-        if ((opmode == 5 && mode <= 1) || (opmode == 6 && mode == 1)) return op_exg;
+        if (s == 1) return mem ? chained<op_addx<X_ABCD, 1, true>> : chained<op_addx<X_ABCD, 1, false>>;
+        if ((opmode == 5 && mode <= 1) || (opmode == 6 && mode == 1)) return chained<op_exg>;
         return nullptr;
       default:
-        if (s == 1) return mem ? op_addx<X_SBCD, 1, true> : op_addx<X_SBCD, 1, false>;
+        if (s == 1) return mem ? chained<op_addx<X_SBCD, 1, true>> : chained<op_addx<X_SBCD, 1, false>>;
         return nullptr;
     }
   }

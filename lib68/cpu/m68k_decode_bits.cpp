@@ -7,10 +7,10 @@ M68kOp m68k_decode_bits(int op, int m) {
   if (op & 0x100) {
     if (((op >> 3) & 7) == 1) {
       switch ((op >> 6) & 3) {
-        case 0: return op_movep<2, false>;
-        case 1: return op_movep<4, false>;
-        case 2: return op_movep<2, true>;
-        default: return op_movep<4, true>;
+        case 0: return chained<op_movep<2, false>>;
+        case 1: return chained<op_movep<4, false>>;
+        case 2: return chained<op_movep<2, true>>;
+        default: return chained<op_movep<4, true>>;
       }
     }
     switch ((op >> 6) & 3) {
@@ -32,12 +32,12 @@ M68kOp m68k_decode_bits(int op, int m) {
       default: SEL_M(m, op_bit<BIT_SET, true);
     }
   }
-  if (op == 0x003c) return op_logic_sr<ALU_OR, false>;
-  if (op == 0x007c) return op_logic_sr<ALU_OR, true>;
-  if (op == 0x023c) return op_logic_sr<ALU_AND, false>;
-  if (op == 0x027c) return op_logic_sr<ALU_AND, true>;
-  if (op == 0x0a3c) return op_logic_sr<ALU_EOR, false>;
-  if (op == 0x0a7c) return op_logic_sr<ALU_EOR, true>;
+  if (op == 0x003c) return chained<op_logic_sr<ALU_OR, false>>;
+  if (op == 0x007c) return chained<op_logic_sr<ALU_OR, true>>;
+  if (op == 0x023c) return chained<op_logic_sr<ALU_AND, false>>;
+  if (op == 0x027c) return chained<op_logic_sr<ALU_AND, true>>;
+  if (op == 0x0a3c) return chained<op_logic_sr<ALU_EOR, false>>;
+  if (op == 0x0a7c) return chained<op_logic_sr<ALU_EOR, true>>;
   if (!s || !allowed(m, AM_DATA_ALT)) return nullptr;
   switch (kind) {
     case 0: SEL_SM(s, m, op_alu_imm<ALU_OR);

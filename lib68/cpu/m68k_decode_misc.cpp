@@ -28,24 +28,24 @@ M68kOp m68k_decode_misc(int op, int m) {
     case 0x8:
       switch ((op >> 6) & 3) {
         case 0:
-          if (m == EA_DN) return op_nbcd_dn;
+          if (m == EA_DN) return chained<op_nbcd_dn>;
           if (allowed(m, AM_DATA_ALT)) SEL_M0(m, op_nbcd);
           return nullptr;
         case 1:
-          if (m == EA_DN) return op_swap;
+          if (m == EA_DN) return chained<op_swap>;
           if (allowed(m, AM_CONTROL)) SEL_M0(m, op_pea);
           return nullptr;
         case 2:
-          if (m == EA_DN) return op_ext<2>;
+          if (m == EA_DN) return chained<op_ext<2>>;
           if (allowed(m, AM_CONTROL_ALT | (1u << EA_PD))) SEL_M(m, op_movem_to_mem<2);
           return nullptr;
         default:
-          if (m == EA_DN) return op_ext<4>;
+          if (m == EA_DN) return chained<op_ext<4>>;
           if (allowed(m, AM_CONTROL_ALT | (1u << EA_PD))) SEL_M(m, op_movem_to_mem<4);
           return nullptr;
       }
     case 0xa:
-      if (op == 0x4afc) return op_illegal;
+      if (op == 0x4afc) return chained<op_illegal>;
       if (s) { if (allowed(m, AM_DATA_ALT)) SEL_SM0(s, m, op_tst); return nullptr; }
       if (allowed(m, AM_DATA_ALT)) SEL_M0(m, op_tas);
       return nullptr;
@@ -56,18 +56,18 @@ M68kOp m68k_decode_misc(int op, int m) {
       }
       return nullptr;
     case 0xe:
-      if ((op & 0xfff0) == 0x4e40) return op_trap;
-      if ((op & 0xfff8) == 0x4e50) return op_link;
-      if ((op & 0xfff8) == 0x4e58) return op_unlk;
-      if ((op & 0xfff0) == 0x4e60) return op_move_usp;
+      if ((op & 0xfff0) == 0x4e40) return chained<op_trap>;
+      if ((op & 0xfff8) == 0x4e50) return chained<op_link>;
+      if ((op & 0xfff8) == 0x4e58) return chained<op_unlk>;
+      if ((op & 0xfff0) == 0x4e60) return chained<op_move_usp>;
       switch (op) {
-        case 0x4e70: return op_reset;
-        case 0x4e71: return op_nop;
-        case 0x4e72: return op_stop;
-        case 0x4e73: return op_rte;
-        case 0x4e75: return op_rts;
-        case 0x4e76: return op_trapv;
-        case 0x4e77: return op_rtr;
+        case 0x4e70: return chained<op_reset>;
+        case 0x4e71: return chained<op_nop>;
+        case 0x4e72: return chained<op_stop>;
+        case 0x4e73: return chained<op_rte>;
+        case 0x4e75: return chained<op_rts>;
+        case 0x4e76: return chained<op_trapv>;
+        case 0x4e77: return chained<op_rtr>;
         default: break;
       }
       if ((op & 0xffc0) == 0x4e80 && allowed(m, AM_CONTROL)) SEL_M0(m, op_jsr);

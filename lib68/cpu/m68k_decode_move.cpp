@@ -4,11 +4,11 @@
 
 template <int S, int MS> static M68kOp sel_move(int md) {
   switch (md) {
-    case 0: return op_move<S, MS, 0>; case 1: return op_move<S, MS, 1>;
-    case 2: return op_move<S, MS, 2>; case 3: return op_move<S, MS, 3>;
-    case 4: return op_move<S, MS, 4>; case 5: return op_move<S, MS, 5>;
-    case 6: return op_move<S, MS, 6>; case 7: return op_move<S, MS, 7>;
-    default: return op_move<S, MS, 8>;
+    case 0: return chained<op_move<S, MS, 0>>; case 1: return chained<op_move<S, MS, 1>>;
+    case 2: return chained<op_move<S, MS, 2>>; case 3: return chained<op_move<S, MS, 3>>;
+    case 4: return chained<op_move<S, MS, 4>>; case 5: return chained<op_move<S, MS, 5>>;
+    case 6: return chained<op_move<S, MS, 6>>; case 7: return chained<op_move<S, MS, 7>>;
+    default: return chained<op_move<S, MS, 8>>;
   }
 }
 template <int S> static M68kOp sel_move_s(int ms, int md) {

@@ -5,7 +5,7 @@
 static M68kOp decode_5(int op, int m) {  // ADDQ, SUBQ, Scc, DBcc
   const int s = SIZE_OF[(op >> 6) & 3];
   if (!s) {
-    if (m == EA_AN) return op_dbcc;
+    if (m == EA_AN) return chained<op_dbcc>;
     if (allowed(m, AM_DATA_ALT)) SEL_M0(m, op_scc);
     return nullptr;
   }
@@ -17,7 +17,7 @@ static M68kOp decode_5(int op, int m) {  // ADDQ, SUBQ, Scc, DBcc
 M68kOp m68k_decode_quick(int op, int m) {
   switch (op >> 12) {
     case 0x5: return decode_5(op, m);
-    case 0x6: return op_bcc;
-    default: return (op & 0x100) ? nullptr : op_moveq;
+    case 0x6: return chained<op_bcc>;
+    default: return (op & 0x100) ? nullptr : chained<op_moveq>;
   }
 }

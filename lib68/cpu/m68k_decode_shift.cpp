@@ -4,12 +4,16 @@
 
 // a shift by the opcode's count has one instance per count (n 1 to 8), by a register one in all
 template <int T, bool LEFT, int S> static M68kOp sel_shift_count(bool reg, int n) {
-  if (reg) return op_shift_reg<T, LEFT, S, true>;
+  if (reg) return chained<op_shift_reg<T, LEFT, S, true>>;
   switch (n) {
-    case 1: return op_shift_reg<T, LEFT, S, false, 1>; case 2: return op_shift_reg<T, LEFT, S, false, 2>;
-    case 3: return op_shift_reg<T, LEFT, S, false, 3>; case 4: return op_shift_reg<T, LEFT, S, false, 4>;
-    case 5: return op_shift_reg<T, LEFT, S, false, 5>; case 6: return op_shift_reg<T, LEFT, S, false, 6>;
-    case 7: return op_shift_reg<T, LEFT, S, false, 7>; default: return op_shift_reg<T, LEFT, S, false, 8>;
+    case 1: return chained<op_shift_reg<T, LEFT, S, false, 1>>;
+    case 2: return chained<op_shift_reg<T, LEFT, S, false, 2>>;
+    case 3: return chained<op_shift_reg<T, LEFT, S, false, 3>>;
+    case 4: return chained<op_shift_reg<T, LEFT, S, false, 4>>;
+    case 5: return chained<op_shift_reg<T, LEFT, S, false, 5>>;
+    case 6: return chained<op_shift_reg<T, LEFT, S, false, 6>>;
+    case 7: return chained<op_shift_reg<T, LEFT, S, false, 7>>;
+    default: return chained<op_shift_reg<T, LEFT, S, false, 8>>;
   }
 }
 template <int T, bool LEFT> static M68kOp sel_shift_reg(int s, bool reg, int n) {

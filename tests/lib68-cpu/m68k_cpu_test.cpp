@@ -1,6 +1,7 @@
 // 68000 behaviour the single-instruction vectors do not reach: interrupts, STOP, the bus
 // handlers outside RAM, tracing, double faults and arbitrary code.
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <string.h>
 
 #include <vector>
@@ -226,6 +227,53 @@ TEST(M68kCpu, TraceTakesAnExceptionAfterEachInstruction) {
   EXPECT_EQ(m68k_get_pc(&m.cpu), Machine::handler(9));
   EXPECT_EQ(m.cpu.sr & 0x8000, 0);
   EXPECT_EQ(m.get32(m.cpu.a[7] + 2), CODE + 6);
+}
+
+TEST(M68kCpu, TracedInstructionEndingTraceIsStillTracedAlone) {
+  Machine m;
+  // move #$a700,sr (T on); move #$2700,sr (traced, T off); moveq #1,d0
+  m.code({0x46fc, 0xa700, 0x46fc, 0x2700, 0x7001, 0x60fe});
+  m68k_reset(&m.cpu);
+  m68k_execute(&m.cpu, 1);
+  m68k_execute(&m.cpu, 200);  // the trace exception comes before moveq, then its handler loops
+  EXPECT_EQ(m.cpu.d[0], 0u);
+  EXPECT_EQ(m68k_get_pc(&m.cpu), Machine::handler(9));
+  EXPECT_EQ(m.get32(m.cpu.a[7] + 2), CODE + 8);
+}
+
+TEST(M68kCpu, InterruptRaisedByABusWriteIsTakenAfterThatInstruction) {
+  Machine m;
+  m.bus.write16 = [](void* u, uint32_t, uint16_t) { m68k_set_irq(&static_cast<Machine*>(u)->cpu, 6); };
+  // move #$2000,sr; move.w d0,$ff8800 (raises level 6); moveq #1,d0
+  m.code({0x46fc, 0x2000, 0x33c0, 0x00ff, 0x8800, 0x7001, 0x60fe});
+  m68k_reset(&m.cpu);
+  m68k_execute(&m.cpu, 400);
+  EXPECT_EQ(m.cpu.d[0], 0u);
+  EXPECT_EQ(m68k_get_pc(&m.cpu), Machine::handler(24 + 6));
+  EXPECT_EQ(m.get32(m.cpu.a[7] + 2), CODE + 10);
+}
+
+// A long straight run on a thread with a small stack: running one instruction after the
+// other must not nest calls.
+TEST(M68kCpu, LongRunKeepsTheStackFlat) {
+  Machine m;
+  // moveq #0,d0; lea $2000,a0; .l: addq.l #1,d0; move.w d0,(a0)+; move.l (a0),d1; subq.w #2,a0;
+  // lsl.w #1,d1; bra.s .l
+  m.code({0x7000, 0x41f8, 0x2000, 0x5280, 0x30c0, 0x2210, 0x5548, 0xe349, 0x60f4});
+  m68k_reset(&m.cpu);
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, 128 * 1024);
+  pthread_t thread;
+  auto body = [](void* p) -> void* {
+    M68kCpu* cpu = static_cast<M68kCpu*>(p);
+    for (int i = 0; i < 4; i++) m68k_execute(cpu, 1000000);
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attr, body, &m.cpu), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  EXPECT_GT(m.cpu.d[0], 50000u);
 }
 
 TEST(M68kCpu, ExceptionsReachTheirVectors) {
