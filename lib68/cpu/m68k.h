@@ -43,6 +43,11 @@ struct M68kCpu {
   int in_group0;           // building an address-error frame: a fault now halts
   int no_trace;            // the instruction did not complete: no trace exception after it
   int events;              // non-zero while an interrupt, trace, STOP or halt needs the run loop
+  // While m68k_execute or m68k_step runs, the condition codes live in these three (the low
+  // byte of `sr` is written back when they return): N is the sign of flag_nz and Z its low
+  // 32 bits being zero; flag_vc is V << 1 | C, flag_x is X.
+  int64_t flag_nz;
+  uint32_t flag_vc, flag_x;
   int no_chain;            // one instruction only (m68k_step, a traced instruction): no straight run
   uint64_t run_end;        // m68k_execute: where its budget ends
   uint64_t run_until;      // where the straight run stops: run_end, or 0 while `events` or `no_chain` is set

@@ -56,6 +56,7 @@ void m68k_set_sr_internal(M68kCpu* c, uint16_t sr) {
     else { c->ssp = c->a[7]; c->a[7] = c->usp; }
   }
   c->sr = sr;
+  ccr_set(c, sr);
   m68k_update_events(c);
 }
 
@@ -95,6 +96,7 @@ void m68k_reset(M68kCpu* c) {
   c->halted = c->stopped = false;
   c->in_exception = c->in_group0 = 0;
   c->sr = 0x2700;
+  ccr_set(c, 0);
   c->a[7] = m68k_read32(c, 0);
   uint32_t pc = m68k_read32(c, 4);
   m68k_set_pc(c, pc);
@@ -110,7 +112,7 @@ void m68k_set_irq(M68kCpu* c, int level) {
 
 // Group 1 and 2 exceptions: the three-word frame, the vector, the new prefetch.
 void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal, int mask) {
-  uint16_t old = c->sr;
+  uint16_t old = sr_get(c);
   c->in_exception = 1;
   c->cycles += internal;
   uint16_t sr = (uint16_t)((old | SR_S) & ~SR_T);
@@ -147,7 +149,7 @@ static void address_error_exception(M68kCpu* c) {
   c->no_trace = 1;
   if (c->in_group0) { c->halted = true; c->in_group0 = 0; m68k_update_events(c); return; }
   c->in_group0 = 1;
-  uint16_t old = c->sr;
+  uint16_t old = sr_get(c);
   m68k_set_sr_internal(c, (uint16_t)((old | SR_S) & ~SR_T));
   c->cycles += 14;
   c->a[7] -= 14;
@@ -215,6 +217,7 @@ int m68k_step(M68kCpu* c) {
   const uint64_t start = c->cycles;
   c->fault_env = &env;
   bus_sync(c);
+  ccr_set(c, c->sr);
   if (setjmp(env)) {
     c->no_chain = 0;
     address_error_exception(c);
@@ -224,6 +227,7 @@ int m68k_step(M68kCpu* c) {
   }
   c->no_trace = 0;
   c->fault_env = nullptr;
+  c->sr = sr_get(c);
   return (int)(c->cycles - start);
 }
 
@@ -233,6 +237,7 @@ int m68k_execute(M68kCpu* c, int cycles) {
   c->run_end = start + (uint64_t)(cycles > 0 ? cycles : 0);
   c->fault_env = &env;
   bus_sync(c);
+  ccr_set(c, c->sr);
   m68k_update_events(c);
   if (setjmp(env)) {
     c->no_chain = 0;
@@ -240,5 +245,6 @@ int m68k_execute(M68kCpu* c, int cycles) {
   }
   run(c);
   c->fault_env = nullptr;
+  c->sr = sr_get(c);
   return (int)(c->cycles - start);
 }

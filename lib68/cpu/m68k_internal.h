@@ -251,18 +251,45 @@ template <int S, int M> static M68K_INLINE void put_ea(M68kCpu* c, int r, uint32
 }
 
 // ---- flags ----
+// The condition codes are kept apart from `sr` while the CPU runs (see M68kCpu): a result
+// sets N and Z by storing it sign-extended, V and C in one word, X in another.
 
-// N and Z of a result masked to S bytes (Z: r - 1 borrows into the top bits only for 0)
-template <int S> static M68K_INLINE uint32_t nz_of(uint32_t r) {
-  return (uint32_t)((r >> (8 * S - 4)) & SR_N) | (uint32_t)((((uint64_t)r - 1) >> 61) & SR_Z);
+static M68K_INLINE uint32_t ccr_get(const M68kCpu* c) {
+  return (c->flag_nz < 0 ? SR_N : 0) | ((uint32_t)c->flag_nz == 0 ? SR_Z : 0) | c->flag_vc | c->flag_x << 4;
+}
+static M68K_INLINE void ccr_set(M68kCpu* c, uint32_t ccr) {
+  static const int64_t NZ[4] = {1, 0, -1, INT64_MIN};   // by N << 1 | Z
+  c->flag_nz = NZ[(ccr >> 2) & 3];
+  c->flag_vc = ccr & (SR_V | SR_C);
+  c->flag_x = (ccr >> 4) & 1;
+}
+// the whole status register
+static M68K_INLINE uint16_t sr_get(const M68kCpu* c) { return (uint16_t)((c->sr & ~SR_CCR) | ccr_get(c)); }
+// sets the condition codes from a status register value whose system byte stays as it is
+static M68K_INLINE void sr_set_flags(M68kCpu* c, uint32_t sr) {
+  c->sr = (uint16_t)((c->sr & ~SR_CCR) | (sr & SR_CCR));
+  ccr_set(c, sr);
+}
+
+// N and Z of a result of S bytes
+template <int S> static M68K_INLINE void set_nz(M68kCpu* c, uint32_t r) {
+  c->flag_nz = (int32_t)sext<S>(r);
+}
+// Z alone (the bit tests), N as it was
+static M68K_INLINE void set_z(M68kCpu* c, bool z) {
+  const bool n = c->flag_nz < 0;
+  c->flag_nz = n ? (z ? INT64_MIN : -1) : (z ? 0 : 1);
 }
 template <int S> static M68K_INLINE void flags_logic(M68kCpu* c, uint32_t v) {
-  c->sr = (uint16_t)((c->sr & ~(SR_N | SR_Z | SR_V | SR_C)) | nz_of<S>(v & Sz<S>::MASK));
+  set_nz<S>(c, v);
+  c->flag_vc = 0;
 }
-// ADD and SUB (SUB true) on operands masked to the size. ADD and SUB take carry (borrow) and
-// overflow from the host's arithmetic; ADDX and SUBX (extend, x 0 or 1) find the carry as the
-// bit above the size in the 64-bit result, and only clear Z.
-template <int S, bool SUB> static M68K_INLINE uint32_t add_sub(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool extend) {
+// ADD and SUB (SUB true) on operands masked to the size; X as C unless SET_X is false (CMP).
+// ADD and SUB take carry (borrow) and overflow from the host's arithmetic; ADDX and SUBX
+// (extend, x 0 or 1) find the carry as the bit above the size in the 64-bit result, and
+// only clear Z.
+template <int S, bool SUB, bool SET_X = true>
+static M68K_INLINE uint32_t add_sub(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool extend) {
   typedef typename Sz<S>::U U;
   typedef typename Sz<S>::I I;
   if (!extend) {
@@ -270,16 +297,19 @@ template <int S, bool SUB> static M68K_INLINE uint32_t add_sub(M68kCpu* c, uint3
     I ri;
     const bool carry = SUB ? __builtin_sub_overflow((U)d, (U)s, &r) : __builtin_add_overflow((U)d, (U)s, &r);
     const bool v = SUB ? __builtin_sub_overflow((I)d, (I)s, &ri) : __builtin_add_overflow((I)d, (I)s, &ri);
-    c->sr = (uint16_t)((c->sr & ~SR_CCR) | (carry ? SR_X | SR_C : 0) | (v ? SR_V : 0) | nz_of<S>(r));
+    set_nz<S>(c, r);
+    c->flag_vc = (uint32_t)v << 1 | (uint32_t)carry;
+    if (SET_X) c->flag_x = carry;
     return r;
   }
   const uint64_t full = SUB ? (uint64_t)d - s - x : (uint64_t)d + s + x;
   const uint32_t r = (uint32_t)full & Sz<S>::MASK;
   const uint32_t carry = (uint32_t)(full >> (8 * S)) & 1;
   const uint32_t v = ((SUB ? (s ^ d) & (r ^ d) : (s ^ r) & (d ^ r)) >> (8 * S - 1)) & 1;
-  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_Z | SR_V | SR_C);
-  sr |= (uint16_t)(carry * (SR_X | SR_C) | v << 1 | nz_of<S>(r));
-  c->sr = (uint16_t)(sr & (c->sr | ~SR_Z));
+  // a zero result keeps Z as it was (and clears N)
+  c->flag_nz = r ? (int64_t)(int32_t)sext<S>(r) : (int64_t)((uint32_t)c->flag_nz != 0);
+  c->flag_vc = v << 1 | carry;
+  c->flag_x = carry;
   return r;
 }
 template <int S> static M68K_INLINE uint32_t do_add(M68kCpu* c, uint32_t s, uint32_t d, uint32_t x, bool addx) {
@@ -289,9 +319,7 @@ template <int S> static M68K_INLINE uint32_t do_sub(M68kCpu* c, uint32_t s, uint
   return add_sub<S, true>(c, s, d, x, subx);
 }
 template <int S> static M68K_INLINE void do_cmp(M68kCpu* c, uint32_t s, uint32_t d) {
-  uint16_t x = c->sr & SR_X;
-  do_sub<S>(c, s, d, 0, false);
-  c->sr = (c->sr & ~SR_X) | x;
+  add_sub<S, true, false>(c, s, d, 0, false);
 }
 
 // Condition codes: for each condition, one bit for each of the 16 values of N, Z, V, C.
@@ -327,5 +355,28 @@ static constexpr uint16_t COND_MASKS[16] = {
   cond_mask(12), cond_mask(13), cond_mask(14), cond_mask(15)};
 
 static M68K_INLINE bool cond(const M68kCpu* c, int cc) {
-  return (COND_MASKS[cc & 15] >> (c->sr & 15)) & 1;
+  return (COND_MASKS[cc & 15] >> (ccr_get(c) & 15)) & 1;
+}
+// a condition known when the handler is compiled: only the flags it needs are looked at
+template <int CC> static M68K_INLINE bool cond_of(const M68kCpu* c) {
+  const bool C = c->flag_vc & SR_C, V = c->flag_vc & SR_V;
+  const bool Z = (uint32_t)c->flag_nz == 0, N = c->flag_nz < 0;
+  switch (CC) {
+    case 0: return true;
+    case 1: return false;
+    case 2: return !C && !Z;
+    case 3: return C || Z;
+    case 4: return !C;
+    case 5: return C;
+    case 6: return !Z;
+    case 7: return Z;
+    case 8: return !V;
+    case 9: return V;
+    case 10: return !N;
+    case 11: return N;
+    case 12: return N == V;
+    case 13: return N != V;
+    case 14: return !Z && N == V;
+    default: return Z || N != V;
+  }
 }

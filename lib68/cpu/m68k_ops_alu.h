@@ -107,8 +107,8 @@ template <int OP, int S, int M> static void op_addq(M68kCpu* c) {
 enum { UN_NEGX, UN_CLR, UN_NEG, UN_NOT };
 template <int OP, int S> static inline uint32_t unary_op(M68kCpu* c, uint32_t d) {
   switch (OP) {
-    case UN_NEGX: return do_sub<S>(c, d, 0, (c->sr & SR_X) ? 1 : 0, true);
-    case UN_CLR: c->sr = (uint16_t)((c->sr & ~(SR_N | SR_V | SR_C)) | SR_Z); return 0;
+    case UN_NEGX: return do_sub<S>(c, d, 0, c->flag_x, true);
+    case UN_CLR: c->flag_nz = 0; c->flag_vc = 0; return 0;
     case UN_NEG: return do_sub<S>(c, d, 0, 0, false);
     default: { uint32_t r = ~d & Sz<S>::MASK; flags_logic<S>(c, r); return r; }
   }
@@ -138,36 +138,36 @@ template <int S, int M> static void op_tst(M68kCpu* c) {
 enum { X_ADDX, X_SUBX, X_ABCD, X_SBCD };
 
 static inline uint32_t bcd_add(M68kCpu* c, uint32_t s, uint32_t d) {
-  const uint32_t x = (c->sr & SR_X) ? 1 : 0;
+  const uint32_t x = c->flag_x;
   const uint32_t ss = s + d + x;
   const uint32_t bc = ((s & d) | (~ss & s) | (~ss & d)) & 0x88;
   const uint32_t dc = (((ss + 0x66) ^ ss) & 0x110) >> 1;
   const uint32_t corf = (bc | dc) - ((bc | dc) >> 2);
   uint32_t r = ss + corf;
-  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C);
+  uint16_t sr = sr_get(c) & ~(SR_X | SR_N | SR_V | SR_C);
   if ((bc | (ss & ~r)) & 0x80) sr |= SR_X | SR_C;
   if (~ss & r & 0x80) sr |= SR_V;
   r &= 0xff;
   if (r & 0x80) sr |= SR_N;
   if (r) sr &= ~SR_Z;
-  c->sr = sr;
+  sr_set_flags(c, sr);
   return r;
 }
 static inline uint32_t bcd_sub(M68kCpu* c, uint32_t s, uint32_t d) {
-  const uint32_t x = (c->sr & SR_X) ? 1 : 0;
+  const uint32_t x = c->flag_x;
   uint32_t bin = (d - s - x) & 0x1ff;
   uint32_t r = bin;
   bool lo_borrow = ((d & 0x0f) - (s & 0x0f) - x) & 0x10;
   if (lo_borrow) r -= 6;
   bool carry = (d - s - x) & 0x100;
   if (carry) r -= 0x60;
-  uint16_t sr = c->sr & ~(SR_X | SR_N | SR_V | SR_C);
+  uint16_t sr = sr_get(c) & ~(SR_X | SR_N | SR_V | SR_C);
   if (carry || (r & 0x100 && lo_borrow)) sr |= SR_X | SR_C;
   if (bin & ~r & 0x80) sr |= SR_V;
   r &= 0xff;
   if (r & 0x80) sr |= SR_N;
   if (r) sr &= ~SR_Z;
-  c->sr = sr;
+  sr_set_flags(c, sr);
   return r;
 }
 
@@ -185,7 +185,7 @@ template <int S> static inline uint32_t read_predec(M68kCpu* c, int r) {
 }
 
 template <int OP, int S> static inline uint32_t x_op(M68kCpu* c, uint32_t s, uint32_t d) {
-  const uint32_t x = (c->sr & SR_X) ? 1 : 0;
+  const uint32_t x = c->flag_x;
   switch (OP) {
     case X_ADDX: return do_add<S>(c, s, d, x, true);
     case X_SUBX: return do_sub<S>(c, s, d, x, true);
@@ -244,49 +244,45 @@ enum { SH_AS, SH_LS, SH_ROX, SH_RO };
 template <int T, bool LEFT, int S> static M68K_INLINE uint32_t shift_op(M68kCpu* c, uint32_t v, unsigned n) {
   const unsigned bits = S * 8;
   const uint32_t mask = Sz<S>::MASK, msb = Sz<S>::MSB;
-  uint16_t sr = c->sr & ~(SR_N | SR_Z | SR_V | SR_C);
-  uint32_t r = v;
+  uint32_t r = v, carry = 0, over = 0;
+  bool sets_x = true;   // X takes C, except for ROL/ROR and a count of zero
   if (n == 0) {
-    if (T == SH_ROX && (c->sr & SR_X)) sr |= SR_C;
+    if (T == SH_ROX) carry = c->flag_x;
+    sets_x = false;
   } else if (T == SH_AS && LEFT) {
-    bool carry = n <= bits ? (v >> (bits - n)) & 1 : 0;
+    carry = n <= bits ? (v >> (bits - n)) & 1 : 0;
     r = n >= bits ? 0 : (v << n) & mask;
     // V: the sign bit changed at some point during the shift
     uint32_t top = n >= bits ? mask : (mask & ~(mask >> n)) | msb >> n;
     top &= mask;
-    if (n >= bits) { if (v) sr |= SR_V; }
-    else if ((v & top) != 0 && (v & top) != top) sr |= SR_V;
-    sr = (sr & ~SR_X) | (carry ? SR_X | SR_C : 0);
+    if (n >= bits) over = v != 0;
+    else over = (v & top) != 0 && (v & top) != top;
   } else if (T == SH_AS) {
     bool neg = v & msb;
-    bool carry;
     if (n >= bits) { r = neg ? mask : 0; carry = neg; }
     else { r = (uint32_t)((int64_t)(int32_t)sext<S>(v) >> n) & mask; carry = (v >> (n - 1)) & 1; }
-    sr = (sr & ~SR_X) | (carry ? SR_X | SR_C : 0);
   } else if (T == SH_LS) {
-    bool carry;
     if (LEFT) { carry = n <= bits ? (v >> (bits - n)) & 1 : 0; r = n >= bits ? 0 : (v << n) & mask; }
     else { carry = n <= bits ? (v >> (n - 1)) & 1 : 0; r = n >= bits ? 0 : v >> n; }
-    sr = (sr & ~SR_X) | (carry ? SR_X | SR_C : 0);
   } else if (T == SH_RO) {
     unsigned k = n & (bits - 1);
     if (k) r = LEFT ? ((v << k) | (v >> (bits - k))) & mask : ((v >> k) | (v << (bits - k))) & mask;
-    if (LEFT ? (r & 1) : (r & msb)) sr |= SR_C;
+    carry = (LEFT ? (r & 1) : (r & msb)) != 0;
+    sets_x = false;
   } else {  // ROX: rotate through X over bits+1 positions
     unsigned k = n % (bits + 1);
-    uint64_t full = (uint64_t)v | ((c->sr & SR_X) ? (uint64_t)1 << bits : 0);
+    uint64_t full = (uint64_t)v | (uint64_t)c->flag_x << bits;
     const uint64_t fmask = ((uint64_t)1 << (bits + 1)) - 1;
     if (k) {
       if (LEFT) full = ((full << k) | (full >> (bits + 1 - k))) & fmask;
       else full = ((full >> k) | (full << (bits + 1 - k))) & fmask;
     }
     r = (uint32_t)(full & mask);
-    bool x = (full >> bits) & 1;
-    sr = (sr & ~SR_X) | (x ? SR_X | SR_C : 0);
+    carry = (full >> bits) & 1;
   }
-  if (r & msb) sr |= SR_N;
-  if (!(r & mask)) sr |= SR_Z;
-  c->sr = sr;
+  set_nz<S>(c, r);
+  c->flag_vc = over << 1 | carry;
+  if (sets_x) c->flag_x = carry;
   return r;
 }
 
@@ -314,7 +310,7 @@ template <int OP, bool IMM, int M> static void op_bit(M68kCpu* c) {
   if (M == EA_DN) {
     bit &= 31;
     uint32_t v = c->d[r];
-    c->sr = (uint16_t)((c->sr & ~SR_Z) | (((v >> bit) & 1) ? 0 : SR_Z));
+    set_z(c, !((v >> bit) & 1));
     if (OP == BIT_CHG) v ^= 1u << bit;
     else if (OP == BIT_CLR) v &= ~(1u << bit);
     else if (OP == BIT_SET) v |= 1u << bit;
@@ -327,7 +323,7 @@ template <int OP, bool IMM, int M> static void op_bit(M68kCpu* c) {
   bit &= 7;
   uint32_t addr = 0;
   uint32_t v = get_ea<1, M>(c, r, addr);
-  c->sr = (uint16_t)((c->sr & ~SR_Z) | (((v >> bit) & 1) ? 0 : SR_Z));
+  set_z(c, !((v >> bit) & 1));
   if (M == EA_IMM) c->cycles += 2;
   prefetch(c);
   if (OP == BIT_TST) return;
@@ -407,21 +403,21 @@ template <bool SIGNED, int M> static void op_div(M68kCpu* c) {
   uint32_t s = get_ea<2, M>(c, c->ir & 7, addr);
   uint32_t dividend = c->d[dn];
   if (s == 0) {
-    c->sr &= ~(SR_N | SR_Z | SR_V | SR_C);
+    sr_set_flags(c, sr_get(c) & ~(SR_N | SR_Z | SR_V | SR_C));
     m68k_exception(c, VEC_ZERO_DIVIDE, c->pc - 2, 10 - 4);
     return;
   }
-  uint16_t sr = c->sr & ~(SR_N | SR_Z | SR_V | SR_C);
+  uint16_t sr = sr_get(c) & ~(SR_N | SR_Z | SR_V | SR_C);
   if (!SIGNED) {
     if ((dividend >> 16) >= s) {
-      c->sr = sr | SR_V | SR_N;
+      sr_set_flags(c, sr | SR_V | SR_N);
       c->cycles += 10 - 4;
     } else {
       uint32_t q = dividend / s, rem = dividend % s;
       c->d[dn] = rem << 16 | q;
       if (q & 0x8000) sr |= SR_N;
       if (!q) sr |= SR_Z;
-      c->sr = sr;
+      sr_set_flags(c, sr);
       c->cycles += divu_cycles(dividend, (uint16_t)s) - 4;
     }
   } else {
@@ -429,16 +425,16 @@ template <bool SIGNED, int M> static void op_div(M68kCpu* c) {
     c->cycles += divs_cycles((int32_t)dividend, (int16_t)s, early) - 4;
     int32_t a = (int32_t)dividend, b = (int16_t)s;
     if (early) {
-      c->sr = sr | SR_V | SR_N;
+      sr_set_flags(c, sr | SR_V | SR_N);
     } else {
       int64_t q = (int64_t)a / b, rem = (int64_t)a % b;
       if (q < -32768 || q > 32767) {
-        c->sr = sr | SR_V | SR_N;
+        sr_set_flags(c, sr | SR_V | SR_N);
       } else {
         c->d[dn] = ((uint32_t)rem & 0xffff) << 16 | ((uint32_t)q & 0xffff);
         if (q < 0) sr |= SR_N;
         if (!q) sr |= SR_Z;
-        c->sr = sr;
+        sr_set_flags(c, sr);
       }
     }
   }

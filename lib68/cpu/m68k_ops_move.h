@@ -20,10 +20,10 @@ template <int MS, int MD> static inline void move_long_fault_flags(M68kCpu* c, u
   if (MD == EA_AI || MD == EA_PI || writes_before_refill<MS, MD>()) {
     if (!reg_source) flags_logic<2>(c, v);  // low word only
   } else if ((MD == EA_D16 || MD == EA_IDX) && reg_source) {
-    uint16_t sr = c->sr & ~(SR_N | SR_Z);  // high word, V and C not yet cleared
+    uint16_t sr = sr_get(c) & ~(SR_N | SR_Z);  // high word, V and C not yet cleared
     if (v & 0x80000000u) sr |= SR_N;
     if (!(v >> 16)) sr |= SR_Z;
-    c->sr = sr;
+    sr_set_flags(c, sr);
   } else {
     flags_logic<4>(c, v);
   }
@@ -211,18 +211,17 @@ template <int M> static void op_tas(M68kCpu* c) {
 
 // ---- program flow ----
 
-static inline void op_bcc(M68kCpu* c) {
-  const int cc = (c->ir >> 8) & 15;
+template <int CC> static inline void op_bcc(M68kCpu* c) {
   const int8_t d8 = (int8_t)c->ir;
   const uint32_t base = c->pc - 2;
-  if (cc == 1) {  // BSR
+  if (CC == 1) {  // BSR
     uint32_t to = base + (d8 ? (uint32_t)(int32_t)d8 : (uint32_t)(int32_t)(int16_t)c->irc);
     c->cycles += 2;
     push32(c, d8 ? c->pc - 2 : c->pc);
     jump_from(c, to, to);
     return;
   }
-  if (cond(c, cc)) {
+  if (cond_of<CC>(c)) {
     uint32_t to = base + (d8 ? (uint32_t)(int32_t)d8 : (uint32_t)(int32_t)(int16_t)c->irc);
     c->cycles += 2;
     jump(c, to);
@@ -233,9 +232,9 @@ static inline void op_bcc(M68kCpu* c) {
   prefetch(c);
 }
 
-static inline void op_dbcc(M68kCpu* c) {
+template <int CC> static inline void op_dbcc(M68kCpu* c) {
   const int r = c->ir & 7;
-  if (cond(c, (c->ir >> 8) & 15)) {
+  if (cond_of<CC>(c)) {
     fetch16(c);
     c->cycles += 4;
     prefetch(c);
@@ -286,7 +285,7 @@ static inline void op_rts(M68kCpu* c) { jump(c, pop32(c)); }
 static inline void op_rtr(M68kCpu* c) {
   uint16_t ccr = pop16(c);
   uint32_t to = pop32(c);
-  c->sr = (uint16_t)((c->sr & 0xff00) | (ccr & SR_CCR));
+  sr_set_flags(c, ccr);
   jump(c, to);
 }
 static inline void op_rte(M68kCpu* c) {
@@ -320,7 +319,7 @@ static inline void op_nop(M68kCpu* c) { prefetch(c); }
 static inline void op_trap(M68kCpu* c) { m68k_exception(c, VEC_TRAP + (c->ir & 15), c->pc - 2, 6); }
 
 static inline void op_trapv(M68kCpu* c) {
-  if (c->sr & SR_V) { m68k_exception(c, VEC_TRAPV, c->pc - 2, 6); return; }
+  if (c->flag_vc & SR_V) { m68k_exception(c, VEC_TRAPV, c->pc - 2, 6); return; }
   prefetch(c);
 }
 
@@ -329,7 +328,7 @@ template <int M> static void op_chk(M68kCpu* c) {
   int16_t bound = (int16_t)get_ea<2, M>(c, c->ir & 7, addr);
   int16_t v = (int16_t)c->d[(c->ir >> 9) & 7];
   c->cycles += 6;
-  c->sr = (uint16_t)((c->sr & ~(SR_N | SR_Z | SR_V | SR_C)) | (v < 0 ? SR_N : 0) | (v == 0 ? SR_Z : 0));
+  sr_set_flags(c, (sr_get(c) & ~(SR_N | SR_Z | SR_V | SR_C)) | (v < 0 ? SR_N : 0) | (v == 0 ? SR_Z : 0));
   if (v > bound) { m68k_exception(c, VEC_CHK, c->pc - 2, 4); return; }
   if (v < 0) {  // two cycles more unless the 16-bit difference bound - v came out negative
     m68k_exception(c, VEC_CHK, c->pc - 2, (((uint32_t)bound - (uint32_t)v) & 0x8000) ? 4 : 6);
@@ -342,7 +341,7 @@ template <int M> static void op_chk(M68kCpu* c) {
 
 template <int M> static void op_move_from_sr(M68kCpu* c) {
   if (M == EA_DN) {
-    set_dn<2>(c, c->ir & 7, c->sr);
+    set_dn<2>(c, c->ir & 7, sr_get(c));
     c->cycles += 2;
     prefetch(c);
     return;
@@ -350,13 +349,13 @@ template <int M> static void op_move_from_sr(M68kCpu* c) {
   uint32_t addr = ea_addr<2, M>(c, c->ir & 7);
   rd<2>(c, addr);
   prefetch(c);
-  wr<2>(c, addr, c->sr);
+  wr<2>(c, addr, sr_get(c));
 }
 
 template <int M> static void op_move_to_ccr(M68kCpu* c) {
   uint32_t addr = 0;
   uint32_t v = get_ea<2, M>(c, c->ir & 7, addr);
-  c->sr = (uint16_t)((c->sr & 0xff00) | (v & SR_CCR));
+  sr_set_flags(c, v);
   c->cycles += 8;
   prefetch(c);
 }
@@ -377,7 +376,7 @@ template <int OP, bool TO_SR> static void op_logic_sr(M68kCpu* c) {
   if (!TO_SR) imm = (uint16_t)(imm & 0xff) | 0xff00;
   if (OP == ALU_OR && !TO_SR) imm &= 0xff;
   if (OP == ALU_EOR && !TO_SR) imm &= 0xff;
-  uint16_t sr = c->sr;
+  uint16_t sr = sr_get(c);
   if (OP == ALU_AND) sr &= imm;
   else if (OP == ALU_OR) sr |= imm;
   else sr ^= imm;
