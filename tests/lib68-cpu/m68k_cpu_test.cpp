@@ -229,6 +229,21 @@ TEST(M68kCpu, TraceTakesAnExceptionAfterEachInstruction) {
   EXPECT_EQ(m.get32(m.cpu.a[7] + 2), CODE + 6);
 }
 
+TEST(M68kCpu, ConditionCodesSetBetweenCallsCountAndAreWrittenBack) {
+  Machine m;
+  // beq.s +2; moveq #1,d0; moveq #-1,d1; stop #$2700
+  m.code({0x6702, 0x7001, 0x72ff, 0x4e72, 0x2700});
+  m68k_reset(&m.cpu);
+  m.cpu.sr = 0x2704;  // Z set by the host
+  m68k_execute(&m.cpu, 14);  // beq (taken) and moveq #-1
+  EXPECT_EQ(m.cpu.d[0], 0u);  // the branch was taken
+  EXPECT_EQ(m.cpu.sr, 0x2708);  // N from moveq #-1
+  m.cpu.sr = 0x271f;  // all set by the host, then STOP #$2700 clears them
+  m68k_set_pc(&m.cpu, CODE + 6);
+  m68k_execute(&m.cpu, 8);
+  EXPECT_EQ(m.cpu.sr, 0x2700);
+}
+
 TEST(M68kCpu, TracedInstructionEndingTraceIsStillTracedAlone) {
   Machine m;
   // move #$a700,sr (T on); move #$2700,sr (traced, T off); moveq #1,d0
