@@ -322,9 +322,8 @@ template <int S> static M68K_INLINE void do_cmp(M68kCpu* c, uint32_t s, uint32_t
   add_sub<S, true, false>(c, s, d, 0, false);
 }
 
-// Condition codes: for each condition, one bit for each of the 16 values of N, Z, V, C.
-static constexpr bool cond_holds(int cc, int nzvc) {
-  const bool C = nzvc & SR_C, V = nzvc & SR_V, Z = nzvc & SR_Z, N = nzvc & SR_N;
+// The 16 conditions of Bcc, DBcc and Scc, on the four flags.
+static constexpr M68K_INLINE bool cond_on(int cc, bool N, bool Z, bool V, bool C) {
   switch (cc) {
     case 0: return true;
     case 1: return false;
@@ -344,6 +343,10 @@ static constexpr bool cond_holds(int cc, int nzvc) {
     default: return Z || N != V;
   }
 }
+// for each condition, one bit for each of the 16 values of N, Z, V, C
+static constexpr bool cond_holds(int cc, int nzvc) {
+  return cond_on(cc, nzvc & SR_N, nzvc & SR_Z, nzvc & SR_V, nzvc & SR_C);
+}
 static constexpr uint16_t cond_mask(int cc) {
   uint16_t m = 0;
   for (int nzvc = 0; nzvc < 16; nzvc++) m |= (uint16_t)(cond_holds(cc, nzvc) << nzvc);
@@ -359,24 +362,5 @@ static M68K_INLINE bool cond(const M68kCpu* c, int cc) {
 }
 // a condition known when the handler is compiled: only the flags it needs are looked at
 template <int CC> static M68K_INLINE bool cond_of(const M68kCpu* c) {
-  const bool C = c->flag_vc & SR_C, V = c->flag_vc & SR_V;
-  const bool Z = (uint32_t)c->flag_nz == 0, N = c->flag_nz < 0;
-  switch (CC) {
-    case 0: return true;
-    case 1: return false;
-    case 2: return !C && !Z;
-    case 3: return C || Z;
-    case 4: return !C;
-    case 5: return C;
-    case 6: return !Z;
-    case 7: return Z;
-    case 8: return !V;
-    case 9: return V;
-    case 10: return !N;
-    case 11: return N;
-    case 12: return N == V;
-    case 13: return N != V;
-    case 14: return !Z && N == V;
-    default: return Z || N != V;
-  }
+  return cond_on(CC, c->flag_nz < 0, (uint32_t)c->flag_nz == 0, c->flag_vc & SR_V, c->flag_vc & SR_C);
 }
