@@ -105,7 +105,8 @@ void m68k_reset(M68kCpu* c) {
 
 void m68k_set_irq(M68kCpu* c, int level) {
   level &= 7;
-  if (level == 7 && c->ipl != 7) c->nmi_edge = 1;
+  if (level == c->ipl) return;   // hosts present their level after every access: mostly the same
+  if (level == 7) c->nmi_edge = 1;
   c->ipl = level;
   m68k_update_events(c);
 }
