@@ -23,7 +23,7 @@ int resample_taps(double in_rate, double out_rate) {
   double band = 0.2 * nyq;
   int taps = (int)ceil(RESAMPLE_BLACKMAN_WIDTH * in_rate / band);
   if (taps < 8) taps = 8;
-  return (taps + 3) & ~3;
+  return (taps + 7) & ~7;
 }
 
 // Changes kept at once: those of the last output's window and the inputs since, and of
@@ -98,97 +98,82 @@ void resample_clear(Resampler* r) {
   r->next = 0;
 }
 
-// Eight lanes at a time (taps are a multiple of 4; a last four go to the low half), with
-// AVX where the processor has it: the same products summed in the same order, so both give
-// the same bits. The history window is unaligned.
+// Products summed in four sums of eight lanes (32 taps a turn; taps are a multiple of 8,
+// the last eights go to the sums in turn), with AVX where the processor
+// has it. Without AVX the compiler splits each eight-lane operation into two of four
+// lanes: the same products summed in the same order, so both give the same bits. The
+// history window is unaligned.
+// The eight-lane helpers are always inlined: no eight-lane value crosses a call without AVX.
+#pragma GCC diagnostic ignored "-Wpsabi"
 typedef float Lanes __attribute__((vector_size(16)));
 typedef float Lanes8 __attribute__((vector_size(32)));
 
-static inline Lanes lanes_load(const float* p) {
-  Lanes v;
-  memcpy(&v, p, sizeof(v));
-  return v;
-}
-
-static inline float lanes_sum(Lanes v) { return (v[0] + v[1]) + (v[2] + v[3]); }
-
-static float dot(const float* a, const float* k, int taps) {
-  Lanes acc0 = {0, 0, 0, 0}, acc1 = {0, 0, 0, 0};
-  int j = 0;
-  for (; j + 8 <= taps; j += 8) {
-    acc0 += lanes_load(a + j) * lanes_load(k + j);
-    acc1 += lanes_load(a + j + 4) * lanes_load(k + j + 4);
-  }
-  for (; j < taps; j += 4) acc0 += lanes_load(a + j) * lanes_load(k + j);
-  return lanes_sum(acc0 + acc1);
-}
-
-static void dot2(const float* a, const float* b, const float* k, int taps, float* ra, float* rb) {
-  Lanes a0 = {0, 0, 0, 0}, a1 = {0, 0, 0, 0}, b0 = {0, 0, 0, 0}, b1 = {0, 0, 0, 0};
-  int j = 0;
-  for (; j + 8 <= taps; j += 8) {
-    Lanes k0 = lanes_load(k + j), k1 = lanes_load(k + j + 4);
-    a0 += lanes_load(a + j) * k0;
-    a1 += lanes_load(a + j + 4) * k1;
-    b0 += lanes_load(b + j) * k0;
-    b1 += lanes_load(b + j + 4) * k1;
-  }
-  for (; j < taps; j += 4) {
-    Lanes kv = lanes_load(k + j);
-    a0 += lanes_load(a + j) * kv;
-    b0 += lanes_load(b + j) * kv;
-  }
-  *ra = lanes_sum(a0 + a1);
-  *rb = lanes_sum(b0 + b1);
-}
-
-__attribute__((target("avx"))) static inline Lanes8 lanes8_load(const float* p) {
+static inline __attribute__((always_inline)) Lanes8 lanes8_load(const float* p) {
   Lanes8 v;
   memcpy(&v, p, sizeof(v));
   return v;
 }
 
-__attribute__((target("avx"))) static inline Lanes lanes8_fold(Lanes8 v) {
-  Lanes lo = {v[0], v[1], v[2], v[3]}, hi = {v[4], v[5], v[6], v[7]};
-  return lo + hi;
+static inline __attribute__((always_inline)) float lanes8_total(Lanes8 s0, Lanes8 s1, Lanes8 s2, Lanes8 s3) {
+  Lanes8 s = (s0 + s1) + (s2 + s3);
+  Lanes lo = {s[0], s[1], s[2], s[3]}, hi = {s[4], s[5], s[6], s[7]}, v = lo + hi;
+  return (v[0] + v[1]) + (v[2] + v[3]);
+}
+
+// The sum of a[j] x k[j] for every tap, for NA windows a[0..NA) under one kernel row.
+template <int NA>
+static inline __attribute__((always_inline)) void dot_body(const float* const* a, const float* k, int taps,
+                                                           float* result) {
+  Lanes8 s[NA][4];
+  for (int c = 0; c < NA; c++)
+    for (int q = 0; q < 4; q++) s[c][q] = (Lanes8){0, 0, 0, 0, 0, 0, 0, 0};
+  int j = 0;
+  for (; j + 32 <= taps; j += 32) {
+    Lanes8 k0 = lanes8_load(k + j), k1 = lanes8_load(k + j + 8), k2 = lanes8_load(k + j + 16),
+           k3 = lanes8_load(k + j + 24);
+    for (int c = 0; c < NA; c++) {
+      s[c][0] += lanes8_load(a[c] + j) * k0;
+      s[c][1] += lanes8_load(a[c] + j + 8) * k1;
+      s[c][2] += lanes8_load(a[c] + j + 16) * k2;
+      s[c][3] += lanes8_load(a[c] + j + 24) * k3;
+    }
+  }
+  int rest = (taps - j) / 8;   // 0 to 3 more eights, each to its own sum
+  for (int c = 0; c < NA; c++) {
+    if (rest > 0) s[c][0] += lanes8_load(a[c] + j) * lanes8_load(k + j);
+    if (rest > 1) s[c][1] += lanes8_load(a[c] + j + 8) * lanes8_load(k + j + 8);
+    if (rest > 2) s[c][2] += lanes8_load(a[c] + j + 16) * lanes8_load(k + j + 16);
+  }
+  for (int c = 0; c < NA; c++) result[c] = lanes8_total(s[c][0], s[c][1], s[c][2], s[c][3]);
+}
+
+static float dot(const float* a, const float* k, int taps) {
+  float r;
+  dot_body<1>(&a, k, taps, &r);
+  return r;
+}
+
+static void dot2(const float* a, const float* b, const float* k, int taps, float* ra, float* rb) {
+  const float* w[2] = {a, b};
+  float r[2];
+  dot_body<2>(w, k, taps, r);
+  *ra = r[0];
+  *rb = r[1];
 }
 
 __attribute__((target("avx"))) static float dot_avx(const float* a, const float* k, int taps) {
-  Lanes8 acc = {0, 0, 0, 0, 0, 0, 0, 0};
-  int j = 0;
-  for (; j + 8 <= taps; j += 8) acc += lanes8_load(a + j) * lanes8_load(k + j);
-  if (j < taps) {
-    Lanes8 t = {0, 0, 0, 0, 0, 0, 0, 0};
-    Lanes lo = lanes_load(a + j) * lanes_load(k + j);
-    t[0] = lo[0]; t[1] = lo[1]; t[2] = lo[2]; t[3] = lo[3];
-    acc += t;
-  }
-  return lanes_sum(lanes8_fold(acc));
+  float r;
+  dot_body<1>(&a, k, taps, &r);
+  return r;
 }
 
 __attribute__((target("avx"))) static void dot2_avx(const float* a, const float* b, const float* k, int taps,
                                                     float* ra, float* rb) {
-  Lanes8 acc_a = {0, 0, 0, 0, 0, 0, 0, 0}, acc_b = {0, 0, 0, 0, 0, 0, 0, 0};
-  int j = 0;
-  for (; j + 8 <= taps; j += 8) {
-    Lanes8 kv = lanes8_load(k + j);
-    acc_a += lanes8_load(a + j) * kv;
-    acc_b += lanes8_load(b + j) * kv;
-  }
-  Lanes ta = lanes8_fold(acc_a), tb = lanes8_fold(acc_b);
-  if (j < taps) {
-    // the last four belong to the low half, which the fold has already added to the high
-    Lanes8 za = acc_a, zb = acc_b;
-    Lanes kv = lanes_load(k + j);
-    Lanes la = {za[0], za[1], za[2], za[3]}, lb = {zb[0], zb[1], zb[2], zb[3]};
-    Lanes ha = {za[4], za[5], za[6], za[7]}, hb = {zb[4], zb[5], zb[6], zb[7]};
-    la += lanes_load(a + j) * kv;
-    lb += lanes_load(b + j) * kv;
-    ta = la + ha;
-    tb = lb + hb;
-  }
-  *ra = lanes_sum(ta);
-  *rb = lanes_sum(tb);
+  const float* w[2] = {a, b};
+  float r[2];
+  dot_body<2>(w, k, taps, r);
+  *ra = r[0];
+  *rb = r[1];
 }
 
 // Marks a crowded stretch in the ring of changes (a value no input has).
