@@ -5,6 +5,13 @@
 // Transition band: a tenth of the output rate, ending at the output Nyquist frequency,
 // so everything that would fold back into the audible band is in the stop band.
 static const int RESAMPLE_PHASES = 128;
+// Two stages: the phases cover a halved input, twice an input, at the same spacing.
+static const int RESAMPLE_HALF_PHASES = 256;
+static const int RESAMPLE_HALVED_RATIO = 5;   // the half-band's stop band needs this much room
+// Half-band filter: 23 taps under a Kaiser window (beta 10), over 95 dB down from a fifth of
+// the input rate below its Nyquist frequency on.
+static const int RESAMPLE_HALF_REACH = 11;    // taps from the centre out
+static const double RESAMPLE_HALF_BETA = 10.0;
 static const double RESAMPLE_BLACKMAN_WIDTH = 5.5;   // transition width x taps, in units of fs
 // A change costs about as much as this many taps of the whole-window sum.
 static const int RESAMPLE_TAPS_PER_CHANGE = 16;
@@ -18,12 +25,21 @@ static double resample_cutoff(double in_rate, double out_rate) {
   return nyq * 0.9;   // centre of the transition band [0.8, 1.0] x Nyquist
 }
 
-int resample_taps(double in_rate, double out_rate) {
+static int resample_halved(double in_rate, double out_rate) { return in_rate >= RESAMPLE_HALVED_RATIO * out_rate; }
+
+static int resample_sinc_taps(double in_rate, double out_rate) {
   double nyq = 0.5 * (in_rate < out_rate ? in_rate : out_rate);
   double band = 0.2 * nyq;
   int taps = (int)ceil(RESAMPLE_BLACKMAN_WIDTH * in_rate / band);
   if (taps < 8) taps = 8;
   return (taps + 7) & ~7;
+}
+
+// Two stages: the joint kernel reaches over the second stage's taps, a halved input apart,
+// and the half-band filter's reach on either side.
+int resample_taps(double in_rate, double out_rate) {
+  if (!resample_halved(in_rate, out_rate)) return resample_sinc_taps(in_rate, out_rate);
+  return 2 * resample_sinc_taps(in_rate / 2, out_rate) + 2 * RESAMPLE_HALF_REACH - 1;
 }
 
 // Changes kept at once: those of the last output's window and the inputs since, and of
@@ -34,19 +50,85 @@ static uint32_t resample_ring_size(int taps, double in_rate, double out_rate) {
   return size;
 }
 
-size_t resample_kernel_floats(int taps) { return (size_t)(RESAMPLE_PHASES + 1) * taps; }
+// Room for either form (one stage's table, or two stages' joint table and second stage),
+// and after it a row's weights while the table is built.
+static size_t resample_table_floats(int taps) { return (size_t)(RESAMPLE_HALF_PHASES + 1) * (taps + taps / 2 + 8); }
+size_t resample_kernel_floats(int taps) { return resample_table_floats(taps) + 2 * (size_t)taps; }
 size_t resample_history_floats(int taps, int channels, double in_rate, double out_rate) {
+  size_t halved = resample_halved(in_rate, out_rate) ? (size_t)(taps + RESAMPLE_SLACK) * channels : 0;
   return (size_t)2 * (taps + RESAMPLE_SLACK) * channels +
-         (size_t)resample_ring_size(taps, in_rate, out_rate) * (1 + channels);
+         (size_t)resample_ring_size(taps, in_rate, out_rate) * (1 + channels) + halved;
+}
+
+// Row of a windowed-sinc kernel (Blackman window) of n entries for the output `frac` of an
+// input after the entry half - 1: entry j weighs the input at distance j - half + 1 - frac.
+// The sine of the sinc and the window's cosine step by fixed angles from one entry to the
+// next: the row turns them by rotation from its last entry on.
+static void resample_sinc_row(double fc, int n, double frac, float* row) {
+  const double pi = 3.14159265358979323846;
+  const int half = n / 2;
+  const double w = 2 * pi * fc, a = pi / half;
+  const double cw = cos(w), sw = sin(w), ca = cos(a), sa = sin(a);
+  double x0 = n - half - frac;                // the last entry's distance
+  double sin_w = sin(w * x0), cos_w = cos(w * x0), sin_a = sin(a * x0), cos_a = cos(a * x0);
+  for (int j = n - 1; j >= 0; j--) {
+    double x = j - half + 1 - frac;          // distance from the output instant
+    double s = x == 0 ? 2 * fc : sin_w / (pi * x);
+    double t = x / half;                      // -1 .. 1 over the window
+    row[j] = fabs(t) >= 1 ? 0 : (float)(s * (0.42 + 0.5 * cos_a + 0.08 * (2 * cos_a * cos_a - 1)));
+    double sw_next = sin_w * cw - cos_w * sw, sa_next = sin_a * ca - cos_a * sa;   // x - 1
+    cos_w = cos_w * cw + sin_w * sw;
+    cos_a = cos_a * ca + sin_a * sa;
+    sin_w = sw_next;
+    sin_a = sa_next;
+  }
+}
+
+// Row p of the step table from the kernel's weights: entry m weighs a change between inputs
+// m - 1 and m of the window, the sum of the kernel from m on (the level before the window
+// takes the whole kernel, whose sum is 1).
+static void resample_tail_row(const float* weight, int n, float* row) {
+  double tail = 0;
+  for (int j = n - 1; j >= 0; j--) {
+    tail += weight[j];
+    row[j] = (float)tail;
+  }
+  for (int j = 1; j < n; j++) row[j] = (float)(row[j] / tail);
+  row[0] = 0;
+}
+
+static double bessel_i0(double x) {
+  double sum = 1, term = 1;
+  for (int k = 1; k < 64 && term > 1e-17 * sum; k++) {
+    term *= (x / (2 * k)) * (x / (2 * k));
+    sum += term;
+  }
+  return sum;
+}
+
+// The half-band filter's taps at odd distances (the even ones are 0, the centre 1/2),
+// scaled so that they sum to 1/2 on each side: the whole sums to 1 and its response is 0
+// at the input's Nyquist frequency.
+static void resample_half_band(double* odd) {
+  const double pi = 3.14159265358979323846;
+  const int reach = RESAMPLE_HALF_REACH;
+  double sum = 0;
+  for (int i = 0; 2 * i + 1 <= reach; i++) {
+    double d = 2 * i + 1, t = d / reach;
+    odd[i] = sin(pi * d / 2) / (pi * d) * bessel_i0(RESAMPLE_HALF_BETA * sqrt(1 - t * t)) / bessel_i0(RESAMPLE_HALF_BETA);
+    sum += odd[i];
+  }
+  for (int i = 0; 2 * i + 1 <= reach; i++) odd[i] *= 0.25 / sum;
 }
 
 void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
                    float* kernel_mem, float* hist_mem) {
   r->channels = channels;
   r->taps = resample_taps(in_rate, out_rate);
-  r->phases = RESAMPLE_PHASES;
+  r->halved = resample_halved(in_rate, out_rate);
+  r->phases = r->halved ? RESAMPLE_HALF_PHASES : RESAMPLE_PHASES;
   r->step = (uint64_t)(in_rate / out_rate * 4294967296.0 + 0.5);
-  const int n = r->taps, half = n / 2;
+  const int n = r->taps;
   uint32_t ring = resample_ring_size(n, in_rate, out_rate);
   r->diff = hist_mem;
   size_t history = (size_t)2 * (n + RESAMPLE_SLACK) * channels;
@@ -54,37 +136,61 @@ void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
   r->change_to = hist_mem + history + ring;
   r->wide = __builtin_cpu_supports("avx");
   r->change_mask = ring - 1;
-
-  const double pi = 3.14159265358979323846;
-  double fc = resample_cutoff(in_rate, out_rate) / in_rate;   // cycles per input sample
-  // The sine of the sinc and the window's cosine step by fixed angles from one input to
-  // the next: each row turns them by rotation from its first entry on.
-  const double w = 2 * pi * fc, a = pi / half;
-  const double cw = cos(w), sw = sin(w), ca = cos(a), sa = sin(a);
-  for (int p = 0; p <= RESAMPLE_PHASES; p++) {
-    // Entry m weighs a change between inputs m - 1 and m of the window: the sum of the
-    // kernel from m on (the level before the window takes the whole kernel, whose sum is 1).
-    double frac = (double)p / RESAMPLE_PHASES, tail = 0;
-    float* row = kernel_mem + (size_t)p * n;
-    double x0 = n - half - frac;                // the last entry's distance
-    double sin_w = sin(w * x0), cos_w = cos(w * x0), sin_a = sin(a * x0), cos_a = cos(a * x0);
-    for (int j = n - 1; j >= 0; j--) {
-      double x = j - half + 1 - frac;          // distance from the output instant
-      double s = x == 0 ? 2 * fc : sin_w / (pi * x);
-      double t = x / half;                      // -1 .. 1 over the window
-      double win = fabs(t) >= 1 ? 0 : 0.42 + 0.5 * cos_a + 0.08 * (2 * cos_a * cos_a - 1);
-      tail += s * win;
-      row[j] = (float)tail;
-      double sw_next = sin_w * cw - cos_w * sw, sa_next = sin_a * ca - cos_a * sa;   // x - 1
-      cos_w = cos_w * cw + sin_w * sw;
-      cos_a = cos_a * ca + sin_a * sa;
-      sin_w = sw_next;
-      sin_a = sa_next;
-    }
-    for (int j = 1; j < n; j++) row[j] = (float)(row[j] / tail);
-    row[0] = 0;
-  }
+  r->half_in = hist_mem + history + (size_t)ring * (1 + channels);
+  r->half_cap = n + RESAMPLE_SLACK;
   r->tail = kernel_mem;
+
+  double fc = resample_cutoff(in_rate, out_rate) / in_rate;   // cycles per input sample
+  if (!r->halved) {
+    r->half_taps = 0;
+    r->half_kernel = nullptr;
+    float* weight = kernel_mem + resample_table_floats(n);
+    for (int p = 0; p <= r->phases; p++) {
+      resample_sinc_row(fc, n, (double)p / r->phases, weight);
+      resample_tail_row(weight, n, kernel_mem + (size_t)p * n);
+    }
+  } else {
+    // The second stage's rows, each summing to 1, and the joint rows: the second stage's
+    // entry j weighs the halved input centred on input 2j + reach of the joint window.
+    const int n2 = resample_sinc_taps(in_rate / 2, out_rate), reach = RESAMPLE_HALF_REACH;
+    r->half_taps = n2;
+    float* second = kernel_mem + (size_t)(r->phases + 1) * n;
+    r->half_kernel = second;
+    double odd[8], band[2 * RESAMPLE_HALF_REACH + 1];
+    resample_half_band(odd);
+    for (int i = 0; i <= 2 * reach; i++) {
+      int d = i - reach < 0 ? reach - i : i - reach;
+      band[i] = d == 0 ? 0.5 : (d & 1) ? odd[d / 2] : 0;
+    }
+    for (int i = 0; i < 8; i++) r->half_band[i] = 2 * i + 1 <= reach ? (float)odd[i] : 0;
+    float* weight = kernel_mem + resample_table_floats(n), *joint = weight + n;
+    for (int p = 0; p <= r->phases; p++) {
+      resample_sinc_row(fc * 2, n2, (double)p / r->phases, weight);
+      double sum = 0;
+      for (int j = 0; j < n2; j++) sum += weight[j];
+      for (int j = 0; j < n2; j++) {
+        weight[j] = (float)(weight[j] / sum);
+        second[(size_t)p * n2 + j] = weight[j];
+      }
+      // Joint entry e: the second stage's entry j through the band's tap e - 2j. The centre
+      // tap (odd: the reach is odd) meets the odd entries, the taps at odd distances the even.
+      for (int e = 0; e < n; e++) {
+        double v = 0;
+        if (e & 1) {
+          int j = (e - reach) / 2;
+          if (j >= 0 && j < n2) v = 0.5 * weight[j];
+        } else {
+          for (int i = 0; i <= 2 * reach; i += 2) {
+            int j = (e - i) / 2;
+            if (e >= i && j < n2) v += (double)weight[j] * band[i];
+          }
+        }
+        joint[e] = (float)v;
+      }
+      resample_tail_row(joint, n, kernel_mem + (size_t)p * n);
+    }
+  }
+  r->most = (uint32_t)((r->halved ? r->half_taps : n) / RESAMPLE_TAPS_PER_CHANGE);
   resample_clear(r);
 }
 
@@ -96,6 +202,7 @@ void resample_clear(Resampler* r) {
   r->last[0] = r->last[1] = 0;
   r->count = 0;
   r->next = 0;
+  r->half_first = r->half_next = 0;
 }
 
 // Products summed in four sums of eight lanes (32 taps a turn; taps are a multiple of 8,
@@ -271,9 +378,50 @@ static inline __attribute__((always_inline)) int resample_term(const Resampler* 
   return 1;
 }
 
-// The output whose window ends before input `end` (taken already).
+// The halved input from m0 on, as far as the inputs taken allow: halved input m is the
+// half-band filter centred on input 2m. Kept from where a crowded window first needs it;
+// a gap in the crowded stretches starts it afresh.
 template <int CH>
-static void resample_emit(Resampler* r, uint64_t end, float* out) {
+static void resample_half_fill(Resampler* r, int64_t m0) {
+  const int stride = r->taps + RESAMPLE_SLACK, cap = r->half_cap, reach = RESAMPLE_HALF_REACH;
+  if (m0 < r->half_first || m0 > r->half_next) r->half_first = r->half_next = m0;
+  int64_t last = ((int64_t)r->count - 1 - reach) >> 1;   // input 2m + reach taken
+  if (last + 1 - r->half_first > cap) {   // full: what the window holds moves to the front
+    int keep = (int)(r->half_next - m0);
+    for (int c = 0; c < CH; c++) memmove(r->half_in + c * cap, r->half_in + c * cap + (m0 - r->half_first), sizeof(float) * keep);
+    r->half_first = m0;
+  }
+  if (last + 1 - r->half_first > cap) last = r->half_first + cap - 1;
+  // In runs of up to HALF_RUN: the run's even inputs and, from the reach before it to the
+  // reach after it, its odd ones, each in a row, so that the sums take neighbouring lanes.
+  enum { HALF_RUN = 256, ODD = RESAMPLE_HALF_REACH / 2 + 1 };
+  static_assert(RESAMPLE_HALF_REACH == 11, "six taps at odd distances");
+  const float h1 = r->half_band[0], h3 = r->half_band[1], h5 = r->half_band[2], h7 = r->half_band[3],
+              h9 = r->half_band[4], h11 = r->half_band[5];
+  float even[HALF_RUN], odd[HALF_RUN + 2 * ODD];
+  for (int c = 0; c < CH; c++) {
+    const float* x = r->diff + (1 + 2 * c) * stride + r->pos - (int64_t)(r->count - (uint64_t)(2 * r->half_next));
+    float* y = r->half_in + c * cap + (r->half_next - r->half_first);
+    int todo = (int)(last + 1 - r->half_next);
+    for (int b = 0; b < todo; b += HALF_RUN) {
+      const int len = todo - b < HALF_RUN ? todo - b : HALF_RUN;
+      const float* xb = x + 2 * b;   // input 2m of the run's first m
+      for (int i = 0; i < len; i++) even[i] = xb[2 * i];
+      for (int i = 0; i < len + 2 * ODD - 1; i++) odd[i] = xb[2 * (i - ODD) + 1];   // odd[i]: input 2(i - 6) + 1
+      float* __restrict yb = y + b;
+      const float* __restrict o = odd;
+      for (int i = 0; i < len; i++)
+        yb[i] = 0.5f * even[i] + ((h1 * (o[i + 5] + o[i + 6]) + h3 * (o[i + 4] + o[i + 7])) +
+                                  (h5 * (o[i + 3] + o[i + 8]) + h7 * (o[i + 2] + o[i + 9])) +
+                                  (h9 * (o[i + 1] + o[i + 10]) + h11 * (o[i] + o[i + 11])));
+    }
+  }
+  if (last + 1 > r->half_next) r->half_next = last + 1;
+}
+
+// The output whose window is [end - taps, end) (taken already), at kernel row `phase`.
+template <int CH>
+static void resample_emit(Resampler* r, uint64_t end, int phase, float* out) {
   const int taps = r->taps, stride = taps + RESAMPLE_SLACK;
   uint32_t start = (uint32_t)(end - (uint64_t)taps);   // first input of the window
   uint32_t head = r->change_head, tail = r->change_tail, mask = r->change_mask;
@@ -281,48 +429,70 @@ static void resample_emit(Resampler* r, uint64_t end, float* out) {
   r->change_head = head;
   const float* w0 = r->diff + r->pos - (int)(r->count - end) - taps;   // oldest input first
   const float* w1 = w0 + 2 * stride;
-  float level0 = w0[stride], level1 = CH == 2 ? w1[stride] : 0;   // the input at the start
   // Few changes inside the window: one term each, in one pass that also meets the mark of
   // a crowded stretch if there is one (its NaN makes the sum NaN); else the whole window.
-  uint32_t most = (uint32_t)(taps / RESAMPLE_TAPS_PER_CHANGE);
+  uint32_t most = r->most;
   int few = tail - head <= most || r->change_at[(head + most) & mask] - start >= (uint32_t)taps;
-  int phase = (int)(((r->next & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
   const float* k = r->tail + (size_t)phase * taps;
-  float sum0 = 0, sum1 = 0;
   if (few) {
+    float level0 = w0[stride], level1 = CH == 2 ? w1[stride] : 0;   // the input at the start
     // Two sums, alternate changes, so that one addition need not wait for the last.
     float even[2] = {0, 0}, odd[2] = {0, 0}, prev[2] = {level0, level1};
     for (uint32_t e = head;; e += 2) {
       if (!resample_term<CH>(r, e, start, k, prev, even)) break;
       if (!resample_term<CH>(r, e + 1, start, k, prev, odd)) break;
     }
-    sum0 = even[0] + odd[0];
-    sum1 = even[1] + odd[1];
-    few = sum0 == sum0;   // no crowded stretch in the window
+    out[0] = level0 + (even[0] + odd[0]);
+    if (CH == 2) out[1] = level1 + (even[1] + odd[1]);
+    if (out[0] == out[0]) return;   // no crowded stretch in the window
   }
-  if (!few) {
-    if (CH == 2) {
-      if (r->wide) dot2_avx(w0, w1, k, taps, &sum0, &sum1);
-      else dot2(w0, w1, k, taps, &sum0, &sum1);
-    } else {
-      sum0 = r->wide ? dot_avx(w0, k, taps) : dot(w0, k, taps);
-    }
+  float sum0 = 0, sum1 = 0;
+  int n = taps;
+  if (r->halved) {   // the second stage over the halved input of the window
+    int64_t m0 = (int64_t)((end - RESAMPLE_HALF_REACH + 1) >> 1) - r->half_taps;
+    if (m0 < r->half_first || m0 + r->half_taps > r->half_next) resample_half_fill<CH>(r, m0);
+    w0 = r->half_in + (m0 - r->half_first);
+    w1 = w0 + r->half_cap;
+    k = r->half_kernel + (size_t)phase * r->half_taps;
+    n = r->half_taps;
   }
-  out[0] = level0 + sum0;
-  if (CH == 2) out[1] = level1 + sum1;
+  if (CH == 2) {
+    if (r->wide) dot2_avx(w0, w1, k, n, &sum0, &sum1);
+    else dot2(w0, w1, k, n, &sum0, &sum1);
+  } else {
+    sum0 = r->wide ? dot_avx(w0, k, n) : dot(w0, k, n);
+  }
+  if (!r->halved) {   // differences: the level at the start comes first
+    sum0 += w0[stride];
+    if (CH == 2) sum1 += w1[stride];
+  }
+  out[0] = sum0;
+  if (CH == 2) out[1] = sum1;
+}
+
+// The window of the next output (its end, one past its last input) and its kernel row.
+// Output k sits at input time next/2^32 and needs the inputs up to floor(t) + taps/2; in
+// two stages it sits at halved-input time next/2^33, whose second-stage window of halved
+// inputs reaches the half-band filter's reach beyond its last one.
+static inline uint64_t resample_window(const Resampler* r, int* phase) {
+  if (!r->halved) {
+    *phase = (int)(((r->next & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
+    return (r->next >> 32) + (uint64_t)(r->taps / 2) + 1;
+  }
+  *phase = (int)((((r->next >> 1) & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
+  return 2 * ((r->next >> 33) + 1 + (uint64_t)(r->half_taps / 2)) + RESAMPLE_HALF_REACH - 1;
 }
 
 template <int CH>
 static int resample_run_ch(Resampler* r, const float* in, int n, float* out) {
-  const uint64_t half = (uint64_t)(r->taps / 2);
   int produced = 0;
   for (int i = 0; i < n;) {
     int len = n - i < RESAMPLE_SLACK ? n - i : RESAMPLE_SLACK;
     resample_take<CH>(r, in + i * CH, len);
     i += len;
-    // Output k sits at input time next/2^32; it needs the inputs up to floor(t) + half.
-    for (uint64_t end = (r->next >> 32) + half + 1; end <= r->count; end = (r->next >> 32) + half + 1) {
-      resample_emit<CH>(r, end, out + produced * CH);
+    int phase;
+    for (uint64_t end = resample_window(r, &phase); end <= r->count; end = resample_window(r, &phase)) {
+      resample_emit<CH>(r, end, phase, out + produced * CH);
       produced++;
       r->next += r->step;
     }

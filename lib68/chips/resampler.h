@@ -8,6 +8,12 @@
 // Paula's sample steps) it takes the whole window of differences at once, whichever is
 // cheaper. Both add the same terms, so the result depends only on the input, never on how
 // it was cut into calls.
+//
+// An input five or more times faster than the output goes through two stages: a short
+// half-band filter to half its rate, then the windowed sinc from there. The step form takes
+// the two stages' joint kernel on the input itself, so a few changes cost what they cost in
+// one stage; a crowded window sums the halved input (computed for the stretches that need
+// it) with half the taps.
 #pragma once
 #include <stdint.h>
 #include <stddef.h>
@@ -17,6 +23,13 @@ struct Resampler {
   int taps;              // kernel length in input samples
   int phases;            // sub-sample positions in the table (table holds phases + 1 rows)
   const float* tail;     // (phases + 1) * taps: row p, entry m = sum of the kernel from m on, [0] = 0
+  int halved;            // two stages (see above)
+  int half_taps;         // the second stage's kernel length, in halved inputs
+  const float* half_kernel;   // (phases + 1) * half_taps: the second stage's weights
+  float half_band[8];    // the half-band filter's taps at odd distances 1, 3, 5 ... (the centre is 1/2)
+  float* half_in;        // per channel half_cap: the halved input, from halved input half_first on
+  int half_cap;
+  int64_t half_first, half_next;   // halved inputs kept: [half_first, half_next)
   float* diff;           // per channel: input differences, then the inputs; windows end at pos
   int pos;               // next write slot in diff; the window moves back when it is full
   int wide;              // the processor has AVX
@@ -24,6 +37,7 @@ struct Resampler {
   float* change_to;      // their values, channels each
   uint32_t change_mask;  // ring size - 1 (a power of two)
   uint32_t change_head, change_tail;   // ring positions: oldest kept, next free
+  uint32_t most;         // changes a window takes one by one; more take the whole window
   uint32_t crowd_changes;   // changes so far in the current stretch (see resample_take)
   float last[2];         // the latest input
   uint64_t count;        // inputs taken so far
@@ -31,7 +45,7 @@ struct Resampler {
   uint64_t step;         // input samples per output sample, 32.32 fixed point
 };
 
-// Sizes of the two blocks resample_init needs, in floats.
+// Sizes of the two blocks resample_init needs, in floats. taps: resample_taps of the rates.
 int resample_taps(double in_rate, double out_rate);
 size_t resample_kernel_floats(int taps);
 size_t resample_history_floats(int taps, int channels, double in_rate, double out_rate);
