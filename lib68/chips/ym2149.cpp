@@ -201,43 +201,135 @@ static void ym_voice_run(YmChip* ym, int c, int period, int tone_off, const YmVo
   ym->tone_bit[c] = bit;
 }
 
-void ym_run(YmChip* ym, int n, float* out) {
-  int period[3];
-  for (int c = 0; c < 3; c++) {
-    period[c] = ym->reg[c * 2] | (ym->reg[c * 2 + 1] << 8);
-    if (period[c] == 0) period[c] = 1;
+// Registers each part of a block hears: the envelope its period and shape, the noise its
+// period and the mixer, a channel its period, the mixer and its level.
+static const uint16_t YM_ENV_REGS = 0x3800, YM_NOISE_REGS = 0x00C0;
+static uint16_t ym_voice_regs(int c) { return (uint16_t)(3u << (2 * c) | 0x80u | 1u << (8 + c)); }
+
+static void ym_set(uint8_t* reg, const YmRegWrite* w) {
+  if (w->reg < 16) reg[w->reg] = w->value & YM_REG_MASK[w->reg];
+}
+
+// A block's writes, met by one part at a time: the registers as they stand, and the ticks
+// [from, to) until the next write the part hears (writes it does not hear are only made).
+struct YmRegWrites {
+  uint8_t reg[16];
+  const YmRegWrite* w;
+  int next, count, base;   // base: the chunk's first tick in the run
+  int reached;             // the tick of the last write met (one out of order waits for it)
+};
+
+static void ym_writes_start(YmRegWrites* q, const uint8_t* reg, const YmRegWrite* w, int first, int count, int base) {
+  memcpy(q->reg, reg, 16);
+  q->w = w;
+  q->next = first;
+  q->count = count;
+  q->base = base;
+  q->reached = 0;
+}
+
+// Makes the writes due at `at` that the part does not hear; returns where the part's next
+// write falls (len if none before the chunk's end).
+static int ym_writes_until(YmRegWrites* q, uint16_t hears, int len) {
+  while (q->next < q->count) {
+    const YmRegWrite* w = q->w + q->next;
+    int t = (int)w->tick - q->base;
+    if (t >= len) break;
+    if (t < q->reached) t = q->reached;
+    q->reached = t;
+    if (w->reg < 16 && (hears >> w->reg) & 1) return t;
+    ym_set(q->reg, w);
+    q->next++;
   }
-  int noise_period = ym->reg[6] ? ym->reg[6] * 2 : 2;   // shifts at 2 MHz / (16 x period)
-  int env_period = ym->reg[11] | (ym->reg[12] << 8);
-  if (env_period == 0) env_period = 1;
-  int mixer = ym->reg[7];
-  int noise_used = (mixer & 0x38) != 0x38;   // an unheard noise generator is left standing
-  int env_heard = 0, noise_heard = 0;
-  for (int c = 0; c < 3; c++) {
-    int lv = ym->reg[8 + c];
-    env_heard |= (lv & 0x10) != 0;
-    noise_heard |= !((mixer >> (c + 3)) & 1) && (lv & 0x1F) != 0;
-  }
+  return len;
+}
+
+static int ym_tone_period(const uint8_t* reg, int c) {
+  int p = reg[c * 2] | (reg[c * 2 + 1] << 8);
+  return p ? p : 1;
+}
+
+void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int count) {
   float env[YM_CHUNK];
   uint8_t noise[YM_CHUNK];
+  int first = 0;   // the chunk's first write
   for (int done = 0; done < n;) {
     int len = n - done < YM_CHUNK ? n - done : YM_CHUNK;
     float* o = out + done;
-    ym_clear(o, len);
-    ym_env_run(ym, env_period, len, env_heard ? env : nullptr);
-    if (noise_used) ym_noise_run(ym, noise_period, len, noise_heard ? noise : nullptr);
-    for (int c = 0; c < 3; c++) {
-      int lv = ym->reg[8 + c];
-      if (!(lv & 0x1F)) {                      // level 0: the tone only counts
-        ym_tone_count(ym, c, period[c], len);
-        continue;
+    int end = first;   // past the chunk's writes
+    while (end < count && (int)writes[end].tick < done + len) end++;
+    // Who hears the envelope and the noise at any time of the chunk: their levels and bits
+    // are written then (writing them more often than heard changes nothing).
+    int env_heard = 0, noise_heard = 0;
+    uint8_t start[16];   // the registers at the chunk's start
+    memcpy(start, ym->reg, 16);
+    {
+      uint8_t reg[16];
+      memcpy(reg, start, 16);
+      for (int i = first;; i++) {
+        for (int c = 0; c < 3; c++) {
+          int lv = reg[8 + c];
+          env_heard |= (lv & 0x10) != 0;
+          noise_heard |= !((reg[7] >> (c + 3)) & 1) && (lv & 0x1F) != 0;
+        }
+        if (i == end) break;
+        ym_set(reg, writes + i);
       }
-      YmVoice v;
-      v.fixed = (lv & 0x10) ? 0.0f : YM_LEVELS[(lv & 15) * 2 + 1];
-      v.env = (lv & 0x10) ? env : nullptr;
-      v.noise = ((mixer >> (c + 3)) & 1) ? nullptr : noise;
-      ym_voice_run(ym, c, period[c], (mixer >> c) & 1, &v, len, o);
     }
+    ym_clear(o, len);
+    YmRegWrites q;
+    // The envelope: a shape write restarts it at its tick (the chip's own shape register
+    // follows, as the ramps read it).
+    ym_writes_start(&q, start, writes, first, end, done);
+    for (int at = 0;;) {
+      int to = ym_writes_until(&q, YM_ENV_REGS, len);
+      int period = q.reg[11] | (q.reg[12] << 8);
+      if (to > at) ym_env_run(ym, period ? period : 1, to - at, env_heard ? env + at : nullptr);
+      at = to;
+      if (at == len) break;
+      const YmRegWrite* w = q.w + q.next++;
+      ym_set(q.reg, w);
+      if (w->reg == 13) {
+        ym->reg[13] = q.reg[13];
+        ym_env_restart(ym);
+      }
+    }
+    // The noise generator, left standing while no channel's gate takes it.
+    ym_writes_start(&q, start, writes, first, end, done);
+    for (int at = 0;;) {
+      int to = ym_writes_until(&q, YM_NOISE_REGS, len);
+      if (to > at && (q.reg[7] & 0x38) != 0x38)
+        ym_noise_run(ym, q.reg[6] ? q.reg[6] * 2 : 2, to - at, noise_heard ? noise + at : nullptr);
+      at = to;
+      if (at == len) break;
+      ym_set(q.reg, q.w + q.next++);
+    }
+    // The channels in order, each added into the sum over the chunk.
+    for (int c = 0; c < 3; c++) {
+      ym_writes_start(&q, start, writes, first, end, done);
+      for (int at = 0;;) {
+        int to = ym_writes_until(&q, ym_voice_regs(c), len);
+        int lv = q.reg[8 + c], mixer = q.reg[7], period = ym_tone_period(q.reg, c);
+        if (to == at) {       // writes at one tick: nothing runs between them
+        } else if (!(lv & 0x1F)) {   // level 0: the tone only counts
+          ym_tone_count(ym, c, period, to - at);
+        } else {
+          YmVoice v;
+          v.fixed = (lv & 0x10) ? 0.0f : YM_LEVELS[(lv & 15) * 2 + 1];
+          v.env = (lv & 0x10) ? env + at : nullptr;
+          v.noise = ((mixer >> (c + 3)) & 1) ? nullptr : noise + at;
+          ym_voice_run(ym, c, period, (mixer >> c) & 1, &v, to - at, o + at);
+        }
+        at = to;
+        if (at == len) break;
+        ym_set(q.reg, q.w + q.next++);
+      }
+    }
+    for (int i = first; i < end; i++) ym_set(ym->reg, writes + i);
+    first = end;
     done += len;
   }
+  for (int i = first; i < count; i++) ym_write(ym, writes[i].reg, writes[i].value);   // at the run's end
 }
+
+void ym_run(YmChip* ym, int n, float* out) { ym_run_writes(ym, n, out, nullptr, 0); }

@@ -29,3 +29,12 @@ void ym_write(YmChip* ym, int reg, uint8_t value);
 uint8_t ym_read(const YmChip* ym, int reg);
 // Runs n ticks; writes one mono sample a tick (sum of the channels, 0 .. 3).
 void ym_run(YmChip* ym, int n, float* out);
+
+// A register write that takes effect before tick `tick` of a run.
+struct YmRegWrite {
+  uint32_t tick;
+  uint8_t reg, value;
+};
+// Runs n ticks as ym_run does, with writes (ticks 0 .. n, in order) made as ym_write makes
+// them at their ticks: the same samples as runs cut at every write.
+void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int count);

@@ -133,6 +133,7 @@ int machine_start(Machine* m, const Sc68Track* t) {
   m->amiga = (t->hw & SC68_HW_AMIGA) != 0;
   machine_bus_setup(m);
   ym_reset(&m->ym);
+  m->ym_queued = 0;
   mfp_reset(&m->mfp);
   ste_reset(&m->ste);
   paula_reset(&m->paula);

@@ -26,6 +26,13 @@ static const uint32_t SERVICE_BASE = 0xFFFE00;
 
 enum { STREAM_YM, STREAM_STE, STREAM_PAULA, STREAM_COUNT };
 static const int MACHINE_YM_BLOCK = 1024;   // YM ticks gathered for one resampler call
+static const int MACHINE_YM_QUEUE = 256;    // YM register writes waiting for the chip to run
+
+// A YM register write at its tick, made when the chip next runs.
+struct YmQueued {
+  uint64_t tick;
+  uint8_t reg, value;
+};
 
 // Output frames of every active stream meet here, summed, until the host takes them.
 struct MixFifo {
@@ -61,6 +68,8 @@ struct Machine {
 
   float ym_out[MACHINE_YM_BLOCK];   // the YM's ticks since its last pass through the resampler
   int ym_held;
+  YmQueued ym_queue[MACHINE_YM_QUEUE];   // writes not yet made, in order
+  int ym_queued;
 
   Resampler rs[STREAM_COUNT];
   LowPass2 led[2];

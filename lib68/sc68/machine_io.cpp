@@ -46,10 +46,11 @@ static void mix_add(Machine* m, int s, const float* f, int n, int mono) {
 
 // ---- catching up ----------------------------------------------------------------------
 
-// The YM catches up only when something changes what it sounds (a write to one of its
-// registers, a new YM gain, the CPU's halt) and at the frame's end: it has no outputs the
-// rest of the machine waits for. Its ticks go to the resampler in blocks of
-// MACHINE_YM_BLOCK; machine_flush passes on the rest.
+// The YM catches up only when something changes what it sounds (a new YM gain, the CPU's
+// halt), when the CPU reads one of its registers or its queue of register writes is full,
+// and at the frame's end: it has no outputs the rest of the machine waits for. A register
+// write waits in the queue with its tick; the chip makes it at that tick as it runs. Its
+// ticks go to the resampler in blocks of MACHINE_YM_BLOCK; machine_flush passes on the rest.
 static void ym_pass(Machine* m) {
   float out[MACHINE_YM_BLOCK / 2 + 8];   // host rates up to 96 kHz: under half the ticks
   int k = resample_run(&m->rs[STREAM_YM], m->ym_out, m->ym_held, out);
@@ -59,20 +60,50 @@ static void ym_pass(Machine* m) {
   mix_add(m, STREAM_YM, out, k, 1);
 }
 
+static uint64_t ym_tick_of(uint64_t cycle) { return scale_time(cycle, (uint64_t)YM_TICK_RATE, ST_CLOCK); }
+
 static void sync_ym(Machine* m, uint64_t to) {
-  uint64_t target = scale_time(to, (uint64_t)YM_TICK_RATE, ST_CLOCK);
+  uint64_t target = ym_tick_of(to);
+  int done = 0;   // queued writes made
   if (!(m->hw & SC68_HW_YM)) {   // left out of the track: nothing of it is heard
     if (m->ym_ticks < target) m->ym_ticks = target;
-    return;
   }
   while (m->ym_ticks < target) {
     int room = MACHINE_YM_BLOCK - m->ym_held;
     int n = (int)(target - m->ym_ticks > (uint64_t)room ? (uint64_t)room : target - m->ym_ticks);
-    ym_run(&m->ym, n, m->ym_out + m->ym_held);
+    YmRegWrite w[MACHINE_YM_QUEUE];
+    int count = 0;
+    for (; done + count < m->ym_queued && m->ym_queue[done + count].tick <= m->ym_ticks + (uint64_t)n; count++) {
+      const YmQueued* q = &m->ym_queue[done + count];
+      w[count].tick = (uint32_t)(q->tick < m->ym_ticks ? 0 : q->tick - m->ym_ticks);
+      w[count].reg = q->reg;
+      w[count].value = q->value;
+    }
+    ym_run_writes(&m->ym, n, m->ym_out + m->ym_held, w, count);
+    done += count;
     m->ym_ticks += (uint64_t)n;
     m->ym_held += n;
     if (m->ym_held == MACHINE_YM_BLOCK) ym_pass(m);
   }
+  for (; done < m->ym_queued && m->ym_queue[done].tick <= target; done++)
+    ym_write(&m->ym, m->ym_queue[done].reg, m->ym_queue[done].value);
+  if (done) {
+    m->ym_queued -= done;
+    memmove(m->ym_queue, m->ym_queue + done, sizeof(YmQueued) * (size_t)m->ym_queued);
+  }
+}
+
+// A write to the YM's data port, made at the tick the CPU reached (not before the chip's
+// time or a write queued before it).
+static void ym_queue_write(Machine* m, uint8_t v) {
+  if (m->ym_queued == MACHINE_YM_QUEUE) sync_ym(m, m->now);
+  uint64_t tick = ym_tick_of(m->now);
+  if (tick < m->ym_ticks) tick = m->ym_ticks;
+  if (m->ym_queued && tick < m->ym_queue[m->ym_queued - 1].tick) tick = m->ym_queue[m->ym_queued - 1].tick;
+  YmQueued* q = &m->ym_queue[m->ym_queued++];
+  q->tick = tick;
+  q->reg = (uint8_t)m->ym.select;
+  q->value = v;
 }
 
 void machine_flush(Machine* m) {
@@ -263,7 +294,11 @@ static void service_write(Machine* m, uint32_t a, uint16_t v) {
 // ---- Atari ST map --------------------------------------------------------------------
 
 static uint8_t st_read8(Machine* m, uint32_t a) {
-  if (a >= 0xFF8800 && a < 0xFF8900) return (a & 3) == 0 ? ym_read(&m->ym, m->ym.select) : 0xFF;
+  if (a >= 0xFF8800 && a < 0xFF8900) {
+    if ((a & 3) != 0) return 0xFF;
+    if (m->ym_queued) sync_ym(m, m->now);   // the register as last written
+    return ym_read(&m->ym, m->ym.select);
+  }
   if (a >= 0xFF8900 && a < 0xFF8940) return ste_read(&m->ste, (int)(a & 0x3F));
   if (a >= 0xFFFA00 && a < 0xFFFA40) return (a & 1) ? mfp_read(&m->mfp, (int)((a - 0xFFFA01) >> 1)) : 0xFF;
   return 0xFF;
@@ -272,10 +307,7 @@ static uint8_t st_read8(Machine* m, uint32_t a) {
 static void st_write8(Machine* m, uint32_t a, uint8_t v) {
   if (a >= 0xFF8800 && a < 0xFF8900) {
     if ((a & 3) == 0) m->ym.select = v & 15;   // the chip ignores numbers above 15 itself
-    else if ((a & 3) == 2) {
-      sync_ym(m, m->now);
-      ym_write(&m->ym, m->ym.select, v);
-    }
+    else if ((a & 3) == 2) ym_queue_write(m, v);
     return;
   }
   if (a >= 0xFF8900 && a < 0xFF8940) {

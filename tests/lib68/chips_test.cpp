@@ -325,6 +325,69 @@ TEST(Lib68Chips, YmInBlocksSoundsAsTickByTick) {
   EXPECT_GT(energy, 100.0);   // it did sound
 }
 
+// Register writes made inside one run at their ticks sound as runs cut at every write:
+// writes to every register (shapes, periods, mixer, levels as samples), several at one
+// tick, at a run's first and last tick, in runs of a chunk and more.
+TEST(Lib68Chips, YmWritesInsideARunSoundAsRunsCutAtThem) {
+  std::vector<YmRegWrite> score;
+  uint32_t seed = 12345;
+  auto next = [&](uint32_t n) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % n; };
+  for (uint32_t t = 0; t < 40000; t += next(90)) {
+    int reg = (int)next(16);
+    uint8_t v = (uint8_t)next(256);
+    if (reg <= 5 && next(2)) v = (uint8_t)next(3);            // periods 0 to 2: a tone on every tick
+    if (reg == 6 && next(2)) v = 1;
+    if (reg == 7) v = (uint8_t)(0xC0 | next(64));
+    if (reg == 11 || reg == 12) v = (uint8_t)(reg == 12 ? 0 : next(12));   // buzzing envelopes
+    score.push_back({t, (uint8_t)reg, v});
+    if (next(4) == 0) score.push_back({t, (uint8_t)next(16), (uint8_t)next(32)});   // two at one tick
+  }
+  const int ticks = 40000;
+  auto by_writes = [&](int run) {
+    YmChip ym;
+    ym_reset(&ym);
+    std::vector<float> out(ticks);
+    size_t w = 0;
+    for (int t = 0; t < ticks; t += run) {
+      int n = ticks - t < run ? ticks - t : run;
+      std::vector<YmRegWrite> in;
+      for (; w < score.size() && score[w].tick <= (uint32_t)(t + n); w++)
+        in.push_back({score[w].tick - (uint32_t)t, score[w].reg, score[w].value});
+      ym_run_writes(&ym, n, out.data() + t, in.data(), (int)in.size());
+    }
+    EXPECT_EQ(w, score.size());
+    std::vector<float> state(out);
+    state.push_back((float)ym.lfsr);
+    state.push_back((float)ym.env_level);
+    state.push_back((float)(ym.tone_count[0] + ym.tone_count[1] * 3 + ym.tone_count[2] * 7));
+    return state;
+  };
+  YmChip ym;
+  ym_reset(&ym);
+  std::vector<float> cut(ticks);
+  size_t w = 0;
+  for (int t = 0; t < ticks; t++) {
+    for (; w < score.size() && score[w].tick <= (uint32_t)t; w++) ym_write(&ym, score[w].reg, score[w].value);
+    ym_run(&ym, 1, cut.data() + t);
+  }
+  for (; w < score.size(); w++) ym_write(&ym, score[w].reg, score[w].value);
+  cut.push_back((float)ym.lfsr);
+  cut.push_back((float)ym.env_level);
+  cut.push_back((float)(ym.tone_count[0] + ym.tone_count[1] * 3 + ym.tone_count[2] * 7));
+  for (int run : {1, 97, 256, 1024, ticks}) {
+    SCOPED_TRACE(run);
+    std::vector<float> blocks = by_writes(run);
+    ASSERT_EQ(blocks.size(), cut.size());
+    size_t first = cut.size();
+    for (size_t i = 0; i < cut.size() && first == cut.size(); i++)
+      if (memcmp(&cut[i], &blocks[i], sizeof(float))) first = i;
+    EXPECT_EQ(first, cut.size()) << "first difference at tick " << first;
+  }
+  double energy = 0;
+  for (int i = 0; i < ticks; i++) energy += cut[i] * cut[i];
+  EXPECT_GT(energy, 1000.0);
+}
+
 // Paula the same way: four looping channels, then channel 0 modulating channel 1's volume,
 // run a colour clock at a time and in blocks, through the stereo resampler.
 static std::vector<float> paula_heard(int block) {
