@@ -18,6 +18,7 @@ void mfp_reset(MfpChip* mfp) {
     mfp->timer[i].count = 256;
     mfp->timer[i].next_fire = MFP_NEVER;
   }
+  mfp->due = MFP_NEVER;
 }
 
 static void mfp_fire(MfpChip* mfp, int t) {
@@ -38,16 +39,21 @@ static int mfp_live_count(const MfpChip* mfp, const MfpTimer* t) {
 
 void mfp_run_to(MfpChip* mfp, uint64_t tick) {
   if (tick < mfp->now) return;
+  mfp->now = tick;
+  if (tick < mfp->due) return;   // nothing fires yet
+  uint64_t due = MFP_NEVER;
   for (int i = 0; i < 4; i++) {
     MfpTimer* t = &mfp->timer[i];
-    if (t->next_fire > tick) continue;   // not due (a timer not in a delay mode never is)
-    uint64_t period = (uint64_t)mfp_prescale(t) * t->data;
-    while (t->next_fire <= tick) {
-      mfp_fire(mfp, i);
-      t->next_fire += period;
+    if (t->next_fire <= tick) {   // a timer not in a delay mode never is due
+      uint64_t period = (uint64_t)mfp_prescale(t) * t->data;
+      while (t->next_fire <= tick) {
+        mfp_fire(mfp, i);
+        t->next_fire += period;
+      }
     }
+    if (t->next_fire < due) due = t->next_fire;
   }
-  mfp->now = tick;
+  mfp->due = due;
 }
 
 void mfp_event(MfpChip* mfp, int timer) {
@@ -77,6 +83,7 @@ static void mfp_set_mode(MfpChip* mfp, int i, int mode) {
   t->mode = mode;
   int pre = mfp_prescale(t);
   t->next_fire = pre ? mfp->now + (uint64_t)pre * t->count : MFP_NEVER;
+  if (t->next_fire < mfp->due) mfp->due = t->next_fire;
 }
 
 static void mfp_set_data(MfpChip* mfp, int i, uint8_t v) {

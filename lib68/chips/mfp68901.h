@@ -22,6 +22,7 @@ struct MfpChip {
   uint8_t serial[5];
   MfpTimer timer[4];
   uint64_t now;                  // ticks
+  uint64_t due;                  // no timer fires before this tick (at most the soonest next_fire)
 };
 
 // Register numbers: (address - 0xFFFA01) / 2, 0 = GPIP ... 18 = TDDR, 19-23 serial.
