@@ -227,60 +227,66 @@ static inline __attribute__((always_inline)) float lanes8_total(Lanes8 s0, Lanes
   return (v[0] + v[1]) + (v[2] + v[3]);
 }
 
-// The sum of a[j] x k[j] for every tap, for NA windows a[0..NA) under one kernel row.
-template <int NA>
-static inline __attribute__((always_inline)) void dot_body(const float* const* a, const float* k, int taps,
-                                                           float* result) {
-  Lanes8 s[NA][4];
-  for (int c = 0; c < NA; c++)
-    for (int q = 0; q < 4; q++) s[c][q] = (Lanes8){0, 0, 0, 0, 0, 0, 0, 0};
+// The sum of a[j] x k[j] and of b[j] x k[j] for every tap (b: the second channel, if NB).
+template <int NB>
+static inline __attribute__((always_inline)) void dot_body(const float* a, const float* b, const float* k, int taps,
+                                                           float* ra, float* rb) {
+  const Lanes8 zero = {0, 0, 0, 0, 0, 0, 0, 0};
+  Lanes8 a0 = zero, a1 = zero, a2 = zero, a3 = zero, b0 = zero, b1 = zero, b2 = zero, b3 = zero;
   int j = 0;
   for (; j + 32 <= taps; j += 32) {
     Lanes8 k0 = lanes8_load(k + j), k1 = lanes8_load(k + j + 8), k2 = lanes8_load(k + j + 16),
            k3 = lanes8_load(k + j + 24);
-    for (int c = 0; c < NA; c++) {
-      s[c][0] += lanes8_load(a[c] + j) * k0;
-      s[c][1] += lanes8_load(a[c] + j + 8) * k1;
-      s[c][2] += lanes8_load(a[c] + j + 16) * k2;
-      s[c][3] += lanes8_load(a[c] + j + 24) * k3;
+    a0 += lanes8_load(a + j) * k0;
+    a1 += lanes8_load(a + j + 8) * k1;
+    a2 += lanes8_load(a + j + 16) * k2;
+    a3 += lanes8_load(a + j + 24) * k3;
+    if (NB) {
+      b0 += lanes8_load(b + j) * k0;
+      b1 += lanes8_load(b + j + 8) * k1;
+      b2 += lanes8_load(b + j + 16) * k2;
+      b3 += lanes8_load(b + j + 24) * k3;
     }
   }
   int rest = (taps - j) / 8;   // 0 to 3 more eights, each to its own sum
-  for (int c = 0; c < NA; c++) {
-    if (rest > 0) s[c][0] += lanes8_load(a[c] + j) * lanes8_load(k + j);
-    if (rest > 1) s[c][1] += lanes8_load(a[c] + j + 8) * lanes8_load(k + j + 8);
-    if (rest > 2) s[c][2] += lanes8_load(a[c] + j + 16) * lanes8_load(k + j + 16);
+  if (rest > 0) {
+    Lanes8 kv = lanes8_load(k + j);
+    a0 += lanes8_load(a + j) * kv;
+    if (NB) b0 += lanes8_load(b + j) * kv;
   }
-  for (int c = 0; c < NA; c++) result[c] = lanes8_total(s[c][0], s[c][1], s[c][2], s[c][3]);
+  if (rest > 1) {
+    Lanes8 kv = lanes8_load(k + j + 8);
+    a1 += lanes8_load(a + j + 8) * kv;
+    if (NB) b1 += lanes8_load(b + j + 8) * kv;
+  }
+  if (rest > 2) {
+    Lanes8 kv = lanes8_load(k + j + 16);
+    a2 += lanes8_load(a + j + 16) * kv;
+    if (NB) b2 += lanes8_load(b + j + 16) * kv;
+  }
+  *ra = lanes8_total(a0, a1, a2, a3);
+  if (NB) *rb = lanes8_total(b0, b1, b2, b3);
 }
 
 static float dot(const float* a, const float* k, int taps) {
   float r;
-  dot_body<1>(&a, k, taps, &r);
+  dot_body<0>(a, nullptr, k, taps, &r, nullptr);
   return r;
 }
 
 static void dot2(const float* a, const float* b, const float* k, int taps, float* ra, float* rb) {
-  const float* w[2] = {a, b};
-  float r[2];
-  dot_body<2>(w, k, taps, r);
-  *ra = r[0];
-  *rb = r[1];
+  dot_body<1>(a, b, k, taps, ra, rb);
 }
 
 __attribute__((target("avx"))) static float dot_avx(const float* a, const float* k, int taps) {
   float r;
-  dot_body<1>(&a, k, taps, &r);
+  dot_body<0>(a, nullptr, k, taps, &r, nullptr);
   return r;
 }
 
 __attribute__((target("avx"))) static void dot2_avx(const float* a, const float* b, const float* k, int taps,
                                                     float* ra, float* rb) {
-  const float* w[2] = {a, b};
-  float r[2];
-  dot_body<2>(w, k, taps, r);
-  *ra = r[0];
-  *rb = r[1];
+  dot_body<1>(a, b, k, taps, ra, rb);
 }
 
 // Marks a crowded stretch in the ring of changes (a value no input has).
@@ -419,9 +425,11 @@ static void resample_half_fill(Resampler* r, int64_t m0) {
   if (last + 1 > r->half_next) r->half_next = last + 1;
 }
 
-// The output whose window is [end - taps, end) (taken already), at kernel row `phase`.
-template <int CH>
-static void resample_emit(Resampler* r, uint64_t end, int phase, float* out) {
+// The output whose window is [end - taps, end) (taken already), at kernel row `phase`;
+// `most`: the changes it takes one by one.
+template <int CH, int HALVED>
+static inline __attribute__((always_inline)) void resample_emit(Resampler* r, uint64_t end, int phase, uint32_t most,
+                                                                float* out) {
   const int taps = r->taps, stride = taps + RESAMPLE_SLACK;
   uint32_t start = (uint32_t)(end - (uint64_t)taps);   // first input of the window
   uint32_t head = r->change_head, tail = r->change_tail, mask = r->change_mask;
@@ -431,7 +439,6 @@ static void resample_emit(Resampler* r, uint64_t end, int phase, float* out) {
   const float* w1 = w0 + 2 * stride;
   // Few changes inside the window: one term each, in one pass that also meets the mark of
   // a crowded stretch if there is one (its NaN makes the sum NaN); else the whole window.
-  uint32_t most = r->most;
   int few = tail - head <= most || r->change_at[(head + most) & mask] - start >= (uint32_t)taps;
   const float* k = r->tail + (size_t)phase * taps;
   if (few) {
@@ -448,7 +455,7 @@ static void resample_emit(Resampler* r, uint64_t end, int phase, float* out) {
   }
   float sum0 = 0, sum1 = 0;
   int n = taps;
-  if (r->halved) {   // the second stage over the halved input of the window
+  if (HALVED) {   // the second stage over the halved input of the window
     int64_t m0 = (int64_t)((end - RESAMPLE_HALF_REACH + 1) >> 1) - r->half_taps;
     if (m0 < r->half_first || m0 + r->half_taps > r->half_next) resample_half_fill<CH>(r, m0);
     w0 = r->half_in + (m0 - r->half_first);
@@ -462,7 +469,7 @@ static void resample_emit(Resampler* r, uint64_t end, int phase, float* out) {
   } else {
     sum0 = r->wide ? dot_avx(w0, k, n) : dot(w0, k, n);
   }
-  if (!r->halved) {   // differences: the level at the start comes first
+  if (!HALVED) {   // differences: the level at the start comes first
     sum0 += w0[stride];
     if (CH == 2) sum1 += w1[stride];
   }
@@ -474,8 +481,9 @@ static void resample_emit(Resampler* r, uint64_t end, int phase, float* out) {
 // Output k sits at input time next/2^32 and needs the inputs up to floor(t) + taps/2; in
 // two stages it sits at halved-input time next/2^33, whose second-stage window of halved
 // inputs reaches the half-band filter's reach beyond its last one.
-static inline uint64_t resample_window(const Resampler* r, int* phase) {
-  if (!r->halved) {
+template <int HALVED>
+static inline __attribute__((always_inline)) uint64_t resample_window(const Resampler* r, int* phase) {
+  if (!HALVED) {
     *phase = (int)(((r->next & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
     return (r->next >> 32) + (uint64_t)(r->taps / 2) + 1;
   }
@@ -483,16 +491,17 @@ static inline uint64_t resample_window(const Resampler* r, int* phase) {
   return 2 * ((r->next >> 33) + 1 + (uint64_t)(r->half_taps / 2)) + RESAMPLE_HALF_REACH - 1;
 }
 
-template <int CH>
+template <int CH, int HALVED>
 static int resample_run_ch(Resampler* r, const float* in, int n, float* out) {
   int produced = 0;
+  const uint32_t most = r->most;
   for (int i = 0; i < n;) {
     int len = n - i < RESAMPLE_SLACK ? n - i : RESAMPLE_SLACK;
     resample_take<CH>(r, in + i * CH, len);
     i += len;
     int phase;
-    for (uint64_t end = resample_window(r, &phase); end <= r->count; end = resample_window(r, &phase)) {
-      resample_emit<CH>(r, end, phase, out + produced * CH);
+    for (uint64_t end = resample_window<HALVED>(r, &phase); end <= r->count; end = resample_window<HALVED>(r, &phase)) {
+      resample_emit<CH, HALVED>(r, end, phase, most, out + produced * CH);
       produced++;
       r->next += r->step;
     }
@@ -501,5 +510,6 @@ static int resample_run_ch(Resampler* r, const float* in, int n, float* out) {
 }
 
 int resample_run(Resampler* r, const float* in, int n, float* out) {
-  return r->channels == 2 ? resample_run_ch<2>(r, in, n, out) : resample_run_ch<1>(r, in, n, out);
+  if (r->halved) return r->channels == 2 ? resample_run_ch<2, 1>(r, in, n, out) : resample_run_ch<1, 1>(r, in, n, out);
+  return r->channels == 2 ? resample_run_ch<2, 0>(r, in, n, out) : resample_run_ch<1, 0>(r, in, n, out);
 }
