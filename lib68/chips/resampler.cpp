@@ -426,16 +426,17 @@ static void resample_half_fill(Resampler* r, int64_t m0) {
 }
 
 // The output whose window is [end - taps, end) (taken already), at kernel row `phase`;
-// `most`: the changes it takes one by one.
+// `most`: the changes it takes one by one; `taken`: where the next input's difference goes,
+// `count` its number.
 template <int CH, int HALVED>
 static inline __attribute__((always_inline)) void resample_emit(Resampler* r, uint64_t end, int phase, uint32_t most,
-                                                                float* out) {
+                                                                const float* taken, uint64_t count, float* out) {
   const int taps = r->taps, stride = taps + RESAMPLE_SLACK;
   uint32_t start = (uint32_t)(end - (uint64_t)taps);   // first input of the window
   uint32_t head = r->change_head, tail = r->change_tail, mask = r->change_mask;
   while (head != tail && (int32_t)(r->change_at[head & mask] - start) <= 0) head++;
   r->change_head = head;
-  const float* w0 = r->diff + r->pos - (int)(r->count - end) - taps;   // oldest input first
+  const float* w0 = taken - (int)(count - end) - taps;   // oldest input first
   const float* w1 = w0 + 2 * stride;
   // Few changes inside the window: one term each, in one pass that also meets the mark of
   // a crowded stretch if there is one (its NaN makes the sum NaN); else the whole window.
@@ -477,34 +478,44 @@ static inline __attribute__((always_inline)) void resample_emit(Resampler* r, ui
   if (CH == 2) out[1] = sum1;
 }
 
-// The window of the next output (its end, one past its last input) and its kernel row.
-// Output k sits at input time next/2^32 and needs the inputs up to floor(t) + taps/2; in
-// two stages it sits at halved-input time next/2^33, whose second-stage window of halved
-// inputs reaches the half-band filter's reach beyond its last one.
+// The window of the output at input time next/2^32 (its end, one past its last input) and
+// its kernel row. It needs the inputs up to floor(t) + taps/2; in two stages it sits at
+// halved-input time next/2^33, whose second-stage window of halved inputs reaches the
+// half-band filter's reach beyond its last one (end_offset in all).
 template <int HALVED>
-static inline __attribute__((always_inline)) uint64_t resample_window(const Resampler* r, int* phase) {
+static inline __attribute__((always_inline)) uint64_t resample_window(uint64_t next, uint64_t end_offset, int phases,
+                                                                      int* phase) {
   if (!HALVED) {
-    *phase = (int)(((r->next & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
-    return (r->next >> 32) + (uint64_t)(r->taps / 2) + 1;
+    *phase = (int)(((next & 0xFFFFFFFFu) * (uint64_t)phases + 0x80000000u) >> 32);
+    return (next >> 32) + end_offset;
   }
-  *phase = (int)((((r->next >> 1) & 0xFFFFFFFFu) * (uint64_t)r->phases + 0x80000000u) >> 32);
-  return 2 * ((r->next >> 33) + 1 + (uint64_t)(r->half_taps / 2)) + RESAMPLE_HALF_REACH - 1;
+  *phase = (int)(((next & 0x1FFFFFFFFull) * (uint64_t)phases + 0x100000000ull) >> 33);
+  return ((next >> 33) << 1) + end_offset;
 }
 
 template <int CH, int HALVED>
 static int resample_run_ch(Resampler* r, const float* in, int n, float* out) {
   int produced = 0;
   const uint32_t most = r->most;
+  const int phases = r->phases;
+  const uint64_t step = r->step,
+                 end_offset = HALVED ? (uint64_t)(2 * (1 + r->half_taps / 2) + RESAMPLE_HALF_REACH - 1)
+                                     : (uint64_t)(r->taps / 2 + 1);
   for (int i = 0; i < n;) {
     int len = n - i < RESAMPLE_SLACK ? n - i : RESAMPLE_SLACK;
     resample_take<CH>(r, in + i * CH, len);
     i += len;
+    const uint64_t count = r->count;
+    const float* taken = r->diff + r->pos;
+    uint64_t next = r->next;
     int phase;
-    for (uint64_t end = resample_window<HALVED>(r, &phase); end <= r->count; end = resample_window<HALVED>(r, &phase)) {
-      resample_emit<CH, HALVED>(r, end, phase, most, out + produced * CH);
+    for (uint64_t end = resample_window<HALVED>(next, end_offset, phases, &phase); end <= count;
+         end = resample_window<HALVED>(next, end_offset, phases, &phase)) {
+      resample_emit<CH, HALVED>(r, end, phase, most, taken, count, out + produced * CH);
       produced++;
-      r->next += r->step;
+      next += step;
     }
+    r->next = next;
   }
   return produced;
 }

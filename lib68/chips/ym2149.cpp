@@ -59,7 +59,7 @@ static void ym_env_ramp_end(YmChip* ym) {
 // A block's ticks are worked out part by part: the envelope's and the noise generator's
 // outputs after each tick where a channel hears them, then each channel's tone added into
 // the sum in channel order, as the chip's mixer adds them. Parts nobody hears only count.
-static const int YM_CHUNK = 256;
+static const int YM_CHUNK = 1024;
 
 // Ticks until the counter at `count` reaches `period` (at least 1: a counter beyond a
 // period written smaller fires on the next tick).
@@ -77,6 +77,12 @@ static void ym_clear(float* __restrict p, int n) {
   Lanes zero = {0, 0, 0, 0};
   __asm__("" : "+x"(zero));
   int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    memcpy(p + i, &zero, sizeof(zero));
+    memcpy(p + i + 4, &zero, sizeof(zero));
+    memcpy(p + i + 8, &zero, sizeof(zero));
+    memcpy(p + i + 12, &zero, sizeof(zero));
+  }
   for (; i + 4 <= n; i += 4) memcpy(p + i, &zero, sizeof(zero));
   for (; i < n; i++) p[i] = zero[0];
 }
