@@ -277,6 +277,53 @@ TEST(Lib68Chips, ResamplerStopBandAcrossTheBand) {
   }
 }
 
+// The step form (few changes in a window) and the whole-window sum (crowded) are two forms
+// of one filter, in one stage and in two: a sound of rare steps with crowded bursts gives
+// what the same sound with a dither too small to hear gives when every window is crowded,
+// at the seams between the forms too.
+static std::vector<float> resampled_steps(double in_rate, double out_rate, int channels, float dither) {
+  int taps = resample_taps(in_rate, out_rate);
+  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, channels, in_rate, out_rate));
+  Resampler r;
+  resample_init(&r, in_rate, out_rate, channels, kernel.data(), hist.data());
+  const int n = 200000;
+  std::vector<float> in((size_t)n * channels), out(in.size() + 64);
+  uint32_t seed = 99;
+  for (int i = 0; i < n; i++) {
+    for (int c = 0; c < channels; c++) {
+      float v = ((i / (211 + 70 * c)) & 1) ? 0.6f : -0.3f;   // rare steps
+      v += (float)((i / 5000) % 7) * 0.05f;
+      if (i % 30000 >= 21000 && i % 30000 < 23000) {          // a crowded burst
+        seed = seed * 1103515245u + 12345u;
+        v += (float)((seed >> 16) & 255) / 512.0f;
+      }
+      in[(size_t)i * channels + c] = v + ((i & 1) ? dither : -dither);
+    }
+  }
+  int k = 0;
+  for (int i = 0; i < n; i += 777) {   // in calls of odd sizes
+    int len = n - i < 777 ? n - i : 777;
+    k += resample_run(&r, in.data() + (size_t)i * channels, len, out.data() + (size_t)k * channels);
+  }
+  out.resize((size_t)k * channels);
+  return out;
+}
+
+TEST(Lib68Chips, ResamplerStepFormAgreesWithTheWholeWindow) {
+  const double pairs[][3] = {{250000, 44100, 1}, {250000, 48000, 1}, {250000, 44100, 2}, {110840.5, 44100, 2}, {50066, 48000, 2}};
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(testing::Message() << p[0] << " to " << p[1] << ", " << p[2] << " channels");
+    std::vector<float> steps = resampled_steps(p[0], p[1], (int)p[2], 0), crowded = resampled_steps(p[0], p[1], (int)p[2], 1e-6f);
+    ASSERT_EQ(steps.size(), crowded.size());
+    ASSERT_GT(steps.size(), 30000u);
+    double worst = 0;
+    size_t at = 0;
+    for (size_t i = 0; i < steps.size(); i++)
+      if (fabs(steps[i] - crowded[i]) > worst) worst = fabs(steps[i] - crowded[i]), at = i;
+    EXPECT_LT(worst, 1e-5) << "at output " << at;
+  }
+}
+
 // The YM-2149 as the machine hears it, run in blocks and tick by tick through the
 // resampler: the same samples, bit for bit, for sounds whose changes are rare (slow tones,
 // fixed levels) and crowded (noise, a tone at its shortest period, a buzzing envelope).
