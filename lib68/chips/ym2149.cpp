@@ -184,8 +184,11 @@ static void ym_voice_run(YmChip* ym, int c, int period, int tone_off, const YmVo
     const float fixed = v->fixed;
     const float* env = v->env;
     const uint8_t* noise = v->noise;
-    for (int i = bit ? 1 : 0; i < n; i += 2)
-      if (!noise || noise[i]) out[i] += env ? env[i] : fixed;
+    if (!noise && !env)
+      for (int i = bit ? 1 : 0; i < n; i += 2) out[i] += fixed;
+    else
+      for (int i = bit ? 1 : 0; i < n; i += 2)
+        if (!noise || noise[i]) out[i] += env ? env[i] : fixed;
     count = 0;
     bit ^= n & 1;
   } else {
@@ -225,11 +228,13 @@ struct YmRegWrites {
   int reached;             // the tick of the last write met (one out of order waits for it)
 };
 
-static void ym_writes_start(YmRegWrites* q, const uint8_t* reg, const YmRegWrite* w, int first, int count, int base) {
+// A part that hears none of the chunk's writes meets none of them.
+static void ym_writes_start(YmRegWrites* q, const uint8_t* reg, const YmRegWrite* w, int first, int count, int base,
+                            uint16_t hears, uint32_t written) {
   memcpy(q->reg, reg, 16);
   q->w = w;
   q->next = first;
-  q->count = count;
+  q->count = (hears & written) ? count : first;
   q->base = base;
   q->reached = 0;
 }
@@ -265,10 +270,12 @@ void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int 
     int end = first;   // past the chunk's writes
     while (end < count && (int)writes[end].tick < done + len) end++;
     // Who hears the envelope and the noise at any time of the chunk: their levels and bits
-    // are written then (writing them more often than heard changes nothing).
+    // are written then (writing them more often than heard changes nothing). And which
+    // registers the chunk writes: a part that hears none of them runs the chunk in one go.
     int env_heard = 0, noise_heard = 0;
     uint8_t start[16];   // the registers at the chunk's start
     memcpy(start, ym->reg, 16);
+    uint32_t written = 0;
     {
       uint8_t reg[16];
       memcpy(reg, start, 16);
@@ -278,7 +285,10 @@ void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int 
           env_heard |= (lv & 0x10) != 0;
           noise_heard |= !((reg[7] >> (c + 3)) & 1) && (lv & 0x1F) != 0;
         }
+        // the next write that changes who hears them
+        for (; i < end && (writes[i].reg < 7 || writes[i].reg > 10); i++) written |= 1u << (writes[i].reg & 31);
         if (i == end) break;
+        written |= 1u << writes[i].reg;
         ym_set(reg, writes + i);
       }
     }
@@ -286,7 +296,7 @@ void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int 
     YmRegWrites q;
     // The envelope: a shape write restarts it at its tick (the chip's own shape register
     // follows, as the ramps read it).
-    ym_writes_start(&q, start, writes, first, end, done);
+    ym_writes_start(&q, start, writes, first, end, done, YM_ENV_REGS, written);
     for (int at = 0;;) {
       int to = ym_writes_until(&q, YM_ENV_REGS, len);
       int period = q.reg[11] | (q.reg[12] << 8);
@@ -301,7 +311,7 @@ void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int 
       }
     }
     // The noise generator, left standing while no channel's gate takes it.
-    ym_writes_start(&q, start, writes, first, end, done);
+    ym_writes_start(&q, start, writes, first, end, done, YM_NOISE_REGS, written);
     for (int at = 0;;) {
       int to = ym_writes_until(&q, YM_NOISE_REGS, len);
       if (to > at && (q.reg[7] & 0x38) != 0x38)
@@ -312,7 +322,7 @@ void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int 
     }
     // The channels in order, each added into the sum over the chunk.
     for (int c = 0; c < 3; c++) {
-      ym_writes_start(&q, start, writes, first, end, done);
+      ym_writes_start(&q, start, writes, first, end, done, ym_voice_regs(c), written);
       for (int at = 0;;) {
         int to = ym_writes_until(&q, ym_voice_regs(c), len);
         int lv = q.reg[8 + c], mixer = q.reg[7], period = ym_tone_period(q.reg, c);
