@@ -16,7 +16,7 @@ static const double RESAMPLE_BLACKMAN_WIDTH = 5.5;   // transition width x taps,
 // A change costs about as much as this many taps of the whole-window sum.
 static const int RESAMPLE_TAPS_PER_CHANGE = 16;
 static const int RESAMPLE_SLACK = 1024;   // history taken between moves of the window
-static const uint32_t RESAMPLE_CROWD_SPAN = 32, RESAMPLE_CROWD_CHANGES = 8;
+static const uint32_t RESAMPLE_CROWD_SPAN = 32, RESAMPLE_CROWD_CHANGES = 4;
 
 static_assert(sizeof(uint32_t) == sizeof(float), "the change ring shares the float block");
 
