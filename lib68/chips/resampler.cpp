@@ -93,7 +93,8 @@ static void resample_tail_row(const float* weight, int n, float* row) {
     tail += weight[j];
     row[j] = (float)tail;
   }
-  for (int j = 1; j < n; j++) row[j] = (float)(row[j] / tail);
+  const double scale = 1 / tail;
+  for (int j = 1; j < n; j++) row[j] = (float)(row[j] * scale);
   row[0] = 0;
 }
 
@@ -163,6 +164,8 @@ void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
       band[i] = d == 0 ? 0.5 : (d & 1) ? odd[d / 2] : 0;
     }
     for (int i = 0; i < 8; i++) r->half_band[i] = 2 * i + 1 <= reach ? (float)odd[i] : 0;
+    float bandf[2 * RESAMPLE_HALF_REACH + 1];
+    for (int i = 0; i <= 2 * reach; i++) bandf[i] = (float)band[i];
     float* weight = kernel_mem + resample_table_floats(n), *joint = weight + n;
     for (int p = 0; p <= r->phases; p++) {
       resample_sinc_row(fc * 2, n2, (double)p / r->phases, weight);
@@ -172,20 +175,14 @@ void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
         weight[j] = (float)(weight[j] / sum);
         second[(size_t)p * n2 + j] = weight[j];
       }
-      // Joint entry e: the second stage's entry j through the band's tap e - 2j. The centre
-      // tap (odd: the reach is odd) meets the odd entries, the taps at odd distances the even.
-      for (int e = 0; e < n; e++) {
-        double v = 0;
-        if (e & 1) {
-          int j = (e - reach) / 2;
-          if (j >= 0 && j < n2) v = 0.5 * weight[j];
-        } else {
-          for (int i = 0; i <= 2 * reach; i += 2) {
-            int j = (e - i) / 2;
-            if (e >= i && j < n2) v += (double)weight[j] * band[i];
-          }
-        }
-        joint[e] = (float)v;
+      // The second stage's entry j weighs the halved input centred on joint entry 2j + reach:
+      // the band's tap i spreads it over entry 2j + i (the taps at even i and the centre).
+      for (int e = 0; e < n; e++) joint[e] = 0;
+      for (int j = 0; j < n2; j++) {
+        float* at = joint + 2 * j;
+        const float w = weight[j];
+        for (int i = 0; i <= 2 * reach; i += 2) at[i] += w * bandf[i];
+        at[reach] += 0.5f * w;
       }
       resample_tail_row(joint, n, kernel_mem + (size_t)p * n);
     }
