@@ -381,6 +381,37 @@ static inline __attribute__((always_inline)) int resample_term(const Resampler* 
   return 1;
 }
 
+// Halved inputs y[0 .. n) from the inputs x, x[2m] the centre of y[m] (x reaches the
+// half-band filter's reach on either side). In runs of up to HALF_RUN: the run's even
+// inputs and, from the reach before it to the reach after it, its odd ones, each in a row,
+// so that the sums take neighbouring lanes. With AVX where the processor has it: each
+// output is the same sum in the same order either way.
+static inline __attribute__((always_inline)) void resample_halve_body(const float* band, const float* x, int n,
+                                                                      float* y) {
+  enum { HALF_RUN = 256, ODD = RESAMPLE_HALF_REACH / 2 + 1 };
+  static_assert(RESAMPLE_HALF_REACH == 11, "six taps at odd distances");
+  const float h1 = band[0], h3 = band[1], h5 = band[2], h7 = band[3], h9 = band[4], h11 = band[5];
+  float even[HALF_RUN], odd[HALF_RUN + 2 * ODD];
+  for (int b = 0; b < n; b += HALF_RUN) {
+    const int len = n - b < HALF_RUN ? n - b : HALF_RUN;
+    const float* xb = x + 2 * b;   // input 2m of the run's first m
+    for (int i = 0; i < len; i++) even[i] = xb[2 * i];
+    for (int i = 0; i < len + 2 * ODD - 1; i++) odd[i] = xb[2 * (i - ODD) + 1];   // odd[i]: input 2(i - 6) + 1
+    float* __restrict yb = y + b;
+    const float* __restrict o = odd;
+    for (int i = 0; i < len; i++)
+      yb[i] = 0.5f * even[i] + ((h1 * (o[i + 5] + o[i + 6]) + h3 * (o[i + 4] + o[i + 7])) +
+                                (h5 * (o[i + 3] + o[i + 8]) + h7 * (o[i + 2] + o[i + 9])) +
+                                (h9 * (o[i + 1] + o[i + 10]) + h11 * (o[i] + o[i + 11])));
+  }
+}
+
+static void resample_halve(const float* band, const float* x, int n, float* y) { resample_halve_body(band, x, n, y); }
+
+__attribute__((target("avx"))) static void resample_halve_avx(const float* band, const float* x, int n, float* y) {
+  resample_halve_body(band, x, n, y);
+}
+
 // The halved input from m0 on, as far as the inputs taken allow: halved input m is the
 // half-band filter centred on input 2m. Kept from where a crowded window first needs it;
 // a gap in the crowded stretches starts it afresh.
@@ -395,29 +426,12 @@ static void resample_half_fill(Resampler* r, int64_t m0) {
     r->half_first = m0;
   }
   if (last + 1 - r->half_first > cap) last = r->half_first + cap - 1;
-  // In runs of up to HALF_RUN: the run's even inputs and, from the reach before it to the
-  // reach after it, its odd ones, each in a row, so that the sums take neighbouring lanes.
-  enum { HALF_RUN = 256, ODD = RESAMPLE_HALF_REACH / 2 + 1 };
-  static_assert(RESAMPLE_HALF_REACH == 11, "six taps at odd distances");
-  const float h1 = r->half_band[0], h3 = r->half_band[1], h5 = r->half_band[2], h7 = r->half_band[3],
-              h9 = r->half_band[4], h11 = r->half_band[5];
-  float even[HALF_RUN], odd[HALF_RUN + 2 * ODD];
   for (int c = 0; c < CH; c++) {
     const float* x = r->diff + (1 + 2 * c) * stride + r->pos - (int64_t)(r->count - (uint64_t)(2 * r->half_next));
     float* y = r->half_in + c * cap + (r->half_next - r->half_first);
     int todo = (int)(last + 1 - r->half_next);
-    for (int b = 0; b < todo; b += HALF_RUN) {
-      const int len = todo - b < HALF_RUN ? todo - b : HALF_RUN;
-      const float* xb = x + 2 * b;   // input 2m of the run's first m
-      for (int i = 0; i < len; i++) even[i] = xb[2 * i];
-      for (int i = 0; i < len + 2 * ODD - 1; i++) odd[i] = xb[2 * (i - ODD) + 1];   // odd[i]: input 2(i - 6) + 1
-      float* __restrict yb = y + b;
-      const float* __restrict o = odd;
-      for (int i = 0; i < len; i++)
-        yb[i] = 0.5f * even[i] + ((h1 * (o[i + 5] + o[i + 6]) + h3 * (o[i + 4] + o[i + 7])) +
-                                  (h5 * (o[i + 3] + o[i + 8]) + h7 * (o[i + 2] + o[i + 9])) +
-                                  (h9 * (o[i + 1] + o[i + 10]) + h11 * (o[i] + o[i + 11])));
-    }
+    if (r->wide) resample_halve_avx(r->half_band, x, todo, y);
+    else resample_halve(r->half_band, x, todo, y);
   }
   if (last + 1 > r->half_next) r->half_next = last + 1;
 }
