@@ -12,6 +12,10 @@ static const int RESAMPLE_HALVED_RATIO = 5;   // the half-band's stop band needs
 // the input rate below its Nyquist frequency on.
 static const int RESAMPLE_HALF_REACH = 11;    // taps from the centre out
 static const double RESAMPLE_HALF_BETA = 10.0;
+// The second of two stages: a Kaiser window (beta 7.5), a deeper stop band than the
+// Blackman window's in fewer taps.
+static const double RESAMPLE_KAISER_WIDTH = 4.9;   // transition width x taps, in units of fs
+static const double RESAMPLE_KAISER_BETA = 7.5;
 static const double RESAMPLE_BLACKMAN_WIDTH = 5.5;   // transition width x taps, in units of fs
 // A change costs about as much as this many taps of the whole-window sum.
 static const int RESAMPLE_TAPS_PER_CHANGE = 16;
@@ -35,11 +39,17 @@ static int resample_sinc_taps(double in_rate, double out_rate) {
   return (taps + 7) & ~7;
 }
 
+static int resample_second_taps(double in_rate, double out_rate) {
+  double band = 0.2 * 0.5 * out_rate;
+  int taps = (int)ceil(RESAMPLE_KAISER_WIDTH * in_rate / band);
+  return (taps + 7) & ~7;
+}
+
 // Two stages: the joint kernel reaches over the second stage's taps, a halved input apart,
 // and the half-band filter's reach on either side.
 int resample_taps(double in_rate, double out_rate) {
   if (!resample_halved(in_rate, out_rate)) return resample_sinc_taps(in_rate, out_rate);
-  return 2 * resample_sinc_taps(in_rate / 2, out_rate) + 2 * RESAMPLE_HALF_REACH - 1;
+  return 2 * resample_second_taps(in_rate / 2, out_rate) + 2 * RESAMPLE_HALF_REACH - 1;
 }
 
 // Changes kept at once: those of the last output's window and the inputs since, and of
@@ -84,6 +94,32 @@ static void resample_sinc_row(double fc, int n, double frac, float* row) {
   }
 }
 
+static double bessel_i0(double x) {
+  double sum = 1, term = 1;
+  for (int k = 1; k < 64 && term > 1e-15 * sum; k++) {
+    term *= (x / (2 * k)) * (x / (2 * k));
+    sum += term;
+  }
+  return sum;
+}
+
+// The same row under a Kaiser window (RESAMPLE_KAISER_BETA).
+static void resample_kaiser_row(double fc, int n, double frac, float* row) {
+  const double pi = 3.14159265358979323846;
+  const int half = n / 2;
+  const double w = 2 * pi * fc, cw = cos(w), sw = sin(w), norm = 1 / bessel_i0(RESAMPLE_KAISER_BETA);
+  double x0 = n - half - frac;                // the last entry's distance
+  double sin_w = sin(w * x0), cos_w = cos(w * x0);
+  for (int j = n - 1; j >= 0; j--) {
+    double x = j - half + 1 - frac, t = x / half;
+    double s = x == 0 ? 2 * fc : sin_w / (pi * x);
+    row[j] = fabs(t) >= 1 ? 0 : (float)(s * bessel_i0(RESAMPLE_KAISER_BETA * sqrt(1 - t * t)) * norm);
+    double sw_next = sin_w * cw - cos_w * sw;   // x - 1
+    cos_w = cos_w * cw + sin_w * sw;
+    sin_w = sw_next;
+  }
+}
+
 // Row p of the step table from the kernel's weights: entry m weighs a change between inputs
 // m - 1 and m of the window, the sum of the kernel from m on (the level before the window
 // takes the whole kernel, whose sum is 1).
@@ -98,14 +134,6 @@ static void resample_tail_row(const float* weight, int n, float* row) {
   row[0] = 0;
 }
 
-static double bessel_i0(double x) {
-  double sum = 1, term = 1;
-  for (int k = 1; k < 64 && term > 1e-17 * sum; k++) {
-    term *= (x / (2 * k)) * (x / (2 * k));
-    sum += term;
-  }
-  return sum;
-}
 
 // The half-band filter's taps at odd distances (the even ones are 0, the centre 1/2),
 // scaled so that they sum to 1/2 on each side: the whole sums to 1 and its response is 0
@@ -153,7 +181,7 @@ void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
   } else {
     // The second stage's rows, each summing to 1, and the joint rows: the second stage's
     // entry j weighs the halved input centred on input 2j + reach of the joint window.
-    const int n2 = resample_sinc_taps(in_rate / 2, out_rate), reach = RESAMPLE_HALF_REACH;
+    const int n2 = resample_second_taps(in_rate / 2, out_rate), reach = RESAMPLE_HALF_REACH;
     r->half_taps = n2;
     float* second = kernel_mem + (size_t)(r->phases + 1) * n;
     r->half_kernel = second;
@@ -168,12 +196,17 @@ void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
     for (int i = 0; i <= 2 * reach; i++) bandf[i] = (float)band[i];
     float* weight = kernel_mem + resample_table_floats(n), *joint = weight + n;
     for (int p = 0; p <= r->phases; p++) {
-      resample_sinc_row(fc * 2, n2, (double)p / r->phases, weight);
-      double sum = 0;
-      for (int j = 0; j < n2; j++) sum += weight[j];
-      for (int j = 0; j < n2; j++) {
-        weight[j] = (float)(weight[j] / sum);
-        second[(size_t)p * n2 + j] = weight[j];
+      if (2 * p <= r->phases) {
+        resample_kaiser_row(fc * 2, n2, (double)p / r->phases, weight);
+        double sum = 0;
+        for (int j = 0; j < n2; j++) sum += weight[j];
+        for (int j = 0; j < n2; j++) {
+          weight[j] = (float)(weight[j] / sum);
+          second[(size_t)p * n2 + j] = weight[j];
+        }
+      } else {   // the kernel is even: this row is row phases - p backwards
+        const float* mirror = second + (size_t)(r->phases - p) * n2;
+        for (int j = 0; j < n2; j++) weight[j] = second[(size_t)p * n2 + j] = mirror[n2 - 1 - j];
       }
       // The second stage's entry j weighs the halved input centred on joint entry 2j + reach:
       // the band's tap i spreads it over entry 2j + i (the taps at even i and the centre).
