@@ -298,27 +298,6 @@ static inline __attribute__((always_inline)) void dot_body(const float* a, const
   if (NB) *rb = lanes8_total(b0, b1, b2, b3);
 }
 
-static float dot(const float* a, const float* k, int taps) {
-  float r;
-  dot_body<0>(a, nullptr, k, taps, &r, nullptr);
-  return r;
-}
-
-static void dot2(const float* a, const float* b, const float* k, int taps, float* ra, float* rb) {
-  dot_body<1>(a, b, k, taps, ra, rb);
-}
-
-__attribute__((target("avx"))) static float dot_avx(const float* a, const float* k, int taps) {
-  float r;
-  dot_body<0>(a, nullptr, k, taps, &r, nullptr);
-  return r;
-}
-
-__attribute__((target("avx"))) static void dot2_avx(const float* a, const float* b, const float* k, int taps,
-                                                    float* ra, float* rb) {
-  dot_body<1>(a, b, k, taps, ra, rb);
-}
-
 // Marks a crowded stretch in the ring of changes (a value no input has).
 static float resample_crowd_mark() { return __builtin_nanf("1"); }
 
@@ -337,7 +316,7 @@ static inline void resample_change(Resampler* r, uint32_t at, const float* v) {
 // RESAMPLE_CROWD_CHANGES keeps only a mark where it was found crowded and one at its end,
 // so that no window can hold its unkept changes without holding a mark.
 template <int CH>
-static void resample_take(Resampler* r, const float* in, int n) {
+static inline __attribute__((always_inline)) void resample_take(Resampler* r, const float* in, int n) {
   const int taps = r->taps, stride = taps + RESAMPLE_SLACK;
   float* hist = r->diff;
   if (r->pos + n > stride) {   // full: the last window moves back to the front
@@ -508,12 +487,7 @@ static inline __attribute__((always_inline)) void resample_emit(Resampler* r, ui
     k = r->half_kernel + (size_t)phase * r->half_taps;
     n = r->half_taps;
   }
-  if (CH == 2) {
-    if (r->wide) dot2_avx(w0, w1, k, n, &sum0, &sum1);
-    else dot2(w0, w1, k, n, &sum0, &sum1);
-  } else {
-    sum0 = r->wide ? dot_avx(w0, k, n) : dot(w0, k, n);
-  }
+  dot_body<CH - 1>(w0, w1, k, n, &sum0, &sum1);
   if (!HALVED) {   // differences: the level at the start comes first
     sum0 += w0[stride];
     if (CH == 2) sum1 += w1[stride];
@@ -538,7 +512,7 @@ static inline __attribute__((always_inline)) uint64_t resample_window(uint64_t n
 }
 
 template <int CH, int HALVED>
-static int resample_run_ch(Resampler* r, const float* in, int n, float* out) {
+static inline __attribute__((always_inline)) int resample_run_ch(Resampler* r, const float* in, int n, float* out) {
   int produced = 0;
   const uint32_t most = r->most;
   const int phases = r->phases;
@@ -564,7 +538,20 @@ static int resample_run_ch(Resampler* r, const float* in, int n, float* out) {
   return produced;
 }
 
-int resample_run(Resampler* r, const float* in, int n, float* out) {
+static inline __attribute__((always_inline)) int resample_run_any(Resampler* r, const float* in, int n, float* out) {
   if (r->halved) return r->channels == 2 ? resample_run_ch<2, 1>(r, in, n, out) : resample_run_ch<1, 1>(r, in, n, out);
   return r->channels == 2 ? resample_run_ch<2, 0>(r, in, n, out) : resample_run_ch<1, 0>(r, in, n, out);
+}
+
+// The whole run compiled twice, with AVX where the processor has it (see dot_body).
+static int resample_run_plain(Resampler* r, const float* in, int n, float* out) {
+  return resample_run_any(r, in, n, out);
+}
+
+__attribute__((target("avx"))) static int resample_run_avx(Resampler* r, const float* in, int n, float* out) {
+  return resample_run_any(r, in, n, out);
+}
+
+int resample_run(Resampler* r, const float* in, int n, float* out) {
+  return r->wide ? resample_run_avx(r, in, n, out) : resample_run_plain(r, in, n, out);
 }
