@@ -184,9 +184,22 @@ static void ym_voice_run(YmChip* ym, int c, int period, int tone_off, const YmVo
     const float fixed = v->fixed;
     const float* env = v->env;
     const uint8_t* noise = v->noise;
-    if (!noise && !env)
-      for (int i = bit ? 1 : 0; i < n; i += 2) out[i] += fixed;
-    else
+    if (!noise && !env) {   // the level on every other tick: the others add zero
+      typedef float Lanes __attribute__((vector_size(16)));
+      const float on = fixed;
+      Lanes pattern = bit ? (Lanes){0, on, 0, on} : (Lanes){on, 0, on, 0};
+      int i = 0;
+      for (; i + 8 <= n; i += 8) {
+        Lanes a, b;
+        memcpy(&a, out + i, sizeof(a));
+        memcpy(&b, out + i + 4, sizeof(b));
+        a += pattern;
+        b += pattern;
+        memcpy(out + i, &a, sizeof(a));
+        memcpy(out + i + 4, &b, sizeof(b));
+      }
+      for (i += bit ? 1 : 0; i < n; i += 2) out[i] += fixed;
+    } else
       for (int i = bit ? 1 : 0; i < n; i += 2)
         if (!noise || noise[i]) out[i] += env ? env[i] : fixed;
     count = 0;
