@@ -136,3 +136,28 @@ TEST(Lib68Machine, FramesInBlocksSoundAsTickByTick) {
     EXPECT_GT(energy, 1.0);   // it did sound
   }
 }
+
+// A register write waits for the chip to run, but the CPU reads it back at once: each
+// write read back before the chip has run, with its register's mask applied.
+TEST(Lib68Machine, YmRegistersReadBackAsWritten) {
+  Rig* rig = new Rig(SC68_HW_YM);
+  Machine* m = &rig->m;
+  const uint64_t start = m->now;
+  const uint8_t values[][2] = {{0, 0x5A}, {1, 0x3F}, {7, 0x38}, {8, 0x1F}, {13, 0x0E}, {10, 0x07}};
+  uint64_t t = start;
+  for (int round = 0; round < 300; round++) {
+    for (const auto& rv : values) {
+      t += 37;
+      rig->write(t, 0xFF8800, rv[0], false, 0);
+      rig->write(t + 4, 0xFF8802, (uint8_t)(rv[1] ^ round), false, 0);
+      m->slice_start = t + 8;
+      m->slice_cpu_cycles = m->cpu.cycles;
+      uint8_t back = m->bus.read8(m, 0xFF8800);
+      static const uint8_t MASK[16] = {0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F, 0x1F, 0xFF,
+                                       0x1F, 0x1F, 0x1F, 0xFF, 0xFF, 0x0F, 0xFF, 0xFF};
+      ASSERT_EQ(back, (uint8_t)((rv[1] ^ round) & MASK[rv[0]])) << "register " << (int)rv[0] << ", round " << round;
+    }
+  }
+  delete rig;
+}
+
