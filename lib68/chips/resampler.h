@@ -9,11 +9,12 @@
 // cheaper. Both add the same terms, so the result depends only on the input, never on how
 // it was cut into calls.
 //
-// An input five or more times faster than the output goes through two stages: a short
-// half-band filter to half its rate, then the windowed sinc from there. The step form takes
-// the two stages' joint kernel on the input itself, so a few changes cost what they cost in
-// one stage; a crowded window sums the halved input (computed for the stretches that need
-// it) with half the taps.
+// An input five or more times faster than the output (the YM at 250 kHz) goes through two
+// stages: a 23-tap half-band filter to half its rate, then a windowed sinc (Kaiser window)
+// from there. The step form takes the two stages' joint kernel on the input itself, so a
+// few changes cost what they cost in one stage; a crowded window sums the halved input
+// (worked out for the stretches that need it) with under half the taps. The two forms are
+// the same filter: they differ by the rounding of floats alone.
 #pragma once
 #include <stdint.h>
 #include <stddef.h>
@@ -32,7 +33,7 @@ struct Resampler {
   int64_t half_first, half_next;   // halved inputs kept: [half_first, half_next)
   float* diff;           // per channel: input differences, then the inputs; windows end at pos
   int pos;               // next write slot in diff; the window moves back when it is full
-  int wide;              // the processor has AVX
+  int wide;              // the processor has AVX (the same sums, in the same order, either way)
   uint32_t* change_at;   // ring of the inputs that differ from the one before (input numbers)
   float* change_to;      // their values, channels each
   uint32_t change_mask;  // ring size - 1 (a power of two)
