@@ -310,6 +310,22 @@ static inline void resample_change(Resampler* r, uint32_t at, const float* v) {
   if (CH == 2) r->change_to[slot * CH + 1] = v[1];
 }
 
+// Whether a stretch's differences are all zero (either zero).
+template <int CH>
+static inline __attribute__((always_inline)) int resample_quiet(const float* d0, const float* d1) {
+  uint64_t any = 0;
+  for (uint32_t i = 0; i < RESAMPLE_CROWD_SPAN; i += 2) {
+    uint64_t q;
+    memcpy(&q, d0 + i, sizeof(q));
+    any |= q;
+    if (CH == 2) {
+      memcpy(&q, d1 + i, sizeof(q));
+      any |= q;
+    }
+  }
+  return !(any & 0x7FFFFFFF7FFFFFFFull);
+}
+
 // Takes n inputs (at most RESAMPLE_SLACK): they and their differences go to the history,
 // and the inputs that differ from the one before to the ring of changes. A stretch of
 // RESAMPLE_CROWD_SPAN inputs (counted from the first input) with more changes than
@@ -347,7 +363,13 @@ static inline __attribute__((always_inline)) void resample_take(Resampler* r, co
   uint32_t at = (uint32_t)r->count;
   for (int k = 0; k < n;) {
     uint32_t into = (at + (uint32_t)k) & (RESAMPLE_CROWD_SPAN - 1);
-    if (into == 0) r->crowd_changes = 0;
+    if (into == 0) {
+      r->crowd_changes = 0;
+      if (k + (int)RESAMPLE_CROWD_SPAN <= n && resample_quiet<CH>(d0 + k, d1 + k)) {   // a whole stretch without a change
+        k += (int)RESAMPLE_CROWD_SPAN;
+        continue;
+      }
+    }
     int end = k + (int)(RESAMPLE_CROWD_SPAN - into) < n ? k + (int)(RESAMPLE_CROWD_SPAN - into) : n;
     for (; k < end; k++) {
       // Runs without a change pass four differences at a time (either zero counts).
