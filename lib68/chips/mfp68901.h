@@ -30,6 +30,11 @@ void mfp_reset(MfpChip* mfp);
 uint8_t mfp_read(MfpChip* mfp, int reg);
 void mfp_write(MfpChip* mfp, int reg, uint8_t value);
 void mfp_run_to(MfpChip* mfp, uint64_t tick);       // timers fire up to and including tick
+// mfp_run_to without the call while no timer is due.
+inline void mfp_catch_up(MfpChip* mfp, uint64_t tick) {
+  if (tick >= mfp->due) mfp_run_to(mfp, tick);
+  else if (tick > mfp->now) mfp->now = tick;
+}
 void mfp_event(MfpChip* mfp, int timer);            // one input edge for a timer in event mode
 uint64_t mfp_next_event(const MfpChip* mfp);        // tick of the next timer interrupt, or MFP_NEVER
 int mfp_irq(const MfpChip* mfp);                    // 1 when the CPU should see level 6

@@ -179,7 +179,7 @@ void machine_sync(Machine* m, uint64_t to) {
     sync_paula(m, to);
     sync_cia(m, to);
   } else {
-    mfp_run_to(&m->mfp, scale_time(to, (uint64_t)MFP_CLOCK, ST_CLOCK));
+    mfp_catch_up(&m->mfp, scale_time(to, (uint64_t)MFP_CLOCK, ST_CLOCK));
     sync_ste(m, to);
     if (m->mfp.timer[MFP_TIMER_B].mode == 8) {   // timer B counts display lines
       uint64_t lines = to / ST_LINE_CYCLES;
