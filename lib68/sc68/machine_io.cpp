@@ -353,6 +353,12 @@ static void io_enter(Machine* m) {
   m->now = t;
 }
 
+// The Atari's YM ports: an access there changes nothing the other chips or the interrupt
+// lines answer to, so only the time moves on (the chips catch up at their own next access
+// or event, to the same state).
+static int is_ym_port(const Machine* m, uint32_t a) { return !m->amiga && a >= 0xFF8800 && a < 0xFF8900; }
+static void ym_enter(Machine* m) { m->now = machine_bus_now(m); }
+
 static uint16_t bus_read16(void* u, uint32_t a) {
   Machine* m = (Machine*)u;
   a &= 0xFFFFFE;
@@ -385,7 +391,8 @@ static uint8_t bus_read8(void* u, uint32_t a) {
     uint16_t w = bus_read16(u, a & ~1u);
     return (a & 1) ? (uint8_t)w : (uint8_t)(w >> 8);
   }
-  io_enter(m);
+  if (is_ym_port(m, a)) ym_enter(m);
+  else io_enter(m);
   return st_read8(m, a);
 }
 
@@ -393,6 +400,12 @@ static void bus_write16(void* u, uint32_t a, uint16_t v) {
   Machine* m = (Machine*)u;
   a &= 0xFFFFFE;
   if (!is_io(a)) return;
+  if (is_ym_port(m, a)) {
+    ym_enter(m);
+    st_write8(m, a, (uint8_t)(v >> 8));
+    st_write8(m, a + 1, (uint8_t)v);
+    return;
+  }
   io_enter(m);
   if ((a & 0xFFFFF0) == SERVICE_BASE) service_write(m, a, v);
   else if (m->amiga) {
@@ -411,6 +424,11 @@ static void bus_write8(void* u, uint32_t a, uint8_t v) {
   if (!is_io(a)) return;
   if ((a & 0xFFFFF0) == SERVICE_BASE || (m->amiga && a >= 0xDFF000 && a < 0xDFF200)) {
     bus_write16(u, a & ~1u, (uint16_t)((v << 8) | v));   // a byte reaches both halves of the word
+    return;
+  }
+  if (is_ym_port(m, a)) {
+    ym_enter(m);
+    st_write8(m, a, v);
     return;
   }
   io_enter(m);
