@@ -181,61 +181,17 @@ static inline int paula_segment(PaulaChip* p, const uint8_t* ram, uint32_t size,
   return acc * vol;
 }
 
-// Channel n through nseg segments on its own (nothing modulates): where its sample holds
-// through segments, they take it in one go. Returns its sums, or null for a channel that
-// stays silent throughout (its sums would all be 0).
-static const int* paula_channel_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int n, const int* seg,
-                                    int nseg, int* acc) {
-  PaulaChannel* c = &p->ch[n];
-  int vol = paula_volume(c);
-  if (!c->active && c->sample * vol == 0) return nullptr;
-  for (int s = 0; s < nseg;) {
-    if (!c->active) {
-      for (; s < nseg; s++) acc[s] = c->sample * seg[s] * vol;
-      return acc;
-    }
-    if (c->per_count > seg[s]) {
-      int level = c->sample * vol, count = c->per_count;
-      for (; s < nseg && count > seg[s]; s++) {
-        // Only the first and the last segment can be short: between them the sample's
-        // whole segments go in one fill.
-        int whole = seg[s] == PAULA_TICK ? (count - 1) / PAULA_TICK : 0;
-        int e = s + whole < nseg - 1 ? s + whole : nseg - 1;
-        if (e > s) {
-          for (int i = s; i < e; i++) acc[i] = level * PAULA_TICK;
-          count -= PAULA_TICK * (e - s);
-          s = e - 1;
-          continue;
-        }
-        acc[s] = level * seg[s];
-        count -= seg[s];
-      }
-      c->per_count = count;
-      continue;
-    }
-    acc[s] = paula_segment(p, ram, size, n, seg[s]);
-    s++;
-  }
-  return acc;
-}
-
-// The output's segments: each up to the end of an output sample or of the run.
+// The output's segments in the path where channels modulate others: each up to the end of
+// an output sample or of the run.
 static const int PAULA_SEGMENTS = 128;
 
-int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* out) {
-  int produced = 0;
+// Channels modulate others: they change them as they take their next word, so the
+// channels take turns, in pieces that end just before each such word, which then has a
+// colour clock of its own (so the change counts from that clock, however the time is cut
+// into calls).
+static int paula_run_modulated(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* out) {
   const float scale = 1.0f / (128.0f * 64.0f * PAULA_TICK);
-  if (p->tick_phase + cc < PAULA_TICK && !(p->adkcon & 0xFF)) {   // a piece of one sample
-    float s0 = (float)paula_segment(p, ram, size, 0, cc);
-    float s1 = (float)paula_segment(p, ram, size, 1, cc);
-    float s2 = (float)paula_segment(p, ram, size, 2, cc);
-    float s3 = (float)paula_segment(p, ram, size, 3, cc);
-    p->acc_l += s0 + s3;
-    p->acc_r += s1 + s2;
-    p->tick_phase += cc;
-    return 0;
-  }
-  static const int SILENT[PAULA_SEGMENTS] = {0};
+  int produced = 0;
   int seg[PAULA_SEGMENTS], acc[4][PAULA_SEGMENTS];
   while (cc > 0) {
     // The rest of the output sample begun, then whole ones, then the start of the next.
@@ -250,62 +206,152 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
       seg[nseg++] = cc;
       cc = 0;
     }
-    // A channel that modulates another changes it as it takes its next word: the channels
-    // take turns then, in pieces that end just before each such word, which then has a
-    // colour clock of its own (so the change counts from that clock, however the time is
-    // cut into calls). Otherwise each channel runs through all segments on its own.
-    const int* sums[4] = {acc[0], acc[1], acc[2], acc[3]};
-    if (p->adkcon & 0xFF) {
-      for (int s = 0; s < nseg; s++) {
-        for (int n = 0; n < 4; n++) acc[n][s] = 0;
-        for (int left = seg[s]; left > 0;) {
-          int d = left;
-          for (int n = 0; n < 3; n++) {
-            const PaulaChannel* c = &p->ch[n];
-            if (c->active == 1 && paula_modulates(p, n)) {
-              int until = c->per_count > 1 ? c->per_count - 1 : 1;
-              if (until < d) d = until;
-            }
-          }
-          for (int n = 0; n < 4; n++) acc[n][s] += paula_segment(p, ram, size, n, d);
-          left -= d;
-        }
-      }
-    } else {
-      for (int n = 0; n < 4; n++) {
-        sums[n] = paula_channel_run(p, ram, size, n, seg, nseg, acc[n]);
-        if (!sums[n]) sums[n] = SILENT;
-      }
-    }
-    // Only the first and the last segment can be parts of an output sample; those between
-    // are whole ones, each an output of its own.
-    float acc_l = p->acc_l, acc_r = p->acc_r;
-    int tick_phase = p->tick_phase;
-    int whole_from = tick_phase ? 1 : 0, whole_to = seg[nseg - 1] == PAULA_TICK ? nseg : nseg - 1;
     for (int s = 0; s < nseg; s++) {
-      if (s == whole_from && s < whole_to) {
-        const int *a0 = sums[0], *a1 = sums[1], *a2 = sums[2], *a3 = sums[3];
-        for (int i = s; i < whole_to; i++, produced++) {
-          out[produced * 2] = ((float)a0[i] + (float)a3[i]) * scale;
-          out[produced * 2 + 1] = ((float)a1[i] + (float)a2[i]) * scale;
+      for (int n = 0; n < 4; n++) acc[n][s] = 0;
+      for (int left = seg[s]; left > 0;) {
+        int d = left;
+        for (int n = 0; n < 3; n++) {
+          const PaulaChannel* c = &p->ch[n];
+          if (c->active == 1 && paula_modulates(p, n)) {
+            int until = c->per_count > 1 ? c->per_count - 1 : 1;
+            if (until < d) d = until;
+          }
         }
-        s = whole_to - 1;
-        continue;
-      }
-      acc_l += (float)sums[0][s] + (float)sums[3][s];
-      acc_r += (float)sums[1][s] + (float)sums[2][s];
-      tick_phase += seg[s];
-      if (tick_phase == PAULA_TICK) {
-        out[produced * 2] = acc_l * scale;
-        out[produced * 2 + 1] = acc_r * scale;
-        produced++;
-        acc_l = acc_r = 0;
-        tick_phase = 0;
+        for (int n = 0; n < 4; n++) acc[n][s] += paula_segment(p, ram, size, n, d);
+        left -= d;
       }
     }
-    p->acc_l = acc_l;
-    p->acc_r = acc_r;
-    p->tick_phase = tick_phase;
+    for (int s = 0; s < nseg; s++) {
+      p->acc_l += acc[0][s] + acc[3][s];
+      p->acc_r += acc[1][s] + acc[2][s];
+      p->tick_phase += seg[s];
+      if (p->tick_phase == PAULA_TICK) {
+        out[produced * 2] = (float)p->acc_l * scale;
+        out[produced * 2 + 1] = (float)p->acc_r * scale;
+        produced++;
+        p->acc_l = p->acc_r = 0;
+        p->tick_phase = 0;
+      }
+    }
+  }
+  return produced;
+}
+
+// A step of `delta` in a side's level at colour clock x of the run: the output samples'
+// sums are kept as differences from one output sample to the next (the two sides
+// interleaved), so the step adds to the sample it falls in for the rest of that sample,
+// and to the next for the part before it.
+static inline void paula_level_step(int* diff, int side, int x, int delta) {
+  unsigned t = (unsigned)x / PAULA_TICK, into = (unsigned)x % PAULA_TICK;
+  diff[t * 2 + side] += delta * (int)(PAULA_TICK - into);
+  diff[t * 2 + 2 + side] += delta * (int)into;
+}
+
+// Channel n from colour clock `from` to `end` of the run (nothing modulates): each change
+// of its level goes to its side's differences where it happens. Returns its level at the end.
+static int paula_channel_steps(PaulaChip* p, const uint8_t* ram, uint32_t size, int n, int from, int end,
+                               int* diff, int side) {
+  PaulaChannel* c = &p->ch[n];
+  const int vol = paula_volume(c);
+  int level = c->sample * vol;
+  if (!c->active) return level;   // it holds its sample
+  int x = from + c->per_count;
+  if (c->active == 1) {
+    // DMA: the period holds through the run; a word gives two samples, high byte first.
+    const int per = paula_period(c);
+    for (; x <= end; x += per) {
+      int now;
+      if (c->byte_idx == 0) {
+        c->byte_idx = 1;
+        now = (int8_t)(c->word & 0xFF);
+      } else {
+        c->word = paula_fetch(p, ram, size, n);
+        c->byte_idx = 0;
+        now = (int8_t)(c->word >> 8);
+      }
+      c->sample = now;
+      now *= vol;
+      if (now != level) {
+        paula_level_step(diff, side, x, now - level);
+        level = now;
+      }
+    }
+    c->per_count = x - end;
+    return level;
+  }
+  for (; x <= end; x += c->per_count) {
+    paula_step(p, ram, size, n);
+    int now = c->sample * vol;
+    if (now != level) {
+      paula_level_step(diff, side, x, now - level);
+      level = now;
+    }
+    if (!c->active) return level;
+  }
+  c->per_count = x - end;
+  return level;
+}
+
+// Output samples per pass of the difference path.
+static const int PAULA_BLOCK = 256;
+typedef int PaulaLanes __attribute__((vector_size(16)));
+typedef float PaulaFloats __attribute__((vector_size(16)));
+
+int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* out) {
+  if (p->adkcon & 0xFF) return paula_run_modulated(p, ram, size, cc, out);
+  // Each channel runs through the block on its own, from one change of its level to the
+  // next; the sides' output samples are then their sums of differences. The sums are whole
+  // numbers well inside a float's mantissa, so they are exact, however the time is cut.
+  const float scale = 1.0f / (128.0f * 64.0f * PAULA_TICK);
+  int produced = 0;
+  while (cc > 0) {
+    const int from = p->tick_phase;
+    const int len = cc < PAULA_BLOCK * PAULA_TICK - from ? cc : PAULA_BLOCK * PAULA_TICK - from;
+    const int end = from + len, whole = end / PAULA_TICK;
+    cc -= len;
+    int diff[(PAULA_BLOCK + 2) * 2];
+    memset(diff, 0, sizeof(int) * 2 * (size_t)(whole + 2));
+    // What the output sample begun holds so far counts for it alone.
+    diff[0] = p->acc_l;
+    diff[1] = p->acc_r;
+    diff[2] = -p->acc_l;
+    diff[3] = -p->acc_r;
+    int start[2] = {0, 0}, stop[2] = {0, 0};
+    static const int SIDE[4] = {0, 1, 1, 0};   // channels 0 and 3 left, 1 and 2 right
+    for (int n = 0; n < 4; n++) {
+      const int s = SIDE[n];
+      start[s] += p->ch[n].sample * paula_volume(&p->ch[n]);
+      stop[s] += paula_channel_steps(p, ram, size, n, from, end, diff, s);
+    }
+    // Both sides' levels count from the run's start to its end.
+    for (int s = 0; s < 2; s++) {
+      paula_level_step(diff, s, from, start[s]);
+      paula_level_step(diff, s, end, -stop[s]);
+    }
+    // The running sums, two output samples (four values) at a time.
+    float* o = out + produced * 2;
+    const PaulaLanes zero = {0, 0, 0, 0};
+    PaulaLanes sum = zero;   // the last output sample's, both halves
+    int t = 0;
+    for (; t + 2 <= whole; t += 2) {
+      PaulaLanes d;
+      memcpy(&d, diff + t * 2, sizeof(d));
+      d += __builtin_shufflevector(zero, d, 0, 1, 4, 5) + sum;
+      PaulaFloats f = __builtin_convertvector(d, PaulaFloats) * scale;
+      memcpy(o + t * 2, &f, sizeof(f));
+      sum = __builtin_shufflevector(d, d, 2, 3, 2, 3);
+    }
+    int sum_l = sum[0], sum_r = sum[1];
+    for (; t < whole; t++) {
+      sum_l += diff[t * 2];
+      sum_r += diff[t * 2 + 1];
+      o[t * 2] = (float)sum_l * scale;
+      o[t * 2 + 1] = (float)sum_r * scale;
+    }
+    produced += whole;
+    p->acc_l = sum_l + diff[whole * 2];   // the output sample still open at the end
+    p->acc_r = sum_r + diff[whole * 2 + 1];
+    p->tick_phase = end % PAULA_TICK;
   }
   return produced;
 }

@@ -27,7 +27,7 @@ struct PaulaChip {
   PaulaChannel ch[4];
   uint16_t dmacon, intena, intreq, adkcon;
   int tick_phase;       // colour clocks into the current output sample
-  float acc_l, acc_r;
+  int acc_l, acc_r;     // sums of the output sample begun (sample x volume x colour clocks)
 };
 
 void paula_reset(PaulaChip* p);

@@ -5,6 +5,9 @@
 #include <stdlib.h>
 #include <string.h>
 #include <new>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 FrameHook sc68_frame_hook = nullptr;
 
@@ -29,6 +32,8 @@ struct api68_s {
   int overran;             // the play routine overran a frame since the track started
   HighPass dc[2];
   float* scratch;          // float frames on their way to 16 bits
+  int16_t* pcm;            // frames in 16 bits waiting for the host (API68_SCRATCH)
+  uint32_t pcm_pos, pcm_len;
 };
 
 static const uint32_t API68_SCRATCH = 1024;
@@ -64,6 +69,7 @@ static void api68_release_blocks(api68_t* api) {
   }
   api68_put(api, api->mem.mix);
   api68_put(api, api->scratch);
+  api68_put(api, api->pcm);
   api68_put(api, api->file);
   api68_put(api, api->disk);
 }
@@ -97,8 +103,9 @@ api68_t* api68_init(api68_init_t* init) {
   mem->mix_frames = machine_mix_frames(rate);
   if (ok) mem->mix = (float*)api68_get(api, sizeof(float) * 2 * mem->mix_frames);
   if (ok) api->scratch = (float*)api68_get(api, sizeof(float) * 2 * API68_SCRATCH);
+  if (ok) api->pcm = (int16_t*)api68_get(api, sizeof(int16_t) * 2 * API68_SCRATCH);
   if (ok) api->disk = (Sc68Disk*)api68_get(api, sizeof(Sc68Disk));
-  if (!ok || !mem->mix || !api->scratch || !api->disk) {
+  if (!ok || !mem->mix || !api->scratch || !api->pcm || !api->disk) {
     api68_release_blocks(api);
     release(api);
     return nullptr;
@@ -169,6 +176,7 @@ static void api68_frame_hook(void* user) {
 }
 
 static void api68_start_track(api68_t* api, int track) {
+  api->pcm_pos = api->pcm_len = 0;   // what the last track left unheard goes
   api->track = track;
   api->played = 0;
   api->ended = 0;
@@ -203,9 +211,43 @@ static int16_t api68_clip(float v) {
   return (int16_t)(s >= 0 ? s + 0.5f : s - 0.5f);
 }
 
+// The output stage: the coupling capacitor on both sides (in place), then the scale to 16
+// bits, clipped, rounded half away from zero; eight values at a time where the processor
+// has SSE2 (the same operations on each value as api68_clip).
+static void api68_convert(api68_t* api, float* in, int16_t* out, uint32_t n) {
+  HighPass dc_l = api->dc[0], dc_r = api->dc[1];   // kept in registers through the loop
+  for (uint32_t i = 0; i < n; i++) {
+    in[i * 2] = highpass_run(&dc_l, in[i * 2]);
+    in[i * 2 + 1] = highpass_run(&dc_r, in[i * 2 + 1]);
+  }
+  api->dc[0] = dc_l;
+  api->dc[1] = dc_r;
+  uint32_t i = 0;
+#if defined(__SSE2__)
+  const __m128 scale = _mm_set1_ps(32767.0f), top = _mm_set1_ps(32767.0f), bottom = _mm_set1_ps(-32768.0f);
+  const __m128 sign = _mm_castsi128_ps(_mm_set1_epi32((int)0x80000000u)), half = _mm_set1_ps(0.5f);
+  for (; i + 8 <= n * 2; i += 8) {
+    __m128 a = _mm_mul_ps(_mm_loadu_ps(in + i), scale), b = _mm_mul_ps(_mm_loadu_ps(in + i + 4), scale);
+    a = _mm_max_ps(_mm_min_ps(a, top), bottom);
+    b = _mm_max_ps(_mm_min_ps(b, top), bottom);
+    a = _mm_add_ps(a, _mm_or_ps(_mm_and_ps(a, sign), half));   // 0.5 with the value's sign
+    b = _mm_add_ps(b, _mm_or_ps(_mm_and_ps(b, sign), half));
+    __m128i v = _mm_packs_epi32(_mm_cvttps_epi32(a), _mm_cvttps_epi32(b));
+    _mm_storeu_si128((__m128i*)(out + i), v);
+  }
+#endif
+  for (; i < n * 2; i++) out[i] = api68_clip(in[i]);
+}
+
 int api68_process(api68_t* api, void* buffer, int frames) {
   if (!api || !api->file || !buffer || frames < 0) return API68_MIX_ERROR;
   int16_t* out = (int16_t*)buffer;
+  // The frames in 16 bits already, while they last: nothing else to do.
+  if ((uint32_t)frames <= api->pcm_len - api->pcm_pos && !api->pending && api->track) {
+    memcpy(out, api->pcm + (size_t)api->pcm_pos * 2, (size_t)frames * 4);
+    api->pcm_pos += (uint32_t)frames;
+    return API68_IDLE_BIT;
+  }
   int status = API68_IDLE_BIT;
   if (api->pending) {
     api68_start_track(api, api->pending);
@@ -219,29 +261,27 @@ int api68_process(api68_t* api, void* buffer, int frames) {
   Machine* m = &api->machine;
   int done = 0, empty_passes = 0;
   while (done < frames) {
-    uint32_t ready = machine_ready(m);
-    if (ready == 0) {
-      if (++empty_passes > 4) {          // nothing comes out: give silence, never spin
-        memset(out + done * 2, 0, (size_t)(frames - done) * 4);
-        break;
+    if (api->pcm_pos == api->pcm_len) {
+      uint32_t ready = machine_ready(m);
+      if (ready == 0) {
+        if (++empty_passes > 4) {          // nothing comes out: give silence, never spin
+          memset(out + done * 2, 0, (size_t)(frames - done) * 4);
+          break;
+        }
+        status = (status & ~API68_IDLE_BIT) | api68_pass(api);
+        continue;
       }
-      status = (status & ~API68_IDLE_BIT) | api68_pass(api);
-      continue;
+      empty_passes = 0;
+      uint32_t n = ready < API68_SCRATCH ? ready : API68_SCRATCH;
+      machine_take(m, api->scratch, n);
+      api68_convert(api, api->scratch, api->pcm, n);
+      api->pcm_pos = 0;
+      api->pcm_len = n;
     }
-    empty_passes = 0;
     uint32_t n = (uint32_t)(frames - done);
-    if (n > ready) n = ready;
-    if (n > API68_SCRATCH) n = API68_SCRATCH;
-    machine_take(m, api->scratch, n);
-    HighPass dc_l = api->dc[0], dc_r = api->dc[1];   // kept in registers through the loop
-    const float* in = api->scratch;
-    int16_t* o = out + done * 2;
-    for (uint32_t i = 0; i < n; i++) {
-      o[i * 2] = api68_clip(highpass_run(&dc_l, in[i * 2]));
-      o[i * 2 + 1] = api68_clip(highpass_run(&dc_r, in[i * 2 + 1]));
-    }
-    api->dc[0] = dc_l;
-    api->dc[1] = dc_r;
+    if (n > api->pcm_len - api->pcm_pos) n = api->pcm_len - api->pcm_pos;
+    memcpy(out + done * 2, api->pcm + (size_t)api->pcm_pos * 2, (size_t)n * 4);
+    api->pcm_pos += n;
     done += (int)n;
   }
   return status;

@@ -214,12 +214,13 @@ uint32_t machine_ready(const Machine* m) {
 void machine_take(Machine* m, float* out, uint32_t n) {
   MixFifo* q = &m->fifo;
   uint32_t slot = (uint32_t)(q->read % q->cap);
-  for (uint32_t i = 0; i < n; i++) {
-    float* d = q->mix + (size_t)slot * 2;
-    out[i * 2] = d[0];
-    out[i * 2 + 1] = d[1];
-    d[0] = d[1] = 0;
-    if (++slot == q->cap) slot = 0;
-  }
   q->read += n;
+  while (n > 0) {   // up to the end of the ring, then on from its start; the slots are left empty
+    uint32_t span = q->cap - slot < n ? q->cap - slot : n;
+    memcpy(out, q->mix + (size_t)slot * 2, sizeof(float) * 2 * span);
+    memset(q->mix + (size_t)slot * 2, 0, sizeof(float) * 2 * span);
+    out += span * 2;
+    n -= span;
+    slot = 0;
+  }
 }

@@ -36,11 +36,21 @@ static void mix_add(Machine* m, int s, const float* f, int n, int mono) {
   q->produced[s] = at + (uint64_t)n;
   if (m->muted) return;
   uint32_t slot = (uint32_t)(at % q->cap);
-  for (int i = 0; i < n; i++) {
+  while (n > 0) {   // up to the end of the ring, then on from its start
+    int span = q->cap - slot < (uint32_t)n ? (int)(q->cap - slot) : n;
     float* d = q->mix + (size_t)slot * 2;
-    d[0] += mono ? f[i] : f[i * 2];
-    d[1] += mono ? f[i] : f[i * 2 + 1];
-    if (++slot == q->cap) slot = 0;
+    if (mono) {
+      for (int i = 0; i < span; i++) {
+        d[i * 2] += f[i];
+        d[i * 2 + 1] += f[i];
+      }
+      f += span;
+    } else {
+      for (int i = 0; i < span * 2; i++) d[i] += f[i];
+      f += span * 2;
+    }
+    n -= span;
+    slot = 0;
   }
 }
 
@@ -140,21 +150,48 @@ static void sync_ste(Machine* m, uint64_t to) {
   ste_catch_up(m, target, heard);
 }
 
+// The "LED" filter on both sides at once (one lane each, the same operations in the same
+// order as one side on its own): it follows the sound whether it is switched in or not,
+// so that switching it in takes up where the sound is.
+typedef float StereoLanes __attribute__((vector_size(16)));
+
+static void paula_led(Machine* m, float* f, int n, int led) {
+  const LowPass2 *l = &m->led[0], *r = &m->led[1];
+  const StereoLanes b0 = {l->b0, r->b0, 0, 0}, b1 = {l->b1, r->b1, 0, 0}, b2 = {l->b2, r->b2, 0, 0};
+  const StereoLanes a1 = {l->a1, r->a1, 0, 0}, a2 = {l->a2, r->a2, 0, 0};
+  StereoLanes x1 = {l->x1, r->x1, 0, 0}, x2 = {l->x2, r->x2, 0, 0};
+  StereoLanes y1 = {l->y1, r->y1, 0, 0}, y2 = {l->y2, r->y2, 0, 0};
+  const StereoLanes gain = {PAULA_GAIN, PAULA_GAIN, 0, 0};
+  for (int i = 0; i < n; i++) {
+    StereoLanes x = {0, 0, 0, 0};
+    memcpy(&x, f + i * 2, sizeof(float) * 2);
+    StereoLanes y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    StereoLanes o = (led ? y : x) * gain;
+    memcpy(f + i * 2, &o, sizeof(float) * 2);
+  }
+  LowPass2 *wl = &m->led[0], *wr = &m->led[1];
+  wl->x1 = x1[0]; wl->x2 = x2[0]; wl->y1 = y1[0]; wl->y2 = y2[0];
+  wr->x1 = x1[1]; wr->x2 = x2[1]; wr->y1 = y1[1]; wr->y2 = y2[1];
+}
+
+static const int PAULA_SYNC_SAMPLES = 256;   // Paula's output samples per pass through the resampler
+
 static void sync_paula(Machine* m, uint64_t to) {
   uint64_t target = to / 2;
-  float in[128 * 2], out[(128 * 2 + 8) * 2];
+  float in[(PAULA_SYNC_SAMPLES + 1) * 2], out[(PAULA_SYNC_SAMPLES + 8) * 2];
   while (m->paula_cc < target) {
-    int n = (int)(target - m->paula_cc > 128 * PAULA_TICK ? 128 * PAULA_TICK : target - m->paula_cc);
+    // Up to PAULA_SYNC_SAMPLES output samples, the one begun included.
+    uint64_t most = (uint64_t)(PAULA_SYNC_SAMPLES * PAULA_TICK - m->paula.tick_phase);
+    int n = (int)(target - m->paula_cc > most ? most : target - m->paula_cc);
     int k = paula_run(&m->paula, m->ram, MACHINE_RAM_SIZE, n, in);
     m->paula_cc += (uint64_t)n;
     if (!k) continue;
     int j = resample_run(&m->rs[STREAM_PAULA], in, k, out);
-    int led = !(cia_port_a(&m->cia[0]) & 2);   // CIA-A PRA bit 1 low: filter in
-    for (int i = 0; i < j; i++) {
-      float l = lowpass2_run(&m->led[0], out[i * 2]), r = lowpass2_run(&m->led[1], out[i * 2 + 1]);
-      out[i * 2] = (led ? l : out[i * 2]) * PAULA_GAIN;
-      out[i * 2 + 1] = (led ? r : out[i * 2 + 1]) * PAULA_GAIN;
-    }
+    paula_led(m, out, j, !(cia_port_a(&m->cia[0]) & 2));   // CIA-A PRA bit 1 low: filter in
     mix_add(m, STREAM_PAULA, out, j, 0);
   }
 }
@@ -320,14 +357,12 @@ static void st_write8(Machine* m, uint32_t a, uint8_t v) {
 
 // ---- Amiga map -----------------------------------------------------------------------
 
-static uint16_t amiga_custom_read(Machine* m, uint32_t reg) {
-  if (reg == 0x004 || reg == 0x006) {
-    uint64_t pos = m->now % ((uint64_t)AMIGA_LINE_CYCLES * AMIGA_LINES);
-    uint32_t line = (uint32_t)(pos / AMIGA_LINE_CYCLES), h = (uint32_t)(pos % AMIGA_LINE_CYCLES) / 2;
-    if (reg == 0x004) return (uint16_t)(0x8000 | (line >> 8));   // long frame, PAL Agnus
-    return (uint16_t)(((line & 0xFF) << 8) | (h & 0xFF));
-  }
-  return paula_read(&m->paula, (int)reg);
+// VPOSR and VHPOSR: where the beam is at the machine's time.
+static uint16_t amiga_beam_read(const Machine* m, uint32_t reg) {
+  uint64_t pos = m->now % ((uint64_t)AMIGA_LINE_CYCLES * AMIGA_LINES);
+  uint32_t line = (uint32_t)(pos / AMIGA_LINE_CYCLES), h = (uint32_t)(pos % AMIGA_LINE_CYCLES) / 2;
+  if (reg == 0x004) return (uint16_t)(0x8000 | (line >> 8));   // long frame, PAL Agnus
+  return (uint16_t)(((line & 0xFF) << 8) | (h & 0xFF));
 }
 
 static uint8_t cia_reg_read(Machine* m, uint32_t a, int* hit) {
@@ -363,10 +398,16 @@ static uint16_t bus_read16(void* u, uint32_t a) {
   Machine* m = (Machine*)u;
   a &= 0xFFFFFE;
   if (!is_io(a)) return 0;
+  if (m->amiga && (a == 0xDFF004 || a == 0xDFF006)) {
+    // The beam position depends on the time alone: the chips catch up later, at their
+    // next access or event (replays poll it in their waits).
+    m->now = machine_bus_now(m);
+    return amiga_beam_read(m, a & 0x1FE);
+  }
   io_enter(m);
   if ((a & 0xFFFFF0) == SERVICE_BASE) return service_read(m, a);
   if (m->amiga) {
-    if (a >= 0xDFF000 && a < 0xDFF200) return amiga_custom_read(m, a & 0x1FE);
+    if (a >= 0xDFF000 && a < 0xDFF200) return paula_read(&m->paula, (int)(a & 0x1FE));
     int hit;
     uint8_t hi = cia_reg_read(m, a, &hit), lo = cia_reg_read(m, a + 1, &hit);
     return (uint16_t)((hi << 8) | lo);
