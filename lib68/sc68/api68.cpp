@@ -33,7 +33,7 @@ struct api68_s {
   HighPass dc[2];
   float* scratch;          // float frames on their way to 16 bits
   int16_t* pcm;            // frames in 16 bits waiting for the host (API68_SCRATCH)
-  uint32_t pcm_pos, pcm_len;
+  uint32_t pcm_pos, pcm_len;   // none while no track plays or another is to start
 };
 
 static const uint32_t API68_SCRATCH = 1024;
@@ -128,6 +128,7 @@ int api68_load_mem(api68_t* api, const void* buffer, int length) {
   api68_put(api, api->file);
   api->file = nullptr;
   api->track = api->pending = 0;
+  api->pcm_pos = api->pcm_len = 0;
   api->disk->track_count = 0;
   uint8_t* copy = (uint8_t*)api->alloc((size_t)length);
   if (!copy) return -1;
@@ -148,12 +149,14 @@ int api68_play(api68_t* api, int track) {
   if (track == 0) track = api->disk->default_track;
   if (track < 1 || track > api->disk->track_count) return -1;
   api->pending = track;
+  api->pcm_pos = api->pcm_len = 0;
   return 0;
 }
 
 int api68_stop(api68_t* api) {
   if (!api || !api->file) return -1;
   api->track = api->pending = 0;
+  api->pcm_pos = api->pcm_len = 0;
   return 0;
 }
 
@@ -162,6 +165,7 @@ void sc68host_api_set_hook(api68_t*, FrameHook hook) { sc68_frame_hook = hook; }
 void sc68host_api_restart(api68_t* api) {
   if (!api) return;
   api->pending = 1;
+  api->pcm_pos = api->pcm_len = 0;
   api->played = 0;
 }
 
@@ -239,15 +243,9 @@ static void api68_convert(api68_t* api, float* in, int16_t* out, uint32_t n) {
   for (; i < n * 2; i++) out[i] = api68_clip(in[i]);
 }
 
-int api68_process(api68_t* api, void* buffer, int frames) {
-  if (!api || !api->file || !buffer || frames < 0) return API68_MIX_ERROR;
-  int16_t* out = (int16_t*)buffer;
-  // The frames in 16 bits already, while they last: nothing else to do.
-  if ((uint32_t)frames <= api->pcm_len - api->pcm_pos && !api->pending && api->track) {
-    memcpy(out, api->pcm + (size_t)api->pcm_pos * 2, (size_t)frames * 4);
-    api->pcm_pos += (uint32_t)frames;
-    return API68_IDLE_BIT;
-  }
+// A call: a track to start, replay frames to run and convert, the frames converted handed out.
+static __attribute__((noinline)) int api68_render(api68_t* api, int16_t* out, int frames) {
+  if (!api->file || frames < 0) return API68_MIX_ERROR;
   int status = API68_IDLE_BIT;
   if (api->pending) {
     api68_start_track(api, api->pending);
@@ -285,4 +283,15 @@ int api68_process(api68_t* api, void* buffer, int frames) {
     done += (int)n;
   }
   return status;
+}
+
+int api68_process(api68_t* api, void* buffer, int frames) {
+  if (!api || !buffer) return API68_MIX_ERROR;
+  // The hosts that take a frame at a time: one converted already is all it takes.
+  if (frames == 1 && api->pcm_pos < api->pcm_len) {
+    memcpy(buffer, api->pcm + (size_t)api->pcm_pos * 2, 4);
+    api->pcm_pos++;
+    return API68_IDLE_BIT;
+  }
+  return api68_render(api, (int16_t*)buffer, frames);
 }
