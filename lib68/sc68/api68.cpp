@@ -31,7 +31,8 @@ struct api68_s {
   int ended;               // the last frame ran; the track starts again at the next pass
   int overran;             // the play routine overran a frame since the track started
   HighPass dc[2];
-  float* scratch;          // float frames on their way to 16 bits
+  HighPass dc_before[2];   // the coupling capacitor as the frames waiting in pcm began
+  float* scratch;          // float frames on their way to 16 bits: as mixed, then filtered
   int16_t* pcm;            // frames in 16 bits waiting for the host (API68_SCRATCH)
   uint32_t pcm_pos, pcm_len;   // none while no track plays or another is to start
 };
@@ -102,7 +103,7 @@ api68_t* api68_init(api68_init_t* init) {
   }
   mem->mix_frames = machine_mix_frames(rate);
   if (ok) mem->mix = (float*)api68_get(api, sizeof(float) * 2 * mem->mix_frames);
-  if (ok) api->scratch = (float*)api68_get(api, sizeof(float) * 2 * API68_SCRATCH);
+  if (ok) api->scratch = (float*)api68_get(api, sizeof(float) * 4 * API68_SCRATCH);
   if (ok) api->pcm = (int16_t*)api68_get(api, sizeof(int16_t) * 2 * API68_SCRATCH);
   if (ok) api->disk = (Sc68Disk*)api68_get(api, sizeof(Sc68Disk));
   if (!ok || !mem->mix || !api->scratch || !api->pcm || !api->disk) {
@@ -123,12 +124,28 @@ void api68_shutdown(api68_t* api) {
   release(api);
 }
 
+// The frames converted but not handed out go, and the coupling capacitor goes back to
+// where the frames heard left it: as if the rest had never been converted, so that what
+// follows does not depend on how the host cut its calls.
+static void api68_drop_waiting(api68_t* api) {
+  if (api->pcm_pos < api->pcm_len) {
+    HighPass dc_l = api->dc_before[0], dc_r = api->dc_before[1];
+    for (uint32_t i = 0; i < api->pcm_pos; i++) {
+      highpass_run(&dc_l, api->scratch[i * 2]);
+      highpass_run(&dc_r, api->scratch[i * 2 + 1]);
+    }
+    api->dc[0] = dc_l;
+    api->dc[1] = dc_r;
+  }
+  api->pcm_pos = api->pcm_len = 0;
+}
+
 int api68_load_mem(api68_t* api, const void* buffer, int length) {
   if (!api || !buffer || length <= 0) return -1;
   api68_put(api, api->file);
   api->file = nullptr;
   api->track = api->pending = 0;
-  api->pcm_pos = api->pcm_len = 0;
+  api68_drop_waiting(api);
   api->disk->track_count = 0;
   uint8_t* copy = (uint8_t*)api->alloc((size_t)length);
   if (!copy) return -1;
@@ -149,14 +166,14 @@ int api68_play(api68_t* api, int track) {
   if (track == 0) track = api->disk->default_track;
   if (track < 1 || track > api->disk->track_count) return -1;
   api->pending = track;
-  api->pcm_pos = api->pcm_len = 0;
+  api68_drop_waiting(api);
   return 0;
 }
 
 int api68_stop(api68_t* api) {
   if (!api || !api->file) return -1;
   api->track = api->pending = 0;
-  api->pcm_pos = api->pcm_len = 0;
+  api68_drop_waiting(api);
   return 0;
 }
 
@@ -165,7 +182,7 @@ void sc68host_api_set_hook(api68_t*, FrameHook hook) { sc68_frame_hook = hook; }
 void sc68host_api_restart(api68_t* api) {
   if (!api) return;
   api->pending = 1;
-  api->pcm_pos = api->pcm_len = 0;
+  api68_drop_waiting(api);
   api->played = 0;
 }
 
@@ -180,7 +197,7 @@ static void api68_frame_hook(void* user) {
 }
 
 static void api68_start_track(api68_t* api, int track) {
-  api->pcm_pos = api->pcm_len = 0;   // what the last track left unheard goes
+  api68_drop_waiting(api);   // what the last track left unheard goes
   api->track = track;
   api->played = 0;
   api->ended = 0;
@@ -215,14 +232,16 @@ static int16_t api68_clip(float v) {
   return (int16_t)(s >= 0 ? s + 0.5f : s - 0.5f);
 }
 
-// The output stage: the coupling capacitor on both sides (in place), then the scale to 16
+// The output stage: the coupling capacitor on both sides, then the scale to 16
 // bits, clipped, rounded half away from zero; eight values at a time where the processor
 // has SSE2 (the same operations on each value as api68_clip).
-static void api68_convert(api68_t* api, float* in, int16_t* out, uint32_t n) {
+static void api68_convert(api68_t* api, const float* mixed, float* in, int16_t* out, uint32_t n) {
+  api->dc_before[0] = api->dc[0];
+  api->dc_before[1] = api->dc[1];
   HighPass dc_l = api->dc[0], dc_r = api->dc[1];   // kept in registers through the loop
   for (uint32_t i = 0; i < n; i++) {
-    in[i * 2] = highpass_run(&dc_l, in[i * 2]);
-    in[i * 2 + 1] = highpass_run(&dc_r, in[i * 2 + 1]);
+    in[i * 2] = highpass_run(&dc_l, mixed[i * 2]);
+    in[i * 2 + 1] = highpass_run(&dc_r, mixed[i * 2 + 1]);
   }
   api->dc[0] = dc_l;
   api->dc[1] = dc_r;
@@ -272,7 +291,7 @@ static __attribute__((noinline)) int api68_render(api68_t* api, int16_t* out, in
       empty_passes = 0;
       uint32_t n = ready < API68_SCRATCH ? ready : API68_SCRATCH;
       machine_take(m, api->scratch, n);
-      api68_convert(api, api->scratch, api->pcm, n);
+      api68_convert(api, api->scratch, api->scratch + 2 * API68_SCRATCH, api->pcm, n);
       api->pcm_pos = 0;
       api->pcm_len = n;
     }

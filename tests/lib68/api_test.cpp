@@ -1,6 +1,7 @@
 // The library calls as the hosts use them: track end and restart, the per-frame hook,
 // the memory query, refused calls, frame-by-frame rendering, runaway tunes.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include "signal.h"
 #include "tune_files.h"
@@ -183,6 +184,28 @@ TEST(Lib68Api, FrameByFrameEqualsBulkRendering) {
     ASSERT_TRUE(b.start());
     std::vector<int16_t> bulk = a.render(22050, 11025), single = b.render(22050, 1);
     EXPECT_TRUE(bulk == single);
+  }
+}
+
+// A call converts frames beyond what the host takes; they belong to their track. A track
+// started or stopped in between is heard from its own start, or silent, at the next call,
+// and what follows does not depend on how the host cut its calls.
+TEST(Lib68Api, FramesWaitingAreDroppedWhenAnotherTrackStarts) {
+  const int chunks[] = {11025, 1, 300};
+  std::vector<int16_t> first;
+  for (int chunk : chunks) {
+    SCOPED_TRACE(chunk);
+    Player p("paula_loop");
+    ASSERT_TRUE(p.start(1));
+    p.render(5000, chunk);
+    ASSERT_EQ(api68_play(p.api, 2), 0);
+    std::vector<int16_t> switched = p.render(4000, chunk);
+    if (first.empty()) first = switched;
+    EXPECT_TRUE(switched == first);
+    p.render(700, chunk);
+    ASSERT_EQ(api68_stop(p.api), 0);
+    std::vector<int16_t> stopped = p.render(chunk, chunk);
+    EXPECT_EQ(std::count(stopped.begin(), stopped.end(), 0), (long)stopped.size());
   }
 }
 

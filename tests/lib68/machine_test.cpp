@@ -4,6 +4,7 @@
 // through the machine's own bus at set cycles, as a replay routine would write them.
 #include <gtest/gtest.h>
 #include <string.h>
+#include <algorithm>
 #include <vector>
 #include "machine.h"
 
@@ -51,18 +52,29 @@ struct Rig {
     m.now = t;
   }
 
-  // A bus write at cycle t (the CPU's clock stands still, so the access happens at t).
-  void write(uint64_t t, uint32_t addr, uint16_t v, bool word, uint64_t tick) {
+  // The CPU at cycle t (its clock stands still, so an access happens at t).
+  void at(uint64_t t, uint64_t tick) {
     run_to(t, tick);
     m.slice_start = t;
     m.slice_cpu_cycles = m.cpu.cycles;
     m.slice_len = 0;
+  }
+
+  // A bus write at cycle t.
+  void write(uint64_t t, uint32_t addr, uint16_t v, bool word, uint64_t tick) {
+    at(t, tick);
     if (word) m.bus.write16(&m, addr, v);
     else m.bus.write8(&m, addr, (uint8_t)v);
   }
+
+  // A word read at cycle t.
+  void read(uint64_t t, uint32_t addr, uint64_t tick) {
+    at(t, tick);
+    m.bus.read16(&m, addr);
+  }
 };
 
-struct BusWrite { uint32_t cycle, addr; uint16_t value; bool word; };
+struct BusWrite { uint32_t cycle, addr; uint16_t value; bool word; bool read = false; };
 
 // A frame of YM: two tones and an envelope, a period-0 channel whose level is written as
 // samples (a digi-drum at 7.7 kHz), noise on the tone channels halfway.
@@ -80,7 +92,9 @@ std::vector<BusWrite> ym_frame() {
   return w;
 }
 
-// A frame of Paula: four looping DMA channels, then volume and period writes mid-frame.
+// A frame of Paula: four looping DMA channels, then volume and period writes mid-frame;
+// channel 2 fed by the CPU for a while (DMA off, words written to AUDxDAT), channel 3 at
+// volume 0 for a while; the beam position polled as replays do in their waits.
 std::vector<BusWrite> paula_frame(Rig* rig) {
   for (uint32_t i = 0; i < 0x4000; i++) rig->ram[0x10000 + i] = (uint8_t)(i * 37 + (i >> 7));
   std::vector<BusWrite> w;
@@ -98,6 +112,15 @@ std::vector<BusWrite> paula_frame(Rig* rig) {
     w.push_back({c, 0xDFF0B8, (uint16_t)(i * 5 % 65), true});
     w.push_back({c + 3, 0xDFF0C6, (uint16_t)(150 + i * 13 % 300), true});
   }
+  w.push_back({30001, 0xDFF096, 0x0004, true});                 // channel 2: DMA off
+  for (uint32_t c = 30101, i = 0; c < 60000; c += 2917, i++)
+    w.push_back({c, 0xDFF0CA, (uint16_t)(0x4000 + i * 0x1D37), true});
+  w.push_back({60001, 0xDFF096, 0x8204, true});                 // and on again
+  w.push_back({70003, 0xDFF0D8, 0, true});
+  w.push_back({90007, 0xDFF0D8, 50, true});
+  for (uint32_t c = 20000; c < 130000; c += 10000)
+    for (uint32_t k = 0; k < 60; k++) w.push_back({c + 14 * k, 0xDFF006, 0, true, true});
+  std::stable_sort(w.begin(), w.end(), [](const BusWrite& a, const BusWrite& b) { return a.cycle < b.cycle; });
   return w;
 }
 
@@ -108,7 +131,8 @@ std::vector<float> heard(uint32_t hw, uint64_t tick) {
   const uint64_t start = m->now, frames = 2, length = machine_frame_cycles(m, 50);
   for (uint64_t f = 0; f < frames; f++)
     for (const BusWrite& b : score)
-      rig->write(start + f * length + b.cycle, b.addr, b.value, b.word, tick);
+      if (b.read) rig->read(start + f * length + b.cycle, b.addr, tick);
+      else rig->write(start + f * length + b.cycle, b.addr, b.value, b.word, tick);
   rig->run_to(start + frames * length, tick);
   machine_flush(m);
   std::vector<float> out((size_t)machine_ready(m) * 2);
