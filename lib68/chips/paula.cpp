@@ -292,8 +292,6 @@ static int paula_channel_steps(PaulaChip* p, const uint8_t* ram, uint32_t size, 
   return level;
 }
 
-// Output samples per pass of the difference path.
-static const int PAULA_BLOCK = 256;
 typedef int PaulaLanes __attribute__((vector_size(16)));
 typedef float PaulaFloats __attribute__((vector_size(16)));
 
@@ -309,8 +307,7 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
     const int len = cc < PAULA_BLOCK * PAULA_TICK - from ? cc : PAULA_BLOCK * PAULA_TICK - from;
     const int end = from + len, whole = end / PAULA_TICK;
     cc -= len;
-    int diff[(PAULA_BLOCK + 2) * 2];
-    memset(diff, 0, sizeof(int) * 2 * (size_t)(whole + 2));
+    int* diff = p->diff;   // all 0: each output sample's entries are cleared as it is summed
     // What the output sample begun holds so far counts for it alone.
     diff[0] = p->acc_l;
     diff[1] = p->acc_r;
@@ -336,6 +333,7 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
     for (; t + 2 <= whole; t += 2) {
       PaulaLanes d;
       memcpy(&d, diff + t * 2, sizeof(d));
+      memcpy(diff + t * 2, &zero, sizeof(zero));
       d += __builtin_shufflevector(zero, d, 0, 1, 4, 5) + sum;
       PaulaFloats f = __builtin_convertvector(d, PaulaFloats) * scale;
       memcpy(o + t * 2, &f, sizeof(f));
@@ -345,12 +343,14 @@ int paula_run(PaulaChip* p, const uint8_t* ram, uint32_t size, int cc, float* ou
     for (; t < whole; t++) {
       sum_l += diff[t * 2];
       sum_r += diff[t * 2 + 1];
+      diff[t * 2] = diff[t * 2 + 1] = 0;
       o[t * 2] = (float)sum_l * scale;
       o[t * 2 + 1] = (float)sum_r * scale;
     }
     produced += whole;
     p->acc_l = sum_l + diff[whole * 2];   // the output sample still open at the end
     p->acc_r = sum_r + diff[whole * 2 + 1];
+    for (int i = whole * 2; i < whole * 2 + 4; i++) diff[i] = 0;   // the last a step can reach
     p->tick_phase = end % PAULA_TICK;
   }
   return produced;

@@ -23,11 +23,14 @@ struct PaulaChannel {
   int sample;           // current output, -128 .. 127
 };
 
+static const int PAULA_BLOCK = 256;   // output samples per pass of a run
+
 struct PaulaChip {
   PaulaChannel ch[4];
   uint16_t dmacon, intena, intreq, adkcon;
   int tick_phase;       // colour clocks into the current output sample
   int acc_l, acc_r;     // sums of the output sample begun (sample x volume x colour clocks)
+  int diff[(PAULA_BLOCK + 2) * 2];   // a run's differences from one output sample to the next; 0 between runs
 };
 
 void paula_reset(PaulaChip* p);
