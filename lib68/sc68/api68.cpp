@@ -232,28 +232,13 @@ static int16_t api68_clip(float v) {
   return (int16_t)(s >= 0 ? s + 0.5f : s - 0.5f);
 }
 
-// The output stage: the coupling capacitor on both sides, then the scale to 16
-// bits, clipped, rounded half away from zero; eight values at a time where the processor
-// has SSE2 (the same operations on each value as api68_clip).
-typedef float ApiLanes __attribute__((vector_size(16)));
-
+// The output stage: the coupling capacitor on both sides, then the scale to 16 bits,
+// clipped, rounded half away from zero; eight values at a time where the processor has
+// SSE2 (the same operations on each value as api68_clip).
 static void api68_convert(api68_t* api, const float* mixed, float* in, int16_t* out, uint32_t n) {
   api->dc_before[0] = api->dc[0];
   api->dc_before[1] = api->dc[1];
-  // Both sides in one pair of lanes, each as highpass_run would take it.
-  const ApiLanes a = {api->dc[0].a, api->dc[1].a, 0, 0};
-  ApiLanes x1 = {api->dc[0].x1, api->dc[1].x1, 0, 0}, y1 = {api->dc[0].y1, api->dc[1].y1, 0, 0};
-  for (uint32_t i = 0; i < n; i++) {
-    ApiLanes x = {0, 0, 0, 0};
-    memcpy(&x, mixed + i * 2, sizeof(float) * 2);
-    y1 = a * (y1 + x - x1);
-    x1 = x;
-    memcpy(in + i * 2, &y1, sizeof(float) * 2);
-  }
-  api->dc[0].x1 = x1[0];
-  api->dc[1].x1 = x1[1];
-  api->dc[0].y1 = y1[0];
-  api->dc[1].y1 = y1[1];
+  highpass_run_stereo(&api->dc[0], &api->dc[1], mixed, in, (int)n);
   uint32_t i = 0;
 #if defined(__SSE2__)
   const __m128 scale = _mm_set1_ps(32767.0f), top = _mm_set1_ps(32767.0f), bottom = _mm_set1_ps(-32768.0f);

@@ -150,34 +150,6 @@ static void sync_ste(Machine* m, uint64_t to) {
   ste_catch_up(m, target, heard);
 }
 
-// The "LED" filter on both sides at once (one lane each, the same operations in the same
-// order as one side on its own): it follows the sound whether it is switched in or not,
-// so that switching it in takes up where the sound is.
-typedef float StereoLanes __attribute__((vector_size(16)));
-
-static void paula_led(Machine* m, float* f, int n, int led) {
-  const LowPass2 *l = &m->led[0], *r = &m->led[1];
-  const StereoLanes b0 = {l->b0, r->b0, 0, 0}, b1 = {l->b1, r->b1, 0, 0}, b2 = {l->b2, r->b2, 0, 0};
-  const StereoLanes a1 = {l->a1, r->a1, 0, 0}, a2 = {l->a2, r->a2, 0, 0};
-  StereoLanes x1 = {l->x1, r->x1, 0, 0}, x2 = {l->x2, r->x2, 0, 0};
-  StereoLanes y1 = {l->y1, r->y1, 0, 0}, y2 = {l->y2, r->y2, 0, 0};
-  const StereoLanes gain = {PAULA_GAIN, PAULA_GAIN, 0, 0};
-  for (int i = 0; i < n; i++) {
-    StereoLanes x = {0, 0, 0, 0};
-    memcpy(&x, f + i * 2, sizeof(float) * 2);
-    StereoLanes y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1;
-    x1 = x;
-    y2 = y1;
-    y1 = y;
-    StereoLanes o = (led ? y : x) * gain;
-    memcpy(f + i * 2, &o, sizeof(float) * 2);
-  }
-  LowPass2 *wl = &m->led[0], *wr = &m->led[1];
-  wl->x1 = x1[0]; wl->x2 = x2[0]; wl->y1 = y1[0]; wl->y2 = y2[0];
-  wr->x1 = x1[1]; wr->x2 = x2[1]; wr->y1 = y1[1]; wr->y2 = y2[1];
-}
-
 static const int PAULA_SYNC_SAMPLES = 256;   // Paula's output samples per pass through the resampler
 
 static void sync_paula(Machine* m, uint64_t to) {
@@ -191,7 +163,9 @@ static void sync_paula(Machine* m, uint64_t to) {
     m->paula_cc += (uint64_t)n;
     if (!k) continue;
     int j = resample_run(&m->rs[STREAM_PAULA], in, k, out);
-    paula_led(m, out, j, !(cia_port_a(&m->cia[0]) & 2));   // CIA-A PRA bit 1 low: filter in
+    // The "LED" filter follows the sound whether it is switched in or not, so that
+    // switching it in takes up where the sound is. CIA-A PRA bit 1 low: filter in.
+    lowpass2_run_stereo(&m->led[0], &m->led[1], out, j, !(cia_port_a(&m->cia[0]) & 2), PAULA_GAIN);
     mix_add(m, STREAM_PAULA, out, j, 0);
   }
 }
