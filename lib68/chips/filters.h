@@ -33,13 +33,19 @@ inline float lowpass2_run(LowPass2* f, float x) {
 
 // Both sides of interleaved stereo frames at once, a lane each: the same operations in the
 // same order as each side through its own filter.
+// A frame goes in and out as one 8-byte pair (the other lanes 0), never through memory.
 typedef float StereoLanes __attribute__((vector_size(16)));
+typedef float StereoPair __attribute__((vector_size(8)));
 inline StereoLanes stereo_load(const float* frame) {
-  StereoLanes v = {0, 0, 0, 0};
-  memcpy(&v, frame, sizeof(float) * 2);
-  return v;
+  StereoPair p;
+  memcpy(&p, frame, sizeof(p));
+  const StereoPair zero = {0, 0};
+  return __builtin_shufflevector(p, zero, 0, 1, 2, 3);
 }
-inline void stereo_store(float* frame, StereoLanes v) { memcpy(frame, &v, sizeof(float) * 2); }
+inline void stereo_store(float* frame, StereoLanes v) {
+  StereoPair p = __builtin_shufflevector(v, v, 0, 1);
+  memcpy(frame, &p, sizeof(p));
+}
 
 // n frames from in through l and r into out (which may be in).
 inline void highpass_run_stereo(HighPass* l, HighPass* r, const float* in, float* out, int n) {
