@@ -258,24 +258,29 @@ static int paula_channel_steps(PaulaChip* p, const uint8_t* ram, uint32_t size, 
   int x = from + c->per_count;
   if (c->active == 1) {
     // DMA: the period holds through the run; a word gives two samples, high byte first.
+    // Every step goes to the differences, a held level as a step of 0 (no branch to guess).
     const int per = paula_period(c);
-    for (; x <= end; x += per) {
-      int now;
-      if (c->byte_idx == 0) {
-        c->byte_idx = 1;
-        now = (int8_t)(c->word & 0xFF);
-      } else {
-        c->word = paula_fetch(p, ram, size, n);
-        c->byte_idx = 0;
-        now = (int8_t)(c->word >> 8);
-      }
-      c->sample = now;
-      now *= vol;
-      if (now != level) {
-        paula_level_step(diff, side, x, now - level);
-        level = now;
-      }
+    int sample = c->sample;
+    auto play = [&](int next) {
+      sample = next;
+      paula_level_step(diff, side, x, next * vol - level);
+      level = next * vol;
+      x += per;
+    };
+    if (c->byte_idx == 0 && x <= end) {   // the low byte of the word begun
+      play((int8_t)(c->word & 0xFF));
+      c->byte_idx = 1;
     }
+    while (x <= end) {   // a word: its high byte, then its low byte
+      c->word = paula_fetch(p, ram, size, n);
+      play((int8_t)(c->word >> 8));
+      if (x > end) {
+        c->byte_idx = 0;
+        break;
+      }
+      play((int8_t)(c->word & 0xFF));
+    }
+    c->sample = sample;
     c->per_count = x - end;
     return level;
   }
