@@ -73,7 +73,7 @@ static void machine_low_memory(Machine* m) {
 }
 
 static void machine_clear_mix(Machine* m) {
-  m->ym_held = 0;
+  m->ym_held = m->paula_held = 0;
   memset(m->fifo.mix, 0, sizeof(float) * 2 * m->fifo.cap);
   m->fifo.read = 0;
   for (int s = 0; s < STREAM_COUNT; s++) {

@@ -27,6 +27,7 @@ static const uint32_t SERVICE_BASE = 0xFFFE00;
 enum { STREAM_YM, STREAM_STE, STREAM_PAULA, STREAM_COUNT };
 static const int MACHINE_YM_BLOCK = 1024;   // YM ticks gathered for one resampler call
 static const int MACHINE_YM_QUEUE = 256;    // YM register writes waiting for the chip to run
+static const int MACHINE_PAULA_BLOCK = 512;   // Paula's output samples gathered for one resampler call
 
 // A YM register write at its tick, made when the chip next runs.
 struct YmQueued {
@@ -70,6 +71,8 @@ struct Machine {
   int ym_held;
   YmQueued ym_queue[MACHINE_YM_QUEUE];   // writes not yet made, in order
   int ym_queued;
+  float paula_out[MACHINE_PAULA_BLOCK * 2];   // Paula's output samples since its last pass, stereo
+  int paula_held;
 
   Resampler rs[STREAM_COUNT];
   LowPass2 led[2];

@@ -116,9 +116,12 @@ static void ym_queue_write(Machine* m, uint8_t v) {
   q->value = v;
 }
 
+static void paula_pass(Machine* m);
+
 void machine_flush(Machine* m) {
   sync_ym(m, m->now);
   if (m->ym_held) ym_pass(m);
+  if (m->paula_held) paula_pass(m);
 }
 
 // The DMA sound's ticks up to `target`, heard or only counting frame ends for timer A.
@@ -150,23 +153,28 @@ static void sync_ste(Machine* m, uint64_t to) {
   ste_catch_up(m, target, heard);
 }
 
-static const int PAULA_SYNC_SAMPLES = 256;   // Paula's output samples per pass through the resampler
+// Paula's output samples gathered so far, through the resampler and the "LED" filter, on
+// to the mix. The filter follows the sound whether it is switched in or not, so that
+// switching it in takes up where the sound is; a write that may switch it (CIA-A's port A)
+// passes on what came before first. CIA-A PRA bit 1 low: filter in.
+static void paula_pass(Machine* m) {
+  float out[(MACHINE_PAULA_BLOCK + 8) * 2];   // host rates up to 96 kHz: fewer outputs than inputs
+  int j = resample_run(&m->rs[STREAM_PAULA], m->paula_out, m->paula_held, out);
+  m->paula_held = 0;
+  lowpass2_run_stereo(&m->led[0], &m->led[1], out, j, !(cia_port_a(&m->cia[0]) & 2), PAULA_GAIN);
+  mix_add(m, STREAM_PAULA, out, j, 0);
+}
 
 static void sync_paula(Machine* m, uint64_t to) {
   uint64_t target = to / 2;
-  float in[(PAULA_SYNC_SAMPLES + 1) * 2], out[(PAULA_SYNC_SAMPLES + 8) * 2];
   while (m->paula_cc < target) {
-    // Up to PAULA_SYNC_SAMPLES output samples, the one begun included.
-    uint64_t most = (uint64_t)(PAULA_SYNC_SAMPLES * PAULA_TICK - m->paula.tick_phase);
+    // Up to the output samples that fill the block, the one begun included.
+    int room = MACHINE_PAULA_BLOCK - m->paula_held;
+    uint64_t most = (uint64_t)(room * PAULA_TICK - m->paula.tick_phase);
     int n = (int)(target - m->paula_cc > most ? most : target - m->paula_cc);
-    int k = paula_run(&m->paula, m->ram, MACHINE_RAM_SIZE, n, in);
+    m->paula_held += paula_run(&m->paula, m->ram, MACHINE_RAM_SIZE, n, m->paula_out + m->paula_held * 2);
     m->paula_cc += (uint64_t)n;
-    if (!k) continue;
-    int j = resample_run(&m->rs[STREAM_PAULA], in, k, out);
-    // The "LED" filter follows the sound whether it is switched in or not, so that
-    // switching it in takes up where the sound is. CIA-A PRA bit 1 low: filter in.
-    lowpass2_run_stereo(&m->led[0], &m->led[1], out, j, !(cia_port_a(&m->cia[0]) & 2), PAULA_GAIN);
-    mix_add(m, STREAM_PAULA, out, j, 0);
+    if (m->paula_held == MACHINE_PAULA_BLOCK) paula_pass(m);
   }
 }
 
@@ -348,8 +356,11 @@ static uint8_t cia_reg_read(Machine* m, uint32_t a, int* hit) {
 }
 
 static void cia_reg_write(Machine* m, uint32_t a, uint8_t v) {
-  if (a >= 0xBFE000 && a < 0xBFF000 && (a & 1)) cia_write(&m->cia[0], (int)((a >> 8) & 15), v);
-  else if (a >= 0xBFD000 && a < 0xBFE000 && !(a & 1)) cia_write(&m->cia[1], (int)((a >> 8) & 15), v);
+  if (a >= 0xBFE000 && a < 0xBFF000 && (a & 1)) {
+    int reg = (int)((a >> 8) & 15);
+    if ((reg == 0 || reg == 2) && m->paula_held) paula_pass(m);   // the "LED" filter may switch
+    cia_write(&m->cia[0], reg, v);
+  } else if (a >= 0xBFD000 && a < 0xBFE000 && !(a & 1)) cia_write(&m->cia[1], (int)((a >> 8) & 15), v);
 }
 
 // ---- bus callbacks -------------------------------------------------------------------

@@ -94,7 +94,8 @@ std::vector<BusWrite> ym_frame() {
 
 // A frame of Paula: four looping DMA channels, then volume and period writes mid-frame;
 // channel 2 fed by the CPU for a while (DMA off, words written to AUDxDAT), channel 3 at
-// volume 0 for a while; the beam position polled as replays do in their waits.
+// volume 0 for a while; the "LED" filter switched out and in again; the beam position
+// polled as replays do in their waits.
 std::vector<BusWrite> paula_frame(Rig* rig) {
   for (uint32_t i = 0; i < 0x4000; i++) rig->ram[0x10000 + i] = (uint8_t)(i * 37 + (i >> 7));
   std::vector<BusWrite> w;
@@ -116,6 +117,8 @@ std::vector<BusWrite> paula_frame(Rig* rig) {
   for (uint32_t c = 30101, i = 0; c < 60000; c += 2917, i++)
     w.push_back({c, 0xDFF0CA, (uint16_t)(0x4000 + i * 0x1D37), true});
   w.push_back({60001, 0xDFF096, 0x8204, true});                 // and on again
+  w.push_back({45001, 0xBFE001, 0x02, false});                 // filter out
+  w.push_back({100003, 0xBFE001, 0x00, false});                // and in
   w.push_back({70003, 0xDFF0D8, 0, true});
   w.push_back({90007, 0xDFF0D8, 50, true});
   for (uint32_t c = 20000; c < 130000; c += 10000)
