@@ -367,31 +367,28 @@ static void cia_reg_write(Machine* m, uint32_t a, uint8_t v) {
 
 static int is_io(uint32_t a) { return a >= 0xBF0000; }
 
-static void io_enter(Machine* m) {
+// An access at `a`: the machine's time moves on to the CPU's and the chips catch up, except
+// where the access answers to and changes nothing of theirs or of the interrupt lines: the
+// Atari's YM ports (the YM keeps its own time and queue of writes) and the Amiga's beam
+// position (it depends on the time alone; replays poll it in their waits). The chips then
+// catch up at their next access or event, to the same state. Returns whether they caught up
+// (only then can the interrupt level have changed).
+static int io_enter(Machine* m, uint32_t a) {
   uint64_t t = machine_bus_now(m);
-  machine_sync(m, t);
+  const int time_only = m->amiga ? (a == 0xDFF004 || a == 0xDFF006) : (a >= 0xFF8800 && a < 0xFF8900);
+  if (!time_only) machine_sync(m, t);
   m->now = t;
+  return !time_only;
 }
-
-// The Atari's YM ports: an access there changes nothing the other chips or the interrupt
-// lines answer to, so only the time moves on (the chips catch up at their own next access
-// or event, to the same state).
-static int is_ym_port(const Machine* m, uint32_t a) { return !m->amiga && a >= 0xFF8800 && a < 0xFF8900; }
-static void ym_enter(Machine* m) { m->now = machine_bus_now(m); }
 
 static uint16_t bus_read16(void* u, uint32_t a) {
   Machine* m = (Machine*)u;
   a &= 0xFFFFFE;
   if (!is_io(a)) return 0;
-  if (m->amiga && (a == 0xDFF004 || a == 0xDFF006)) {
-    // The beam position depends on the time alone: the chips catch up later, at their
-    // next access or event (replays poll it in their waits).
-    m->now = machine_bus_now(m);
-    return amiga_beam_read(m, a & 0x1FE);
-  }
-  io_enter(m);
+  io_enter(m, a);
   if ((a & 0xFFFFF0) == SERVICE_BASE) return service_read(m, a);
   if (m->amiga) {
+    if (a == 0xDFF004 || a == 0xDFF006) return amiga_beam_read(m, a & 0x1FE);
     if (a >= 0xDFF000 && a < 0xDFF200) return paula_read(&m->paula, (int)(a & 0x1FE));
     int hit;
     uint8_t hi = cia_reg_read(m, a, &hit), lo = cia_reg_read(m, a + 1, &hit);
@@ -409,7 +406,7 @@ static uint8_t bus_read8(void* u, uint32_t a) {
       uint16_t w = bus_read16(u, a & ~1u);
       return (a & 1) ? (uint8_t)w : (uint8_t)(w >> 8);
     }
-    io_enter(m);
+    io_enter(m, a);
     int hit;
     return cia_reg_read(m, a, &hit);
   }
@@ -417,8 +414,7 @@ static uint8_t bus_read8(void* u, uint32_t a) {
     uint16_t w = bus_read16(u, a & ~1u);
     return (a & 1) ? (uint8_t)w : (uint8_t)(w >> 8);
   }
-  if (is_ym_port(m, a)) ym_enter(m);
-  else io_enter(m);
+  io_enter(m, a);
   return st_read8(m, a);
 }
 
@@ -426,13 +422,7 @@ static void bus_write16(void* u, uint32_t a, uint16_t v) {
   Machine* m = (Machine*)u;
   a &= 0xFFFFFE;
   if (!is_io(a)) return;
-  if (is_ym_port(m, a)) {
-    ym_enter(m);
-    st_write8(m, a, (uint8_t)(v >> 8));
-    st_write8(m, a + 1, (uint8_t)v);
-    return;
-  }
-  io_enter(m);
+  const int synced = io_enter(m, a);
   if ((a & 0xFFFFF0) == SERVICE_BASE) service_write(m, a, v);
   else if (m->amiga) {
     if (a >= 0xDFF000 && a < 0xDFF200) paula_write(&m->paula, m->ram, MACHINE_RAM_SIZE, (int)(a & 0x1FE), v);
@@ -441,7 +431,7 @@ static void bus_write16(void* u, uint32_t a, uint16_t v) {
     st_write8(m, a, (uint8_t)(v >> 8));
     st_write8(m, a + 1, (uint8_t)v);
   }
-  machine_update_irq(m);
+  if (synced) machine_update_irq(m);
 }
 
 static void bus_write8(void* u, uint32_t a, uint8_t v) {
@@ -452,15 +442,10 @@ static void bus_write8(void* u, uint32_t a, uint8_t v) {
     bus_write16(u, a & ~1u, (uint16_t)((v << 8) | v));   // a byte reaches both halves of the word
     return;
   }
-  if (is_ym_port(m, a)) {
-    ym_enter(m);
-    st_write8(m, a, v);
-    return;
-  }
-  io_enter(m);
+  const int synced = io_enter(m, a);
   if (m->amiga) cia_reg_write(m, a, v);
   else st_write8(m, a, v);
-  machine_update_irq(m);
+  if (synced) machine_update_irq(m);
 }
 
 static int bus_int_ack(void* u, int level) {
