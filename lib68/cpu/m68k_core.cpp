@@ -49,25 +49,8 @@ __attribute__((noinline, cold)) void m68k_io_w32(M68kCpu* c, uint32_t a, uint32_
   else { m68k_io_w16(c, a, (uint16_t)(v >> 16)); m68k_io_w16(c, a + 2, (uint16_t)v); }
 }
 
-void m68k_set_sr_internal(M68kCpu* c, uint16_t sr) {
-  sr &= SR_MASK;
-  if ((sr ^ c->sr) & SR_S) {
-    if (sr & SR_S) { c->usp = c->a[7]; c->a[7] = c->ssp; }
-    else { c->ssp = c->a[7]; c->a[7] = c->usp; }
-  }
-  c->sr = sr;
-  ccr_set(c, sr);
-  m68k_update_events(c);
-}
-
-static inline bool irq_pending(const M68kCpu* c) {
-  return c->ipl > ((c->sr >> 8) & 7) || c->nmi_edge;
-}
-
-void m68k_update_events(M68kCpu* c) {
-  c->events = irq_pending(c) || (c->sr & SR_T) || c->stopped || c->halted;
-  c->run_until = c->events || c->no_chain ? 0 : c->run_end;
-}
+void m68k_set_sr_internal(M68kCpu* c, uint16_t sr) { sr_load(c, sr); }
+void m68k_update_events(M68kCpu* c) { events_update(c); }
 
 void m68k_set_sr(M68kCpu* c, uint16_t sr) { m68k_set_sr_internal(c, sr); }
 uint32_t m68k_get_usp(const M68kCpu* c) { return (c->sr & SR_S) ? c->usp : c->a[7]; }
@@ -111,19 +94,35 @@ void m68k_set_irq(M68kCpu* c, int level) {
   m68k_update_events(c);
 }
 
+// An exception frame and its vector through the bus, a word at a time in the 68000's order
+// (a frame outside RAM, or an odd stack pointer's address error).
+__attribute__((noinline)) static uint32_t exception_frame_bus(M68kCpu* c, uint32_t sp, uint16_t old, uint32_t pc,
+                                                              uint32_t at) {
+  wr<2>(c, sp + 4, (uint16_t)pc);
+  wr<2>(c, sp, old);
+  wr<2>(c, sp + 2, (uint16_t)(pc >> 16));
+  return rd<4>(c, at);
+}
+
 // Group 1 and 2 exceptions: the three-word frame, the vector, the new prefetch.
 void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal, int mask) {
-  uint16_t old = sr_get(c);
+  const uint16_t old = sr_get(c);
   c->in_exception = 1;
   c->cycles += internal;
-  uint16_t sr = (uint16_t)((old | SR_S) & ~SR_T);
+  uint16_t sr = (uint16_t)((c->sr | SR_S) & ~SR_T);
   if (mask >= 0) sr = (uint16_t)((sr & ~0x0700) | (mask << 8));
-  m68k_set_sr_internal(c, sr);
-  c->a[7] -= 6;
-  wr<2>(c, c->a[7] + 4, (uint16_t)pc);
-  wr<2>(c, c->a[7], old);
-  wr<2>(c, c->a[7] + 2, (uint16_t)(pc >> 16));
-  uint32_t to = rd<4>(c, (uint32_t)vector * 4);
+  sr_load_system<true>(c, sr);
+  const uint32_t sp = c->a[7] - 6, at = (uint32_t)vector * 4;
+  c->a[7] = sp;
+  uint32_t to;
+  if (ram_holds(c, sp, 6) && ram_holds(c, at, 4)) {   // the same three writes and read
+    ram_w16(c->ram + sp, old);
+    ram_w32(c->ram + sp + 2, pc);
+    to = ram_r32(c->ram + at);
+    c->cycles += 20;
+  } else {
+    to = exception_frame_bus(c, sp, old, pc, at);
+  }
   jump(c, to);
   c->in_exception = 0;
 }

@@ -88,6 +88,12 @@ template <bool LOW_FIRST = false> static M68K_INLINE void bus_w32(M68kCpu* c, ui
   m68k_io_w32(c, a, v, LOW_FIRST);
 }
 
+// Whether the n bytes from the even address a are all RAM. No chip sees a RAM access, so
+// an exception frame there is written or read at once, in any order.
+static M68K_INLINE bool ram_holds(const M68kCpu* c, uint32_t a, uint32_t n) {
+  return __builtin_expect(!(a & 1) && (uint64_t)a + n <= c->ram_size, 1);
+}
+
 static M68K_INLINE int fc_of(const M68kCpu* c, int fc) { return (c->sr & SR_S) ? fc + 4 : fc; }
 
 // ---- data access with the address-error check and 4 cycles a bus cycle ----
@@ -268,6 +274,33 @@ static M68K_INLINE uint16_t sr_get(const M68kCpu* c) { return (uint16_t)((c->sr 
 // sets the condition codes from a status register value whose system byte stays as it is
 static M68K_INLINE void sr_set_flags(M68kCpu* c, uint32_t sr) {
   c->sr = (uint16_t)((c->sr & ~SR_CCR) | (sr & SR_CCR));
+  ccr_set(c, sr);
+}
+
+// An interrupt above the mask, or a level 7 edge, waits to be taken.
+static M68K_INLINE bool irq_pending(const M68kCpu* c) {
+  return c->ipl > ((c->sr >> 8) & 7) || c->nmi_edge;
+}
+static M68K_INLINE void events_update(M68kCpu* c) {
+  const int ev = (c->ipl > ((c->sr >> 8) & 7)) | (c->nmi_edge != 0) | ((c->sr & SR_T) != 0) | c->stopped | c->halted;
+  c->events = ev;
+  c->run_until = ev | c->no_chain ? 0 : c->run_end;
+}
+// A new system byte (the condition codes as they are): the stack pointers change places
+// when S changes. RAISE: an exception's, T cleared and the mask as it was (an interrupt,
+// which sets the mask, is taken only while an event waits): if no event waited, none does.
+template <bool RAISE = false> static M68K_INLINE void sr_load_system(M68kCpu* c, uint16_t sr) {
+  sr &= SR_MASK;
+  if ((sr ^ c->sr) & SR_S) {
+    if (sr & SR_S) { c->usp = c->a[7]; c->a[7] = c->ssp; }
+    else { c->ssp = c->a[7]; c->a[7] = c->usp; }
+  }
+  c->sr = sr;
+  if (!RAISE || c->events) events_update(c);
+}
+// A whole new status register.
+static M68K_INLINE void sr_load(M68kCpu* c, uint16_t sr) {
+  sr_load_system(c, sr);
   ccr_set(c, sr);
 }
 

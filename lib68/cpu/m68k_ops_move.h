@@ -290,9 +290,19 @@ static inline void op_rtr(M68kCpu* c) {
 }
 static inline void op_rte(M68kCpu* c) {
   if (!(c->sr & SR_S)) { m68k_privilege(c); return; }
-  uint16_t sr = pop16(c);
-  uint32_t to = pop32(c);
-  m68k_set_sr_internal(c, sr);
+  const uint32_t sp = c->a[7];
+  uint16_t sr;
+  uint32_t to;
+  if (ram_holds(c, sp, 6)) {   // the two pops at once
+    sr = ram_r16(c->ram + sp);
+    to = ram_r32(c->ram + sp + 2);
+    c->a[7] = sp + 6;
+    c->cycles += 12;
+  } else {
+    sr = pop16(c);
+    to = pop32(c);
+  }
+  sr_load(c, sr);
   jump(c, to);
 }
 

@@ -310,6 +310,45 @@ TEST(M68kCpu, ExceptionsReachTheirVectors) {
   EXPECT_EQ(m.get32(m.cpu.a[7] + 2), CODE + 4);
 }
 
+// A frame in RAM is written at once; one reaching past RAM goes through the bus a word at a
+// time in the 68000's order (the pc's low word, the status register, the pc's high word),
+// and RTE reads it back the same way.
+TEST(M68kCpu, ExceptionFramesOutsideRamGoThroughTheBusInOrder) {
+  const uint32_t stacks[] = {0x20000, RAM_SIZE + 4, RAM_SIZE + 2};   // outside, straddling RAM's end
+  for (uint32_t stack : stacks) {
+    Machine m;
+    m.code({0x4afc, 0x60fe});   // illegal
+    m68k_reset(&m.cpu);
+    m.cpu.a[7] = stack;
+    m68k_execute(&m.cpu, 1);
+    EXPECT_EQ(m68k_get_pc(&m.cpu), Machine::handler(4)) << std::hex << stack;
+    const uint32_t sp = stack - 6;
+    const Access frame[3] = {{'W', sp + 4, CODE & 0xffff}, {'W', sp, 0x2700}, {'W', sp + 2, CODE >> 16}};
+    std::vector<Access> want;
+    for (const Access& a : frame)
+      if (a.addr >= RAM_SIZE) want.push_back(a);
+      else EXPECT_EQ(m.get16(a.addr), a.value) << std::hex << stack << " " << a.addr;
+    ASSERT_EQ(m.log.size(), want.size()) << std::hex << stack;
+    for (size_t i = 0; i < want.size(); i++) {
+      EXPECT_EQ(m.log[i].kind, want[i].kind) << i;
+      EXPECT_EQ(m.log[i].addr, want[i].addr) << i;
+      EXPECT_EQ(m.log[i].value, want[i].value) << i;
+    }
+  }
+  Machine m;
+  m.code({0x4e73});   // rte
+  m68k_reset(&m.cpu);
+  m.cpu.a[7] = 0x20000;
+  m68k_step(&m.cpu);
+  ASSERT_GE(m.log.size(), 3u);
+  const uint32_t reads[3] = {0x20000, 0x20002, 0x20004};
+  for (int i = 0; i < 3; i++) {
+    EXPECT_EQ(m.log[i].kind, 'w') << i;
+    EXPECT_EQ(m.log[i].addr, reads[i]) << i;
+  }
+  EXPECT_EQ(m68k_get_ssp(&m.cpu), 0x20006u);   // the status register read makes it a user-mode return
+}
+
 TEST(M68kCpu, DoubleFaultHaltsAndStaysHalted) {
   Machine m;
   m.put32(0, STACK + 1);          // odd supervisor stack
