@@ -96,8 +96,7 @@ static void mfp_set_data(MfpChip* mfp, int i, uint8_t v) {
 static int mfp_candidate(const MfpChip* mfp) {
   uint16_t pend = mfp->ipr & mfp->imr;
   if (!pend) return -1;
-  int c = 15;
-  while (!(pend & (1u << c))) c--;
+  const int c = 31 - __builtin_clz(pend);   // the highest channel pending
   if ((mfp->vr & 8) && (mfp->isr >> c)) return -1;   // same or higher level in service
   return c;
 }
