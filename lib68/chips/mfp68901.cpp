@@ -92,17 +92,6 @@ static void mfp_set_data(MfpChip* mfp, int i, uint8_t v) {
   if (t->mode == 0) t->count = t->data;   // a stopped timer loads its counter too
 }
 
-// The channel that would be served next, or -1.
-static int mfp_candidate(const MfpChip* mfp) {
-  uint16_t pend = mfp->ipr & mfp->imr;
-  if (!pend) return -1;
-  const int c = 31 - __builtin_clz(pend);   // the highest channel pending
-  if ((mfp->vr & 8) && (mfp->isr >> c)) return -1;   // same or higher level in service
-  return c;
-}
-
-int mfp_irq(const MfpChip* mfp) { return mfp_candidate(mfp) >= 0; }
-
 int mfp_ack(MfpChip* mfp) {
   int c = mfp_candidate(mfp);
   if (c < 0) return -1;

@@ -37,5 +37,14 @@ inline void mfp_catch_up(MfpChip* mfp, uint64_t tick) {
 }
 void mfp_event(MfpChip* mfp, int timer);            // one input edge for a timer in event mode
 uint64_t mfp_next_event(const MfpChip* mfp);        // tick of the next timer interrupt, or MFP_NEVER
-int mfp_irq(const MfpChip* mfp);                    // 1 when the CPU should see level 6
+// The channel that would be served next (the highest pending and unmasked, unless one as
+// high or higher is in service with software end of interrupt), or -1.
+inline int mfp_candidate(const MfpChip* mfp) {
+  const uint16_t pend = mfp->ipr & mfp->imr;
+  if (!pend) return -1;
+  const int c = 31 - __builtin_clz(pend);
+  if ((mfp->vr & 8) && (mfp->isr >> c)) return -1;
+  return c;
+}
+inline int mfp_irq(const MfpChip* mfp) { return mfp_candidate(mfp) >= 0; }   // 1: the CPU sees level 6
 int mfp_ack(MfpChip* mfp);                          // vector of the channel served, -1 if none

@@ -50,7 +50,6 @@ __attribute__((noinline, cold)) void m68k_io_w32(M68kCpu* c, uint32_t a, uint32_
 }
 
 void m68k_set_sr_internal(M68kCpu* c, uint16_t sr) { sr_load(c, sr); }
-void m68k_update_events(M68kCpu* c) { events_update(c); }
 
 void m68k_set_sr(M68kCpu* c, uint16_t sr) { m68k_set_sr_internal(c, sr); }
 uint32_t m68k_get_usp(const M68kCpu* c) { return (c->sr & SR_S) ? c->usp : c->a[7]; }
@@ -65,7 +64,7 @@ void m68k_set_pc(M68kCpu* c, uint32_t pc) {
   c->irc = bus_r16(c, (pc & ~1u) + 2);
   c->pc = pc + 4;
   c->stopped = false;
-  m68k_update_events(c);
+  events_update(c);
 }
 
 uint8_t m68k_read8(M68kCpu* c, uint32_t a) { bus_sync(c); return bus_r8(c, a); }
@@ -91,7 +90,7 @@ void m68k_set_irq(M68kCpu* c, int level) {
   if (level == c->ipl) return;   // hosts present their level after every access: mostly the same
   if (level == 7) c->nmi_edge = 1;
   c->ipl = level;
-  m68k_update_events(c);
+  events_update(c);
 }
 
 // An exception frame and its vector through the bus, a word at a time in the 68000's order
@@ -147,7 +146,7 @@ void m68k_address_error(M68kCpu* c, uint32_t addr, bool read, int fc) {
 static void address_error_exception(M68kCpu* c) {
   c->in_exception = 0;
   c->no_trace = 1;
-  if (c->in_group0) { c->halted = true; c->in_group0 = 0; m68k_update_events(c); return; }
+  if (c->in_group0) { c->halted = true; c->in_group0 = 0; events_update(c); return; }
   c->in_group0 = 1;
   uint16_t old = sr_get(c);
   m68k_set_sr_internal(c, (uint16_t)((old | SR_S) & ~SR_T));
@@ -183,7 +182,7 @@ static void run_one(M68kCpu* c) {
   c->run_until = 0;
   m68k_table[c->ir](c);
   c->no_chain = 0;
-  m68k_update_events(c);
+  events_update(c);
 }
 
 // One instruction, or what stands in its place, while `events` is set: an interrupt, a
@@ -238,7 +237,7 @@ int m68k_execute(M68kCpu* c, int cycles) {
   c->fault_env = &env;
   bus_sync(c);
   ccr_set(c, c->sr);
-  m68k_update_events(c);
+  events_update(c);
   if (setjmp(env)) {
     c->no_chain = 0;
     address_error_exception(c);

@@ -34,8 +34,6 @@ void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal, int mask 
 void m68k_privilege(M68kCpu* c);
 void m68k_illegal(M68kCpu* c);
 void m68k_set_sr_internal(M68kCpu* c, uint16_t sr);
-// Recomputes `events` after a change of the interrupt level, the mask, the trace bit, STOP or halt.
-void m68k_update_events(M68kCpu* c);
 
 // ---- raw bus (24-bit address; words and longs at even addresses) ----
 // RAM is reached through the copies `ram` and `ram_size` that every entry point takes from
@@ -281,6 +279,7 @@ static M68K_INLINE void sr_set_flags(M68kCpu* c, uint32_t sr) {
 static M68K_INLINE bool irq_pending(const M68kCpu* c) {
   return c->ipl > ((c->sr >> 8) & 7) || c->nmi_edge;
 }
+// Recomputes `events` after a change of the interrupt level, the mask, the trace bit, STOP or halt.
 static M68K_INLINE void events_update(M68kCpu* c) {
   const int ev = (c->ipl > ((c->sr >> 8) & 7)) | (c->nmi_edge != 0) | ((c->sr & SR_T) != 0) | c->stopped | c->halted;
   c->events = ev;

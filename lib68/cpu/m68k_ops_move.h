@@ -408,7 +408,7 @@ static inline void op_stop(M68kCpu* c) {
   m68k_set_sr_internal(c, c->irc);
   c->cycles += 4;
   c->stopped = true;
-  m68k_update_events(c);
+  events_update(c);
 }
 
 static inline void op_reset(M68kCpu* c) {
