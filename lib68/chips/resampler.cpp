@@ -1,6 +1,7 @@
 #include "resampler.h"
 #include <math.h>
 #include <string.h>
+#include <xmmintrin.h>
 
 // Transition band: a tenth of the output rate, ending at the output Nyquist frequency,
 // so everything that would fold back into the audible band is in the stop band.
@@ -399,6 +400,81 @@ static inline __attribute__((always_inline)) void resample_take(Resampler* r, co
   r->count += (uint64_t)n;
 }
 
+// Bit k of bits (32 a word) set where input k of x differs from the one before (x[-1] is
+// the input before the block), for n inputs; the words after them are 0.
+static inline __attribute__((always_inline)) void resample_change_bits(const float* x, int n, uint32_t* bits) {
+  int k = 0, w = 0;
+  for (; k + 32 <= n; k += 32, w++) {
+    uint32_t m = 0;
+    for (int i = 0; i < 32; i += 4)
+      m |= (uint32_t)_mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(x + k + i), _mm_loadu_ps(x + k + i - 1))) << i;
+    bits[w] = m;
+  }
+  uint32_t m = 0;
+  for (int i = 0; k + i < n; i++) m |= (uint32_t)(x[k + i] != x[k + i - 1]) << i;
+  bits[w] = m;
+  bits[w + 1] = 0;
+}
+
+// The len (1 to 32) bits of bits from bit k on.
+static inline uint32_t resample_bits_at(const uint32_t* bits, int k, int len) {
+  uint64_t two = bits[k >> 5] | (uint64_t)bits[(k >> 5) + 1] << 32;
+  uint64_t v = two >> (k & 31);
+  return (uint32_t)(len == 32 ? v : v & ((1ull << len) - 1));
+}
+
+// Takes n inputs (at most RESAMPLE_SLACK) of a two-stage stream: the inputs go to the
+// history, and the changes to the ring as resample_take keeps them, found by comparing
+// each input with the one before four at a time (neither stage needs the differences).
+template <int CH>
+static inline __attribute__((always_inline)) void resample_take_halved(Resampler* r, const float* in, int n) {
+  const int taps = r->taps, stride = taps + RESAMPLE_SLACK;
+  float* hist = r->diff;
+  if (r->pos + n > stride) {   // full: the last window moves back to the front
+    for (int c = 1; c < 2 * CH; c += 2)
+      memmove(hist + c * stride, hist + c * stride + r->pos - taps, sizeof(float) * taps);
+    r->pos = taps;
+  }
+  float* __restrict x0 = hist + stride + r->pos;
+  float* __restrict x1 = hist + 3 * stride + r->pos;
+  for (int k = 0; k < n; k++) {
+    x0[k] = in[k * CH];
+    if (CH == 2) x1[k] = in[k * CH + 1];
+  }
+  uint32_t bits[RESAMPLE_SLACK / 32 + 2];
+  resample_change_bits(x0, n, bits);
+  if (CH == 2) {
+    uint32_t more[RESAMPLE_SLACK / 32 + 2];
+    resample_change_bits(x1, n, more);
+    for (int w = 0; w <= (n + 31) / 32; w++) bits[w] |= more[w];
+  }
+  const float mark[2] = {resample_crowd_mark(), 0};
+  const uint32_t at = (uint32_t)r->count;
+  uint32_t cc = r->crowd_changes;
+  for (int k = 0; k < n;) {
+    uint32_t into = (at + (uint32_t)k) & (RESAMPLE_CROWD_SPAN - 1);
+    if (into == 0) cc = 0;
+    int len = n - k < (int)(RESAMPLE_CROWD_SPAN - into) ? n - k : (int)(RESAMPLE_CROWD_SPAN - into);
+    uint32_t m = resample_bits_at(bits, k, len);
+    for (; m && cc < RESAMPLE_CROWD_CHANGES; cc++, m &= m - 1) {
+      int b = k + __builtin_ctz(m);
+      resample_change<CH>(r, at + (uint32_t)b, in + b * CH);
+    }
+    if (m) {   // crowded: a mark here, one at the end, nothing between
+      if (cc == RESAMPLE_CROWD_CHANGES) resample_change<CH>(r, at + (uint32_t)(k + __builtin_ctz(m)), mark);
+      cc++;
+    }
+    k += len;
+    if (((at + (uint32_t)k) & (RESAMPLE_CROWD_SPAN - 1)) == 0 && cc > RESAMPLE_CROWD_CHANGES)
+      resample_change<CH>(r, at + (uint32_t)k - 1, mark);
+  }
+  r->crowd_changes = cc;
+  r->last[0] = in[(n - 1) * CH];
+  if (CH == 2) r->last[1] = in[(n - 1) * CH + 1];
+  r->pos += n;
+  r->count += (uint64_t)n;
+}
+
 // The term of change e if it is inside the window from `start` on: its step from the
 // level before it times the kernel's tail sum there, added to sum. 0 past the window.
 template <int CH>
@@ -509,7 +585,11 @@ static inline __attribute__((always_inline)) void resample_emit(Resampler* r, ui
     k = r->half_kernel + (size_t)phase * r->half_taps;
     n = r->half_taps;
   }
-  dot_body<CH - 1>(w0, w1, k, n, &sum0, &sum1);
+  // The usual lengths (the second stage's and Paula's at 44.1 and 48 kHz) with their turns
+  // laid out in full: the same sums.
+  if (n == 144) dot_body<CH - 1>(w0, w1, k, 144, &sum0, &sum1);
+  else if (n == 128) dot_body<CH - 1>(w0, w1, k, 128, &sum0, &sum1);
+  else dot_body<CH - 1>(w0, w1, k, n, &sum0, &sum1);
   if (!HALVED) {   // differences: the level at the start comes first
     sum0 += w0[stride];
     if (CH == 2) sum1 += w1[stride];
@@ -543,7 +623,8 @@ static inline __attribute__((always_inline)) int resample_run_ch(Resampler* r, c
                                      : (uint64_t)(r->taps / 2 + 1);
   for (int i = 0; i < n;) {
     int len = n - i < RESAMPLE_SLACK ? n - i : RESAMPLE_SLACK;
-    resample_take<CH>(r, in + i * CH, len);
+    if (HALVED) resample_take_halved<CH>(r, in + i * CH, len);
+    else resample_take<CH>(r, in + i * CH, len);
     i += len;
     const uint64_t count = r->count;
     const float* taken = r->diff + r->pos;
