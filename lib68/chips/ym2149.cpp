@@ -72,7 +72,7 @@ static void ym_fill(float* __restrict p, int n, float v) {
 // Zeros in vector stores. The compiler would make the plain loop a string store, which
 // takes longer to start than a block of a few hundred ticks takes to fill: the empty asm
 // hides the zero from it.
-static void ym_clear(float* __restrict p, int n) {
+static inline __attribute__((always_inline)) void ym_clear(float* __restrict p, int n) {
   typedef float Lanes __attribute__((vector_size(16)));
   Lanes zero = {0, 0, 0, 0};
   __asm__("" : "+x"(zero));
@@ -93,8 +93,31 @@ static void ym_env_step(YmChip* ym) {
   else ym->env_level = ym->env_attack ? ym->env_pos : 31 - ym->env_pos;
 }
 
+// Advances the envelope n ticks without its levels: the steps of a ramp at once, up to its
+// end or the last that falls inside.
+static void ym_env_count(YmChip* ym, int period, int n) {
+  int i = 0;
+  while (i < n && !ym->env_holding) {
+    int due = ym_due(period, ym->env_count);
+    if (due > n - i) {
+      ym->env_count += n - i;
+      return;
+    }
+    int steps = 1 + (n - i - due) / period, left = 32 - ym->env_pos;   // the steps that fit, and to the ramp's end
+    if (steps > left) steps = left;
+    i += due + (steps - 1) * period;
+    ym->env_count = 0;
+    ym->env_pos += steps - 1;
+    ym_env_step(ym);
+  }
+}
+
 // Advances the envelope n ticks; with `levels`, writes the level it gives after each.
 static void ym_env_run(YmChip* ym, int period, int n, float* levels) {
+  if (!levels) {
+    ym_env_count(ym, period, n);
+    return;
+  }
   int i = 0;
   while (i < n) {
     float lv = YM_LEVELS[ym->env_level];
@@ -173,7 +196,8 @@ __attribute__((always_inline)) static inline void ym_voice_add(const YmVoice* v,
 }
 
 // Channel c over n ticks: its tone's runs, each heard or not by the gate.
-static void ym_voice_run(YmChip* ym, int c, int period, int tone_off, const YmVoice* v, int n, float* out) {
+static inline __attribute__((always_inline)) void ym_voice_run(YmChip* ym, int c, int period, int tone_off,
+                                                               const YmVoice* v, int n, float* out) {
   if (tone_off) {
     ym_tone_count(ym, c, period, n);
     ym_voice_add(v, 0, n, out);
@@ -273,7 +297,8 @@ static int ym_tone_period(const uint8_t* reg, int c) {
   return p ? p : 1;
 }
 
-void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int count) {
+static inline __attribute__((always_inline)) void ym_run_writes_body(YmChip* ym, int n, float* out,
+                                                                    const YmRegWrite* writes, int count) {
   float env[YM_CHUNK];
   uint8_t noise[YM_CHUNK];
   int first = 0;   // the chunk's first write
@@ -359,6 +384,24 @@ void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int 
     done += len;
   }
   for (int i = first; i < count; i++) ym_write(ym, writes[i].reg, writes[i].value);   // at the run's end
+}
+
+// The whole run compiled twice, with AVX where the processor has it: each tick's sum is the
+// same additions in the same order either way.
+static void ym_run_writes_plain(YmChip* ym, int n, float* out, const YmRegWrite* writes, int count) {
+  ym_run_writes_body(ym, n, out, writes, count);
+}
+
+__attribute__((target("avx"))) static void ym_run_writes_avx(YmChip* ym, int n, float* out, const YmRegWrite* writes,
+                                                             int count) {
+  ym_run_writes_body(ym, n, out, writes, count);
+}
+
+static const int YM_WIDE = __builtin_cpu_supports("avx");
+
+void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int count) {
+  if (YM_WIDE) ym_run_writes_avx(ym, n, out, writes, count);
+  else ym_run_writes_plain(ym, n, out, writes, count);
 }
 
 void ym_run(YmChip* ym, int n, float* out) { ym_run_writes(ym, n, out, nullptr, 0); }
