@@ -228,6 +228,7 @@ void resample_init(Resampler* r, double in_rate, double out_rate, int channels,
 void resample_clear(Resampler* r) {
   memset(r->diff, 0, sizeof(float) * 2 * (r->taps + RESAMPLE_SLACK) * r->channels);
   r->crowd_changes = 0;
+  r->crowd_spans = 0;
   r->pos = r->taps;
   r->change_head = r->change_tail = 0;
   r->last[0] = r->last[1] = 0;
@@ -465,8 +466,14 @@ static inline __attribute__((always_inline)) void resample_take_halved(Resampler
       cc++;
     }
     k += len;
-    if (((at + (uint32_t)k) & (RESAMPLE_CROWD_SPAN - 1)) == 0 && cc > RESAMPLE_CROWD_CHANGES)
-      resample_change<CH>(r, at + (uint32_t)k - 1, mark);
+    if (((at + (uint32_t)k) & (RESAMPLE_CROWD_SPAN - 1)) == 0) {   // the stretch ends
+      uint64_t bit = 1ull << (((at + (uint32_t)k) / RESAMPLE_CROWD_SPAN - 1) & 63);
+      if (cc > RESAMPLE_CROWD_CHANGES) {
+        resample_change<CH>(r, at + (uint32_t)k - 1, mark);
+        r->crowd_spans |= bit;
+      } else
+        r->crowd_spans &= ~bit;
+    }
   }
   r->crowd_changes = cc;
   r->last[0] = in[(n - 1) * CH];
@@ -554,26 +561,31 @@ static inline __attribute__((always_inline)) void resample_emit(Resampler* r, ui
                                                                 const float* taken, uint64_t count, float* out) {
   const int taps = r->taps, stride = taps + RESAMPLE_SLACK;
   uint32_t start = (uint32_t)(end - (uint64_t)taps);   // first input of the window
-  uint32_t head = r->change_head, tail = r->change_tail, mask = r->change_mask;
-  while (head != tail && (int32_t)(r->change_at[head & mask] - start) <= 0) head++;
-  r->change_head = head;
   const float* w0 = taken - (int)(count - end) - taps;   // oldest input first
   const float* w1 = w0 + 2 * stride;
-  // Few changes inside the window: one term each, in one pass that also meets the mark of
-  // a crowded stretch if there is one (its NaN makes the sum NaN); else the whole window.
-  int few = tail - head <= most || r->change_at[(head + most) & mask] - start >= (uint32_t)taps;
   const float* k = r->tail + (size_t)phase * taps;
-  if (few) {
-    float level0 = w0[stride], level1 = CH == 2 ? w1[stride] : 0;   // the input at the start
-    // Two sums, alternate changes, so that one addition need not wait for the last.
-    float even[2] = {0, 0}, odd[2] = {0, 0}, prev[2] = {level0, level1};
-    for (uint32_t e = head;; e += 2) {
-      if (!resample_term<CH>(r, e, start, k, prev, even)) break;
-      if (!resample_term<CH>(r, e + 1, start, k, prev, odd)) break;
+  // Two stages: the last stretch to end inside the window ended crowded, so the window holds
+  // its mark; no need to look at the changes (resample_run_ch moves past them).
+  const uint64_t last_span = (end / RESAMPLE_CROWD_SPAN - 1) & 63;
+  if (!HALVED || end < 2 * RESAMPLE_CROWD_SPAN || !((r->crowd_spans >> last_span) & 1)) {
+    uint32_t head = r->change_head, tail = r->change_tail, mask = r->change_mask;
+    while (head != tail && (int32_t)(r->change_at[head & mask] - start) <= 0) head++;
+    r->change_head = head;
+    // Few changes inside the window: one term each, in one pass that also meets the mark of
+    // a crowded stretch if there is one (its NaN makes the sum NaN); else the whole window.
+    int few = tail - head <= most || r->change_at[(head + most) & mask] - start >= (uint32_t)taps;
+    if (few) {
+      float level0 = w0[stride], level1 = CH == 2 ? w1[stride] : 0;   // the input at the start
+      // Two sums, alternate changes, so that one addition need not wait for the last.
+      float even[2] = {0, 0}, odd[2] = {0, 0}, prev[2] = {level0, level1};
+      for (uint32_t e = head;; e += 2) {
+        if (!resample_term<CH>(r, e, start, k, prev, even)) break;
+        if (!resample_term<CH>(r, e + 1, start, k, prev, odd)) break;
+      }
+      out[0] = level0 + (even[0] + odd[0]);
+      if (CH == 2) out[1] = level1 + (even[1] + odd[1]);
+      if (out[0] == out[0]) return;   // no crowded stretch in the window
     }
-    out[0] = level0 + (even[0] + odd[0]);
-    if (CH == 2) out[1] = level1 + (even[1] + odd[1]);
-    if (out[0] == out[0]) return;   // no crowded stretch in the window
   }
   float sum0 = 0, sum1 = 0;
   int n = taps;
@@ -617,12 +629,19 @@ template <int CH, int HALVED>
 static inline __attribute__((always_inline)) int resample_run_ch(Resampler* r, const float* in, int n, float* out) {
   int produced = 0;
   const uint32_t most = r->most;
-  const int phases = r->phases;
+  const int phases = HALVED ? RESAMPLE_HALF_PHASES : RESAMPLE_PHASES;
   const uint64_t step = r->step,
                  end_offset = HALVED ? (uint64_t)(2 * (1 + r->half_taps / 2) + RESAMPLE_HALF_REACH - 1)
                                      : (uint64_t)(r->taps / 2 + 1);
   for (int i = 0; i < n;) {
     int len = n - i < RESAMPLE_SLACK ? n - i : RESAMPLE_SLACK;
+    if (HALVED) {   // the changes before the next window go, so that those taken now find room in the ring
+      int phase;
+      uint32_t start = (uint32_t)(resample_window<HALVED>(r->next, end_offset, phases, &phase) - (uint64_t)r->taps);
+      uint32_t head = r->change_head;
+      while (head != r->change_tail && (int32_t)(r->change_at[head & r->change_mask] - start) <= 0) head++;
+      r->change_head = head;
+    }
     if (HALVED) resample_take_halved<CH>(r, in + i * CH, len);
     else resample_take<CH>(r, in + i * CH, len);
     i += len;

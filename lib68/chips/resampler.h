@@ -40,6 +40,7 @@ struct Resampler {
   uint32_t change_head, change_tail;   // ring positions: oldest kept, next free
   uint32_t most;         // changes a window takes one by one; more take the whole window
   uint32_t crowd_changes;   // changes so far in the current stretch (see resample_take)
+  uint64_t crowd_spans;  // two stages: bit s % 64 set where stretch s ended crowded (its last input a mark)
   float last[2];         // the latest input
   uint64_t count;        // inputs taken so far
   uint64_t next;         // input-time of the next output, 32.32 fixed point
