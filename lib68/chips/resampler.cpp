@@ -553,6 +553,12 @@ static void resample_half_fill(Resampler* r, int64_t m0) {
   if (last + 1 > r->half_next) r->half_next = last + 1;
 }
 
+// Whether the output whose window ends at `end` has a crowded stretch end inside it (two
+// stages; see resample_emit).
+static inline __attribute__((always_inline)) int resample_crowded(uint64_t spans, uint64_t end) {
+  return end >= 2 * RESAMPLE_CROWD_SPAN && ((spans >> ((end / RESAMPLE_CROWD_SPAN - 1) & 63)) & 1);
+}
+
 // The output whose window is [end - taps, end) (taken already), at kernel row `phase`;
 // `most`: the changes it takes one by one; `taken`: where the next input's difference goes,
 // `count` its number.
@@ -566,8 +572,7 @@ static inline __attribute__((always_inline)) void resample_emit(Resampler* r, ui
   const float* k = r->tail + (size_t)phase * taps;
   // Two stages: the last stretch to end inside the window ended crowded, so the window holds
   // its mark; no need to look at the changes (resample_run_ch moves past them).
-  const uint64_t last_span = (end / RESAMPLE_CROWD_SPAN - 1) & 63;
-  if (!HALVED || end < 2 * RESAMPLE_CROWD_SPAN || !((r->crowd_spans >> last_span) & 1)) {
+  if (!HALVED || !resample_crowded(r->crowd_spans, end)) {
     uint32_t head = r->change_head, tail = r->change_tail, mask = r->change_mask;
     while (head != tail && (int32_t)(r->change_at[head & mask] - start) <= 0) head++;
     r->change_head = head;
@@ -625,6 +630,31 @@ static inline __attribute__((always_inline)) uint64_t resample_window(uint64_t n
   return ((next >> 33) << 1) + end_offset;
 }
 
+// One channel in two stages: the outputs from input time *next on, as long as their windows
+// are crowded by resample_crowded (and taken, up to count), each the second stage's sum over
+// the halved input, as resample_emit makes it. Returns their number.
+static inline __attribute__((always_inline)) int resample_run_crowded(Resampler* r, uint64_t* next_io, uint64_t count,
+                                                                      uint64_t end_offset, float* out) {
+  uint64_t next = *next_io;
+  const uint64_t step = r->step, spans = r->crowd_spans;
+  const int n2 = r->half_taps;
+  int made = 0;
+  for (;; next += step, made++) {
+    int phase;
+    uint64_t end = resample_window<1>(next, end_offset, RESAMPLE_HALF_PHASES, &phase);
+    if (end > count || !resample_crowded(spans, end)) break;
+    int64_t m0 = (int64_t)((end - RESAMPLE_HALF_REACH + 1) >> 1) - n2;
+    if (m0 < r->half_first || m0 + n2 > r->half_next) resample_half_fill<1>(r, m0);
+    const float* w = r->half_in + (m0 - r->half_first);
+    const float* k = r->half_kernel + (size_t)phase * n2;
+    if (n2 == 144) dot_body<0>(w, nullptr, k, 144, out + made, nullptr);
+    else if (n2 == 128) dot_body<0>(w, nullptr, k, 128, out + made, nullptr);
+    else dot_body<0>(w, nullptr, k, n2, out + made, nullptr);
+  }
+  *next_io = next;
+  return made;
+}
+
 template <int CH, int HALVED>
 static inline __attribute__((always_inline)) int resample_run_ch(Resampler* r, const float* in, int n, float* out) {
   int produced = 0;
@@ -648,9 +678,11 @@ static inline __attribute__((always_inline)) int resample_run_ch(Resampler* r, c
     const uint64_t count = r->count;
     const float* taken = r->diff + r->pos;
     uint64_t next = r->next;
-    int phase;
-    for (uint64_t end = resample_window<HALVED>(next, end_offset, phases, &phase); end <= count;
-         end = resample_window<HALVED>(next, end_offset, phases, &phase)) {
+    for (;;) {
+      if (HALVED && CH == 1) produced += resample_run_crowded(r, &next, count, end_offset, out + produced);
+      int phase;
+      uint64_t end = resample_window<HALVED>(next, end_offset, phases, &phase);
+      if (end > count) break;
       resample_emit<CH, HALVED>(r, end, phase, most, taken, count, out + produced * CH);
       produced++;
       next += step;
