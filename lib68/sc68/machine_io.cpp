@@ -27,7 +27,9 @@ uint64_t machine_bus_now(const Machine* m) {
 
 // ---- the mix -------------------------------------------------------------------------
 
-static void mix_add(Machine* m, int s, const float* f, int n, int mono) {
+// A stream's n output frames added into the mix; a mono stream's samples (mono 1) go to
+// both sides, scaled by gain first.
+static void mix_add(Machine* m, int s, const float* f, int n, int mono, float gain) {
   MixFifo* q = &m->fifo;
   if (m->discard) return;
   uint64_t at = q->produced[s];
@@ -41,8 +43,9 @@ static void mix_add(Machine* m, int s, const float* f, int n, int mono) {
     float* d = q->mix + (size_t)slot * 2;
     if (mono) {
       for (int i = 0; i < span; i++) {
-        d[i * 2] += f[i];
-        d[i * 2 + 1] += f[i];
+        float v = f[i] * gain;
+        d[i * 2] += v;
+        d[i * 2 + 1] += v;
       }
       f += span;
     } else {
@@ -66,8 +69,7 @@ static void ym_pass(Machine* m) {
   int k = resample_run(&m->rs[STREAM_YM], m->ym_out, m->ym_held, out);
   m->ym_held = 0;
   float g = YM_GAIN * ((m->hw & SC68_HW_STE) ? ste_ym_gain(&m->ste) : 1.0f);
-  for (int i = 0; i < k; i++) out[i] *= g;   // the gain after the filter: fewer samples
-  mix_add(m, STREAM_YM, out, k, 1);
+  mix_add(m, STREAM_YM, out, k, 1, g);   // the gain after the filter: fewer samples
 }
 
 static uint64_t ym_tick_of(uint64_t cycle) { return scale_time(cycle, (uint64_t)YM_TICK_RATE, ST_CLOCK); }
@@ -139,7 +141,7 @@ static void ste_catch_up(Machine* m, uint64_t target, int heard) {
     if (!heard) continue;
     for (int i = 0; i < n * 2; i++) in[i] *= STE_GAIN;
     int k = resample_run(&m->rs[STREAM_STE], in, n, out);
-    mix_add(m, STREAM_STE, out, k, 0);
+    mix_add(m, STREAM_STE, out, k, 0, 1);
   }
 }
 
@@ -162,7 +164,7 @@ static void paula_pass(Machine* m) {
   int j = resample_run(&m->rs[STREAM_PAULA], m->paula_out, m->paula_held, out);
   m->paula_held = 0;
   lowpass2_run_stereo(&m->led[0], &m->led[1], out, j, !(cia_port_a(&m->cia[0]) & 2), PAULA_GAIN);
-  mix_add(m, STREAM_PAULA, out, j, 0);
+  mix_add(m, STREAM_PAULA, out, j, 0, 1);
 }
 
 static void sync_paula(Machine* m, uint64_t to) {
@@ -323,10 +325,14 @@ static uint8_t st_read8(Machine* m, uint32_t a) {
   return 0xFF;
 }
 
+static void st_ym_write(Machine* m, uint32_t a, uint8_t v) {
+  if ((a & 3) == 0) m->ym.select = v & 15;   // the chip ignores numbers above 15 itself
+  else if ((a & 3) == 2) ym_queue_write(m, v);
+}
+
 static void st_write8(Machine* m, uint32_t a, uint8_t v) {
   if (a >= 0xFF8800 && a < 0xFF8900) {
-    if ((a & 3) == 0) m->ym.select = v & 15;   // the chip ignores numbers above 15 itself
-    else if ((a & 3) == 2) ym_queue_write(m, v);
+    st_ym_write(m, a, v);
     return;
   }
   if (a >= 0xFF8900 && a < 0xFF8940) {
@@ -437,6 +443,11 @@ static void bus_write16(void* u, uint32_t a, uint16_t v) {
 static void bus_write8(void* u, uint32_t a, uint8_t v) {
   Machine* m = (Machine*)u;
   a &= 0xFFFFFF;
+  if (!m->amiga && (a & 0xFFFF00) == 0xFF8800) {   // the YM's ports, as io_enter and st_write8 take them
+    m->now = machine_bus_now(m);
+    st_ym_write(m, a, v);
+    return;
+  }
   if (!is_io(a)) return;
   if ((a & 0xFFFFF0) == SERVICE_BASE || (m->amiga && a >= 0xDFF000 && a < 0xDFF200)) {
     bus_write16(u, a & ~1u, (uint16_t)((v << 8) | v));   // a byte reaches both halves of the word
