@@ -46,8 +46,10 @@ void machine_create(Machine* m, const MachineMemory* mem, double out_rate) {
   memset(m, 0, sizeof(*m));
   m->ram = mem->ram;
   m->out_rate = out_rate;
-  for (int s = 0; s < STREAM_COUNT; s++)
-    resample_init(&m->rs[s], STREAM_RATE[s], out_rate, STREAM_CHANNELS[s], mem->kernel[s], mem->hist[s]);
+  for (int s = 0; s < STREAM_COUNT; s++) {
+    m->rs_kernel[s] = mem->kernel[s];
+    m->rs_hist[s] = mem->hist[s];
+  }
   m->fifo.mix = mem->mix;
   m->fifo.cap = mem->mix_frames;
   machine_bus_setup(m);
@@ -78,7 +80,7 @@ static void machine_clear_mix(Machine* m) {
   m->fifo.read = 0;
   for (int s = 0; s < STREAM_COUNT; s++) {
     m->fifo.produced[s] = 0;
-    resample_clear(&m->rs[s]);
+    if (m->rs_ready[s]) resample_clear(&m->rs[s]);
   }
   lowpass2_init(&m->led[0], 3275.0, m->out_rate);
   lowpass2_init(&m->led[1], 3275.0, m->out_rate);
@@ -128,9 +130,21 @@ static void machine_run_to(Machine* m, uint64_t end, int until_idle, void (*hook
   }
 }
 
+// The resamplers of the streams a track's hardware sounds (the YM and the DMA sound by their
+// flags, Paula on the Amiga): their tables are built the first time a track needs them.
+static void machine_ready_streams(Machine* m) {
+  const int needs[STREAM_COUNT] = {(m->hw & SC68_HW_YM) != 0, (m->hw & SC68_HW_STE) != 0, m->amiga};
+  for (int s = 0; s < STREAM_COUNT; s++)
+    if (needs[s] && !m->rs_ready[s]) {
+      resample_init(&m->rs[s], STREAM_RATE[s], m->out_rate, STREAM_CHANNELS[s], m->rs_kernel[s], m->rs_hist[s]);
+      m->rs_ready[s] = 1;
+    }
+}
+
 int machine_start(Machine* m, const Sc68Track* t) {
   m->hw = t->hw;
   m->amiga = (t->hw & SC68_HW_AMIGA) != 0;
+  machine_ready_streams(m);
   machine_bus_setup(m);
   ym_reset(&m->ym);
   m->ym_queued = 0;

@@ -75,6 +75,9 @@ struct Machine {
   int paula_held;
 
   Resampler rs[STREAM_COUNT];
+  float* rs_kernel[STREAM_COUNT];   // each stream's table and history, built when a track first needs it
+  float* rs_hist[STREAM_COUNT];
+  int rs_ready[STREAM_COUNT];
   LowPass2 led[2];
   MixFifo fifo;
 
