@@ -668,8 +668,12 @@ static inline __attribute__((always_inline)) int resample_run_ch(Resampler* r, c
     if (HALVED) {   // the changes before the next window go, so that those taken now find room in the ring
       int phase;
       uint32_t start = (uint32_t)(resample_window<HALVED>(r->next, end_offset, phases, &phase) - (uint64_t)r->taps);
-      uint32_t head = r->change_head;
-      while (head != r->change_tail && (int32_t)(r->change_at[head & r->change_mask] - start) <= 0) head++;
+      uint32_t head = r->change_head, past = r->change_tail;   // the first after start: halving the span
+      while (head != past) {
+        uint32_t mid = head + (past - head) / 2;
+        if ((int32_t)(r->change_at[mid & r->change_mask] - start) <= 0) head = mid + 1;
+        else past = mid;
+      }
       r->change_head = head;
     }
     if (HALVED) resample_take_halved<CH>(r, in + i * CH, len);
