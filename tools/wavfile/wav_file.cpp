@@ -1,6 +1,10 @@
 #include "wav_file.h"
 
+#include <cstdlib>
+
 namespace {
+
+const size_t WAV_BUFFER = 1 << 20;  // a write to the system costs about as much for 8 KiB as for 1 MiB
 
 void put(uint8_t* at, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; i++) at[i] = (uint8_t)(v >> (8 * i));
@@ -31,8 +35,11 @@ bool wav_file_open(WavFile* wav, const char* path, int rate, int channels) {
   wav->channels = channels;
   wav->samples = 0;
   wav->failed = false;
+  wav->buffer = nullptr;
   wav->file = std::fopen(path, "wb");
   if (!wav->file) return false;
+  wav->buffer = static_cast<char*>(std::malloc(WAV_BUFFER));
+  if (wav->buffer) std::setvbuf(wav->file, wav->buffer, _IOFBF, WAV_BUFFER);
   if (!write_header(wav)) wav->failed = true;
   return true;
 }
@@ -54,5 +61,7 @@ bool wav_file_close(WavFile* wav) {
   bool ok = !wav->failed && write_header(wav) && std::fflush(wav->file) == 0;
   ok = std::fclose(wav->file) == 0 && ok;
   wav->file = nullptr;
+  std::free(wav->buffer);
+  wav->buffer = nullptr;
   return ok;
 }

@@ -7,6 +7,7 @@
 
 struct WavFile {
   FILE* file;
+  char* buffer;      // the file's output buffer: the samples reach the system in large writes
   int rate, channels;
   uint64_t samples;  // written so far
   bool failed;       // a write went wrong
