@@ -45,6 +45,10 @@ bool wav_file_open(WavFile* wav, const char* path, int rate, int channels) {
 }
 
 bool wav_file_append(WavFile* wav, const int16_t* samples, size_t count) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // The samples in memory are the file's bytes already.
+  if (!wav->failed && std::fwrite(samples, 2, count, wav->file) != count) wav->failed = true;
+#else
   uint8_t bytes[8192];
   for (size_t done = 0; done < count && !wav->failed;) {
     size_t n = count - done < sizeof bytes / 2 ? count - done : sizeof bytes / 2;
@@ -52,6 +56,7 @@ bool wav_file_append(WavFile* wav, const int16_t* samples, size_t count) {
     if (std::fwrite(bytes, 2, n, wav->file) != n) wav->failed = true;
     done += n;
   }
+#endif
   wav->samples += count;
   return !wav->failed;
 }
