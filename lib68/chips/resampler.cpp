@@ -571,8 +571,9 @@ static inline __attribute__((always_inline)) void resample_emit(Resampler* r, ui
   const float* w1 = w0 + 2 * stride;
   const float* k = r->tail + (size_t)phase * taps;
   // Two stages: the last stretch to end inside the window ended crowded, so the window holds
-  // its mark; no need to look at the changes (resample_run_ch moves past them).
-  if (!HALVED || !resample_crowded(r->crowd_spans, end)) {
+  // its mark; no need to look at the changes (resample_run_ch moves past them). One channel
+  // comes here only with windows resample_run_ch found not crowded so.
+  if (!HALVED || CH == 1 || !resample_crowded(r->crowd_spans, end)) {
     uint32_t head = r->change_head, tail = r->change_tail, mask = r->change_mask;
     while (head != tail && (int32_t)(r->change_at[head & mask] - start) <= 0) head++;
     r->change_head = head;
@@ -683,10 +684,13 @@ static inline __attribute__((always_inline)) int resample_run_ch(Resampler* r, c
     const float* taken = r->diff + r->pos;
     uint64_t next = r->next;
     for (;;) {
-      if (HALVED && CH == 1) produced += resample_run_crowded(r, &next, count, end_offset, out + produced);
       int phase;
       uint64_t end = resample_window<HALVED>(next, end_offset, phases, &phase);
       if (end > count) break;
+      if (HALVED && CH == 1 && resample_crowded(r->crowd_spans, end)) {
+        produced += resample_run_crowded(r, &next, count, end_offset, out + produced);
+        continue;
+      }
       resample_emit<CH, HALVED>(r, end, phase, most, taken, count, out + produced * CH);
       produced++;
       next += step;
