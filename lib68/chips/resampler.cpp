@@ -406,7 +406,14 @@ static inline __attribute__((always_inline)) void resample_take(Resampler* r, co
 static inline __attribute__((always_inline)) void resample_change_bits(const float* x, int n, uint32_t* bits) {
   int k = 0, w = 0;
   for (; k + 32 <= n; k += 32, w++) {
+    const __m128 before = _mm_set1_ps(x[k - 1]);   // first: whether all 32 are the one before them
+    __m128 any = _mm_setzero_ps();
+    for (int i = 0; i < 32; i += 4) any = _mm_or_ps(any, _mm_cmpneq_ps(_mm_loadu_ps(x + k + i), before));
     uint32_t m = 0;
+    if (!_mm_movemask_ps(any)) {
+      bits[w] = 0;
+      continue;
+    }
     for (int i = 0; i < 32; i += 4)
       m |= (uint32_t)_mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(x + k + i), _mm_loadu_ps(x + k + i - 1))) << i;
     bits[w] = m;
@@ -449,12 +456,27 @@ static inline __attribute__((always_inline)) void resample_take_halved(Resampler
     resample_change_bits(x1, n, more);
     for (int w = 0; w <= (n + 31) / 32; w++) bits[w] |= more[w];
   }
+  int last_change = -1;
+  for (int w = (n + 31) / 32; w >= 0; w--)
+    if (bits[w]) {
+      last_change = w * 32 + 31 - __builtin_clz(bits[w]);
+      break;
+    }
   const float mark[2] = {resample_crowd_mark(), 0};
   const uint32_t at = (uint32_t)r->count;
   uint32_t cc = r->crowd_changes;
   for (int k = 0; k < n;) {
     uint32_t into = (at + (uint32_t)k) & (RESAMPLE_CROWD_SPAN - 1);
     if (into == 0) cc = 0;
+    if (into == 0 && last_change < k) {   // no change from here on: the stretches ending here end quiet
+      int quiet = (n - k) / (int)RESAMPLE_CROWD_SPAN;
+      if (quiet) {
+        uint32_t first = ((at + (uint32_t)k) / RESAMPLE_CROWD_SPAN) & 63;
+        uint64_t spans = quiet >= 64 ? ~0ull : (1ull << quiet) - 1;
+        r->crowd_spans &= ~(first ? spans << first | spans >> (64 - first) : spans);
+      }
+      break;
+    }
     int len = n - k < (int)(RESAMPLE_CROWD_SPAN - into) ? n - k : (int)(RESAMPLE_CROWD_SPAN - into);
     uint32_t m = resample_bits_at(bits, k, len);
     for (; m && cc < RESAMPLE_CROWD_CHANGES; cc++, m &= m - 1) {
@@ -556,7 +578,7 @@ static void resample_half_fill(Resampler* r, int64_t m0) {
 // Whether the output whose window ends at `end` has a crowded stretch end inside it (two
 // stages; see resample_emit).
 static inline __attribute__((always_inline)) int resample_crowded(uint64_t spans, uint64_t end) {
-  return end >= 2 * RESAMPLE_CROWD_SPAN && ((spans >> ((end / RESAMPLE_CROWD_SPAN - 1) & 63)) & 1);
+  return spans && end >= 2 * RESAMPLE_CROWD_SPAN && ((spans >> ((end / RESAMPLE_CROWD_SPAN - 1) & 63)) & 1);
 }
 
 // The output whose window is [end - taps, end) (taken already), at kernel row `phase`;
