@@ -324,6 +324,57 @@ TEST(Lib68Chips, ResamplerStepFormAgreesWithTheWholeWindow) {
   }
 }
 
+// The resampler's outputs depend on the inputs alone, not on how they came in calls: bit for
+// bit, for calls of one input, of sizes around the stretches it sorts changes in, and of
+// more than it takes at once; over silence, rare steps, a tone on every other input and
+// noise bursts, in one and two stages, one and two channels.
+static std::vector<float> resampled_in_calls(double in_rate, double out_rate, int channels, int call) {
+  int taps = resample_taps(in_rate, out_rate);
+  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, channels, in_rate, out_rate));
+  Resampler r;
+  resample_init(&r, in_rate, out_rate, channels, kernel.data(), hist.data());
+  const int n = 120000;
+  std::vector<float> in((size_t)n * channels), out(in.size() + 64);
+  uint32_t seed = 7;
+  for (int i = 0; i < n; i++) {
+    for (int c = 0; c < channels; c++) {
+      int part = (i / 10000 + c) % 4;
+      float v = 0;
+      if (part == 1) v = ((i / 397) & 1) ? 0.5f : 0.1f;              // rare steps
+      if (part == 2) v = (i & 1) ? 0.4f : 0;                         // a tone on every other input
+      if (part == 3 && i % 3000 < 700) {                             // noise bursts between quiet
+        seed = seed * 1103515245u + 12345u;
+        v = (float)((seed >> 16) & 255) / 300.0f;
+      }
+      in[(size_t)i * channels + c] = v;
+    }
+  }
+  int k = 0;
+  for (int i = 0; i < n; i += call) {
+    int len = n - i < call ? n - i : call;
+    k += resample_run(&r, in.data() + (size_t)i * channels, len, out.data() + (size_t)k * channels);
+  }
+  out.resize((size_t)k * channels);
+  return out;
+}
+
+TEST(Lib68Chips, ResamplerOutputsDoNotDependOnTheCalls) {
+  const double pairs[][3] = {{250000, 44100, 1}, {250000, 48000, 1}, {250000, 44100, 2}, {110840.5, 44100, 2}};
+  for (const auto& p : pairs) {
+    std::vector<float> one = resampled_in_calls(p[0], p[1], (int)p[2], 1);
+    ASSERT_GT(one.size(), 20000u);
+    for (int call : {31, 32, 33, 500, 1024, 1025, 5000}) {
+      SCOPED_TRACE(testing::Message() << p[0] << " to " << p[1] << ", " << p[2] << " channels, calls of " << call);
+      std::vector<float> calls = resampled_in_calls(p[0], p[1], (int)p[2], call);
+      ASSERT_EQ(calls.size(), one.size());
+      size_t first = one.size();
+      for (size_t i = 0; i < one.size() && first == one.size(); i++)
+        if (memcmp(&one[i], &calls[i], sizeof(float))) first = i;
+      EXPECT_EQ(first, one.size()) << "first difference at output " << first;
+    }
+  }
+}
+
 // The YM-2149 as the machine hears it, run in blocks and tick by tick through the
 // resampler: the same samples, bit for bit, for sounds whose changes are rare (slow tones,
 // fixed levels) and crowded (noise, a tone at its shortest period, a buzzing envelope).
