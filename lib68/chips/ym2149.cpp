@@ -397,7 +397,11 @@ __attribute__((target("avx"))) static void ym_run_writes_avx(YmChip* ym, int n, 
   ym_run_writes_body(ym, n, out, writes, count);
 }
 
-static const int YM_WIDE = __builtin_cpu_supports("avx");
+static int ym_wide() {
+  __builtin_cpu_init();   // this may run before the library's own start-up code
+  return __builtin_cpu_supports("avx");
+}
+static const int YM_WIDE = ym_wide();
 
 void ym_run_writes(YmChip* ym, int n, float* out, const YmRegWrite* writes, int count) {
   if (YM_WIDE) ym_run_writes_avx(ym, n, out, writes, count);
