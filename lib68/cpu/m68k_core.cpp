@@ -95,35 +95,15 @@ void m68k_set_irq(M68kCpu* c, int level) {
 
 // An exception frame and its vector through the bus, a word at a time in the 68000's order
 // (a frame outside RAM, or an odd stack pointer's address error).
-__attribute__((noinline)) static uint32_t exception_frame_bus(M68kCpu* c, uint32_t sp, uint16_t old, uint32_t pc,
-                                                              uint32_t at) {
+uint32_t m68k_exception_frame_bus(M68kCpu* c, uint32_t sp, uint16_t old, uint32_t pc, uint32_t at) {
   wr<2>(c, sp + 4, (uint16_t)pc);
   wr<2>(c, sp, old);
   wr<2>(c, sp + 2, (uint16_t)(pc >> 16));
   return rd<4>(c, at);
 }
 
-// Group 1 and 2 exceptions: the three-word frame, the vector, the new prefetch.
 void m68k_exception(M68kCpu* c, int vector, uint32_t pc, int internal, int mask) {
-  const uint16_t old = sr_get(c);
-  c->in_exception = 1;
-  c->cycles += internal;
-  uint16_t sr = (uint16_t)((c->sr | SR_S) & ~SR_T);
-  if (mask >= 0) sr = (uint16_t)((sr & ~0x0700) | (mask << 8));
-  sr_load_system<true>(c, sr);
-  const uint32_t sp = c->a[7] - 6, at = (uint32_t)vector * 4;
-  c->a[7] = sp;
-  uint32_t to;
-  if (ram_holds(c, sp, 6) && ram_holds(c, at, 4)) {   // the same three writes and read
-    ram_w16(c->ram + sp, old);
-    ram_w32(c->ram + sp + 2, pc);
-    to = ram_r32(c->ram + at);
-    c->cycles += 20;
-  } else {
-    to = exception_frame_bus(c, sp, old, pc, at);
-  }
-  jump(c, to);
-  c->in_exception = 0;
+  exception_enter(c, vector, pc, internal, mask);
 }
 
 void m68k_privilege(M68kCpu* c) { c->no_trace = 1; m68k_exception(c, VEC_PRIVILEGE, c->pc - 4, 6); }

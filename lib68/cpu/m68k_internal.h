@@ -396,3 +396,31 @@ static M68K_INLINE bool cond(const M68kCpu* c, int cc) {
 template <int CC> static M68K_INLINE bool cond_of(const M68kCpu* c) {
   return cond_on(CC, c->flag_nz < 0, (uint32_t)c->flag_nz == 0, c->flag_vc & SR_V, c->flag_vc & SR_C);
 }
+
+// ---- exceptions ----
+
+__attribute__((noinline)) uint32_t m68k_exception_frame_bus(M68kCpu* c, uint32_t sp, uint16_t old, uint32_t pc,
+                                                           uint32_t at);
+
+// Group 1 and 2 exceptions (m68k_exception): the three-word frame, the vector, the new prefetch.
+static M68K_INLINE void exception_enter(M68kCpu* c, int vector, uint32_t pc, int internal, int mask) {
+  const uint16_t old = sr_get(c);
+  c->in_exception = 1;
+  c->cycles += internal;
+  uint16_t sr = (uint16_t)((c->sr | SR_S) & ~SR_T);
+  if (mask >= 0) sr = (uint16_t)((sr & ~0x0700) | (mask << 8));
+  sr_load_system<true>(c, sr);
+  const uint32_t sp = c->a[7] - 6, at = (uint32_t)vector * 4;
+  c->a[7] = sp;
+  uint32_t to;
+  if (ram_holds(c, sp, 6) && ram_holds(c, at, 4)) {   // the same three writes and read
+    ram_w16(c->ram + sp, old);
+    ram_w32(c->ram + sp + 2, pc);
+    to = ram_r32(c->ram + at);
+    c->cycles += 20;
+  } else {
+    to = m68k_exception_frame_bus(c, sp, old, pc, at);
+  }
+  jump(c, to);
+  c->in_exception = 0;
+}

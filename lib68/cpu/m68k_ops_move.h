@@ -417,4 +417,8 @@ static inline void op_reset(M68kCpu* c) {
   prefetch(c);
 }
 
-static inline void op_illegal(M68kCpu* c) { m68k_illegal(c); }
+// ILLEGAL itself, the exception taken in its handler.
+static inline void op_illegal(M68kCpu* c) {
+  c->no_trace = 1;
+  exception_enter(c, VEC_ILLEGAL, c->pc - 4, 6, -1);
+}
