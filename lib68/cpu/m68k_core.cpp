@@ -152,7 +152,7 @@ static void take_interrupt(M68kCpu* c) {
   c->stopped = false;
   int vec = c->bus->int_ack ? c->bus->int_ack(c->bus->user, level) : -1;
   if (vec < 0 || vec > 255) vec = VEC_AUTOVECTOR + level;
-  m68k_exception(c, vec, ret, 16, level);
+  exception_enter(c, vec, ret, 16, level);
 }
 
 // Exactly one instruction: its handler does not go on to the next one (an address error
