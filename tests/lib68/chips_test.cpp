@@ -241,11 +241,20 @@ TEST(Lib68Chips, PaulaWordsWrittenByTheCpu) {
   EXPECT_EQ(p.intreq & 0x80, 0x80);             // both played: the channel asks for more
 }
 
-static double resampled_rms(double freq, double in_rate, double out_rate) {
-  int taps = resample_taps(in_rate, out_rate);
-  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, 1, in_rate, out_rate));
+// A resampler with its table and history, as the machine sets one up.
+struct TestResampler {
+  std::vector<float> kernel, hist;
   Resampler r;
-  resample_init(&r, in_rate, out_rate, 1, kernel.data(), hist.data());
+  TestResampler(double in_rate, double out_rate, int channels)
+      : kernel(resample_kernel_floats(resample_taps(in_rate, out_rate))),
+        hist(resample_history_floats(resample_taps(in_rate, out_rate), channels, in_rate, out_rate)) {
+    resample_init(&r, in_rate, out_rate, channels, kernel.data(), hist.data());
+  }
+};
+
+static double resampled_rms(double freq, double in_rate, double out_rate) {
+  TestResampler t(in_rate, out_rate, 1);
+  Resampler& r = t.r;
   int n = (int)in_rate / 2;
   std::vector<float> in(n), out((size_t)(n * out_rate / in_rate) + 8);
   for (int i = 0; i < n; i++) in[i] = (float)sin(2 * M_PI * freq * i / in_rate);
@@ -282,10 +291,8 @@ TEST(Lib68Chips, ResamplerStopBandAcrossTheBand) {
 // what the same sound with a dither too small to hear gives when every window is crowded,
 // at the seams between the forms too.
 static std::vector<float> resampled_steps(double in_rate, double out_rate, int channels, float dither) {
-  int taps = resample_taps(in_rate, out_rate);
-  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, channels, in_rate, out_rate));
-  Resampler r;
-  resample_init(&r, in_rate, out_rate, channels, kernel.data(), hist.data());
+  TestResampler t(in_rate, out_rate, channels);
+  Resampler& r = t.r;
   const int n = 200000;
   std::vector<float> in((size_t)n * channels), out(in.size() + 64);
   uint32_t seed = 99;
@@ -329,10 +336,8 @@ TEST(Lib68Chips, ResamplerStepFormAgreesWithTheWholeWindow) {
 // more than it takes at once; over silence, rare steps, a tone on every other input and
 // noise bursts, in one and two stages, one and two channels.
 static std::vector<float> resampled_in_calls(double in_rate, double out_rate, int channels, int call) {
-  int taps = resample_taps(in_rate, out_rate);
-  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, channels, in_rate, out_rate));
-  Resampler r;
-  resample_init(&r, in_rate, out_rate, channels, kernel.data(), hist.data());
+  TestResampler t(in_rate, out_rate, channels);
+  Resampler& r = t.r;
   const int n = 120000;
   std::vector<float> in((size_t)n * channels), out(in.size() + 64);
   uint32_t seed = 7;
@@ -392,10 +397,8 @@ static const YmWrite YM_SCORE[] = {
 static std::vector<float> ym_heard(int block) {
   const double rate = YM_TICK_RATE, out_rate = 44100;
   const int ticks = 60000;
-  int taps = resample_taps(rate, out_rate);
-  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, 1, rate, out_rate));
-  Resampler r;
-  resample_init(&r, rate, out_rate, 1, kernel.data(), hist.data());
+  TestResampler t(rate, out_rate, 1);
+  Resampler& r = t.r;
   YmChip ym;
   ym_reset(&ym);
   std::vector<float> in(block), out(block + 8), heard;
@@ -490,10 +493,8 @@ TEST(Lib68Chips, YmWritesInsideARunSoundAsRunsCutAtThem) {
 // run a colour clock at a time and in blocks, through the stereo resampler.
 static std::vector<float> paula_heard(int block) {
   const double out_rate = 44100;
-  int taps = resample_taps(PAULA_TICK_RATE, out_rate);
-  std::vector<float> kernel(resample_kernel_floats(taps)), hist(resample_history_floats(taps, 2, PAULA_TICK_RATE, out_rate));
-  Resampler r;
-  resample_init(&r, PAULA_TICK_RATE, out_rate, 2, kernel.data(), hist.data());
+  TestResampler t(PAULA_TICK_RATE, out_rate, 2);
+  Resampler& r = t.r;
   std::vector<uint8_t> ram(65536);
   for (size_t i = 0; i < ram.size(); i++) ram[i] = (uint8_t)(i * 37 + (i >> 7));
   uint8_t* m = ram.data();
