@@ -314,8 +314,11 @@ static void service_write(Machine* m, uint32_t a, uint16_t v) {
 
 // ---- Atari ST map --------------------------------------------------------------------
 
+// The YM's ports: a select register and a data register, mirrored through 0xFF8800-0xFF88FF.
+static int st_ym_port(uint32_t a) { return (a & 0xFFFF00) == 0xFF8800; }
+
 static uint8_t st_read8(Machine* m, uint32_t a) {
-  if (a >= 0xFF8800 && a < 0xFF8900) {
+  if (st_ym_port(a)) {
     if ((a & 3) != 0) return 0xFF;
     if (m->ym_queued) sync_ym(m, m->now);   // the register as last written
     return ym_read(&m->ym, m->ym.select);
@@ -331,7 +334,7 @@ static void st_ym_write(Machine* m, uint32_t a, uint8_t v) {
 }
 
 static void st_write8(Machine* m, uint32_t a, uint8_t v) {
-  if (a >= 0xFF8800 && a < 0xFF8900) {
+  if (st_ym_port(a)) {
     st_ym_write(m, a, v);
     return;
   }
@@ -381,7 +384,7 @@ static int is_io(uint32_t a) { return a >= 0xBF0000; }
 // (only then can the interrupt level have changed).
 static int io_enter(Machine* m, uint32_t a) {
   uint64_t t = machine_bus_now(m);
-  const int time_only = m->amiga ? (a == 0xDFF004 || a == 0xDFF006) : (a >= 0xFF8800 && a < 0xFF8900);
+  const int time_only = m->amiga ? (a == 0xDFF004 || a == 0xDFF006) : st_ym_port(a);
   if (!time_only) machine_sync(m, t);
   m->now = t;
   return !time_only;
@@ -443,7 +446,7 @@ static void bus_write16(void* u, uint32_t a, uint16_t v) {
 static void bus_write8(void* u, uint32_t a, uint8_t v) {
   Machine* m = (Machine*)u;
   a &= 0xFFFFFF;
-  if (!m->amiga && (a & 0xFFFF00) == 0xFF8800) {   // the YM's ports, as io_enter and st_write8 take them
+  if (!m->amiga && st_ym_port(a)) {   // the most frequent write: only the time moves on (see io_enter)
     m->now = machine_bus_now(m);
     st_ym_write(m, a, v);
     return;
