@@ -300,6 +300,16 @@ static inline __attribute__((always_inline)) void dot_body(const float* a, const
   if (NB) *rb = lanes8_total(b0, b1, b2, b3);
 }
 
+// dot_body with the usual lengths (the second stage's and Paula's at 44.1 and 48 kHz) known
+// when it is compiled, so that their turns are laid out in full: the same sums.
+template <int NB>
+static inline __attribute__((always_inline)) void dot_sized(const float* a, const float* b, const float* k, int taps,
+                                                            float* ra, float* rb) {
+  if (taps == 144) dot_body<NB>(a, b, k, 144, ra, rb);
+  else if (taps == 128) dot_body<NB>(a, b, k, 128, ra, rb);
+  else dot_body<NB>(a, b, k, taps, ra, rb);
+}
+
 // Marks a crowded stretch in the ring of changes (a value no input has).
 static float resample_crowd_mark() { return __builtin_nanf("1"); }
 
@@ -625,11 +635,7 @@ static inline __attribute__((always_inline)) void resample_emit(Resampler* r, ui
     k = r->half_kernel + (size_t)phase * r->half_taps;
     n = r->half_taps;
   }
-  // The usual lengths (the second stage's and Paula's at 44.1 and 48 kHz) with their turns
-  // laid out in full: the same sums.
-  if (n == 144) dot_body<CH - 1>(w0, w1, k, 144, &sum0, &sum1);
-  else if (n == 128) dot_body<CH - 1>(w0, w1, k, 128, &sum0, &sum1);
-  else dot_body<CH - 1>(w0, w1, k, n, &sum0, &sum1);
+  dot_sized<CH - 1>(w0, w1, k, n, &sum0, &sum1);
   if (!HALVED) {   // differences: the level at the start comes first
     sum0 += w0[stride];
     if (CH == 2) sum1 += w1[stride];
@@ -670,9 +676,7 @@ static inline __attribute__((always_inline)) int resample_run_crowded(Resampler*
     if (m0 < r->half_first || m0 + n2 > r->half_next) resample_half_fill<1>(r, m0);
     const float* w = r->half_in + (m0 - r->half_first);
     const float* k = r->half_kernel + (size_t)phase * n2;
-    if (n2 == 144) dot_body<0>(w, nullptr, k, 144, out + made, nullptr);
-    else if (n2 == 128) dot_body<0>(w, nullptr, k, 128, out + made, nullptr);
-    else dot_body<0>(w, nullptr, k, n2, out + made, nullptr);
+    dot_sized<0>(w, nullptr, k, n2, out + made, nullptr);
   }
   *next_io = next;
   return made;
