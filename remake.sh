@@ -22,6 +22,16 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# is_program NAME: NAME is one of the programs (a title or the snake game), not a
+# test, a fixture or a tool that also lands in build/bin.
+is_program() {
+  case $1 in
+    Zirkonfall) return 0 ;;
+    remake-[0-9][0-9][0-9]) [ -d "titles/$1" ] ;;
+    *) return 1 ;;
+  esac
+}
+
 configure_build() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
@@ -40,11 +50,14 @@ case "$cmd" in
     configure_build build
     ;;
   run)
+    title=${2:-remake-001}
+    if ! is_program "$title"; then
+      echo "$0: no program named '$title'; the programs are the titles remake-NNN and Zirkonfall (ls titles, or ls build/bin after a build)" >&2
+      exit 2
+    fi
     install_packages
     configure_build build
-    title=${2:-remake-001}
-    [ -x build/bin/$title ] || title=$(ls build/bin | grep -E '^(remake-|fixture-)' | head -n 1)
-    exec build/bin/$title
+    exec "build/bin/$title"
     ;;
   test)
     install_packages
