@@ -65,6 +65,10 @@ case "$cmd" in
     # One X server for every test that opens a window; Mesa's software
     # renderer draws each title with two threads, as many runs share the cores.
     export REMAKE_TEST_XVFB=1
+    # The tests' windows are on X servers of their own: the session's Wayland
+    # display and desktop bus are not theirs (a title would inhibit the user's
+    # screen saver or talk to the user's input method through it).
+    unset WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS
     export LP_NUM_THREADS=2
     status=0
     # The unit tests on the optimised build; the end-to-end title runs, which
