@@ -4,7 +4,6 @@
 
 static const double STREAM_RATE[STREAM_COUNT] = {YM_TICK_RATE, STE_TICK_RATE, PAULA_TICK_RATE};
 static const int STREAM_CHANNELS[STREAM_COUNT] = {1, 2, 2};
-static const uint32_t STACK_TOP = MACHINE_RAM_SIZE - 16;
 static const uint32_t INIT_SECONDS = 2;      // init routines that precompute tables get this long
 
 // 68000 code of the low-memory helpers (assembled from the listing beside each block).
@@ -24,6 +23,62 @@ static const uint16_t TRAP14_CODE[] = {
   0x2039, 0x00FF, 0xFE00,  // move.l SERVICE,d0
   0x4CDF, 0x0706,          // 3: movem.l (sp)+,d1-d2/a0-a2
   0x4E73,                  // rte
+};
+// GEMDOS: Pterm0, Pterm and Ptermres end the routine's call as its return does; Super
+// switches modes here (from supervisor mode, 0 stays there and answers the user stack's
+// top, which a later switch back to user mode takes for the supervisor stack: the exception
+// frames then stay clear of the routine's stack); the library answers the rest.
+static const uint16_t TRAP1_CODE[] = {
+  0x48E7, 0x60E0,          // movem.l d1-d2/a0-a2,-(sp)
+  0x41EF, 0x001A,          // lea 26(sp),a0            arguments after the exception frame
+  0x082F, 0x0005, 0x0014,  // btst #5,20(sp)           called from supervisor mode?
+  0x6602,                  // bne.s 1f
+  0x4E68,                  // move.l usp,a0
+  0x3010,                  // 1: move.w (a0),d0
+  0x672C,                  // beq.s term              Pterm0
+  0x0C40, 0x004C,          // cmpi.w #$4C,d0          Pterm
+  0x6726,                  // beq.s term
+  0x0C40, 0x0031,          // cmpi.w #$31,d0          Ptermres
+  0x6720,                  // beq.s term
+  0x0C40, 0x0020,          // cmpi.w #$20,d0          Super
+  0x671E,                  // beq.s super
+  0x23C8, 0x00FF, 0xFE00,  // move.l a0,SERVICE
+  0x33FC, 0x0001, 0x00FF, 0xFE0A,   // move.w #1,SERVICE+10
+  0x2039, 0x00FF, 0xFE00,  // move.l SERVICE,d0
+  0x4CDF, 0x0706,          // done: movem.l (sp)+,d1-d2/a0-a2
+  0x4E73,                  // rte
+  0x4EF8, (uint16_t)LOW_RETURN,   // term: jmp LOW_RETURN.w
+  0x2028, 0x0002,          // super: move.l 2(a0),d0
+  0x7201,                  // moveq #1,d1
+  0x082F, 0x0005, 0x0014,  // btst #5,20(sp)
+  0x6612,                  // bne.s from_super
+  0xB081,                  // cmp.l d1,d0             user mode: inquiry?
+  0x6604,                  // bne.s 2f
+  0x7000,                  // moveq #0,d0
+  0x60E0,                  // bra.s done
+  0x2248,                  // 2: move.l a0,a1         the caller's stack becomes the supervisor's
+  0x4A80,                  // tst.l d0
+  0x671C,                  // beq.s switch
+  0x2240,                  // move.l d0,a1            or the stack given does
+  0x6018,                  // bra.s switch
+  0xB081,                  // from_super: cmp.l d1,d0
+  0x6604,                  // bne.s 3f
+  0x70FF,                  // moveq #-1,d0
+  0x60CE,                  // bra.s done
+  0x4A80,                  // 3: tst.l d0
+  0x6608,                  // bne.s 4f
+  0x203C, (uint16_t)(MACHINE_USER_STACK >> 16), (uint16_t)MACHINE_USER_STACK,   // move.l #USER_STACK,d0
+  0x60C2,                  // bra.s done
+  0x4E60,                  // 4: move.l a0,usp        the caller's stack goes on in user mode
+  0x2240,                  // move.l d0,a1            on the supervisor stack given
+  0x45EF, 0x001A,          // switch: lea 26(sp),a2
+  0x200A,                  // move.l a2,d0            answer: the old supervisor stack
+  0x740C,                  // moveq #12,d2
+  0x3322,                  // 5: move.w -(a2),-(a1)   registers and frame onto the new stack
+  0x51CA, 0xFFFC,          // dbra d2,5b
+  0x0A29, 0x0020, 0x0014,  // eori.b #$20,20(a1)      the other mode after the rte
+  0x2E49,                  // move.l a1,sp
+  0x60A6,                  // bra.s done
 };
 static const uint16_t RETURN_CODE[] = {
   0x33FC, 0x0001, 0x00FF, 0xFE08,   // move.w #1,SERVICE+8   the routine came back
@@ -58,14 +113,20 @@ void machine_create(Machine* m, const MachineMemory* mem, double out_rate) {
 
 static void put16(uint8_t* ram, uint32_t a, uint16_t v) { ram[a] = (uint8_t)(v >> 8); ram[a + 1] = (uint8_t)v; }
 static void put32(uint8_t* ram, uint32_t a, uint32_t v) { put16(ram, a, (uint16_t)(v >> 16)); put16(ram, a + 2, (uint16_t)v); }
+static void put_code(uint8_t* ram, uint32_t a, const uint16_t* code, size_t words) {
+  for (size_t i = 0; i < words; i++) put16(ram, a + 2 * (uint32_t)i, code[i]);
+}
 
 static void machine_low_memory(Machine* m) {
   uint8_t* ram = m->ram;
   memset(ram, 0, MACHINE_RAM_SIZE);
-  put16(ram, 0, 0x4E73);                     // every vector leads to this rte
+  put16(ram, 0, 0x4E73);                     // every other vector leads to this rte
+  put32(ram, 0x20, LOW_IDLE);                // privilege violation
+  put32(ram, 0x84, LOW_TRAP1);
   put32(ram, 0xB8, LOW_TRAP14);
-  for (size_t i = 0; i < sizeof(TRAP14_CODE) / 2; i++) put16(ram, LOW_TRAP14 + 2 * (uint32_t)i, TRAP14_CODE[i]);
-  for (size_t i = 0; i < sizeof(RETURN_CODE) / 2; i++) put16(ram, LOW_RETURN + 2 * (uint32_t)i, RETURN_CODE[i]);
+  put_code(ram, LOW_TRAP1, TRAP1_CODE, sizeof(TRAP1_CODE) / 2);
+  put_code(ram, LOW_TRAP14, TRAP14_CODE, sizeof(TRAP14_CODE) / 2);
+  put_code(ram, LOW_RETURN, RETURN_CODE, sizeof(RETURN_CODE) / 2);
   put16(ram, LOW_RTS, 0x4E75);
   for (uint32_t i = 0; i < 9; i++) put32(ram, LOW_KBDVBASE + 4 * i, LOW_RTS);   // keyboard vectors
   put32(ram, LOW_IOREC, LOW_SCRATCH);        // input buffer record: buffer, size, head, tail, low, high
@@ -90,8 +151,8 @@ static void machine_clear_mix(Machine* m) {
 static void machine_call(Machine* m, uint32_t pc) {
   M68kCpu* c = &m->cpu;
   m68k_set_sr(c, 0x2300);
-  c->a[7] = STACK_TOP;                       // the return address is the top of the stack
-  put32(m->ram, STACK_TOP, LOW_RETURN);
+  c->a[7] = MACHINE_STACK_TOP;               // the return address is the top of the stack
+  put32(m->ram, MACHINE_STACK_TOP, LOW_RETURN);
   c->stopped = false;
   m->returned = 0;
   m68k_set_pc(c, pc);
@@ -159,13 +220,14 @@ int machine_start(Machine* m, const Sc68Track* t) {
   m->muted = 0;
   machine_low_memory(m);
   memcpy(m->ram + t->load_addr, t->data, t->size);
+  machine_gemdos_reset(m, (t->load_addr + t->size + 1) & ~1u);
   machine_clear_mix(m);
 
   M68kCpu* c = &m->cpu;
   m68k_reset(c);
   c->halted = false;
   for (int i = 0; i < 8; i++) c->d[i] = c->a[i] = 0;
-  m68k_set_usp(c, STACK_TOP - 0x800);
+  m68k_set_usp(c, MACHINE_USER_STACK);
   machine_call(m, t->load_addr);
   c->d[0] = t->d0;
   c->d[1] = (t->hw & SC68_HW_STE) ? 0 : 1;

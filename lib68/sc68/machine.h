@@ -13,14 +13,22 @@
 #include "sc68_file.h"
 
 static const uint32_t MACHINE_RAM_SIZE = 524288;
+// The stacks the routines are called on: the supervisor's at the top of memory, the user's
+// below it; the operating system's free memory ends a little below the user's.
+static const uint32_t MACHINE_STACK_TOP = MACHINE_RAM_SIZE - 16;
+static const uint32_t MACHINE_USER_STACK = MACHINE_STACK_TOP - 0x800;
+static const uint32_t MACHINE_FREE_TOP = MACHINE_USER_STACK - 0x2000;
+static const int MACHINE_BLOCKS = 32;         // memory blocks the operating system hands out at once
 
 // Low memory the library sets up before each track.
 static const uint32_t LOW_TRAP14 = 0x400;     // XBIOS handler
 static const uint32_t LOW_RETURN = 0x500;     // where init and play return to: signal, then STOP
+static const uint32_t LOW_IDLE = 0x508;       // the STOP; a privileged instruction in user mode ends here
 static const uint32_t LOW_RTS = 0x520;
 static const uint32_t LOW_KBDVBASE = 0x540;
 static const uint32_t LOW_IOREC = 0x580;
 static const uint32_t LOW_SCRATCH = 0x5C0;
+static const uint32_t LOW_TRAP1 = 0x600;      // GEMDOS handler
 // The library's own service port (an otherwise unused address on both machines).
 static const uint32_t SERVICE_BASE = 0xFFFE00;
 
@@ -33,6 +41,11 @@ static const int MACHINE_PAULA_BLOCK = 512;   // Paula's output samples gathered
 struct YmQueued {
   uint64_t tick;
   uint8_t reg, value;
+};
+
+// A block of memory the operating system handed out.
+struct MachineBlock {
+  uint32_t start, size;
 };
 
 // Output frames of every active stream meet here, summed, until the host takes them.
@@ -84,6 +97,12 @@ struct Machine {
   uint16_t service_hi, service_lo;
   uint32_t service_result;
   int returned;            // the init or play routine came back to LOW_RETURN
+
+  // The operating system's memory: free from free_start to MACHINE_FREE_TOP but for the
+  // blocks handed out (in order of address).
+  uint32_t free_start;
+  MachineBlock block[MACHINE_BLOCKS];
+  int blocks;
 };
 
 // Memory blocks a machine needs for a host rate (the caller allocates them).
@@ -118,3 +137,10 @@ void machine_sync(Machine* m, uint64_t to);
 void machine_flush(Machine* m);   // the sound gathered so far on to the mix
 void machine_update_irq(Machine* m);
 uint64_t machine_next_event(const Machine* m);
+uint16_t machine_ram_read16(const Machine* m, uint32_t a);   // 0 outside RAM
+uint32_t machine_ram_read32(const Machine* m, uint32_t a);
+
+// The GEMDOS calls the library answers itself (machine_gemdos.cpp): the function's number
+// and arguments at `args`; returns the call's result.
+void machine_gemdos_reset(Machine* m, uint32_t free_start);
+uint32_t machine_gemdos_call(Machine* m, uint32_t args);

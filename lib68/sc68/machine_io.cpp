@@ -246,12 +246,12 @@ uint64_t machine_next_event(const Machine* m) {
 
 // ---- the library's service port -------------------------------------------------------
 
-static uint32_t ram_read32(const Machine* m, uint32_t a) {
+uint32_t machine_ram_read32(const Machine* m, uint32_t a) {
   if (a > MACHINE_RAM_SIZE - 4) return 0;
   const uint8_t* p = m->ram + a;
   return ((uint32_t)p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
 }
-static uint16_t ram_read16(const Machine* m, uint32_t a) {
+uint16_t machine_ram_read16(const Machine* m, uint32_t a) {
   if (a > MACHINE_RAM_SIZE - 2) return 0;
   return (uint16_t)((m->ram[a] << 8) | m->ram[a + 1]);
 }
@@ -261,13 +261,14 @@ static void ram_write32(Machine* m, uint32_t a, uint32_t v) {
   m->ram[a + 2] = (uint8_t)(v >> 8); m->ram[a + 3] = (uint8_t)v;
 }
 
-// The XBIOS calls ripped tunes make (Supexec is served by the 68000 handler itself).
+// The XBIOS calls ripped tunes make (Supexec is served by the 68000 handler itself); the
+// others answer 0.
 static uint32_t xbios_call(Machine* m, uint32_t args) {
-  switch (ram_read16(m, args)) {
+  switch (machine_ram_read16(m, args)) {
     case 31: {   // Xbtimer(timer, control, data, vector)
-      int timer = ram_read16(m, args + 2) & 3;
-      uint8_t ctrl = (uint8_t)ram_read16(m, args + 4), data = (uint8_t)ram_read16(m, args + 6);
-      uint32_t vec = ram_read32(m, args + 8);
+      int timer = machine_ram_read16(m, args + 2) & 3;
+      uint8_t ctrl = (uint8_t)machine_ram_read16(m, args + 4), data = (uint8_t)machine_ram_read16(m, args + 6);
+      uint32_t vec = machine_ram_read32(m, args + 8);
       static const int CHANNEL[4] = {13, 8, 5, 4};
       int c = CHANNEL[timer];
       MfpChip* f = &m->mfp;
@@ -308,6 +309,7 @@ static void service_write(Machine* m, uint32_t a, uint16_t v) {
     case 2: m->service_lo = v; break;
     case 6: m->service_result = xbios_call(m, ((uint32_t)m->service_hi << 16) | m->service_lo); break;
     case 8: m->returned = 1; break;
+    case 10: m->service_result = machine_gemdos_call(m, ((uint32_t)m->service_hi << 16) | m->service_lo); break;
     default: break;
   }
 }

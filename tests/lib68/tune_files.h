@@ -23,9 +23,11 @@ struct Player {
   api68_init_t init;
   api68_t* api = nullptr;
   std::vector<uint8_t> tune;
-  explicit Player(const char* name, unsigned rate = 44100) {
+  explicit Player(const char* name, unsigned rate = 44100, api68_debug_t debug = nullptr, void* cookie = nullptr) {
     memset(&init, 0, sizeof(init));
     init.sampling_rate = rate;
+    init.debug = debug;
+    init.debug_cookie = cookie;
     api = api68_init(&init);
     tune = read_tune(name);
   }
