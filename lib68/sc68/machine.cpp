@@ -120,7 +120,7 @@ static void put_code(uint8_t* ram, uint32_t a, const uint16_t* code, size_t word
 static void machine_low_memory(Machine* m) {
   uint8_t* ram = m->ram;
   memset(ram, 0, MACHINE_RAM_SIZE);
-  put16(ram, 0, 0x4E73);                     // every other vector leads to this rte
+  put16(ram, 0, 0x4E73);                     // the vectors not set below lead to this rte
   put32(ram, 0x20, LOW_IDLE);                // privilege violation
   put32(ram, 0x84, LOW_TRAP1);
   put32(ram, 0xB8, LOW_TRAP14);
