@@ -7,12 +7,16 @@ static const int STREAM_CHANNELS[STREAM_COUNT] = {1, 2, 2};
 static const uint32_t INIT_SECONDS = 2;      // init routines that precompute tables get this long
 
 // 68000 code of the low-memory helpers (assembled from the listing beside each block).
-static const uint16_t TRAP14_CODE[] = {
+// The start of both trap handlers, their own code following at 1:.
+static const uint16_t TRAP_ENTRY_CODE[] = {
   0x48E7, 0x60E0,          // movem.l d1-d2/a0-a2,-(sp)
   0x41EF, 0x001A,          // lea 26(sp),a0            arguments after the exception frame
   0x082F, 0x0005, 0x0014,  // btst #5,20(sp)           called from supervisor mode?
   0x6602,                  // bne.s 1f
   0x4E68,                  // move.l usp,a0
+};
+// XBIOS: Supexec runs the routine here; the library answers the rest.
+static const uint16_t TRAP14_CODE[] = {
   0x0C50, 0x0026,          // 1: cmp.w #38,(a0)        Supexec
   0x6608,                  // bne.s 2f
   0x2068, 0x0002,          // move.l 2(a0),a0
@@ -29,11 +33,6 @@ static const uint16_t TRAP14_CODE[] = {
 // top, which a later switch back to user mode takes for the supervisor stack: the exception
 // frames then stay clear of the routine's stack); the library answers the rest.
 static const uint16_t TRAP1_CODE[] = {
-  0x48E7, 0x60E0,          // movem.l d1-d2/a0-a2,-(sp)
-  0x41EF, 0x001A,          // lea 26(sp),a0            arguments after the exception frame
-  0x082F, 0x0005, 0x0014,  // btst #5,20(sp)           called from supervisor mode?
-  0x6602,                  // bne.s 1f
-  0x4E68,                  // move.l usp,a0
   0x3010,                  // 1: move.w (a0),d0
   0x672C,                  // beq.s term              Pterm0
   0x0C40, 0x004C,          // cmpi.w #$4C,d0          Pterm
@@ -113,8 +112,12 @@ void machine_create(Machine* m, const MachineMemory* mem, double out_rate) {
 
 static void put16(uint8_t* ram, uint32_t a, uint16_t v) { ram[a] = (uint8_t)(v >> 8); ram[a + 1] = (uint8_t)v; }
 static void put32(uint8_t* ram, uint32_t a, uint32_t v) { put16(ram, a, (uint16_t)(v >> 16)); put16(ram, a + 2, (uint16_t)v); }
-static void put_code(uint8_t* ram, uint32_t a, const uint16_t* code, size_t words) {
-  for (size_t i = 0; i < words; i++) put16(ram, a + 2 * (uint32_t)i, code[i]);
+static uint32_t put_code(uint8_t* ram, uint32_t a, const uint16_t* code, size_t bytes) {
+  for (size_t i = 0; i < bytes / 2; i++) put16(ram, a + 2 * (uint32_t)i, code[i]);
+  return a + (uint32_t)bytes;
+}
+static void put_trap(uint8_t* ram, uint32_t a, const uint16_t* code, size_t bytes) {
+  put_code(ram, put_code(ram, a, TRAP_ENTRY_CODE, sizeof(TRAP_ENTRY_CODE)), code, bytes);
 }
 
 static void machine_low_memory(Machine* m) {
@@ -124,9 +127,9 @@ static void machine_low_memory(Machine* m) {
   put32(ram, 0x20, LOW_IDLE);                // privilege violation
   put32(ram, 0x84, LOW_TRAP1);
   put32(ram, 0xB8, LOW_TRAP14);
-  put_code(ram, LOW_TRAP1, TRAP1_CODE, sizeof(TRAP1_CODE) / 2);
-  put_code(ram, LOW_TRAP14, TRAP14_CODE, sizeof(TRAP14_CODE) / 2);
-  put_code(ram, LOW_RETURN, RETURN_CODE, sizeof(RETURN_CODE) / 2);
+  put_trap(ram, LOW_TRAP1, TRAP1_CODE, sizeof(TRAP1_CODE));
+  put_trap(ram, LOW_TRAP14, TRAP14_CODE, sizeof(TRAP14_CODE));
+  put_code(ram, LOW_RETURN, RETURN_CODE, sizeof(RETURN_CODE));
   put16(ram, LOW_RTS, 0x4E75);
   for (uint32_t i = 0; i < 9; i++) put32(ram, LOW_KBDVBASE + 4 * i, LOW_RTS);   // keyboard vectors
   put32(ram, LOW_IOREC, LOW_SCRATCH);        // input buffer record: buffer, size, head, tail, low, high
