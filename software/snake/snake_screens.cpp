@@ -38,6 +38,14 @@ void frame_bars() {
   }
 }
 
+void colour_area(int x0, int y0, int w, int h, uint32_t colour) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      uint32_t& p = snake_frame[(size_t)y * SNAKE_FRAME_W + x];
+      if (p & 0xFFFFFFu) p = colour;
+    }
+}
+
 void draw_title() {
   snake_name_entry = 0;
   if (snake_redraw) {
@@ -50,9 +58,8 @@ void draw_title() {
     blit_picture(PIC_FIRE, 284, 275, SRCPAINT);
     snake_redraw = 0;
   }
-}
-
-void pulse_step_tick() {
+  // The pulse steps after the redraw: its lowest point asks for the next
+  // tick's redraw, which brings the line back that this tick paints black.
   pulse += pulse_step;
   if (pulse > 255) {
     pulse = 255;
@@ -60,16 +67,9 @@ void pulse_step_tick() {
   } else if (pulse < 0) {
     pulse = 0;
     pulse_step = 4;
-    if (snake_screen == 0) snake_redraw = 1;
+    snake_redraw = 1;
   }
-}
-
-void colour_area(int x0, int y0, int w, int h, uint32_t colour) {
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) {
-      uint32_t& p = snake_frame[(size_t)y * SNAKE_FRAME_W + x];
-      if (p & 0xFFFFFFu) p = colour;
-    }
+  colour_area(284, 275, 208, 12, (uint32_t)pulse << 16);
 }
 
 void draw_rules() {
@@ -149,8 +149,10 @@ void draw_game() {
       SnakeState* snakes[2] = {&snake_one, &snake_two};
       for (int i = 0; i < 2; ++i)
         if (snakes[i]->alive) {
+          // A snake that dies in this step still shows its last block until
+          // the redraw its death asks for.
           snake_step(snakes[i], &snake_panel[i].score);
-          if (snakes[i]->alive) snake_draw_body(snakes[i]);
+          snake_draw_body(snakes[i]);
         }
     }
     uint32_t best = snake_panel[0].score > snake_panel[1].score ? snake_panel[0].score : snake_panel[1].score;
@@ -221,13 +223,10 @@ void snake_draw_screen() {
     fill_rows(0, SNAKE_FRAME_H, 0);
   else
     fill_rows(490, SNAKE_FRAME_H, 0);
-  pulse_step_tick();
   switch (snake_screen) {
-    case 0:
-      draw_title();
-      colour_area(284, 275, 208, 12, (uint32_t)pulse << 16);
-      break;
+    case 0: draw_title(); break;
     case 1:
+      // The heading takes the title's pulse as it stands; only the title steps it.
       snake_draw_high_scores();
       snake_high_score_heading((uint32_t)pulse << 16);
       break;

@@ -29,6 +29,8 @@ class SnakeGame : public ::testing::Test {
     for (FoodItem& f : snake_food) f = FoodItem{0, 0, 0, 0, 100, 0xFFFF00, 0, 1};
   }
   void TearDown() override {
+    snake_screen = 0;
+    snake_game_state = 0;
     snake_free_snakes();
     snake_frame = nullptr;
     snake_field_pixels = snake_wall_pixels = nullptr;
@@ -73,6 +75,26 @@ TEST_F(SnakeGame, ReversingOntoItselfCrashesAndScoresTenAStepUntilGone) {
   EXPECT_FALSE(snake_one.alive);
   // the crashing step and n more: one a segment and the final one
   EXPECT_EQ(score - at_crash, 10u * (unsigned)n);
+}
+
+// The game screen's tick steps a snake and draws its body, also on the step
+// it dies on: its last block stays in the frame until the redraw its death
+// asks for.
+TEST_F(SnakeGame, TheDyingStepStillDrawsTheLastBlock) {
+  snake_screen = 3;
+  snake_game_state = 1;
+  snake_redraw = 0;
+  snake_spawn(&snake_one, 100, SNAKE_FIELD_Y + 30, 0);
+  int ticks = 0;
+  while (snake_one.alive && ticks < 1000) {
+    snake_draw_screen();
+    ++ticks;
+  }
+  ASSERT_FALSE(snake_one.alive);
+  EXPECT_EQ(snake_redraw, 1);
+  ASSERT_TRUE(snake_one.head);
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(pixel(snake_one.head->x + i, snake_one.head->y + j), 0x739ACEu) << i << "," << j;
 }
 
 TEST_F(SnakeGame, WallsAndTheFieldsEdgesStopTheSnake) {

@@ -144,6 +144,38 @@ TEST(Zirkonfall, DamagedScoreFilesAreShownAsATableWithoutHarm) {
   }
 }
 
+// Non-black pixels of a box, and whether every one of them is a pure red.
+int lit_red(const Picture& p, Box b, bool* all_red) {
+  int n = 0;
+  *all_red = true;
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x) {
+      unsigned c = p.pixel(x, y);
+      if (!c) continue;
+      ++n;
+      *all_red = *all_red && (c & 0x00FFFF) == 0;
+    }
+  return n;
+}
+
+// The title's "SPACE OR FIRE TO START" pulses in red and is lit again after
+// each lowest point of the pulse (ticks 128 and 256 here); the high-score
+// heading shown after the title (from tick 669) takes the title's pulse as it
+// stands, lit all the while.
+TEST(Zirkonfall, TheTitleLineAndTheHighScoreHeadingPulseLit) {
+  std::string dir = folder("pulse");
+  remove_files({dir + "/title.png", dir + "/scores.png"});
+  title_run::Run r = run_in(dir, "fps=50;frames=905;shot=300:title.png,900:scores.png", "zirkonfall-pulse");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture title, scores;
+  ASSERT_TRUE(title.load(dir + "/title.png") && scores.load(dir + "/scores.png"));
+  bool red = false;
+  EXPECT_GT(lit_red(title, Box{284, 275, 492, 287}, &red), 100) << "the fire-to-start line";
+  EXPECT_TRUE(red);
+  EXPECT_GT(lit_red(scores, Box{64, 266, 640, 276}, &red), 100) << "the heading";
+  EXPECT_TRUE(red);
+}
+
 // During a game a right click opens menu 127 (pausing the game); "About"
 // opens the about box, whose link is clicked and whose OK closes it; the game
 // then goes on.
