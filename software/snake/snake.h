@@ -164,9 +164,11 @@ bool snake_name_entry_start(uint32_t score);
 void snake_name_entry_finish(bool keep);
 int snake_name_entry_rank();    // 1..10, 0 when no entry is taken
 int snake_name_entry_column();  // -1 after a start, 0..25
-// Validates a file image of the table: exactly 290 bytes, names cut to the
-// text font's alphabet, scores held to what the table prints, sorted.
-bool snake_table_from_bytes(const unsigned char* bytes, long size);
+// Reads a file image of the table record by record: the whole records it
+// holds, ten at most, take the first places and the entries it does not reach
+// stay as they were; names are cut to the text font's alphabet, scores held to
+// what the table prints, and the table is sorted. The number of records read.
+int snake_table_from_bytes(const unsigned char* bytes, long size);
 void snake_table_to_bytes(unsigned char out[290]);
 void snake_load_high_scores();
 int snake_save_high_scores();  // 1 on success

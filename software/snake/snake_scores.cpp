@@ -1,6 +1,7 @@
 // The high-score table: the built-in ten, the name entry on a new entry, and
 // the file "hiscores.dat" (ten records of a 4-byte little-endian score and 25
-// name bytes), read with checks and written through a temporary file.
+// name bytes), read record by record with checks and written through a
+// temporary file.
 #include "snake.h"
 
 #include <unistd.h>
@@ -103,8 +104,10 @@ void snake_name_entry_finish(bool keep) {
 int snake_name_entry_rank() { return entry_rank; }
 int snake_name_entry_column() { return entry_column; }
 
+// The attract countdown ran out during the entry: the cursor goes back to the
+// name's first column, also from -1, so the next key is typed there.
 void snake_name_entry_cursor_home() {
-  if (entry_column > 0) entry_column = 0;
+  if (entry_rank) entry_column = 0;
 }
 
 // One character typed on the high-score screen during name entry.
@@ -122,10 +125,10 @@ void snake_name_entry_char(unsigned ch) {
     case '\t':
     case '\n': return;
     case '\r':
+      // The screen stays as it stands until its next redraw.
       snake_name_entry = 0;
       snake_name_entry_finish(true);
       snake_screen_countdown = 666;
-      snake_redraw = 1;
       return;
     case 27:
       snake_name_entry = 0;
@@ -147,9 +150,10 @@ void snake_name_entry_char(unsigned ch) {
   snake_redraw = 1;
 }
 
-bool snake_table_from_bytes(const unsigned char* bytes, long size) {
-  if (!bytes || size != FILE_SIZE) return false;
-  for (int i = 0; i < SNAKE_TABLE_SIZE; ++i) {
+int snake_table_from_bytes(const unsigned char* bytes, long size) {
+  if (!bytes || size < 0) return 0;
+  int records = size / RECORD < SNAKE_TABLE_SIZE ? (int)(size / RECORD) : SNAKE_TABLE_SIZE;
+  for (int i = 0; i < records; ++i) {
     const unsigned char* r = bytes + (size_t)i * RECORD;
     uint32_t score = (uint32_t)r[0] | (uint32_t)r[1] << 8 | (uint32_t)r[2] << 16 | (uint32_t)r[3] << 24;
     snake_table[i].score = score > SNAKE_MAX_SCORE ? SNAKE_MAX_SCORE : score;
@@ -157,7 +161,7 @@ bool snake_table_from_bytes(const unsigned char* bytes, long size) {
   }
   snake_table[SNAKE_TABLE_SIZE] = HighScoreEntry{};
   sort_table();
-  return true;
+  return records;
 }
 
 void snake_table_to_bytes(unsigned char out[290]) {
@@ -168,8 +172,7 @@ void snake_table_to_bytes(unsigned char out[290]) {
     r[1] = (unsigned char)(s >> 8);
     r[2] = (unsigned char)(s >> 16);
     r[3] = (unsigned char)(s >> 24);
-    std::memset(r + 4, 0, SNAKE_NAME_LENGTH);
-    std::memcpy(r + 4, snake_table[i].name, std::strlen(snake_table[i].name));
+    std::memcpy(r + 4, snake_table[i].name, SNAKE_NAME_LENGTH);  // as held, past the terminator too
   }
 }
 
@@ -177,10 +180,10 @@ void snake_load_high_scores() {
   snake_table_reset();
   FILE* f = std::fopen(snake_score_file, "rb");
   if (!f) return;
-  unsigned char bytes[FILE_SIZE + 1];
+  unsigned char bytes[FILE_SIZE];
   long got = (long)std::fread(bytes, 1, sizeof bytes, f);
   std::fclose(f);
-  if (!snake_table_from_bytes(bytes, got)) snake_table_reset();
+  snake_table_from_bytes(bytes, got);
 }
 
 int snake_save_high_scores() {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -101,10 +102,31 @@ TEST_F(SnakeTable, TypedNameIsUpperCasedKeptToTheAlphabetAndTheField) {
   type("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
   EXPECT_EQ(snake_name_entry_column(), 25);
   EXPECT_STREQ(snake_table[0].name, "ABCDEFGHIJKLMNOPQRSTUVWXY");
+  snake_redraw = 0;
   type("\r");
   EXPECT_EQ(snake_name_entry, 0);
+  EXPECT_EQ(snake_screen_countdown, 666);
+  EXPECT_EQ(snake_redraw, 0) << "Enter leaves the screen as it stands";
   EXPECT_EQ(snake_table[0].score, 1500000u);
   EXPECT_EQ(snake_table[1].score, 1200000u);
+}
+
+// When the attract countdown runs out during the entry the cursor goes back
+// to column 0, from column -1 too: the next key is the name's first letter.
+TEST_F(SnakeTable, CountdownPutsTheCursorOnTheFirstColumn) {
+  struct Case {
+    const char* before;
+    const char* name;
+  } cases[] = {{"", "AB"}, {"xQRS", "AB"}};
+  for (const Case& c : cases) {
+    snake_table_reset();
+    ASSERT_TRUE(snake_name_entry_start(1500000));
+    type(c.before);
+    snake_name_entry_cursor_home();
+    EXPECT_EQ(snake_name_entry_column(), 0) << c.before;
+    type("ab");
+    EXPECT_STREQ(snake_table[0].name, c.name) << c.before;
+  }
 }
 
 TEST_F(SnakeTable, EscapePutsTheTableBack) {
@@ -125,7 +147,13 @@ TEST_F(SnakeTable, FileRoundTripIs290Bytes) {
   type("xZED");
   type("\r");
   ASSERT_EQ(snake_save_high_scores(), 1);
-  EXPECT_EQ(test_read_file(snake_score_file).size(), 290u);
+  std::vector<uint8_t> bytes = test_read_file(snake_score_file);
+  ASSERT_EQ(bytes.size(), 290u);
+  // Each name's 25 bytes as held: the typed name, its terminator and the
+  // spaces the entry was blanked with; the built-in names fill all 25.
+  EXPECT_EQ(std::string(bytes.begin() + 2 * 29 + 4, bytes.begin() + 3 * 29),
+            std::string("ZED") + '\0' + std::string(21, ' '));
+  EXPECT_EQ(std::string(bytes.begin() + 4, bytes.begin() + 29), "PLAYER 01................");
   HighScoreEntry saved[11];
   std::memcpy(saved, snake_table, sizeof saved);
   snake_table_reset();
@@ -170,9 +198,8 @@ TEST_F(SnakeTable, DamagedFilesAreReadSafely) {
     const char* what;
     std::vector<unsigned char> bytes;
     bool built_in;
-  } cases[] = {{"short", std::vector<unsigned char>(good.begin(), good.begin() + 100), true},
-               {"long", [&] { auto b = good; b.push_back(0); return b; }(), true},
-               {"empty", {}, true},
+  } cases[] = {{"empty", {}, true},
+               {"less than a record", std::vector<unsigned char>(good.begin(), good.begin() + 28), true},
                {"good", good, false},
                {"odd", odd, false}};
   use_file(tmp("damaged.dat"));
@@ -197,6 +224,46 @@ TEST_F(SnakeTable, DamagedFilesAreReadSafely) {
   std::remove(snake_score_file);
   snake_load_high_scores();  // missing: the built-in table
   EXPECT_EQ(snake_table[0].score, 1200000u);
+}
+
+// A short file gives the whole records it holds and leaves the entries it
+// does not reach as they were; a longer file gives its first ten records.
+TEST_F(SnakeTable, ShortAndLongFilesGiveTheRecordsTheyHold) {
+  std::vector<unsigned char> file;
+  for (int i = 0; i < 10; ++i) {
+    std::string name = "FILE " + std::to_string(i);
+    std::vector<unsigned char> r = record(5000000u - 1000u * (unsigned)i, name.c_str());
+    file.insert(file.end(), r.begin(), r.end());
+  }
+  std::vector<unsigned char> eleventh = record(9000000u, "ELEVENTH");
+  struct Case {
+    const char* what;
+    size_t bytes;  // of the file above
+    bool eleventh;
+    int records;
+  } cases[] = {{"two and a part", 2 * 29 + 10, false, 2}, {"nine", 9 * 29, false, 9}, {"ten", 290, false, 10},
+               {"eleven", 290, true, 10}, {"ten and a part", 290 + 5, false, 10}};
+  use_file(tmp("records.dat"));
+  for (const Case& c : cases) {
+    std::vector<unsigned char> bytes(file.begin(), file.begin() + (long)std::min(c.bytes, file.size()));
+    if (c.eleventh) bytes.insert(bytes.end(), eleventh.begin(), eleventh.end());
+    if (c.bytes > file.size()) bytes.resize(c.bytes, 'Z');
+    write_file(snake_score_file, bytes);
+    snake_table_reset();
+    HighScoreEntry built_in[11];
+    std::memcpy(built_in, snake_table, sizeof built_in);
+    snake_load_high_scores();
+    for (int i = 0; i < 10; ++i) {
+      if (i < c.records) {
+        EXPECT_EQ(snake_table[i].score, 5000000u - 1000u * (unsigned)i) << c.what << " " << i;
+        EXPECT_EQ(std::string(snake_table[i].name), "FILE " + std::to_string(i)) << c.what << " " << i;
+      } else {
+        EXPECT_EQ(snake_table[i].score, built_in[i].score) << c.what << " " << i;
+        EXPECT_STREQ(snake_table[i].name, built_in[i].name) << c.what << " " << i;
+      }
+    }
+    EXPECT_EQ(snake_table[10].score, 0u) << c.what;
+  }
 }
 
 }  // namespace

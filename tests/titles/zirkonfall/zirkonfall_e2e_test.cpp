@@ -92,8 +92,8 @@ TEST(Zirkonfall, GamePlayedByKeysEntersItsScoreAndTheSavedTableIsShownAgain) {
   EXPECT_GT(later, first);
   EXPECT_LE(later, 11 * 4 + 4);
   EXPECT_EQ(snake_pixels(over), 0);  // gone after the crash
-  // The table with the name: the heading blue during name entry is over, the
-  // first line in the first line colour.
+  // The table with the name as Enter left it: the heading blue during name
+  // entry is over, the first line in the first line colour.
   EXPECT_GT(pixels_of(named, Box{64, 294, 640, 304}, 0xDEBA31), 100);
   EXPECT_EQ(pixels_of(named, Box{64, 266, 640, 276}, 0x0000FF), 0);
 
@@ -115,7 +115,13 @@ TEST(Zirkonfall, GamePlayedByKeysEntersItsScoreAndTheSavedTableIsShownAgain) {
   ASSERT_EQ(again.exit_code, 0) << again.err;
   Picture table;
   ASSERT_TRUE(table.load(dir + "/table.png"));
-  EXPECT_EQ(pixels_of(table, Box{0, 294, 704, 304}, 0xDEBA31), pixels_of(named, Box{0, 294, 704, 304}, 0xDEBA31));
+  // The same first line, but for the cursor after "ZED" (column 3) that
+  // Enter left on the screen.
+  const Box cursor{(3 + 14) * 16, 294, (3 + 14) * 16 + 16, 304};
+  EXPECT_GT(pixels_of(named, cursor, 0xDEBA31), 0);
+  EXPECT_EQ(pixels_of(table, cursor, 0xDEBA31), 0);
+  for (Box part : {Box{0, 294, cursor.x0, 304}, Box{cursor.x1, 294, 704, 304}})
+    EXPECT_EQ(pixels_of(table, part, 0xDEBA31), pixels_of(named, part, 0xDEBA31));
 }
 
 TEST(Zirkonfall, DamagedScoreFilesAreShownAsATableWithoutHarm) {
