@@ -126,6 +126,41 @@ TEST(CheckerFullScreen, ThePageMovesRight) {
   EXPECT_EQ(p.pixel(790, 456), 0u);
 }
 
+// remake-098's fifth page shows four of its five lines: at 60 fps (a dot tick
+// on two frames in three) its fourth line has landed and the page holds from
+// frame 3568 to frame 3818, nothing moving in the page and nothing under the
+// fourth line.
+TEST(CheckerHold, TheFifthPageOfRemake098HoldsFromFrame3568) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const int frames[] = {3566, 3569, 3815};
+  std::vector<std::string> shots;
+  std::string automation = "frames=3816;shot=";
+  for (int f : frames) {
+    shots.push_back(tmp_path("remake-098-hold-" + std::to_string(f) + ".png"));
+    automation += (f == frames[0] ? "" : ",") + std::to_string(f) + ":" + shots.back();
+  }
+  remove_files(shots);
+  title_run::Run r = run(std::string(TITLES_BIN) + "/remake-098", automation, "remake-098-hold");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Picture p[3];
+  for (int i = 0; i < 3; i++) ASSERT_TRUE(p[i].load(shots[i])) << frames[i];
+  const int dy = scene_dy(p[0], 576);
+  const Box page{0, 120, 718, 456};
+  const Box under_fourth = line_box(0, 12, 44);
+  const Box below{0, under_fourth.y1, 718, 456};
+  EXPECT_LT(whites(p[0], page, dy), whites(p[1], page, dy)) << "the fourth line still lands";
+  EXPECT_EQ(whites(p[1], page, dy), whites(p[2], page, dy)) << "the hold";
+  EXPECT_GT(whites(p[2], line_box(0, 12, 20), dy), 40) << "the fourth line";
+  EXPECT_EQ(whites(p[1], below, dy), 0);
+  EXPECT_EQ(whites(p[2], below, dy), 0);
+  // The page pictures are the same but for the board that drifts behind them.
+  int differ = 0;
+  for (int y = page.y0; y < page.y1; y++)
+    for (int x = page.x0; x < page.x1; x++)
+      differ += (p[1].pixel(x, y + dy) == WHITE) != (p[2].pixel(x, y + dy) == WHITE);
+  EXPECT_EQ(differ, 0);
+}
+
 TEST(CheckerRun, EscapeAndClosingEnd) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   for (const char* n : {"090", "175"})

@@ -1,6 +1,6 @@
 // The checkerboard page scene's state: its tables, the dots' flight and
-// landing, lines that light more dots than the original 600 targets, the row
-// slot of remake-098's last line, the page hold and the page switch of both
+// landing, lines that light more dots than the original 600 targets, the
+// unshown last line of remake-098, the page hold and the page switch of both
 // forms, and the board's drift.
 #include <gtest/gtest.h>
 
@@ -169,17 +169,26 @@ TEST_F(CheckerTest, AFullyLitLineLandsInFull) {
   EXPECT_EQ(white_pixels(4, r0, 356, r0 + 9), CHECKER_MAX_DOTS);
 }
 
-// remake-098's last page has five lines; the fifth ("is") has its own slot,
-// 14, and lands in rows 121 to 129.
-TEST_F(CheckerTest, TheFifthLineOfTheLastPageHasItsSlot) {
+// remake-098's last page has five lines but four row slots: the fifth line
+// is not drawn, and the page holds as soon as its fourth line has landed.
+TEST_F(CheckerTest, TheFifthLineOfTheLastPageIsNotShown) {
+  EXPECT_EQ(checker_data->line_rows[4 * CHECKER_SLOTS + 3], 12);
+  EXPECT_EQ(checker_data->line_rows[4 * CHECKER_SLOTS + 4], 0);
   page_index = 4;
   scene_checker_render_page();
-  int lit = 0;
-  for (int y = 14 * 9 - 5; y < 14 * 9 + 4; y++)
-    for (int x = 0; x < CHECKER_TEXT_W; x++) lit += text_bitmap[y][x];
-  EXPECT_GT(lit, 10);
-  EXPECT_GT(scene_checker_make_dots(4), 10);
-  EXPECT_EQ(checker_data->line_rows[4 * CHECKER_SLOTS + 5], 0);
+  scene_checker_wave_table();
+  scene_checker_make_dots(0);
+  int below = 0;  // under the fourth line's rows
+  for (int y = 12 * 9 + 4; y < CHECKER_PAGE_H; y++)
+    for (int x = 0; x < CHECKER_TEXT_W; x++) below += text_bitmap[y][x];
+  EXPECT_EQ(below, 0);
+  for (int j = 0; j < 4; j++) {
+    ASSERT_GT(fly_line(), 0) << j;
+    dot_tick = 1;
+    scene_checker_dots_step(nullptr);
+    EXPECT_EQ(page_hold > 0.0f, j == 3) << j;
+  }
+  EXPECT_EQ(white_pixels(0, 12 * 9 + 4, CHECKER_PAGE_W, CHECKER_PAGE_H), 0);
 }
 
 // After the last line the page holds 250 frame units; the frame that ends the
