@@ -1,18 +1,22 @@
 # The build of one checkerboard page title: its checked pages (each line
 # ended by "~", each page by a line "@"), the 8 x 9 font in the page charset
-# (its last glyph also shown for other characters), its tune composed by the tune
-# kit, the start-up dialog's picture and jingle, a data library and the program.
+# (its last glyph also shown for other characters), the family's tune, the
+# start-up dialog's picture and jingle, a data library and the program.
 #
 #   checker_title(NUMBER 090 ROWS "6,8,10,12,0" "7,9,11,0" ... BOARD 16|64
-#                 [SWITCH_DRAWS] [PLAIN_SPEED] TUNE_SIZE bytes PICTURE_TEXT "..." "...")
+#                 [SWITCH_DRAWS] [PLAIN_SPEED] PICTURE_TEXT "..." "...")
 # ROWS: the row slots of each page's lines, 0 ending the page.
 # SWITCH_DRAWS: the frame that starts a new page also draws its first dots.
 # PLAIN_SPEED: frame_speed without the vertical-sync case, no fast flag.
 # Sources in data/titles/remake-NNN/: pages.txt.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(CHECKER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+# Every title of the family plays the same tune, composed by the tune kit
+# from this one seed.
+set(CHECKER_TUNE_SEED checker-pages)
+set(CHECKER_TUNE_SIZE 16613)
 function(checker_title)
-  cmake_parse_arguments(V "SWITCH_DRAWS;PLAIN_SPEED" "NUMBER;BOARD;TUNE_SIZE" "ROWS;PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(V "SWITCH_DRAWS;PLAIN_SPEED" "NUMBER;BOARD" "ROWS;PICTURE_TEXT" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -22,7 +26,7 @@ function(checker_title)
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset "${charset} " --controls "~@")
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset "${charset}" --pad 0,1,0,0 --layout strip)
   scene_dialog_picture(${p} TITLE ${name} STYLE gold COPPER 003333,336666,003333 TEXT ${V_PICTURE_TEXT})
-  remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE ${V_TUNE_SIZE})
+  remake_tune(${p}_tune CHIP ym SEED ${CHECKER_TUNE_SEED} TITLE "Rozad Oreru-Zezoda" SIZE ${CHECKER_TUNE_SIZE})
 
   set(rows "")
   list(LENGTH V_ROWS PAGES)
@@ -39,7 +43,7 @@ function(checker_title)
   set(N ${V_NUMBER})
   set(LINE_ROWS "${rows}")
   set(BOARD ${V_BOARD})
-  set(TUNE_SIZE ${V_TUNE_SIZE})
+  set(TUNE_SIZE ${CHECKER_TUNE_SIZE})
   set(SWITCH_DRAWS 0)
   set(PLAIN_SPEED 0)
   if(V_SWITCH_DRAWS)

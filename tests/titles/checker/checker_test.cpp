@@ -1,7 +1,7 @@
 // The checkerboard page scene's state: its tables, the dots' flight and
 // landing, lines that light more dots than the original 600 targets, the
 // unshown last line of remake-098, the page hold and the page switch of both
-// forms, and the board's drift.
+// forms, the board's drift and the family's one tune.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -272,6 +272,19 @@ TEST_F(CheckerTest, TheBoardDriftsOnItsTicks) {
   EXPECT_EQ(sine_index, 0);
   EXPECT_EQ(board_u, (float)((accum_x >> 7) % 64) * 0.25f);
   EXPECT_EQ(board_v, (float)((accum_y >> 7) % 64) * 0.25f);
+}
+
+// The members play one tune: the same 16613 bytes in each.
+TEST_F(CheckerTest, TheFamilyPlaysOneTune) {
+  const struct {
+    const char* number;
+    const CheckerData* data;
+  } members[] = {{"090", &checker_remake_090}, {"094", &checker_remake_094}, {"098", &checker_remake_098},
+                 {"100", &checker_remake_100}, {"175", &checker_remake_175}};
+  for (const auto& m : members) {
+    ASSERT_EQ(m.data->tune_size, 16613) << m.number;
+    EXPECT_EQ(memcmp(m.data->tune, checker_remake_090.tune, 16613), 0) << m.number;
+  }
 }
 
 // A glyph left of column 0 or below the page is cut there.
