@@ -327,16 +327,17 @@ inline bool run_and_read_screen(const std::string& program, const std::string& i
 // ---------------------------------------------------------------- endings
 
 // Ends a title by Escape (key down before frame 10) and by closing (after
-// frame 30): Escape must end it at once with the key's code 27, closing with
-// exit code 0 after its screenshot of frame 20. Returns what went otherwise,
-// empty when both were right.
-inline std::string escape_and_close_faults(const std::string& program, const std::string& tag) {
+// frame 30): Escape must end it at once with `escape_code` (the key's code 27
+// where the loop returns the last message's parameter), closing with exit
+// code 0 after its screenshot of frame 20. Returns what went otherwise, empty
+// when both were right.
+inline std::string escape_and_close_faults(const std::string& program, const std::string& tag, int escape_code = 27) {
   const struct {
     const char* name;
     const char* input;
     int exit_code;
     bool shot;
-  } endings[] = {{"escape", "input=10:key:27:down;", 27, false}, {"close", "", 0, true}};
+  } endings[] = {{"escape", "input=10:key:27:down;", escape_code, false}, {"close", "", 0, true}};
   std::string faults;
   for (const auto& e : endings) {
     EndingRun r = run_ending(program, tag + "-" + e.name, 30, e.input, 20);

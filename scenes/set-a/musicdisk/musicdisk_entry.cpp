@@ -1,6 +1,7 @@
 // The music disk's entry: the retro dialog with "Mini", a 720 x 576 window
 // (640 x 480 in full screen, halved in Mini mode), its own window procedure
-// and loop; the cues are the program's WAVE resources 104 to 106.
+// and loop; the cues are the program's WAVE resources 104 to 106. The disk ends
+// through ExitProcess(0).
 #include <cstring>
 
 #include "gfx_decrunch.h"
@@ -39,7 +40,11 @@ int scene_musicdisk_main(const MusicdiskTitle* disk) {
   shell.window_proc = scene_musicdisk_window_proc;
   shell.run_loop = scene_musicdisk_run_loop;
   scene_musicdisk_reset();
-  return shell_run_title(&shell);
+  // However the loop ended (Escape, closing, a cancelled dialog), the disk
+  // ends through ExitProcess(0).
+  shell_run_title(&shell);
+  ExitProcess(0);
+  return 0;
 }
 
 }  // namespace musicdisk

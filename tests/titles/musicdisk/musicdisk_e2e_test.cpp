@@ -56,8 +56,8 @@ TEST_F(MusicdiskRun, IntroMainScreenPanelInfoAndEscape) {
   files.push_back(wav);
   remove_files(files);
   title_run::Run r = run(PROGRAM, automation, "musicdisk");
-  // Escape ends the loop with the wParam of the last message taken (the key's).
-  EXPECT_EQ(r.exit_code, 27) << r.err;
+  // Escape ends the loop, and the program ends through ExitProcess(0).
+  EXPECT_EQ(r.exit_code, 0) << r.err;
 
   Picture grey, picture_a, main_screen, panel, switched, info;
   ASSERT_TRUE(grey.load(files[0]));
@@ -168,6 +168,14 @@ TEST_F(MusicdiskRun, MiniWindowIntroShowAndClose) {
   ASSERT_TRUE(w.load(wav));
   EXPECT_GT(w.rms_at(MUSIC_SECONDS + 3.0, 5.0), 500.0);
   EXPECT_GT(w.rms_at((MAIN_FRAME + 300) / 60.0, 1.0), 500.0) << "the music plays on under the show";
+}
+
+// Both music disks end through ExitProcess(0): Escape ends them at once with
+// exit code 0, not the key's code, and closing the window with 0 too.
+TEST_F(MusicdiskRun, EscapeAndClosingEndWithExitCodeZero) {
+  for (const char* n : {"021", "027"})
+    EXPECT_EQ(escape_and_close_faults(std::string(TITLES_BIN) + "/remake-" + n, std::string("musicdisk-end-") + n, 0), "")
+        << n;
 }
 
 // In the Mini mode a left press drags the window (SC_MOVE from the caption):
