@@ -113,8 +113,10 @@ static_assert(sizeof(DEVMODEA) == 148, "DEVMODEA must keep its 148-byte layout")
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA* wc);
 BOOL WINAPI UnregisterClassA(LPCSTR class_name, HINSTANCE instance);
-// Icons and cursors: stand-in handles. IDC_ARROW and IDC_HAND are the
-// desktop's own pointers; a program's cursor resource shows as the arrow.
+// Icons and cursors: a program's RT_ICON or RT_CURSOR resource (loaded once,
+// kept for the life of the process), else a stand-in handle. IDC_ARROW and
+// IDC_HAND are the desktop's own pointers; a stand-in cursor shows as the
+// arrow, a stand-in icon has no picture.
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 DWORD WINAPI SetClassLongA(HWND window, int index, LONG value);
@@ -173,6 +175,7 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, 
 #define SS_LEFT 0x0000u
 #define SS_CENTER 0x0001u
 #define SS_RIGHT 0x0002u
+#define SS_ICON 0x0003u  // the text names the icon resource the static shows
 #define SS_BITMAP 0x000Eu
 #define SS_NOTIFY 0x0100u  // the static takes the mouse and sends STN_CLICKED
 #define STN_CLICKED 0
@@ -305,6 +308,10 @@ BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 #define WM_SYSCOMMAND 0x0112
 #define WM_TIMER 0x0113
 #define WM_CONTEXTMENU 0x007B
+#define WM_GETICON 0x007F
+#define WM_SETICON 0x0080
+#define ICON_SMALL 0
+#define ICON_BIG 1
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
@@ -568,9 +575,12 @@ BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
 #define BST_CHECKED 0x0001
 #define BST_PUSHED 0x0004
 #define BST_FOCUS 0x0008
+#define STM_SETICON 0x0170
+#define STM_GETICON 0x0171
 #define STM_SETIMAGE 0x0172
 #define STM_GETIMAGE 0x0173
 #define IMAGE_BITMAP 0
+#define IMAGE_ICON 1
 LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam);
 BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check);
 UINT WINAPI IsDlgButtonChecked(HWND dialog, int id);

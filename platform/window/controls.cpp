@@ -1,5 +1,5 @@
 // The "BUTTON" and "STATIC" controls of dialogs: push buttons, auto check
-// boxes and auto radio buttons in WS_GROUP groups; text and bitmap statics.
+// boxes and auto radio buttons in WS_GROUP groups; text, bitmap and icon statics.
 #include "window_internal.h"
 
 namespace {
@@ -109,7 +109,13 @@ LRESULT CALLBACK win_static_proc(HWND h, UINT message, WPARAM wparam, LPARAM lpa
   WinWindow* w = win_from_handle(h);
   if (!w) return 0;
   switch (message) {
+    case WM_CREATE:
+      // An icon static shows the icon its text names.
+      if ((w->style & SS_TYPEMASK) == SS_ICON && !w->text.empty())
+        w->icon = LoadIconA(reinterpret_cast<const CREATESTRUCTA*>(lparam)->hInstance, w->text.c_str());
+      return 0;
     case STM_SETIMAGE: {
+      if (wparam == IMAGE_ICON) return SendMessageA(h, STM_SETICON, (WPARAM)lparam, 0);
       if (wparam != IMAGE_BITMAP) return 0;
       HBITMAP old = w->image;
       w->image = reinterpret_cast<HBITMAP>(lparam);
@@ -117,7 +123,14 @@ LRESULT CALLBACK win_static_proc(HWND h, UINT message, WPARAM wparam, LPARAM lpa
       win_dialog_invalidate(w);
       return (LRESULT)old;
     }
-    case STM_GETIMAGE: return wparam == IMAGE_BITMAP ? (LRESULT)w->image : 0;
+    case STM_GETIMAGE: return wparam == IMAGE_BITMAP ? (LRESULT)w->image : wparam == IMAGE_ICON ? (LRESULT)w->icon : 0;
+    case STM_SETICON: {
+      HICON old = w->icon;
+      w->icon = reinterpret_cast<HICON>(wparam);
+      win_dialog_invalidate(w);
+      return (LRESULT)old;
+    }
+    case STM_GETICON: return (LRESULT)w->icon;
     case WM_LBUTTONUP:
       // A static that asked for the mouse tells its parent it was clicked.
       if ((w->style & SS_NOTIFY) && w->parent && inside(w, lparam))

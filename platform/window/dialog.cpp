@@ -162,7 +162,9 @@ LRESULT CALLBACK dialog_window_proc(HWND h, UINT message, WPARAM wparam, LPARAM 
       if (!w->dialog_ended) PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), (LPARAM)GetDlgItem(h, IDCANCEL));
       return 0;
     case WM_SYSCOMMAND:
-    case WM_SYSKEYDOWN: return DefWindowProcA(h, message, wparam, lparam);
+    case WM_SYSKEYDOWN:
+    case WM_SETICON:
+    case WM_GETICON: return DefWindowProcA(h, message, wparam, lparam);
     default: return 0;
   }
 }

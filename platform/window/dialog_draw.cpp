@@ -1,6 +1,7 @@
 // The dialog's look: a grey face, raised push buttons that sink when pressed,
-// round radio buttons, check boxes, dotted focus marks, and text in a bold
-// 5 x 7 bitmap font of our own, all drawn in software into the window surface.
+// round radio buttons, check boxes, etched group boxes, icons, dotted focus
+// marks, and text in a bold 5 x 7 bitmap font of our own, all drawn in
+// software into the window surface.
 #include "gdi32.h"
 #include "window_internal.h"
 
@@ -268,6 +269,32 @@ void draw_bitmap(WinWindow* c, int x, int y) {
   DeleteDC(dc);
 }
 
+// An icon static: the icon's picture at its own size from the control's
+// corner, over the face by its alpha.
+void draw_icon(WinWindow* c, int x, int y) {
+  int iw = 0, ih = 0;
+  const uint32_t* argb = win_icon_pixels(c->icon, &iw, &ih);
+  if (!argb) return;
+  for (int j = 0; j < ih; ++j)
+    for (int i = 0; i < iw; ++i) {
+      uint32_t p = argb[(size_t)j * iw + i], a = p >> 24, mixed = 0xFF000000u;
+      for (int shift = 0; shift < 24; shift += 8)
+        mixed |= ((((p >> shift) & 0xFF) * a + ((FACE >> shift) & 0xFF) * (255 - a) + 127) / 255) << shift;
+      canvas.put(x + i, y + j, mixed);
+    }
+}
+
+// A group box: an etched frame whose top line runs through the middle of the
+// caption, the caption on the face near its left end.
+void draw_group_box(WinWindow* c, int x, int y) {
+  int top = y + GLYPH_ROWS / 2, w = c->width, h = c->height - GLYPH_ROWS / 2;
+  canvas.edge(x, top, w, h, SHADOW, WHITE, WHITE, SHADOW);
+  if (c->text.empty()) return;
+  int tw = text_width(c->text);
+  canvas.fill(x + 6, y, tw + 4, GLYPH_ROWS, FACE);
+  draw_text(x + 8, y, c->text, (c->style & WS_DISABLED) ? GREY_TEXT : TEXT);
+}
+
 // What GDI drew on the control's device context, over its client area.
 void draw_painted(WinWindow* c, int x, int y) {
   for (int j = 0; j < c->painted_height; ++j)
@@ -277,6 +304,10 @@ void draw_painted(WinWindow* c, int x, int y) {
 
 void draw_static(WinWindow* c, int x, int y) {
   UINT type = c->style & SS_TYPEMASK;
+  if (type == SS_ICON) {
+    draw_icon(c, x, y);
+    return;
+  }
   if (type == SS_BITMAP) {
     if (c->painted.empty())
       draw_bitmap(c, x, y);
@@ -334,7 +365,9 @@ void win_dialog_draw(WinWindow* d) {
         draw_option(c, c->x, c->y, focused, true);
       else if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX)
         draw_option(c, c->x, c->y, focused, false);
-      else if (type != BS_GROUPBOX)
+      else if (type == BS_GROUPBOX)
+        draw_group_box(c, c->x, c->y);
+      else
         draw_push_button(c, c->x, c->y, focused);
     } else if (c->control == CONTROL_STATIC) {
       draw_static(c, c->x, c->y);

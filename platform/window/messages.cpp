@@ -348,6 +348,20 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM l
       if (w->font) return (LRESULT)w->font;
       return w->control != CONTROL_NONE ? (LRESULT)GetStockObject(DEFAULT_GUI_FONT) : 0;
     }
+    case WM_SETICON: {
+      // The window's small or big icon (the old one is returned).
+      WinWindow* w = win_from_handle(window);
+      if (!w) return 0;
+      HICON& kept = w->icons[wparam == ICON_BIG ? ICON_BIG : ICON_SMALL];
+      HICON old = kept;
+      kept = reinterpret_cast<HICON>(lparam);
+      win_show_window_icon(w);
+      return (LRESULT)old;
+    }
+    case WM_GETICON: {
+      WinWindow* w = win_from_handle(window);
+      return w ? (LRESULT)w->icons[wparam == ICON_BIG ? ICON_BIG : ICON_SMALL] : 0;
+    }
     case WM_NCCREATE:
       return TRUE;
     case WM_SETTEXT:

@@ -190,11 +190,13 @@ void win_register_builtin_classes() {
   classes.push_back(new WinClass{"STATIC", stat, true});
 }
 
-// The program's icons have no pixels here; the handles only stand for them.
-// A cursor is the program's RT_CURSOR resource when it has one; otherwise
-// (and for the system's own, with no instance) the handle stands for it and
-// the system arrow is shown.
-HICON WINAPI LoadIconA(HINSTANCE, LPCSTR name) {
+// An icon or a cursor is the program's RT_ICON or RT_CURSOR resource when it
+// has one; otherwise (and for the system's own, with no instance) the handle
+// stands for it: such an icon has no picture, and for such a cursor the
+// system arrow is shown.
+HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
+  if (instance && name)
+    if (HICON own = win_icon_from_resource(name)) return own;
   return reinterpret_cast<HICON>((uintptr_t)0x10000 + (IS_INTRESOURCE(name) ? (uintptr_t)name : 1));
 }
 

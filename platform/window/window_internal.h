@@ -50,6 +50,8 @@ struct WinWindow {
   int check;        // BST_CHECKED or BST_UNCHECKED
   bool pressed;     // drawn pushed in
   HBITMAP image;    // STM_SETIMAGE
+  HICON icon;       // an SS_ICON static's icon
+  HICON icons[2];   // WM_SETICON: ICON_SMALL, ICON_BIG
   // What GDI drew on the window's device context: the client area as 32-bit
   // pixels 0x00RRGGBB, rows top-down; empty until something is drawn. A dialog
   // shows it in place of the control's own face.
@@ -97,6 +99,14 @@ POINT win_cursor_screen();  // the last known position, without asking the displ
 // none or it is malformed), and the desktop pointer made of it (null for any
 // other handle).
 HCURSOR win_cursor_from_resource(LPCSTR name);
+// Icons likewise: the program's RT_ICON resource (null when it has none or it
+// is malformed), and the picture of a loaded icon or cursor (ARGB, rows
+// top-down; null for a stand-in handle).
+HICON win_icon_from_resource(LPCSTR name);
+const uint32_t* win_icon_pixels(HICON icon, int* width, int* height);
+// A top-level window's WM_SETICON icon with a picture (the big one, else the
+// small one) as its desktop window's icon.
+void win_show_window_icon(WinWindow* w);
 SDL_Cursor* win_cursor_sdl(HCURSOR cursor);
 // The cursor of the window's class (null when it has none).
 HCURSOR win_class_cursor(WinWindow* w);

@@ -567,6 +567,104 @@ TEST(WindowCursor, TheClassCursorResourceIsShownOverItsWindow) {
   UnregisterClassA("CursorTest", nullptr);
 }
 
+// An icon resource: a 32-bit bitmap with alpha, 8 x 8, rows bottom-up; its
+// upper half opaque red, its lower half transparent.
+std::vector<unsigned char> icon_resource() {
+  std::vector<unsigned char> r(sizeof(BITMAPINFOHEADER) + 8 * 8 * 4, 0);
+  BITMAPINFOHEADER h{};
+  h.biSize = sizeof h;
+  h.biWidth = 8;
+  h.biHeight = 8;
+  h.biPlanes = 1;
+  h.biBitCount = 32;
+  std::memcpy(&r[0], &h, sizeof h);
+  for (int row = 4; row < 8; ++row)
+    for (int x = 0; x < 8; ++x) r[sizeof h + (size_t)(row * 8 + x) * 4 + 2] = r[sizeof h + (size_t)(row * 8 + x) * 4 + 3] = 0xFF;
+  return r;
+}
+
+struct IconSeen {
+  HICON in_static = nullptr, swapped_out = nullptr, big_before = nullptr, big = nullptr, small = nullptr;
+} icon_seen;
+
+INT_PTR CALLBACK icon_dialog_proc(HWND d, UINT m, WPARAM, LPARAM) {
+  HINSTANCE self = GetModuleHandleA(nullptr);
+  if (m == WM_INITDIALOG) {
+    CreateWindowExA(0, "BUTTON", "Group", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 10, 10, 200, 80, d,
+                    reinterpret_cast<HMENU>((intptr_t)-1), self, nullptr);
+    CreateWindowExA(0, "STATIC", "TESTICON", WS_CHILD | WS_VISIBLE | SS_ICON, 20, 30, 8, 8, d,
+                    reinterpret_cast<HMENU>((intptr_t)601), self, nullptr);
+    icon_seen.big_before = reinterpret_cast<HICON>(SendMessageA(d, WM_SETICON, ICON_BIG, (LPARAM)LoadIconA(self, "TESTICON")));
+    PostMessageA(d, WM_USER, 0, 0);
+    return TRUE;
+  }
+  if (m != WM_USER) return FALSE;
+  HWND s = GetDlgItem(d, 601);
+  icon_seen.in_static = reinterpret_cast<HICON>(SendMessageA(s, STM_GETICON, 0, 0));
+  icon_seen.big = reinterpret_cast<HICON>(SendMessageA(d, WM_GETICON, ICON_BIG, 0));
+  icon_seen.small = reinterpret_cast<HICON>(SendMessageA(d, WM_GETICON, ICON_SMALL, 0));
+  win_dialog_draw(win_from_handle(d));
+  // Another icon in the static, then its own back.
+  icon_seen.swapped_out = reinterpret_cast<HICON>(SendMessageA(s, STM_SETICON, (WPARAM)LoadIconA(nullptr, IDI_APPLICATION), 0));
+  SendMessageA(s, STM_SETIMAGE, IMAGE_ICON, (LPARAM)icon_seen.swapped_out);
+  EndDialog(d, 1);
+  return TRUE;
+}
+
+// A group box is an etched frame with its caption over the top line; an
+// SS_ICON static shows the program's icon its text names, over the face by
+// the icon's alpha; WM_SETICON gives a dialog its icons. A program's icon
+// resource is loaded once and has its picture; the system's stand-in has none.
+TEST(WindowDialog, GroupBoxesIconStaticsAndTheDialogsIcons) {
+  static const std::vector<unsigned char> icon = icon_resource();
+  static const ResourceEntry entries[] = {{RT_ICON, "TESTICON", icon.data(), (DWORD)icon.size()}};
+  resources_register(entries, 1);
+  HINSTANCE self = GetModuleHandleA(nullptr);
+  HICON own = LoadIconA(self, "TESTICON");
+  EXPECT_EQ(LoadIconA(self, "testicon"), own) << "loaded once";
+  int iw = 0, ih = 0;
+  ASSERT_NE(win_icon_pixels(own, &iw, &ih), nullptr);
+  EXPECT_EQ(iw, 8);
+  EXPECT_EQ(ih, 8);
+  EXPECT_EQ(win_icon_pixels(LoadIconA(nullptr, "TESTICON"), &iw, &ih), nullptr) << "a stand-in";
+
+  std::vector<WORD> block(256);
+  DWORD style = WS_POPUP | WS_CAPTION;
+  memcpy(&block[0], &style, 4);
+  block[7] = 120;
+  block[8] = 60;
+  ASSERT_EQ(DialogBoxIndirectParamA(self, reinterpret_cast<LPCDLGTEMPLATEA>(block.data()), nullptr, icon_dialog_proc, 0), 1);
+  EXPECT_EQ(icon_seen.in_static, own);
+  EXPECT_EQ(icon_seen.swapped_out, own);
+  EXPECT_EQ(icon_seen.big_before, nullptr);
+  EXPECT_EQ(icon_seen.big, own);
+  EXPECT_EQ(icon_seen.small, nullptr);
+  int w = 0, h = 0;
+  const uint32_t* px = win_dialog_pixels(&w, &h);
+  ASSERT_NE(px, nullptr);
+  auto at = [&](int x, int y) { return px[y * w + x] & 0xFFFFFF; };
+  // The icon: red above, the face where it is transparent.
+  EXPECT_EQ(at(20, 30), 0xFF0000u);
+  EXPECT_EQ(at(27, 33), 0xFF0000u);
+  EXPECT_EQ(at(20, 34), 0xC0C0C0u);
+  // The frame: shadow then white, its top line at the caption's middle row.
+  EXPECT_EQ(at(100, 13), 0x808080u);
+  EXPECT_EQ(at(100, 14), 0xFFFFFFu);
+  EXPECT_EQ(at(10, 50), 0x808080u);
+  EXPECT_EQ(at(11, 50), 0xFFFFFFu);
+  EXPECT_EQ(at(208, 50), 0x808080u);
+  EXPECT_EQ(at(209, 50), 0xFFFFFFu);
+  EXPECT_EQ(at(100, 88), 0x808080u);
+  EXPECT_EQ(at(100, 89), 0xFFFFFFu);
+  // The caption "Group" in black over the line, which is cut for it.
+  int black = 0, line = 0;
+  for (int y = 10; y < 17; ++y)
+    for (int x = 16; x < 16 + 5 * 7 + 2; ++x) black += at(x, y) == 0;
+  for (int x = 16; x < 16 + 5 * 7 + 2; ++x) line += at(x, 13) == 0x808080u;
+  EXPECT_GT(black, 30);
+  EXPECT_EQ(line, 0);
+}
+
 TEST(WindowDisplay, ModesTheDisplayCannotGiveAreRefused) {
   DEVMODEA mode{};
   mode.dmSize = 148;
