@@ -184,6 +184,23 @@ TEST(Pipeline, ResourcesByIdAndType) {
   EXPECT_EQ(LockResource(LoadResource(nullptr, wave)), (const void*)jingle);
 }
 
+// A resource by name: the icon PIPEICON, a 16 x 16 bitmap of 32 bits a pixel
+// with alpha, found whatever the case of its name.
+TEST(Pipeline, ResourcesByName) {
+  HRSRC r = FindResourceA(nullptr, "PIPEICON", RT_ICON);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(FindResourceA(nullptr, "PipeIcon", RT_ICON), r);
+  EXPECT_EQ(FindResourceA(nullptr, "PIPEICON", RT_BITMAP), nullptr);
+  EXPECT_EQ(LockResource(LoadResource(nullptr, r)), (const void*)icon);
+  BITMAPINFOHEADER h;
+  ASSERT_GE(SizeofResource(nullptr, r), sizeof h + 16 * 16 * 4);
+  std::memcpy(&h, icon, sizeof h);
+  EXPECT_EQ(h.biWidth, 16);
+  EXPECT_EQ(h.biHeight, 16);
+  EXPECT_EQ(h.biBitCount, 32);
+  EXPECT_EQ(icon[sizeof h + 3], 0xFF) << "opaque";
+}
+
 TEST(Pipeline, BitmapResourceAsADibSection) {
   HBITMAP bitmap = resources_load_bitmap(MAKEINTRESOURCEA(103));
   ASSERT_NE(bitmap, nullptr);

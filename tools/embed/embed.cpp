@@ -5,7 +5,8 @@
 // SYM[]`) with its byte count as the constant SYM_SIZE (upper case) in OUT.h;
 // one NUL byte follows the data so texts can be read as strings. Resources
 // (TYPE: BITMAP, ICON, CURSOR, DIALOG, RCDATA or a type name such as WAVE; ID decimal
-// or 0x hex) are registered with the platform's resource table before main.
+// or 0x hex, or a name such as OURICON) are registered with the platform's
+// resource table before main.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +22,8 @@ struct Item {
 };
 
 struct Resource {
-  std::string type, id, symbol;
+  std::string type, id, symbol;  // id: a number, or a name
+  bool named;
 };
 
 bool valid_symbol(const std::string& s) {
@@ -85,11 +87,16 @@ int main(int argc, char** argv) {
       items.push_back(it);
       i += 2;
     } else if (a == "--resource" && i + 3 < argc) {
-      Resource r{argv[i + 1], argv[i + 2], argv[i + 3]};
-      char* end = nullptr;
-      unsigned long id = std::strtoul(r.id.c_str(), &end, 0);
-      if (r.id.empty() || *end || id > 0xFFFF) return fail("bad resource id", r.id);
-      r.id = std::to_string(id);
+      Resource r{argv[i + 1], argv[i + 2], argv[i + 3], false};
+      if (!r.id.empty() && !std::isdigit((unsigned char)r.id[0])) {
+        if (!valid_symbol(r.id)) return fail("bad resource name", r.id);
+        r.named = true;
+      } else {
+        char* end = nullptr;
+        unsigned long id = std::strtoul(r.id.c_str(), &end, 0);
+        if (r.id.empty() || *end || id > 0xFFFF) return fail("bad resource id", r.id);
+        r.id = std::to_string(id);
+      }
       if (!valid_symbol(r.type)) return fail("bad resource type", r.type);
       resources.push_back(r);
       i += 3;
@@ -124,8 +131,8 @@ int main(int argc, char** argv) {
   if (!resources.empty()) {
     c += "namespace {\nconst ResourceEntry resource_table[] = {\n";
     for (const Resource& r : resources)
-      c += "    {" + type_expression(r.type) + ", MAKEINTRESOURCEA(" + r.id + "), " + r.symbol + ", " +
-           upper(r.symbol) + "_SIZE},\n";
+      c += "    {" + type_expression(r.type) + ", " + (r.named ? "\"" + r.id + "\"" : "MAKEINTRESOURCEA(" + r.id + ")") +
+           ", " + r.symbol + ", " + upper(r.symbol) + "_SIZE},\n";
     c += "};\n[[maybe_unused]] const int registered = (resources_register(resource_table, " +
          std::to_string(resources.size()) + "), 1);\n}  // namespace\n";
   }
