@@ -1,5 +1,6 @@
-// The about box: dialog 100 with the credits, the web address, and the
-// animated panel (a text line on a sine wave over 47 swinging rings).
+// The about box: dialog 100 with the credits under the program's icon, the
+// web address, and the animated panel (a text line on a sine wave over 47
+// swinging rings); the dialog carries the program's icon too.
 #include "snake.h"
 
 #include "kernel32.h"
@@ -165,12 +166,16 @@ void snake_about_start(HWND host, const char* text, size_t length) {
 
 INT_PTR CALLBACK snake_about_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
       if (snake_game_state == 1) snake_game_state = 2;
+      HICON icon = LoadIconA(GetModuleHandleA(nullptr), "OURICON");
+      SendMessageA(dialog, WM_SETICON, ICON_BIG, (LPARAM)icon);
+      SendMessageA(dialog, WM_SETICON, ICON_SMALL, (LPARAM)icon);
       snake_make_link_item(dialog, LINK_ID);
       snake_about_start(GetDlgItem(dialog, PANEL_ID), reinterpret_cast<const char*>(snake_data.about_text.data),
                         snake_data.about_text.size);
       return TRUE;
+    }
     case WM_COMMAND:
       if (LOWORD(wparam) == OK_ID || LOWORD(wparam) == IDCANCEL) {
         EndDialog(dialog, OK_ID);
