@@ -41,7 +41,7 @@ class SnakeGame : public ::testing::Test {
   void step(SnakeState* s, uint32_t* score, int n) {
     for (int i = 0; i < n && s->alive; ++i) {
       snake_step(s, score);
-      if (s->alive) snake_draw_body(s);
+      snake_draw_body(s);
     }
   }
 };
