@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "regular_file.h"
 #include "xm_internal.h"
 
 void xm_memory_set(XmState* xm, const void* data, uint32_t size) {
@@ -52,7 +53,7 @@ const XmSourceOps xm_memory_ops = {xm_mem_open, xm_mem_read, xm_mem_seek, xm_mem
 
 // ---- file source ----
 static intptr_t xm_file_open(XmState* xm, const void* source) {
-  xm->file = std::fopen(static_cast<const char*>(source), "rb");
+  xm->file = regular_file_open(static_cast<const char*>(source));
   xm->file_size = 0;
   if (xm->file && std::fseek(xm->file, 0, SEEK_END) == 0) {
     long size = std::ftell(xm->file);

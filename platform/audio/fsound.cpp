@@ -7,12 +7,13 @@
 #include <mpg123.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "regular_file.h"
 
 struct FSOUND_STREAM {
-  uint8_t* file;
-  size_t file_bytes;
+  std::vector<uint8_t> file;
   size_t read_at;  // the decoder's read position in `file`
   mpg123_handle* decoder;
   AudioStream* stream;
@@ -27,44 +28,28 @@ struct FSOUND_STREAM {
 namespace {
 
 constexpr int CHANNELS = 32;
+// Seven hours at the highest bit rate: a larger file is no stream to hold in memory.
+constexpr size_t MAX_FILE_BYTES = (size_t)1 << 30;
 
 bool initialised = false;
 FSOUND_STREAM* streams = nullptr;
-
-bool read_file(const char* name, uint8_t** data, size_t* bytes) {
-  FILE* f = std::fopen(name, "rb");
-  if (!f) return false;
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  long size = ok ? std::ftell(f) : -1;
-  ok = ok && size > 0 && std::fseek(f, 0, SEEK_SET) == 0;
-  uint8_t* buffer = ok ? static_cast<uint8_t*>(std::malloc((size_t)size)) : nullptr;
-  ok = buffer && std::fread(buffer, 1, (size_t)size, f) == (size_t)size;
-  std::fclose(f);
-  if (!ok) {
-    std::free(buffer);
-    return false;
-  }
-  *data = buffer;
-  *bytes = (size_t)size;
-  return true;
-}
 
 // The decoder reads the file from memory through these, and being able to
 // seek, it knows the length and trims the encoder's padding (gapless loops).
 mpg123_ssize_t memory_read(void* handle, void* buffer, size_t bytes) {
   FSOUND_STREAM* s = static_cast<FSOUND_STREAM*>(handle);
-  size_t left = s->file_bytes - s->read_at;
+  size_t left = s->file.size() - s->read_at;
   if (bytes > left) bytes = left;
-  std::memcpy(buffer, s->file + s->read_at, bytes);
+  std::memcpy(buffer, s->file.data() + s->read_at, bytes);
   s->read_at += bytes;
   return (mpg123_ssize_t)bytes;
 }
 
 off_t memory_seek(void* handle, off_t offset, int whence) {
   FSOUND_STREAM* s = static_cast<FSOUND_STREAM*>(handle);
-  off_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? (off_t)s->read_at : (off_t)s->file_bytes;
+  off_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? (off_t)s->read_at : (off_t)s->file.size();
   off_t at = base + offset;
-  if (at < 0 || at > (off_t)s->file_bytes) return -1;
+  if (at < 0 || at > (off_t)s->file.size()) return -1;
   s->read_at = (size_t)at;
   return at;
 }
@@ -106,7 +91,6 @@ void destroy(FSOUND_STREAM* s) {
     mpg123_close(s->decoder);
     mpg123_delete(s->decoder);
   }
-  std::free(s->file);
   delete s;
 }
 
@@ -136,7 +120,8 @@ FSOUND_STREAM* FSOUND_Stream_Open(const char* name, unsigned int mode, int, int)
   s->loop = (mode & FSOUND_LOOP_NORMAL) != 0;
   s->channel = -1;
   s->volume = 255;
-  bool ok = read_file(name, &s->file, &s->file_bytes);
+  // The file whole; an empty one is no MP3.
+  bool ok = regular_file_read(name, MAX_FILE_BYTES, &s->file) == REGULAR_FILE_READ && !s->file.empty();
   s->decoder = ok ? mpg123_new(nullptr, nullptr) : nullptr;
   ok = s->decoder != nullptr;
   if (ok) {

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "regular_file.h"
+
 HighScoreEntry snake_table[SNAKE_TABLE_SIZE + 1];
 const char* snake_score_file = "hiscores.dat";
 
@@ -178,7 +180,7 @@ void snake_table_to_bytes(unsigned char out[290]) {
 
 void snake_load_high_scores() {
   snake_table_reset();
-  FILE* f = std::fopen(snake_score_file, "rb");
+  FILE* f = regular_file_open(snake_score_file);
   if (!f) return;
   unsigned char bytes[FILE_SIZE];
   long got = (long)std::fread(bytes, 1, sizeof bytes, f);

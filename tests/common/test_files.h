@@ -1,6 +1,9 @@
-// Files in tests: whole files as bytes, and the samples of the 16-bit WAV files
-// the audio layer and the render tools write.
+// Files in tests: whole files as bytes, the samples of the 16-bit WAV files
+// the audio layer and the render tools write, and what may lie in a file's
+// place instead of it.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -24,4 +27,21 @@ inline std::vector<int16_t> test_read_wav(const std::string& path) {
   std::vector<int16_t> samples;
   for (size_t i = 44; i + 1 < f.size(); i += 2) samples.push_back((int16_t)(f[i] | f[i + 1] << 8));
   return samples;
+}
+
+// What a program may find where it looks for a file, other than the file.
+enum TestStandIn { TEST_NOTHING, TEST_FOLDER, TEST_FIFO };
+constexpr TestStandIn TEST_STAND_INS[] = {TEST_NOTHING, TEST_FOLDER, TEST_FIFO};
+inline const char* test_stand_in_name(TestStandIn kind) {
+  return kind == TEST_FOLDER ? "a folder" : kind == TEST_FIFO ? "a FIFO" : "nothing";
+}
+
+// Puts `kind` at `path` in place of what lay there (a file or an empty
+// folder); false when it cannot.
+inline bool test_put_stand_in(const std::string& path, TestStandIn kind) {
+  std::remove(path.c_str());
+  if (kind == TEST_FOLDER) return mkdir(path.c_str(), 0755) == 0;
+  if (kind == TEST_FIFO) return mkfifo(path.c_str(), 0644) == 0;
+  struct stat st;
+  return lstat(path.c_str(), &st) != 0;
 }

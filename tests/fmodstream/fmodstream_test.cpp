@@ -5,8 +5,10 @@
 #include "audio_test_util.h"
 #include "fmodstream.h"
 #include "platform_clock.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -43,11 +45,20 @@ TEST(FmodStreamDeathTest, FailedInitialisationEndsTheProgramSilentlyWithCodeOne)
       ::testing::ExitedWithCode(1), "^$");
 }
 
+// A folder or a FIFO in the file's place is refused as a missing file is, at
+// once (the alarm ends a test that would wait on the FIFO for ever).
 TEST(Fsound, OpeningAMissingOrUnreadableFileGivesTheZeroHandle) {
   EXPECT_GE(FSOUND_GetVersion(), 3.75f);
   EXPECT_EQ(FSOUND_Stream_Open(TONE_MP3, FSOUND_LOOP_NORMAL, 0, 0), nullptr) << "before FSOUND_Init";
   ASSERT_TRUE(FSOUND_Init(44100, 32, 2));
-  EXPECT_EQ(FSOUND_Stream_Open("no-such-file.mp3", FSOUND_LOOP_NORMAL, 0, 0), nullptr);
+  alarm(20);
+  std::string path = ::testing::TempDir() + "fsound_stand_in.mp3";
+  for (TestStandIn kind : TEST_STAND_INS) {
+    ASSERT_TRUE(test_put_stand_in(path, kind));
+    EXPECT_EQ(FSOUND_Stream_Open(path.c_str(), FSOUND_LOOP_NORMAL, 0, 0), nullptr) << test_stand_in_name(kind);
+  }
+  test_put_stand_in(path, TEST_NOTHING);
+  alarm(0);
   std::string junk = ::testing::TempDir() + "fsound_junk.mp3";
   FILE* f = std::fopen(junk.c_str(), "wb");
   for (int i = 0; i < 5000; i++) std::fputc(i * 7 & 0x3F, f);

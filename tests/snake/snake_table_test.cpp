@@ -267,3 +267,18 @@ TEST_F(SnakeTable, ShortAndLongFilesGiveTheRecordsTheyHold) {
 }
 
 }  // namespace
+
+// A folder or a FIFO where the file should be holds no table: the built-in one
+// is kept, at once (the alarm ends a test that would wait on the FIFO for ever).
+TEST_F(SnakeTable, WhatIsNoFileGivesTheBuiltInTable) {
+  use_file(tmp("stand-in.dat"));
+  alarm(20);
+  for (TestStandIn kind : TEST_STAND_INS) {
+    ASSERT_TRUE(test_put_stand_in(snake_score_file, kind));
+    snake_table[0].score = 1;
+    snake_load_high_scores();
+    EXPECT_EQ(snake_table[0].score, 1200000u) << test_stand_in_name(kind);
+  }
+  alarm(0);
+  test_put_stand_in(snake_score_file, TEST_NOTHING);
+}

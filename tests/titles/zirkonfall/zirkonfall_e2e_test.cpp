@@ -1,6 +1,7 @@
 // Zirkonfall in automation mode: a game played by injected keys until the
 // snake hits the wall, the name typed into the table and saved, the saved file
-// shown again by a second run, and damaged files read without harm.
+// shown again by a second run, and damaged files (or none) read without harm.
+#include "test_files.h"
 #include "title_run.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,27 @@ TEST(Zirkonfall, TheTitleLineAndTheHighScoreHeadingPulseLit) {
   EXPECT_TRUE(red);
   EXPECT_GT(lit_red(scores, Box{64, 266, 640, 276}, &red), 100) << "the heading";
   EXPECT_TRUE(red);
+}
+
+// Nothing, a folder or a FIFO where hiscores.dat should be: no table is read,
+// and the game starts at once (the runs have a time limit) with the built-in
+// table, the same picture in each case.
+TEST(Zirkonfall, ScoreFilesThatAreNoFilesGiveTheBuiltInTable) {
+  std::vector<Picture> tables;
+  for (TestStandIn kind : TEST_STAND_INS) {
+    const std::string name = test_stand_in_name(kind);
+    std::string dir = folder("stand-in-" + std::to_string(tables.size()));
+    ASSERT_TRUE(test_put_stand_in(dir + "/hiscores.dat", kind)) << name;
+    remove_files({dir + "/table.png"});
+    title_run::Run r = run_with("cd '" + dir + "' && timeout 60 env REMAKE_AUTOMATION='fps=50;frames=12;shot=10:table.png;"
+                                "input=3:key:0x74:down'",
+                                PROGRAM, "zirkonfall-stand-in");
+    ASSERT_EQ(r.exit_code, 0) << name << ": " << r.err;
+    tables.emplace_back();
+    ASSERT_TRUE(tables.back().load(dir + "/table.png")) << name;
+    EXPECT_GT(pixels_of(tables.back(), Box{64, 294, 640, 304}, 0xDEBA31), 100) << name;
+    EXPECT_EQ(tables.back().rgba, tables[0].rgba) << name;
+  }
 }
 
 // During a game a right click opens menu 127 (pausing the game); "About"
