@@ -2,6 +2,7 @@
 #include "fmodstream.h"
 
 #include <cstdio>
+#include <string>
 
 #include "kernel32.h"
 #include "user32.h"
@@ -17,7 +18,11 @@ void fmodstream_start() {
   if (!FSOUND_Init(44100, 32, 2)) ExitProcess(1);
   fmod_stream = FSOUND_Stream_Open(fmodstream_file_name, FSOUND_LOOP_NORMAL, 0, 0);
   if (!fmod_stream) {
+    // Said on standard error and, for a user who started the program from a
+    // desktop, in a box that says which file it is.
     fprintf(stderr, "%s: cannot be played (missing, unreadable or no MP3); the program ends\n", fmodstream_file_name);
+    std::string text = std::string("Cannot open ") + fmodstream_file_name + ": the file is missing, unreadable or no MP3.";
+    MessageBoxA(nullptr, text.c_str(), "FMOD error", MB_OK | MB_ICONERROR);
     ExitProcess(1);
   }
   FSOUND_Stream_Play(FSOUND_FREE, fmod_stream);

@@ -11,7 +11,7 @@ extern const char* fmodstream_file_name;
 extern FSOUND_STREAM* fmod_stream;
 
 // Returns only once the stream plays: an old library version (after a box),
-// a failed initialisation or an MP3 that cannot be opened end the process
-// with exit code 1.
+// a failed initialisation or an MP3 that cannot be opened (after a line on
+// standard error and a box naming the file) end the process with exit code 1.
 void fmodstream_start();
 void fmodstream_stop();

@@ -25,10 +25,13 @@ const bool automation_set = [] {
 
 }  // namespace
 
+// The file is named on standard error and in a box (recorded in automation mode).
 TEST(FmodStreamDeathTest, MissingFileEndsTheProgramWithCodeOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   fmodstream_file_name = "no-such-file.mp3";
-  EXPECT_EXIT(fmodstream_start(), ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(fmodstream_start(), ::testing::ExitedWithCode(1),
+              "^no-such-file\\.mp3: cannot be played \\(missing, unreadable or no MP3\\); the program ends\n"
+              "messagebox: FMOD error: Cannot open no-such-file\\.mp3: the file is missing, unreadable or no MP3\\.\n$");
 }
 
 // Without an output the library does not initialise: the program ends with

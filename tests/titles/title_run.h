@@ -12,6 +12,7 @@
 
 #include "program_run.h"
 #include "screen_grab.h"
+#include "test_files.h"
 
 #include <cmath>
 #include <cstdint>
@@ -346,6 +347,34 @@ inline std::string escape_and_close_faults(const std::string& program, const std
     if (r.late_shot != e.shot)
       faults += std::string(e.name) + (e.shot ? ": ended before frame 20\n" : ": ran on to frame 20\n");
   }
+  return faults;
+}
+
+// ---------------------------------------------------------------- streamed music
+
+// A title that streams the MP3 beside it (remake-117, remake-462), copied
+// into a folder of its own with nothing, a folder or a FIFO where the MP3
+// should be, each run under a time limit: each must end with exit code 1
+// before its first frame, naming the file on standard error and in its box.
+// Returns what went otherwise, empty when every run was right.
+inline std::string missing_mp3_faults(const std::string& program, const std::string& name) {
+  const std::string dir = tmp_path("lone-" + name), copy = dir + "/" + name, mp3 = copy + ".mp3";
+  const std::string shot = tmp_path("lone-" + name + ".png");
+  if (std::system(("mkdir -p '" + dir + "' && cp '" + program + "' '" + copy + "'").c_str()) != 0)
+    return "cannot copy " + program + "\n";
+  const std::string said = mp3 + ": cannot be played (missing, unreadable or no MP3); the program ends\n"
+                           "messagebox: FMOD error: Cannot open " + mp3 + ": the file is missing, unreadable or no MP3.\n";
+  std::string faults;
+  for (TestStandIn kind : TEST_STAND_INS) {
+    const std::string what = std::string(test_stand_in_name(kind)) + ": ";
+    if (!test_put_stand_in(mp3, kind)) return what + "cannot be put in the MP3's place\n";
+    remove_files({shot});
+    Run r = run_with("timeout 60 env REMAKE_AUTOMATION='frames=20;shot=1:" + shot + "'", copy, "lone-" + name);
+    if (r.exit_code != 1) faults += what + "exit code " + std::to_string(r.exit_code) + " " + r.err + "\n";
+    if (r.err.find(said) == std::string::npos) faults += what + "said " + r.err + "\n";
+    if (file_exists(shot)) faults += what + "drew a frame\n";
+  }
+  test_put_stand_in(mp3, TEST_NOTHING);
   return faults;
 }
 

@@ -64,18 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Titles, DissolveRun, ::testing::Values("remake-426", "r
                            return n.substr(n.size() - 3);
                          });
 
-// remake-462 copied where no MP3 lies beside it: exit code 1 before a frame,
-// with a line on standard error naming the file.
+// remake-462 copied where no MP3 lies beside it (nothing, a folder or a FIFO
+// in its place): exit code 1 before a frame, naming the file.
 TEST(DissolveStream, MissingMp3EndsWithExitCodeOne) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const std::string dir = tmp_path("lonely"), copy = dir + "/remake-462";
-  ASSERT_EQ(std::system(("mkdir -p '" + dir + "' && rm -f '" + dir + "'/* && cp '" + program("remake-462") + "' '" + copy + "'").c_str()), 0);
-  const std::string shot = tmp_path("lonely.png");
-  remove_files({shot});
-  title_run::Run r = run(copy, "frames=20;shot=1:" + shot, "remake-462-lonely");
-  EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.err.find("remake-462.mp3"), std::string::npos) << r.err;
-  EXPECT_FALSE(file_exists(shot));
+  EXPECT_EQ(missing_mp3_faults(program("remake-462"), "remake-462"), "");
 }
 
 // With vertical sync off on a fast display the reveal steps by the frame

@@ -165,17 +165,11 @@ TEST(VumenuRun, EscapeClosingAndALeftPress) {
     }
 }
 
-// Without its MP3 beside it remake-117 ends with exit code 1 before it draws.
+// Without its MP3 beside it (nothing, a folder or a FIFO in its place)
+// remake-117 ends with exit code 1 before it draws, and says which file.
 TEST(VumenuRun, TheStreamMemberNeedsItsMp3) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  std::string dir = tmp_path("lone-117");
-  std::string copy = dir + "/remake-117";
-  ASSERT_EQ(system(("mkdir -p '" + dir + "' && cp '" + program(MEMBERS[1]) + "' '" + copy + "'").c_str()), 0);
-  std::string shot = tmp_path("lone-117.png");
-  remove_files({shot});
-  title_run::Run r = run(copy, "frames=10;shot=5:" + shot, "remake-117-lone");
-  EXPECT_EQ(r.exit_code, 1) << r.err;
-  EXPECT_FALSE(file_exists(shot));
+  EXPECT_EQ(missing_mp3_faults(program(MEMBERS[1]), "remake-117"), "");
 }
 
 // With vertical sync off the fades step by the speed factor: at 3 s the
