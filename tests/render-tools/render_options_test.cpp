@@ -51,6 +51,9 @@ TEST(RenderOptions, TakesFilesAndOptionsInAnyOrder) {
   // The ends of the ranges are inside.
   EXPECT_EQ(parse({"in", "out.wav", "--seconds", "3600", "--track", "99"}).code, 0);
   EXPECT_EQ(parse({"in", "out.wav", "--seconds", "0.001", "--track", "1"}).code, 0);
+  // Numbers as users write them.
+  EXPECT_EQ(parse({"in", "out.wav", "--seconds", "+2.5e1", "--track", "+7"}).code, 0);
+  EXPECT_EQ(parse({"in", "out.wav", "--seconds", ".5"}).code, 0);
 }
 
 TEST(RenderOptions, Refusals) {
@@ -67,6 +70,10 @@ TEST(RenderOptions, Refusals) {
       {{"in", "out.wav", "--seconds", "5s"}, "--seconds: '5s' is not a number"},
       {{"in", "out.wav", "--seconds", ""}, "--seconds: '' is not a number"},
       {{"in", "out.wav", "--seconds", "1e999"}, "--seconds: '1e999' is not a number"},
+      {{"in", "out.wav", "--seconds", "0x10"}, "--seconds: '0x10' is not a number"},
+      {{"in", "out.wav", "--seconds", " 5"}, "--seconds: ' 5' is not a number"},
+      {{"in", "out.wav", "--seconds", "5 "}, "--seconds: '5 ' is not a number"},
+      {{"in", "out.wav", "--seconds", "\t5"}, "--seconds: '\t5' is not a number"},
       {{"in", "out.wav", "--seconds", "97391"}, "--seconds: '97391' is out of range (0 < S <= 3600)"},
       {{"in", "out.wav", "--seconds", "3600.01"}, "--seconds: '3600.01' is out of range (0 < S <= 3600)"},
       {{"in", "out.wav", "--seconds", "0"}, "--seconds: '0' is out of range (0 < S <= 3600)"},
@@ -76,6 +83,10 @@ TEST(RenderOptions, Refusals) {
       {{"in", "out.wav", "--track", "99999999999999999999"}, "--track: '99999999999999999999' is not a whole number"},
       {{"in", "out.wav", "--track", "2.5"}, "--track: '2.5' is not a whole number"},
       {{"in", "out.wav", "--track", "x"}, "--track: 'x' is not a whole number"},
+      {{"in", "out.wav", "--track", "0x10"}, "--track: '0x10' is not a whole number"},
+      {{"in", "out.wav", "--track", " 5"}, "--track: ' 5' is not a whole number"},
+      {{"in", "out.wav", "--track", "5 "}, "--track: '5 ' is not a whole number"},
+      {{"in", "out.wav", "--track", "\n5"}, "--track: '\n5' is not a whole number"},
       {{"in", "out.wav", "--format", "sidmon3"}, "--format: 'sidmon3' is not one of dm1, dm2"},
       {{"in"}, "no output file"},
       {{}, "no input file"},

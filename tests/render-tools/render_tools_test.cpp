@@ -1,9 +1,12 @@
 // Every render tool as a user runs it: a refused command line ends with the
-// reason, the usage line and exit code 2; a file that cannot be written with
-// exit code 1; a good one gives a WAV of exactly the length asked for; a tune
-// that runs away is told apart from a slow machine by one warning.
+// reason, the usage line and exit code 2; a file that cannot be read or
+// written with exit code 1; a good one gives a WAV of exactly the length
+// asked for; a tune that runs away is told apart from a slow machine by one
+// warning.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +23,8 @@ struct Result {
 
 Result run(const std::string& tool, const std::string& args) {
   std::string err = std::string(RENDER_TMP) + "/" + tool + ".err";
-  std::string command = "mkdir -p '" RENDER_TMP "' && '" RENDER_BIN "/" + tool + "' " + args + " >/dev/null 2>'" + err + "'";
+  std::string command =
+      "mkdir -p '" RENDER_TMP "' && timeout 60 '" RENDER_BIN "/" + tool + "' " + args + " >/dev/null 2>'" + err + "'";
   int status = std::system(command.c_str());
   std::vector<uint8_t> text = test_read_file(err);
   return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(text.begin(), text.end())};
@@ -43,8 +47,8 @@ const Tool TOOLS[] = {
 std::string out_path(const Tool& t) { return std::string(RENDER_TMP) + "/" + t.name + ".wav"; }
 
 TEST(RenderTools, RefuseBadCommandLines) {
-  const char* bad[] = {"--seconds 97391", "--seconds nan", "--seconds inf", "--seconds abc", "--seconds",
-                       "--bogus 1"};
+  const char* bad[] = {"--seconds 97391", "--seconds nan", "--seconds inf", "--seconds abc", "--seconds 0x10",
+                       "--seconds ' 5'", "--seconds", "--bogus 1"};
   for (const Tool& t : TOOLS) {
     for (const char* args : bad) {
       SCOPED_TRACE(std::string(t.name) + " " + args);
@@ -88,6 +92,34 @@ TEST(RenderTools, FailedWritesAreReported) {
     EXPECT_EQ(nowhere.code, 1);
     EXPECT_NE(nowhere.err.find("cannot write"), std::string::npos) << nowhere.err;
   }
+}
+
+// What is no module file is refused at once with exit code 1: nothing, a
+// folder, a FIFO (the run has a time limit), and a sparse file of 2 GB, told by
+// its length before it is read (no tool grows to anything near its size).
+TEST(RenderTools, RefuseWhatIsNoModuleFile) {
+  const std::string input = std::string(RENDER_TMP) + "/stand-in.mod";
+  for (const Tool& t : TOOLS) {
+    for (TestStandIn kind : TEST_STAND_INS) {
+      SCOPED_TRACE(std::string(t.name) + " " + test_stand_in_name(kind));
+      ASSERT_TRUE(test_put_stand_in(input, kind));
+      Result r = run(t.name, "'" + input + "' '" + out_path(t) + "'");
+      EXPECT_EQ(r.code, 1) << r.err;
+      EXPECT_EQ(r.err, std::string(t.name) + ": cannot read " + input + "\n");
+    }
+    test_put_stand_in(input, TEST_NOTHING);
+    FILE* f = std::fopen(input.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fclose(f);
+    ASSERT_EQ(truncate(input.c_str(), (off_t)2 << 30), 0);
+    Result large = run(t.name, "'" + input + "' '" + out_path(t) + "'");
+    EXPECT_EQ(large.code, 1) << t.name;
+    EXPECT_EQ(large.err, std::string(t.name) + ": " + input + " is larger than 64 MiB, more than any module holds\n");
+    std::remove(input.c_str());
+  }
+  struct rusage tools;
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &tools), 0);
+  EXPECT_LT(tools.ru_maxrss, 512 * 1024) << "kB";
 }
 
 TEST(RenderTools, Sc68TrackWithinTheFilesTracks) {

@@ -2,18 +2,20 @@
 
 #include <cstdio>
 
+#include "regular_file.h"
 #include "wav_file.h"
 
-bool render_read_file(const char* path, std::vector<uint8_t>* data) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  data->clear();
-  uint8_t chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data->insert(data->end(), chunk, chunk + n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
+bool render_read_file(const char* tool, const char* path, std::vector<uint8_t>* data) {
+  switch (regular_file_read(path, RENDER_MAX_INPUT_BYTES, data)) {
+    case REGULAR_FILE_READ: return true;
+    case REGULAR_FILE_TOO_LARGE:
+      std::fprintf(stderr, "%s: %s is larger than %zu MiB, more than any module holds\n", tool, path,
+                   RENDER_MAX_INPUT_BYTES >> 20);
+      return false;
+    case REGULAR_FILE_FAILED: break;
+  }
+  std::fprintf(stderr, "%s: cannot read %s\n", tool, path);
+  return false;
 }
 
 bool render_stream_write(const RenderStream& stream, double seconds, RenderFill fill, void* user) {

@@ -2,11 +2,17 @@
 // file block by block, so that an hour of sound never sits in memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// The whole file; false when it cannot be read.
-bool render_read_file(const char* path, std::vector<uint8_t>* data);
+// Far more than any module or tune the tools play holds; a larger file is
+// refused by its length, before it is read.
+constexpr size_t RENDER_MAX_INPUT_BYTES = (size_t)64 << 20;
+
+// The whole file (a regular file only). False when it cannot be read or is
+// too large, said on standard error as "TOOL: ...".
+bool render_read_file(const char* tool, const char* path, std::vector<uint8_t>* data);
 
 // Fills `frames` frames (interleaved when stereo), at most the block size the
 // stream was given; returns how many it gave, fewer when the music ended.

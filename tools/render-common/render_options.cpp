@@ -14,10 +14,18 @@ RenderOption* find_option(RenderCommand* command, const char* name) {
   return nullptr;
 }
 
-// The whole text must be the number; leading blanks and signs strtod takes are
-// fine, "nan" and "inf" are not numbers of time.
-bool read_number(const char* text, double* value) {
+// The whole text must be the number, written in decimal as a user writes one:
+// digits with a sign, a point and an exponent where wanted, nothing around them
+// (strtod alone would take leading blanks, hexadecimal, "nan" and "inf").
+bool decimal_text(const char* text, const char* allowed) {
   if (!*text) return false;
+  for (const char* c = text; *c; c++)
+    if (!std::strchr(allowed, *c)) return false;
+  return true;
+}
+
+bool read_number(const char* text, double* value) {
+  if (!decimal_text(text, "0123456789+-.eE")) return false;
   errno = 0;
   char* end = nullptr;
   double v = std::strtod(text, &end);
@@ -27,7 +35,7 @@ bool read_number(const char* text, double* value) {
 }
 
 bool read_whole(const char* text, long* value) {
-  if (!*text) return false;
+  if (!decimal_text(text, "0123456789+-")) return false;
   errno = 0;
   char* end = nullptr;
   long v = std::strtol(text, &end, 10);

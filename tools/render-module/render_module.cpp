@@ -129,10 +129,7 @@ int main(int argc, char** argv) {
   const double seconds = options[SECONDS].number;
   const bool first_player = options[PLAYER].word == 0;
   std::vector<uint8_t> m;
-  if (!render_read_file(command.in, &m)) {
-    fprintf(stderr, "render-module: cannot read %s\n", command.in);
-    return 1;
-  }
+  if (!render_read_file(command.tool, command.in, &m)) return 1;
 
   bool loaded = false, written = false;
   bool smod = m.size() >= 4 && !memcmp(m.data(), "SMOD", 4);

@@ -41,10 +41,7 @@ int main(int argc, char** argv) {
   if (int refused = render_read_command_line(&command, argc, argv)) return refused;
   const int track = (int)options[TRACK].number;
   std::vector<uint8_t> tune;
-  if (!render_read_file(command.in, &tune)) {
-    fprintf(stderr, "render-sc68: cannot open %s\n", command.in);
-    return 1;
-  }
+  if (!render_read_file(command.tool, command.in, &tune)) return 1;
 
   api68_init_t init;
   memset(&init, 0, sizeof(init));

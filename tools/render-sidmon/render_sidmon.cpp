@@ -41,14 +41,7 @@ int main(int argc, char** argv) {
   const double seconds = options[SECONDS].number;
   const int only = options[FORMAT].word;
   std::vector<uint8_t> module;
-  if (!render_read_file(command.in, &module)) {
-    fprintf(stderr, "render-sidmon: cannot read %s\n", command.in);
-    return 1;
-  }
-  if (module.size() > (1u << 30)) {
-    fprintf(stderr, "render-sidmon: %s is too large for a module\n", command.in);
-    return 1;
-  }
+  if (!render_read_file(command.tool, command.in, &module)) return 1;
 
   static Playing playing;
   int chosen = -1;

@@ -42,10 +42,7 @@ int main(int argc, char** argv) {
   const int player = (int)options[PLAYER].number;
 
   std::vector<uint8_t> data;
-  if (!render_read_file(command.in, &data)) {
-    std::fprintf(stderr, "%s: cannot read %s\n", command.tool, command.in);
-    return 1;
-  }
+  if (!render_read_file(command.tool, command.in, &data)) return 1;
   bool written;
   if (player == 2) {
     if (!xm2_render_open(data.data(), (int)data.size())) {
