@@ -1,6 +1,7 @@
 // Parser of the REMAKE_AUTOMATION variable.
 #include "remake_automation.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +22,10 @@ std::vector<std::string> split(const std::string& text, char sep) {
   return parts;
 }
 
-// Decimal or 0x hexadecimal, optionally negative; the whole string must be a number.
+// Decimal or 0x hexadecimal, optionally negative; the whole string must be a
+// number, without blanks before it (which strtol would pass over) or after it.
 bool parse_int(const std::string& text, int* value) {
-  if (text.empty()) return false;
+  if (text.empty() || std::isspace((unsigned char)text[0])) return false;
   errno = 0;
   char* end = nullptr;
   long v = std::strtol(text.c_str(), &end, 0);

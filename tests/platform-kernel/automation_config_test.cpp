@@ -52,7 +52,10 @@ TEST(AutomationConfig, MalformedValuesAreRefused) {
                        "input=3:jump", "wav=",   "noequals",
                        // Coordinates beyond a mouse message's 16 bits, and a picture after the close.
                        "input=5:move:2147483647:-2147483647", "input=5:lclick:32768:0", "input=5:rdown:0:-32769",
-                       "input=5:rup:99999999999:1", "frames=10;shot=11:a.png", "shot=5:a.png,11:b.png;frames=10"};
+                       "input=5:rup:99999999999:1", "frames=10;shot=11:a.png", "shot=5:a.png,11:b.png;frames=10",
+                       // Blanks around a number, on either side.
+                       "frames=60 ", "frames= 60", "fps=\t30", "input= 5:minimise", "input=5:move: 1:2",
+                       "input=5:key: 27:down", "dialog=500, 501"};
   for (const char* text : bad) {
     AutomationConfig c;
     std::string err;
