@@ -49,5 +49,9 @@ bool automation_parse(const char* text, AutomationConfig* config, std::string* e
 // unknown): reported on standard error at once; the program then ends with
 // exit code 1 after its own close path, whatever code it returns.
 void automation_report_write_failure(const std::string& path, int error);
+// Something else the run could not do, already said on standard error (a
+// window that cannot be created): in automation mode the program likewise
+// ends with exit code 1 whatever it returns.
+void automation_report_failure();
 // Arms that exit code; done once when automation mode starts.
 void automation_watch_failures();

@@ -243,6 +243,7 @@ void create_sdl_window(WinWindow* w) {
   w->sdl = SDL_CreateWindow(w->text.c_str(), ox, oy, cw, ch, flags);
   if (!w->sdl) {
     std::fprintf(stderr, "platform: SDL window: %s\n", SDL_GetError());
+    automation_report_failure();
     return;
   }
   w->sdl_id = SDL_GetWindowID(w->sdl);

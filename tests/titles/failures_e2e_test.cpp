@@ -63,6 +63,9 @@ TEST(TitleFailures, NoDisplayOutsideAutomationMode) {
       {"env -u REMAKE_AUTOMATION SDL_VIDEODRIVER=offscreen", "remake-005: cannot open a display ("},
       // Automation mode takes the stand-in, but no display at all is no success there either.
       {"env REMAKE_AUTOMATION=frames=5 SDL_VIDEODRIVER=bogus", "remake-005: cannot open a display ("},
+      // Nor is a display that gives no window (SDL's dummy driver has no OpenGL): the program
+      // shows its box and ends through its own path, then with 1.
+      {"env REMAKE_AUTOMATION=frames=5 SDL_VIDEODRIVER=dummy", "messagebox: ERROR: Window Creation Error.\n"},
   };
   for (const Case& c : cases) {
     title_run::Run r = run_with(std::string("timeout 60 ") + c.env, PROGRAM, "failures-display");
