@@ -68,7 +68,7 @@ int shell_win_main(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     window_height = t->fullscreen_height;
   }
   if (t->after_dialog) t->after_dialog();
-  if (!shell_create_window(t->window_caption, window_width, window_height, 32, fullscreen)) return 0;
+  if (!shell_create_window(t->window_caption, window_width, window_height, 32, fullscreen)) return 1;
 
   t->scene_init();
   if (vsync) shell_set_vsync(1);

@@ -13,7 +13,7 @@ int scene_run_question_title(const ShellTitle* t, const char* caption) {
     window_width = t->fullscreen_width;
     window_height = t->fullscreen_height;
   }
-  if (!shell_create_window(t->window_caption, window_width, window_height, 32, fullscreen)) return 0;
+  if (!shell_create_window(t->window_caption, window_width, window_height, 32, fullscreen)) return 1;
 
   t->scene_init();
   if (vsync) shell_set_vsync(1);  // no dialog asks: vertical sync stays on

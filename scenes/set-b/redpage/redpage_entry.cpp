@@ -68,7 +68,7 @@ int redpage_win_main(const RedpageData* data) {
     window_width = TITLE.fullscreen_width;
     window_height = TITLE.fullscreen_height;
   }
-  if (!shell_create_window("Darid Iverorad Edered", window_width, window_height, 32, fullscreen)) return 0;
+  if (!shell_create_window("Darid Iverorad Edered", window_width, window_height, 32, fullscreen)) return 1;
   scene_redpage_init();
   shell_set_vsync(1);
   WPARAM exit_code = run_loop();
