@@ -3,12 +3,15 @@
 // 8-bit stencil, double-buffered. On a full-screen window a context draws into
 // a frame of the window's client size (the display mode), which stands in for
 // the window's own framebuffer and which SwapBuffers shows scaled.
+// WGL_EXT_swap_control is always there: where the driver does not keep the
+// interval, SwapBuffers does (swap_pacing.h).
 #include "wgl.h"
 #undef glGetString
 
 #include "platform_clock.h"
 #include "present.h"
 #include "remake_automation.h"
+#include "swap_pacing.h"
 #include "window_internal.h"
 
 #include <cstdio>
@@ -19,8 +22,9 @@ namespace {
 struct WglContext {
   uint32_t magic;
   SDL_GLContext gl;
-  bool swap_control;
   int interval;
+  bool driver_interval;  // the driver took the interval (it may wait itself)
+  SwapPacer pacer;
   std::string extensions;
   bool used;           // has been current before
   PresentFrame frame;  // while current on a full-screen window
@@ -42,12 +46,22 @@ WglContext* context_of(HGLRC h) {
   return (c && c->magic == WGL_MAGIC) ? c : nullptr;
 }
 
+// The layer keeps the interval itself where the driver does not (SwapBuffers).
 BOOL WINAPI swap_interval_ext(int interval) {
-  if (!current || !current->swap_control) return FALSE;
+  if (!current || interval < 0) return FALSE;
   current->interval = interval;
   // Automation never waits for the display.
   if (automation_enabled()) return TRUE;
-  return SDL_GL_SetSwapInterval(interval) == 0 ? TRUE : FALSE;
+  current->driver_interval = SDL_GL_SetSwapInterval(interval) == 0;
+  return TRUE;
+}
+
+// The refresh period of the display w shows on.
+uint64_t refresh_period_ns(WinWindow* w) {
+  SDL_DisplayMode m{};
+  int display = SDL_GetWindowDisplayIndex(w->sdl);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &m) != 0) m.refresh_rate = 0;
+  return swap_period_ns(m.refresh_rate);
 }
 
 int WINAPI get_swap_interval_ext() { return current ? current->interval : 0; }
@@ -175,18 +189,18 @@ HGLRC WINAPI wglCreateContext(HDC dc) {
   if (!w || win_is_dialog(w)) return nullptr;
   SDL_GLContext gl = SDL_GL_CreateContext(w->sdl);
   if (!gl) return nullptr;
-  WglContext* c = new WglContext{WGL_MAGIC, gl, false, 0, std::string(), false, PresentFrame{}, false};
+  WglContext* c = new WglContext{WGL_MAGIC, gl, 0, false, SwapPacer{}, std::string(), false, PresentFrame{}, false};
   if (automation_enabled()) {
     SDL_GL_SetSwapInterval(0);
-    c->swap_control = true;
   } else {
+    // The driver's own interval to start with.
     c->interval = SDL_GL_GetSwapInterval();
     if (c->interval < 0) c->interval = 0;
-    c->swap_control = SDL_GL_SetSwapInterval(c->interval) == 0;
+    c->driver_interval = SDL_GL_SetSwapInterval(c->interval) == 0;
   }
   const GLubyte* ext = glGetString(GL_EXTENSIONS);
   c->extensions = ext ? reinterpret_cast<const char*>(ext) : "";
-  if (c->swap_control) c->extensions += c->extensions.empty() ? "WGL_EXT_swap_control" : " WGL_EXT_swap_control";
+  c->extensions += c->extensions.empty() ? "WGL_EXT_swap_control" : " WGL_EXT_swap_control";
   // Creating does not make the context current.
   if (current && current_window && current_window->sdl)
     SDL_GL_MakeCurrent(current_window->sdl, current->gl);
@@ -252,9 +266,13 @@ BOOL WINAPI SwapBuffers(HDC dc) {
     PresentPlace where;
     display_frame_place(w, width, height, &where);
     present_frame_show(current->frame, width, height, where);
-    SDL_GL_SwapWindow(w->sdl);
-  } else {
-    SDL_GL_SwapWindow(w->sdl);
+  }
+  uint64_t before = platform_clock_ns();
+  SDL_GL_SwapWindow(w->sdl);
+  if (!automation && current && current_window == w) {
+    uint64_t deadline = swap_pacer_deadline(&current->pacer, current->interval, refresh_period_ns(w), before,
+                                            platform_clock_ns(), current->driver_interval);
+    swap_pacer_wait(deadline);
   }
   ++frames_presented;
   platform_clock_frame();
