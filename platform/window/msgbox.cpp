@@ -1,5 +1,5 @@
 // Message boxes: SDL's own message box on the desktop; in automation mode a
-// line on stderr and the scripted answer.
+// line on stderr and the scripted answer. Closing a box answers as Escape.
 #include "remake_automation.h"
 #include "window_internal.h"
 
@@ -7,19 +7,21 @@
 
 namespace {
 
+// A box's buttons, and the answer of Escape, which closing the box gives too.
 struct BoxButtons {
   int count;
   int ids[3];
   const char* texts[3];
+  int escape;
 };
 
 const BoxButtons BOX_BUTTONS[6] = {
-    {1, {IDOK}, {"OK"}},
-    {2, {IDOK, IDCANCEL}, {"OK", "Cancel"}},
-    {3, {IDABORT, IDRETRY, IDIGNORE}, {"Abort", "Retry", "Ignore"}},
-    {3, {IDYES, IDNO, IDCANCEL}, {"Yes", "No", "Cancel"}},
-    {2, {IDYES, IDNO}, {"Yes", "No"}},
-    {2, {IDRETRY, IDCANCEL}, {"Retry", "Cancel"}},
+    {1, {IDOK}, {"OK"}, IDOK},
+    {2, {IDOK, IDCANCEL}, {"OK", "Cancel"}, IDCANCEL},
+    {3, {IDABORT, IDRETRY, IDIGNORE}, {"Abort", "Retry", "Ignore"}, IDABORT},
+    {3, {IDYES, IDNO, IDCANCEL}, {"Yes", "No", "Cancel"}, IDCANCEL},
+    {2, {IDYES, IDNO}, {"Yes", "No"}, IDNO},
+    {2, {IDRETRY, IDCANCEL}, {"Retry", "Cancel"}, IDCANCEL},
 };
 
 }  // namespace
@@ -30,6 +32,7 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   UINT kind = type & MB_TYPEMASK;
   const BoxButtons& b = BOX_BUTTONS[kind < 6 ? kind : 0];
   if (automation_enabled()) {
+    // Automation mode's record of the box.
     std::fprintf(stderr, "messagebox: %s: %s\n", caption, text);
     std::fflush(stderr);
     return automation_msgbox_answer(type);
@@ -38,8 +41,7 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   for (int i = 0; i < b.count; ++i) {
     buttons[i].flags = 0;
     if (i == 0) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (b.ids[i] == IDCANCEL || (b.ids[i] == IDNO && kind == MB_YESNO) || b.count == 1)
-      buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    if (b.ids[i] == b.escape) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     buttons[i].buttonid = b.ids[i];
     buttons[i].text = b.texts[i];
   }
@@ -55,9 +57,12 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   data.numbuttons = b.count;
   data.buttons = buttons;
   int pressed = -1;
-  if (!win_sdl_init() || SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
-    std::fprintf(stderr, "messagebox: %s: %s\n", caption, text);
+  if (!win_sdl_init() || SDL_ShowMessageBox(&data, &pressed) != 0) {
+    // Nobody saw the question: it goes where a user may still read it, and
+    // the first button answers.
+    std::fprintf(stderr, "platform: a message box could not be shown (%s): %s: %s\n", SDL_GetError(), caption, text);
     return b.ids[0];
   }
-  return pressed;
+  // Closed by the window manager without a button: as Escape.
+  return pressed < 0 ? b.escape : pressed;
 }
