@@ -384,6 +384,7 @@ INT_PTR run_dialog(HINSTANCE instance, const BYTE* tmpl, const BYTE* end, HWND o
         d->dialog_ended = true;
         break;
       }
+      if (d->popup_menu && win_popup_menu_press_outside(d, m)) continue;
       if (dialog_message(d, m)) continue;
       TranslateMessage(&m);
       DispatchMessageA(&m);

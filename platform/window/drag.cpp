@@ -31,9 +31,7 @@ void follow(POINT p) {
   int x = drag.start_x + (p.x - drag.start_pointer.x);
   int y = drag.start_y + (p.y - drag.start_pointer.y);
   if (x == w->x && y == w->y) return;
-  w->x = x;
-  w->y = y;
-  if (w->sdl) SDL_SetWindowPosition(w->sdl, x + w->frame_left, y + w->frame_top);
+  win_place(w, x, y);
   int ox, oy;
   win_client_origin(w, &ox, &oy);
   win_send_later(win_handle(w), WM_MOVE, 0, MAKELPARAM((WORD)(short)ox, (WORD)(short)oy));

@@ -4,6 +4,7 @@
 // scripted input takes its place.
 #include "remake_automation.h"
 #include "window_internal.h"
+#include "x11_desktop.h"
 
 namespace {
 
@@ -46,6 +47,42 @@ void track_window_state(WinWindow* w, const SDL_WindowEvent& e) {
   }
 }
 
+// On X the buttons come from the server's own events: SDL gives its button
+// events the point of the last motion it saw, which is stale when the window
+// appeared or moved under a resting pointer, or the pointer moved absolutely.
+bool buttons_from_x = false;
+
+// The SDL button event an X button event stands for, at the point the server
+// reported; false for other events and for windows that are not the layer's.
+bool button_from_x(const SDL_Event& e, SDL_Event* out) {
+  X11ButtonEvent b;
+  if (!x11_button_event(e, &b)) return false;
+  buttons_from_x = true;
+  WinWindow* w = nullptr;
+  // Looked up each time: SDL makes a window anew when it first gives it a
+  // surface to draw on.
+  for (WinWindow* c : win_all_windows())
+    if (c->sdl && !c->destroyed && x11_window_of(c->sdl) == b.window) w = c;
+  if (!w) {
+    // A press beside an open popup menu: the popup's, outside its area.
+    w = win_popup_menu_catching(b.window);
+    if (!w) return false;
+    int ox, oy;
+    win_client_origin(w, &ox, &oy);
+    b.x = b.root_x - ox;
+    b.y = b.root_y - oy;
+  }
+  *out = SDL_Event{};
+  out->type = b.press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  out->button.windowID = w->sdl_id;
+  out->button.button = (Uint8)b.button;
+  out->button.state = b.press ? SDL_PRESSED : SDL_RELEASED;
+  out->button.clicks = 1;
+  out->button.x = b.x;
+  out->button.y = b.y;
+  return true;
+}
+
 void route(const SDL_Event& e) {
   if (e.type == SDL_QUIT) {
     if (WinWindow* m = win_main_window()) win_send_later(win_handle(m), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -81,7 +118,9 @@ void route(const SDL_Event& e) {
     if (k.vk) win_key_state_set(k.vk, e.type == SDL_KEYDOWN);
     HWND f = GetFocus();
     WinWindow* fw = win_from_handle(f);
-    if (fw && win_top_level(fw) == top) target = fw;
+    // The desktop gives the keys to the window it focused; an owned popup it
+    // does not focus (a menu) has them while it holds the layer's focus.
+    if (fw && (win_top_level(fw) == top || win_top_level(fw)->owner == top)) target = fw;
   } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
     int* px = e.type == SDL_MOUSEMOTION ? &local.motion.x : &local.button.x;
     int* py = e.type == SDL_MOUSEMOTION ? &local.motion.y : &local.button.y;
@@ -135,7 +174,9 @@ HWND WINAPI GetCapture(void) { return (capture && !capture->destroyed) ? win_han
 
 bool win_left_button_held() {
   if (automation_enabled()) return win_key_state_down(VK_LBUTTON);
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+  int x, y;
+  unsigned buttons = 0;
+  if (win_desktop_pointer(&x, &y, &buttons)) return (buttons & SDL_BUTTON_LMASK) != 0;
   return (mouse_buttons & MK_LBUTTON) != 0;
 }
 
@@ -143,12 +184,18 @@ void win_pump_events() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_Event e;
     bool automation = automation_enabled();
+    SDL_Event from_x;
     while (SDL_PollEvent(&e)) {
       if (automation) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
           if (WinWindow* w = win_from_sdl_id(e.window.windowID)) win_dialog_invalidate(w);
         continue;
       }
+      if (button_from_x(e, &from_x)) {
+        route(from_x);
+        continue;
+      }
+      if (buttons_from_x && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) continue;
       route(e);
     }
   }

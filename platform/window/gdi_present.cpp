@@ -13,9 +13,8 @@ bool is_gdi_frame_window(WinWindow* w) {
 
 void show_picture(WinWindow* w) {
   if (w->painted.empty() || w->minimised) return;
-  // The picture goes to the display's own framebuffer (shared memory on X11),
-  // not through a GL texture: the window never has a GL context.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The picture goes to the display's own framebuffer (win_sdl_init): the
+  // window never has a GL context.
   SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
   if (!surface) return;
   SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(w->painted.data(), w->painted_width, w->painted_height, 32,

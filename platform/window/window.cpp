@@ -3,6 +3,7 @@
 // windows are records drawn by their dialog.
 #include "window_internal.h"
 #include "remake_automation.h"
+#include "x11_desktop.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -85,12 +86,22 @@ void apply_cursor_visibility() {
 bool win_sdl_init() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The pictures the layer draws itself (dialogs, GDI windows) go to the
+  // display's own framebuffer (shared memory on X11), not through a renderer
+  // for which SDL would make the window anew once it is on the desktop.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   choose_visible_drivers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
   if (!automation_enabled() && invisible_driver(SDL_GetCurrentVideoDriver()))
     no_display((std::string("only SDL's ") + SDL_GetCurrentVideoDriver() + " driver, which shows nothing").c_str());
   SDL_StopTextInput();
+  if (!automation_enabled()) {
+    x11_watch_events();
+    // A click that activates a window is a click in it, as on the desktop the
+    // programs were written for.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  }
   apply_cursor_visibility();
   return true;
 }
@@ -132,6 +143,12 @@ void win_client_origin(WinWindow* w, int* x, int* y) {
   }
   *x = ox;
   *y = oy;
+}
+
+void win_place(WinWindow* w, int x, int y) {
+  w->x = x;
+  w->y = y;
+  if (w->sdl && !w->fullscreen) SDL_SetWindowPosition(w->sdl, x + w->frame_left, y + w->frame_top);
 }
 
 void win_frame_size(DWORD style, DWORD ex_style, int* left, int* top, int* right, int* bottom) {
@@ -236,6 +253,7 @@ void create_sdl_window(WinWindow* w) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
   }
   if ((w->style & WS_CAPTION) != WS_CAPTION) flags |= SDL_WINDOW_BORDERLESS;
+  if (w->popup_menu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
   int cw = std::max(1, w->width - w->frame_left - w->frame_right);
   int ch = std::max(1, w->height - w->frame_top - w->frame_bottom);
   int ox, oy;
@@ -247,6 +265,9 @@ void create_sdl_window(WinWindow* w) {
     return;
   }
   w->sdl_id = SDL_GetWindowID(w->sdl);
+  // The desktop keeps a popup over its owner and tells it apart from a window
+  // of its own.
+  if (w->popup_menu && w->owner && w->owner->sdl) SDL_SetWindowModalFor(w->sdl, w->owner->sdl);
 }
 
 int client_width(WinWindow* w) { return std::max(0, w->width - w->frame_left - w->frame_right); }
@@ -272,6 +293,8 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_nam
                : strcasecmp(c->name.c_str(), "STATIC") == 0 ? CONTROL_STATIC
                                                             : CONTROL_NONE;
   w->parent = (style & WS_CHILD) ? p : nullptr;
+  w->owner = (style & WS_CHILD) ? nullptr : win_top_level(p);
+  w->popup_menu = w->owner && (style & WS_POPUP) && (ex_style & WS_EX_TOOLWINDOW) && (ex_style & WS_EX_TOPMOST);
   w->id = (style & WS_CHILD) ? (int)(intptr_t)menu : 0;
   w->style = style;
   w->ex_style = ex_style;
@@ -525,12 +548,18 @@ HCURSOR win_class_cursor(WinWindow* w) {
   return c ? c->wc.hCursor : nullptr;
 }
 
+bool win_desktop_pointer(int* x, int* y, unsigned* buttons) {
+  if (automation_enabled() || !SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  for (WinWindow* w : windows)
+    if (w->sdl && !w->destroyed && x11_pointer(w->sdl, x, y, buttons)) return true;
+  unsigned b = SDL_GetGlobalMouseState(x, y);
+  if (buttons) *buttons = b;
+  return true;
+}
+
 BOOL WINAPI GetCursorPos(LPPOINT point) {
   if (!point) return FALSE;
-  if (!automation_enabled() && SDL_WasInit(SDL_INIT_VIDEO)) {
-    SDL_GetGlobalMouseState(&cursor_x, &cursor_y);
-    display_desktop_to_screen(&cursor_x, &cursor_y);
-  }
+  if (win_desktop_pointer(&cursor_x, &cursor_y, nullptr)) display_desktop_to_screen(&cursor_x, &cursor_y);
   point->x = cursor_x;
   point->y = cursor_y;
   return TRUE;

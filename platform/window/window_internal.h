@@ -31,6 +31,7 @@ struct WinWindow {
   UINT class_style;
   WinControlKind control;
   WinWindow* parent;
+  WinWindow* owner;  // a top-level window's owner (the parent given to CreateWindowExA)
   int id;  // control id (the menu argument of a child)
   DWORD style;
   DWORD ex_style;
@@ -68,6 +69,10 @@ struct WinWindow {
   std::vector<std::pair<std::string, HANDLE>> props;  // SetPropA
   HFONT font;          // WM_SETFONT
   bool gl_context;     // an OpenGL context has been current on it
+  // An owned WS_POPUP with WS_EX_TOOLWINDOW and WS_EX_TOPMOST, as the
+  // system's own menu windows are: shown as the desktop's popup menus are
+  // (no frame, no task-bar entry, over its owner).
+  bool popup_menu;
 };
 
 constexpr uint32_t WIN_WINDOW_MAGIC = 0x57494E44u;  // "WIND"
@@ -86,6 +91,8 @@ WinWindow* win_main_window();
 void win_set_main_window(WinWindow* w);
 // Screen position of the client area's top-left corner.
 void win_client_origin(WinWindow* w, int* x, int* y);
+// Moves the top-level window w so that its window rectangle starts at (x, y).
+void win_place(WinWindow* w, int x, int y);
 void win_frame_size(DWORD style, DWORD ex_style, int* left, int* top, int* right, int* bottom);
 // Registers "BUTTON" and "STATIC" once.
 void win_register_builtin_classes();
@@ -95,6 +102,9 @@ LRESULT CALLBACK win_static_proc(HWND, UINT, WPARAM, LPARAM);
 // injected input move it; real mouse events too).
 void win_set_cursor_screen(int x, int y);
 POINT win_cursor_screen();  // the last known position, without asking the display
+// Outside automation mode: the pointer where the desktop has it now (desktop
+// coordinates) and the SDL flags of the buttons held; false in automation mode.
+bool win_desktop_pointer(int* x, int* y, unsigned* buttons);
 // Cursors (cursors.cpp): the program's RT_CURSOR resource (null when it has
 // none or it is malformed), and the desktop pointer made of it (null for any
 // other handle).
@@ -186,6 +196,16 @@ int win_messages_from_sdl_event(const SDL_Event& event, const WinEventContext& c
 int win_char_from_vk(int vk, bool shift, bool caps);
 // MK_* flags of the mouse buttons held (SDL button mask).
 LPARAM win_key_lparam(int scan, bool extended, bool alt, bool was_down, bool up);
+
+// ---- popup menus (menu.cpp) ----
+// Where a popup of width x height goes for the point (x, y) on the screen.
+POINT win_popup_place(int x, int y, int width, int height, const RECT& screen);
+// The open popup, when the X window named is the one that takes the
+// desktop's presses outside it; null otherwise.
+WinWindow* win_popup_menu_catching(unsigned long x_window);
+// A button pressed anywhere but on the open popup (on another window, or
+// outside it on the desktop): the popup ends and the press goes no further.
+bool win_popup_menu_press_outside(WinWindow* popup, const MSG& m);
 
 // ---- dialogs (dialog.cpp, dialog_draw.cpp) ----
 // The layer's own 5 x 7 font, drawn bold (each set pixel also to its right)
