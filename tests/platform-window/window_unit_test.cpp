@@ -3,8 +3,10 @@
 #include "win32.h"
 #include "../../platform/window/window_internal.h"
 #include "../../platform/window/present.h"
+#include "../../platform/window/swap_pacing.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -228,6 +230,100 @@ TEST(WindowPresent, PointsBetweenModeAndTarget) {
   EXPECT_EQ(part.y, 84);
   EXPECT_EQ(part.width, 300);
   EXPECT_EQ(part.height, 150);
+}
+
+// A program's loop on a clock of its own: frame k draws for draw(k) ns; the
+// driver's swap takes `swap` ns, or (vblank > 0) returns at the next refresh
+// of a display of that period, as a driver that waits does; the layer's wait
+// wakes `late` ns after its deadline. The times the swaps return.
+struct PacedLoop {
+  int interval;
+  uint64_t period;  // the refresh period the display reports
+  std::function<uint64_t(int)> draw;
+  uint64_t swap, vblank, late;
+  bool driver_took;  // the driver took the interval
+};
+
+std::vector<uint64_t> run_paced(const PacedLoop& loop, int frames) {
+  SwapPacer pacer;
+  std::vector<uint64_t> returns;
+  uint64_t now = 1000000000ull;
+  for (int k = 0; k < frames; ++k) {
+    now += loop.draw(k);
+    uint64_t before = now;
+    now = loop.vblank ? (now / loop.vblank + 1) * loop.vblank : now + loop.swap;
+    uint64_t deadline = swap_pacer_deadline(&pacer, loop.interval, loop.period, before, now, loop.driver_took);
+    if (deadline > now) now = deadline + loop.late;
+    returns.push_back(now);
+  }
+  return returns;
+}
+
+TEST(WindowSwapPacing, SwapsReturnOnAGridOfRefreshPeriods) {
+  const uint64_t P = swap_period_ns(60), MS = 1000000;
+  EXPECT_EQ(P, 16666666u);
+  EXPECT_EQ(swap_period_ns(0), P) << "no rate reported: 60 Hz";
+  EXPECT_EQ(swap_period_ns(1), P) << "the hardware default: 60 Hz";
+  EXPECT_EQ(swap_period_ns(75), 13333333u);
+  auto steady = [](uint64_t ns) { return [ns](int) { return ns; }; };
+  struct Case {
+    const char* what;
+    PacedLoop loop;
+    uint64_t spacing;  // between two returns (beyond `late`)
+  } cases[] = {
+      {"a display that does not wait", {1, P, steady(3 * MS), MS / 2, 0, MS / 5, false}, P},
+      {"a driver that took the interval and does not wait", {1, P, steady(3 * MS), MS / 3, 0, MS / 5, true}, P},
+      {"interval 2", {2, P, steady(3 * MS), MS / 2, 0, MS / 5, false}, 2 * P},
+      {"a 75 Hz display", {1, swap_period_ns(75), steady(3 * MS), MS / 2, 0, MS / 5, false}, swap_period_ns(75)},
+      {"interval 0 runs free", {0, P, steady(3 * MS), MS / 2, 0, MS / 5, false}, 3 * MS + MS / 2},
+      // A driver that waits for a display a little faster than it reports is
+      // not waited for again: no refresh is missed.
+      {"a driver that waits", {1, P, steady(3 * MS), 0, 16500000, MS / 5, true}, 16500000},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint64_t> r = run_paced(c.loop, 600);
+    // Late wake-ups do not add up: frame k returns k spacings after the first.
+    for (size_t k = 1; k < r.size(); ++k) {
+      uint64_t since = r[k] - r[0];
+      ASSERT_GE(since + c.loop.late, k * c.spacing) << c.what << " frame " << k;
+      ASSERT_LE(since, k * c.spacing + c.loop.late) << c.what << " frame " << k;
+    }
+  }
+}
+
+TEST(WindowSwapPacing, ASlowFrameStartsTheGridAnew) {
+  const uint64_t P = swap_period_ns(60), MS = 1000000;
+  // Frame 10 takes 40 ms: the frames after it are not hurried to catch up.
+  PacedLoop loop{1, P, [&](int k) { return k == 10 ? 40 * MS : 3 * MS; }, MS / 2, 0, MS / 5, false};
+  std::vector<uint64_t> r = run_paced(loop, 60);
+  for (size_t k = 1; k < r.size(); ++k) EXPECT_GE(r[k] - r[k - 1], P) << "frame " << k;
+  EXPECT_GE(r[10] - r[9], 40 * MS);
+  // A wake-up a little late keeps the grid: frame 30 returns 20 periods after frame 10.
+  EXPECT_LE(r[30] - r[11], 19 * P + MS / 5);
+}
+
+// A popup menu opens right of and below the point; where that runs off the
+// screen, on the point's other side; and always on the screen.
+TEST(WindowMenus, APopupOpensAtThePointKeptOnTheScreen) {
+  const RECT screen{0, 0, 1024, 768};
+  struct Case {
+    int x, y, width, height, left, top;
+  } cases[] = {
+      {300, 200, 222, 220, 300, 200},    // room to the right and below
+      {0, 0, 222, 220, 0, 0},
+      {900, 200, 222, 220, 678, 200},    // off the right edge: left of the point
+      {300, 700, 222, 220, 300, 480},    // off the bottom: above the point
+      {1023, 767, 222, 220, 801, 547},   // the corner: both
+      {100, 700, 222, 760, 100, 8},      // too tall for either side: held on the screen
+      {-50, -20, 222, 220, 0, 0},        // a point left of and above the screen
+      {2000, 300, 222, 220, 802, 300},   // right of the screen
+      {100, 100, 1200, 220, 0, 100},     // wider than the screen: its left edge on it
+  };
+  for (const Case& c : cases) {
+    POINT p = win_popup_place(c.x, c.y, c.width, c.height, screen);
+    EXPECT_EQ(p.x, c.left) << c.x << "," << c.y;
+    EXPECT_EQ(p.y, c.top) << c.x << "," << c.y;
+  }
 }
 
 TEST(WindowCursor, ShowCursorKeepsACounter) {

@@ -1,0 +1,122 @@
+// The window layer on a desktop as a user meets it, outside automation mode:
+// a private X server with a window manager, input through XTest. A dialog
+// that opens under a resting pointer takes the first click; absolute pointer
+// motion moves the cursor the program reads; a message box closed by the
+// window manager answers as Escape, and says nothing on standard error.
+#include <gtest/gtest.h>
+
+#include "../common/x_desktop.h"  // after gtest: Xlib's macros (None, Bool) would clash with it
+
+#include <string>
+
+namespace {
+
+using x_desktop::Desktop;
+using x_desktop::Place;
+using x_desktop::Program;
+
+std::string temp_path(const std::string& name) { return ::testing::TempDir() + "desktop_e2e_" + name; }
+
+// One desktop for all the tests here (they run one after another).
+Desktop* desktop = nullptr;
+
+class OnTheDesktop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    desktop = new Desktop;
+    if (!desktop->start()) {
+      delete desktop;
+      desktop = nullptr;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete desktop;
+    desktop = nullptr;
+  }
+  void SetUp() override { ASSERT_NE(desktop, nullptr) << "no X server with a window manager (Xvfb, openbox)"; }
+
+  void run_probe(Program* p, const std::string& what, const std::string& tag) {
+    ASSERT_TRUE(desktop->run(p, std::string("'") + WINDOW_PROBE + "' " + what, temp_path("runtime"), temp_path(tag)));
+  }
+};
+
+// The probe's dialog: Start is the push button at (54, 80), 80 x 30.
+const int START_X = 54 + 40, START_Y = 80 + 15;
+
+TEST_F(OnTheDesktop, ADialogThatOpensUnderARestingPointerTakesTheFirstClick) {
+  // Where the dialog opens: the pointer goes onto its Start button, and the
+  // window manager closes it (which cancels it).
+  Place first;
+  {
+    Program p;
+    run_probe(&p, "dialog", "first");
+    first = desktop->wait_window("Probe Dialog", 20);
+    ASSERT_NE(first.id, 0u) << p.err();
+    desktop->move(first.x + START_X, first.y + START_Y);
+    desktop->close(first.id);
+    ASSERT_TRUE(p.wait_output("dialog result", 20)) << p.out();
+    EXPECT_NE(p.out().find("cancelled 1"), std::string::npos) << p.out();
+  }
+  // The same dialog again, under the resting pointer: a click without a move.
+  Program p;
+  run_probe(&p, "dialog", "again");
+  Place again = desktop->wait_window("Probe Dialog", 20);
+  ASSERT_NE(again.id, 0u) << p.err();
+  ASSERT_TRUE(x_desktop::wait_until(20, [&] { return desktop->under_pointer() == again.id; }))
+      << "the dialog did not open under the pointer";
+  desktop->click(1);
+  ASSERT_TRUE(p.wait_output("dialog result", 20)) << p.out();
+  EXPECT_NE(p.out().find("command 500\n"), std::string::npos) << p.out();
+  EXPECT_NE(p.out().find("cancelled 0"), std::string::npos) << p.out();
+  EXPECT_TRUE(p.wait_exit(20));
+  EXPECT_EQ(p.exit_code, 0);
+}
+
+TEST_F(OnTheDesktop, AbsolutePointerMotionMovesTheCursorTheProgramReads) {
+  desktop->move(5, 5);
+  Program p;
+  run_probe(&p, "gl", "motion");
+  Place w = desktop->wait_window("Probe", 20);
+  ASSERT_NE(w.id, 0u) << p.err();
+  // Each move is absolute: a device's motion to a point (XTest) or the
+  // pointer put there (a warp, as xdotool and remote desktops do it). The
+  // probe prints the message's point and GetCursorPos's, in client coordinates.
+  struct Move {
+    int x, y;
+    bool warp;
+  } moves[] = {{40, 30, false}, {100, 80, true}, {250, 200, true}, {7, 9, false}, {120, 60, true}};
+  for (const Move& pt : moves) {
+    if (pt.warp)
+      desktop->warp(w.x + pt.x, w.y + pt.y);
+    else
+      desktop->move(w.x + pt.x, w.y + pt.y);
+    std::string line = "move " + std::to_string(pt.x) + " " + std::to_string(pt.y) + " cursor " +
+                       std::to_string(pt.x) + " " + std::to_string(pt.y) + " ";
+    EXPECT_TRUE(p.wait_output(line, 20)) << line << "\n" << p.out();
+  }
+  // Held until the program has seen it: its loop reads the key's state.
+  desktop->key(XK_Escape, true);
+  EXPECT_TRUE(p.wait_exit(20)) << p.out();
+  desktop->key(XK_Escape, false);
+}
+
+TEST_F(OnTheDesktop, AMessageBoxClosedByTheWindowManagerAnswersAsEscape) {
+  Program p;
+  run_probe(&p, "msgbox", "msgbox");
+  // "Start FullScreen ?" (Yes, No): closing it answers No.
+  Place question = desktop->wait_window("Screen Mode", 20);
+  ASSERT_NE(question.id, 0u) << p.err();
+  desktop->close(question.id);
+  EXPECT_TRUE(p.wait_output("answer 7\n", 20)) << p.out();
+  // "Program Will Now Close." (OK alone): closing it answers OK.
+  Place notice = desktop->wait_window("ERROR", 20);
+  ASSERT_NE(notice.id, 0u) << p.out();
+  desktop->close(notice.id);
+  ASSERT_TRUE(p.wait_exit(20));
+  EXPECT_EQ(p.exit_code, 0);
+  EXPECT_NE(p.out().find("answer 7\nanswer 1\n"), std::string::npos) << p.out();
+  // Only automation mode writes its record of the boxes.
+  EXPECT_EQ(p.err().find("messagebox:"), std::string::npos) << p.err();
+}
+
+}  // namespace
