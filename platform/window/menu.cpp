@@ -53,6 +53,14 @@ unsigned long catcher = 0;
 
 const int ROW_H = 22, BOX_W = 220;
 
+// The popup ends: the presses beside it go where they fall again at once,
+// before its window is gone.
+void end_popup(HWND box, INT_PTR result) {
+  x11_remove_press_catcher(catcher);
+  catcher = 0;
+  EndDialog(box, result);
+}
+
 bool choosable(const WinMenuItem& i) { return !(i.flags & (MF_GRAYED | MF_DISABLED | MF_POPUP | MF_SEPARATOR)); }
 
 INT_PTR CALLBACK popup_proc(HWND box, UINT message, WPARAM wparam, LPARAM) {
@@ -82,14 +90,14 @@ INT_PTR CALLBACK popup_proc(HWND box, UINT message, WPARAM wparam, LPARAM) {
     case WM_COMMAND: {
       UINT id = LOWORD(wparam);
       if (id == IDCANCEL) {
-        EndDialog(box, 0);
+        end_popup(box, 0);
         return TRUE;
       }
       WinMenuItem* i = find_item(tracked, id, MF_BYCOMMAND);
-      if (i && choosable(*i)) EndDialog(box, id);
+      if (i && choosable(*i)) end_popup(box, id);
       return TRUE;
     }
-    case WM_CLOSE: EndDialog(box, 0); return TRUE;
+    case WM_CLOSE: end_popup(box, 0); return TRUE;
     default: return FALSE;
   }
 }
@@ -133,7 +141,7 @@ bool win_popup_menu_press_outside(WinWindow* popup, const MSG& m) {
     GetClientRect(win_handle(popup), &r);
     if (x >= 0 && y >= 0 && x < r.right && y < r.bottom) return false;
   }
-  EndDialog(win_handle(popup), 0);
+  end_popup(win_handle(popup), 0);
   return true;
 }
 

@@ -27,7 +27,25 @@ unsigned sdl_buttons(unsigned mask) {
 
 }  // namespace
 
-void x11_watch_events() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
+namespace {
+
+int (*previous_error_handler)(Display*, XErrorEvent*) = nullptr;
+
+// A request about a window that is gone meanwhile is no fault: SDL wakes its
+// event wait from other threads with an event sent to one of the program's
+// windows, which the main thread may just have destroyed (and Xlib's own
+// handler would end the program).
+int tolerate_gone_windows(Display* d, XErrorEvent* e) {
+  if (e->error_code == BadWindow) return 0;
+  return previous_error_handler ? previous_error_handler(d, e) : 0;
+}
+
+}  // namespace
+
+void x11_watch_events() {
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  if (!previous_error_handler) previous_error_handler = XSetErrorHandler(tolerate_gone_windows);
+}
 
 unsigned long x11_window_of(SDL_Window* window) {
   SDL_SysWMinfo info;

@@ -9,7 +9,8 @@
 #include <SDL.h>
 
 // Has SDL pass on the X server's events as SDL_SYSWMEVENT (for
-// x11_button_event).
+// x11_button_event), and keeps a request about a window that is gone
+// meanwhile from ending the program.
 void x11_watch_events();
 
 // The X window behind an SDL window; 0 when it is not on an X server.

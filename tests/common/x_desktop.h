@@ -264,9 +264,26 @@ class Desktop {
     XTestFakeButtonEvent(display_, (unsigned)b, down ? True : False, CurrentTime);
     XSync(display_, False);
   }
+  // A press and release where the pointer is, taken by the desktop before
+  // the pointer moves on: the window manager holds the pointer while it looks
+  // at a press (and passes it on), and a motion made meanwhile would come
+  // before the release.
   void click(int b) {
     button(b, true);
     button(b, false);
+    settle();
+  }
+  // Waits until nobody holds the pointer (up to 20 s).
+  bool settle() {
+    return wait_until(20.0, [&] {
+      Window root = DefaultRootWindow(display_);
+      if (XGrabPointer(display_, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime) !=
+          GrabSuccess)
+        return false;
+      XUngrabPointer(display_, CurrentTime);
+      XSync(display_, False);
+      return true;
+    });
   }
   void key(KeySym k, bool down) {
     XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, k), down ? True : False, CurrentTime);
@@ -289,20 +306,23 @@ class Desktop {
 
   // ---- what the screen shows ----
 
-  // The frames w presents in `seconds`: its content changes as the server
-  // reports them, each drawing operation one (a swap or a blit draws the
-  // whole window in one).
+  // The frames w presents in `seconds` from the next one (waited for up to
+  // 20 s): its content changes as the server reports them, each drawing
+  // operation one (a swap or a blit draws the whole window in one); -1 when
+  // none comes.
   int count_frames(Window w, double seconds) {
     Damage damage = XDamageCreate(display_, w, XDamageReportRawRectangles);
     XSync(display_, False);
-    int frames = 0;
-    double end = now_seconds() + seconds;
+    int frames = -1;
+    double end = now_seconds() + 20.0;
     pollfd p{ConnectionNumber(display_), POLLIN, 0};
     for (;;) {
       while (XPending(display_)) {
         XEvent e;
         XNextEvent(display_, &e);
-        if (e.type == damage_event_ + XDamageNotify && !reinterpret_cast<XDamageNotifyEvent*>(&e)->more) ++frames;
+        if (e.type != damage_event_ + XDamageNotify || reinterpret_cast<XDamageNotifyEvent*>(&e)->more) continue;
+        if (frames < 0) end = now_seconds() + seconds;  // the first: the count starts
+        ++frames;
       }
       double left = end - now_seconds();
       if (left <= 0) break;

@@ -7,6 +7,7 @@
 
 #include "../common/x_desktop.h"  // after gtest: Xlib's macros (None, Bool) would clash with it
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -15,7 +16,10 @@ using x_desktop::Desktop;
 using x_desktop::Place;
 using x_desktop::Program;
 
-std::string temp_path(const std::string& name) { return ::testing::TempDir() + "desktop_e2e_" + name; }
+// This run's own files, and the probe's runtime folder.
+std::string temp_path(const std::string& name) {
+  return ::testing::TempDir() + "desktop_e2e_" + std::to_string(getpid()) + "_" + name;
+}
 
 // One desktop for all the tests here (they run one after another).
 Desktop* desktop = nullptr;
@@ -34,6 +38,10 @@ class OnTheDesktop : public ::testing::Test {
     desktop = nullptr;
   }
   void SetUp() override { ASSERT_NE(desktop, nullptr) << "no X server with a window manager (Xvfb, openbox)"; }
+  // A passed test's files go; a failed one's stay to be read.
+  void TearDown() override {
+    if (!HasFailure()) std::system(("rm -rf '" + temp_path("") + "'*").c_str());
+  }
 
   void run_probe(Program* p, const std::string& what, const std::string& tag) {
     ASSERT_TRUE(desktop->run(p, std::string("'") + WINDOW_PROBE + "' " + what, temp_path("runtime"), temp_path(tag)));
