@@ -158,17 +158,8 @@ class Desktop {
 
   // A property of 8-bit items (a text) as it stands.
   std::string text(Window w, const char* property) {
-    std::string t;
-    Atom type;
-    int format;
-    unsigned long count = 0, rest = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, w, atom(property), 0, 1024, False, AnyPropertyType, &type, &format, &count,
-                           &rest, &data) == Success &&
-        data && format == 8)
-      t.assign(reinterpret_cast<const char*>(data), count);
-    if (data) XFree(data);
-    return t;
+    std::vector<char> t = items<char>(w, property, 8);
+    return std::string(t.begin(), t.end());
   }
 
   // The first viewable window (the root's children and theirs, as the
@@ -208,17 +199,22 @@ class Desktop {
   Atom atom(const char* name) { return XInternAtom(display_, name, False); }
 
   // A property of 32-bit items (atoms, windows) as a list.
-  std::vector<unsigned long> ids(Window w, const char* property) {
-    std::vector<unsigned long> list;
+  std::vector<unsigned long> ids(Window w, const char* property) { return items<unsigned long>(w, property, 32); }
+
+  // A property's items when they are of `format` bits (Xlib hands 32-bit
+  // items out as longs); none otherwise.
+  template <typename T>
+  std::vector<T> items(Window w, const char* property, int format) {
+    std::vector<T> list;
     Atom type;
-    int format;
+    int got = 0;
     unsigned long count = 0, rest = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, w, atom(property), 0, 1024, False, AnyPropertyType, &type, &format, &count,
-                           &rest, &data) == Success &&
-        data && format == 32) {
-      const unsigned long* items = reinterpret_cast<const unsigned long*>(data);
-      list.assign(items, items + count);
+    if (XGetWindowProperty(display_, w, atom(property), 0, 1024, False, AnyPropertyType, &type, &got, &count, &rest,
+                           &data) == Success &&
+        data && got == format) {
+      const T* first = reinterpret_cast<const T*>(data);
+      list.assign(first, first + count);
     }
     if (data) XFree(data);
     return list;

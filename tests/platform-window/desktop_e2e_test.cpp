@@ -3,16 +3,13 @@
 // that opens under a resting pointer takes the first click; absolute pointer
 // motion moves the cursor the program reads; a message box closed by the
 // window manager answers as Escape, and says nothing on standard error.
-#include <gtest/gtest.h>
-
-#include "../common/x_desktop.h"  // after gtest: Xlib's macros (None, Bool) would clash with it
+#include "../common/x_desktop_test.h"
 
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-using x_desktop::Desktop;
 using x_desktop::Place;
 using x_desktop::Program;
 
@@ -21,23 +18,8 @@ std::string temp_path(const std::string& name) {
   return ::testing::TempDir() + "desktop_e2e_" + std::to_string(getpid()) + "_" + name;
 }
 
-// One desktop for all the tests here (they run one after another).
-Desktop* desktop = nullptr;
-
-class OnTheDesktop : public ::testing::Test {
+class OnTheDesktop : public x_desktop::DesktopTest {
  protected:
-  static void SetUpTestSuite() {
-    desktop = new Desktop;
-    if (!desktop->start()) {
-      delete desktop;
-      desktop = nullptr;
-    }
-  }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
-  void SetUp() override { ASSERT_NE(desktop, nullptr) << "no X server with a window manager (Xvfb, openbox)"; }
   // A passed test's files go; a failed one's stay to be read.
   void TearDown() override {
     if (!HasFailure()) std::system(("rm -rf '" + temp_path("") + "'*").c_str());

@@ -5,16 +5,13 @@
 // moves a trainer menu's highlight; the snake game's quit box closed by the
 // window manager answers No; popup menus open at the click as popups of their
 // window and close on a press beside them.
-#include <gtest/gtest.h>
-
-#include "x_desktop.h"  // after gtest: Xlib's macros (None, Bool) would clash with it
+#include "x_desktop_test.h"
 
 #include <map>
 #include <string>
 
 namespace {
 
-using x_desktop::Desktop;
 using x_desktop::Place;
 using x_desktop::Program;
 
@@ -26,23 +23,15 @@ std::string tmp(const std::string& name) {
 }
 std::string runtime() { return tmp("runtime"); }
 
-Desktop* desktop = nullptr;
+// The shell's start-up dialog: its controls' centres in its client area.
+const int VSYNC_OFF_X = 54 + 8, VSYNC_OFF_Y = 50 + 7, START_X = 54 + 40, START_Y = 80 + 15;
 
-class TitlesOnTheDesktop : public ::testing::Test {
+class TitlesOnTheDesktop : public x_desktop::DesktopTest {
  protected:
   static void SetUpTestSuite() {
     std::system(("mkdir -p '" + std::string(TITLES_TMP) + "'").c_str());
-    desktop = new Desktop;
-    if (!desktop->start()) {
-      delete desktop;
-      desktop = nullptr;
-    }
+    DesktopTest::SetUpTestSuite();
   }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
-  void SetUp() override { ASSERT_NE(desktop, nullptr) << "no X server with a window manager (Xvfb, openbox)"; }
 
   void run(Program* p, const std::string& program, const std::string& tag) {
     ASSERT_TRUE(desktop->run(p, bin(program), runtime(), tmp(tag)));
@@ -53,34 +42,27 @@ class TitlesOnTheDesktop : public ::testing::Test {
     desktop->move(x, y);
     desktop->click(button);
   }
-};
 
-// The shell's start-up dialog: its controls' centres in its client area.
-const int VSYNC_OFF_X = 54 + 8, VSYNC_OFF_Y = 50 + 7, START_X = 54 + 40, START_Y = 80 + 15;
-
-// Starts remake-001 through its dialog (vertical sync off when asked) and
-// counts the frames its window presents in `seconds`, from its first frame.
-int remake_001_frames(bool vsync, double seconds) {
-  Program p;
-  if (!desktop->run(&p, bin("remake-001"), runtime(), tmp(vsync ? "001-vsync" : "001-free"))) return -1;
-  const std::string title = "Darid Iverorad Edered";
-  Place dialog = desktop->wait_window(title, 20);
-  if (!dialog.id) return -2;
-  if (!vsync) {
-    desktop->move(dialog.x + VSYNC_OFF_X, dialog.y + VSYNC_OFF_Y);
-    desktop->click(1);
+  // Starts remake-001 through its dialog (vertical sync off when asked) and
+  // counts the frames its window presents in `seconds`, from its first frame.
+  int remake_001_frames(bool vsync, double seconds) {
+    Program p;
+    if (!desktop->run(&p, bin("remake-001"), runtime(), tmp(vsync ? "001-vsync" : "001-free"))) return -1;
+    const std::string title = "Darid Iverorad Edered";
+    Place dialog = desktop->wait_window(title, 20);
+    if (!dialog.id) return -2;
+    if (!vsync) click_at(dialog.x + VSYNC_OFF_X, dialog.y + VSYNC_OFF_Y);
+    click_at(dialog.x + START_X, dialog.y + START_Y);
+    if (!desktop->wait_gone(dialog.id, 20)) return -3;
+    Place window = desktop->wait_window(title, 20);
+    if (!window.id) return -4;
+    int frames = desktop->count_frames(window.id, seconds);
+    // The window manager closes it: the title ends through its own close path.
+    desktop->close(window.id);
+    if (!p.wait_exit(20) || p.exit_code != 0) return -5;
+    return frames;
   }
-  desktop->move(dialog.x + START_X, dialog.y + START_Y);
-  desktop->click(1);
-  if (!desktop->wait_gone(dialog.id, 20)) return -3;
-  Place window = desktop->wait_window(title, 20);
-  if (!window.id) return -4;
-  int frames = desktop->count_frames(window.id, seconds);
-  // The window manager closes it: the title ends through its own close path.
-  desktop->close(window.id);
-  if (!p.wait_exit(20) || p.exit_code != 0) return -5;
-  return frames;
-}
+};
 
 TEST_F(TitlesOnTheDesktop, VerticalSyncPacesATitleOnADisplayThatDoesNotWait) {
   // The private X server's GL (software, without swap control) never waits
