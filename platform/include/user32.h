@@ -512,17 +512,22 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
 #define IDYES 6
 #define IDNO 7
 
-// In automation mode a box is not shown: it is written to stderr as
-// "messagebox: CAPTION: TEXT" and answered from the msgbox= item.
+// Closing a box without a button answers as Escape does (IDNO in a Yes/No
+// box, IDCANCEL where there is Cancel). In automation mode a box is not
+// shown: it is written to stderr as "messagebox: CAPTION: TEXT" and answered
+// from the msgbox= item.
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // ---- popup menus -----------------------------------------------------------------
 // Menus are kept by the layer; TrackPopupMenu shows a popup as a small modal
 // box of the layer's own, one push button an item (the default item marked
 // with '>', checked items with '*', grayed items and sub-menus in brackets and
-// refusing clicks). A chosen item is posted to the owner as WM_COMMAND, or
-// returned with TPM_RETURNCMD; closing the box chooses nothing. In automation
-// mode the items are chosen by the dialog= clicks like a dialog's controls.
+// refusing clicks), with its top-left corner at the screen point (x, y), on
+// the point's other side where it would run off the screen, as a popup menu
+// of its owner (no frame, no task-bar entry). A chosen item is posted to the
+// owner as WM_COMMAND, or returned with TPM_RETURNCMD; Escape, closing the box
+// or a press anywhere beside it chooses nothing. In automation mode the items
+// are chosen by the dialog= clicks like a dialog's controls.
 #define MF_STRING 0x0000u
 #define MF_BYCOMMAND 0x0000u
 #define MF_ENABLED 0x0000u

@@ -2,8 +2,9 @@
 // set, SwapBuffers returns no earlier than N refresh periods after the
 // previous one, on a grid of deadlines (a late wake-up costs no time later
 // on). A driver that waits itself is left to do so: a swap that took a good
-// part of a period, or that came back after its deadline, waits no more and
-// starts the grid anew. With the interval 0 the loop runs free.
+// part of a period waits no more, and neither does one that came back after
+// its deadline; one well after it (a slow frame) starts the grid anew rather
+// than hurrying the frames after it. With the interval 0 the loop runs free.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,10 @@
 // What the window layer asks the X server itself, where SDL draws on one:
-// SDL keeps the pointer's place only from the motion it is told of (neither
-// absolute motion, as XTest and tablets send it, nor a window that moves
-// under a resting pointer updates it), and it gives button events the last
-// such place. Everywhere else (another video driver, no window yet) the
-// calls answer false and the layer goes by SDL's own state.
+// SDL keeps the pointer's place only from the device motion it is told of (a
+// pointer put in place without any, as xdotool and remote desktops put it,
+// and a window that appears or moves under a resting pointer leave it
+// behind), and it gives button events the last such place. Everywhere else
+// (another video driver, no window yet) the calls answer false and the layer
+// goes by SDL's own state.
 #pragma once
 
 #include <SDL.h>
