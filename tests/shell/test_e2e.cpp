@@ -197,8 +197,10 @@ TEST_F(FixtureShell, RefusedFullScreenMode) {
   EXPECT_NE(yes.err.find(question), std::string::npos) << yes.err;
   EXPECT_NE(yes.out.find("scene_init vsync=1 fullscreen=0 window=2000x1500"), std::string::npos) << yes.out;
 
+  // Declining the windowed mode ends the program after its error box, as a
+  // window that cannot be made does: with exit code 1.
   FixtureRun no = run_fixture("refused-no", "dialog=505,500;msgbox=no;frames=2", "A", "2000x1500");
-  EXPECT_EQ(no.exit_code, 0) << no.err;
+  EXPECT_EQ(no.exit_code, 1) << no.err;
   EXPECT_NE(no.err.find(question), std::string::npos) << no.err;
   EXPECT_NE(no.err.find("messagebox: ERROR: Program Will Now Close."), std::string::npos) << no.err;
   EXPECT_EQ(no.out.find("scene_init"), std::string::npos) << no.out;
