@@ -117,6 +117,23 @@ TEST_F(TitlesOnTheDesktop, ThePointerPutAnywhereMovesATrainerMenusHighlight) {
   EXPECT_EQ(tops[2] - tops[1], 24);
 }
 
+TEST_F(TitlesOnTheDesktop, ATitleWhoseWindowCannotBeMadeSaysSoAndEndsWithOne) {
+  // No GL library to load: the dialog (drawn without GL) opens, the title's
+  // window cannot be made.
+  Program p;
+  ASSERT_TRUE(desktop->run(&p, "env SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1 " + bin("remake-001"), runtime(),
+                           tmp("001-no-gl")));
+  const std::string title = "Darid Iverorad Edered";
+  Place dialog = desktop->wait_window(title, 20);
+  ASSERT_NE(dialog.id, 0u) << p.err();
+  click_at(dialog.x + START_X, dialog.y + START_Y);
+  Place box = desktop->wait_window("ERROR", 20);
+  ASSERT_NE(box.id, 0u) << p.err();
+  desktop->close(box.id);
+  ASSERT_TRUE(p.wait_exit(20)) << p.err();
+  EXPECT_EQ(p.exit_code, 1) << p.err();
+}
+
 TEST_F(TitlesOnTheDesktop, TheSnakeGamesQuitBoxClosedByTheWindowManagerAnswersNo) {
   Program p;
   run(&p, "Zirkonfall", "zirkonfall-quit");
