@@ -44,6 +44,27 @@ TEST(Pipeline, FontGlyphAfterGlyphWithWidths) {
   EXPECT_EQ(FONT16_BITS_SIZE, 8u * 16u);
 }
 
+// Leaning and thinned cells keep their size: --italic 4 moves the four top
+// rows of an 8-row cell one column right (into the free eighth column);
+// --thin takes the right end off every run of two or more pixels.
+TEST(Pipeline, LeaningAndThinnedGlyphsKeepTheirCells) {
+  ASSERT_EQ(FONT8_SLANT_SIZE, 2u * 64u);
+  ASSERT_EQ(FONT8_THIN_SIZE, 2u * 64u);
+  auto row = [](const unsigned char* glyph, int y) {
+    std::string s;
+    for (int x = 0; x < 8; ++x) s += glyph[y * 8 + x] ? '#' : '.';
+    return s;
+  };
+  const unsigned char* a = font8_slant;
+  EXPECT_EQ(row(a, 0), "...###..");
+  EXPECT_EQ(row(a, 3), ".##...##");
+  EXPECT_EQ(row(a, 4), "#######.");
+  EXPECT_EQ(row(a, 6), "##...##.");
+  EXPECT_EQ(row(font8_thin, 0), "..##....");
+  EXPECT_EQ(row(font8_thin, 4), "######..");
+  EXPECT_EQ(row(font8_thin + 64, 0), "#....#..");  // H: two-pixel verticals become one
+}
+
 // " IAM" at widths 4, 4, 12 and 20 in rows of 48 words: each glyph's used
 // columns centred in its own columns (narrowed to the width less two), the
 // eight columns past the glyphs empty, every set dot the word 0x000080FF.

@@ -159,6 +159,32 @@ void font_bold(FontArt& font) {
   });
 }
 
+// Every `rows` rows up from the bottom row the glyph moves one column further
+// right; what leaves the cell is cut off.
+void font_italic(FontArt& font, int rows) {
+  if (rows < 1) return;
+  each_glyph(font, [&](GlyphArt& g) {
+    GlyphArt out = blank(g.width, g.height);
+    for (int y = 0; y < g.height; ++y) {
+      int shift = (g.height - 1 - y) / rows;
+      for (int x = 0; x + shift < g.width; ++x) out.pixels[(size_t)y * g.width + x + shift] = g.at(x, y);
+    }
+    g = out;
+  });
+}
+
+// The right end of every run of two or more set pixels in a row is cleared.
+void font_thin(FontArt& font) {
+  each_glyph(font, [&](GlyphArt& g) {
+    GlyphArt out = g;
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 1; x < g.width; ++x)
+        if (g.at(x, y) && g.at(x - 1, y) && (x + 1 == g.width || !g.at(x + 1, y)))
+          out.pixels[(size_t)y * g.width + x] = 0;
+    g = out;
+  });
+}
+
 void font_pad(FontArt& font, int left, int top, int right, int bottom) {
   int w = font.width + left + right, h = font.height + top + bottom;
   if (w < 1 || h < 1) return;

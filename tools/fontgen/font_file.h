@@ -39,6 +39,8 @@ std::string charset_from_ranges(const std::string& ranges);
 void font_scale(FontArt& font, int sx, int sy);
 void font_resample(FontArt& font, int width, int height);  // nearest neighbour
 void font_bold(FontArt& font);                              // one column thicker
+void font_italic(FontArt& font, int rows);                  // rows above the foot lean right
+void font_thin(FontArt& font);                              // one column thinner
 void font_pad(FontArt& font, int left, int top, int right, int bottom);
 void font_outline(FontArt& font, unsigned char value);      // 8-neighbour ring on 0 pixels
 void font_shadow(FontArt& font, int dx, int dy, unsigned char value);

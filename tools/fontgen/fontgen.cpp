@@ -3,7 +3,7 @@
 //   remake-fontgen --font F.font --output OUT [options]
 //   glyphs:    --charset TEXT | --charset-file FILE | --charset-range 32-90,...
 //              (glyph i of the output is character i of the charset)
-//   cells:     --scale N[xM] --cell WxH --bold --pad N|L,T,R,B --outline V
+//   cells:     --scale N[xM] --cell WxH --bold --thin --italic ROWS --pad N|L,T,R,B --outline V
 //              --shadow DX,DY,V --bevel LIGHT,DARK   (applied in the order given)
 //              --map FROM=TO,...                     (colour index changes)
 //   layout:    --layout glyphs|strip|sheet:COLUMNS|prop|rotations:N   (glyphs: glyph n at byte n x w x h)
@@ -73,6 +73,10 @@ int main(int argc, char** argv) {
       font_bold(font);
       continue;
     }
+    if (a == "--thin") {
+      font_thin(font);
+      continue;
+    }
     if (a == "--blank-missing") {
       blank_missing = true;
       continue;
@@ -96,6 +100,9 @@ int main(int argc, char** argv) {
       if (std::sscanf(v.c_str(), "%d,%d,%d,%d", &x, &y, &z, &w) == 4) font_pad(font, x, y, z, w);
       else if ((x = std::atoi(v.c_str())) > 0) font_pad(font, x, x, x, x);
       else return fail("bad --pad " + v);
+    } else if (a == "--italic") {
+      if ((x = std::atoi(v.c_str())) < 1) return fail("bad --italic " + v);
+      font_italic(font, x);
     } else if (a == "--outline") font_outline(font, (unsigned char)std::atoi(v.c_str()));
     else if (a == "--shadow") {
       if (std::sscanf(v.c_str(), "%d,%d,%d", &x, &y, &z) != 3) return fail("bad --shadow " + v);
