@@ -4,25 +4,38 @@
 # and the program.
 #
 #   logoraster_title(NUMBER nnn PAGES n STEPPING EVERY_FRAME|FAST_ONLY|SET_A
-#                    STOP_LINE 64 LOGO_ROW 82 LOGO_TEXT "..." [MODULE_SIZE bytes]
+#                    STOP_LINE 64 LOGO_ROW 82 LOGO_TEXT "line" ... [LOGO_FONT font] [LOGO_ARGS ...]
+#                    [FONT font] [FONT_ARGS ...] [MODULE_SIZE bytes]
 #                    [BAR_A_STOPS C,C,... BAR_B_STOPS C,C,...])
+# FONT and FONT_ARGS draw the title's 8 x 8 sheet (default brimel8 as it is);
+# LOGO_FONT and LOGO_ARGS its lettering (default brimel16, --scale 1x2 --bold --gap 2).
 # Sources in data/titles/remake-nnn/: pages.txt (PAGES pages of 10 lines of 40
 # characters) and, with MODULE_SIZE, module.txt (xm-writer). The set-A members
 # (STEPPING SET_A) take their two bar lists from the stops.
 set(LOGORASTER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(logoraster_title)
-  cmake_parse_arguments(S "" "NUMBER;PAGES;STEPPING;STOP_LINE;LOGO_ROW;LOGO_TEXT;MODULE_SIZE;BAR_A_STOPS;BAR_B_STOPS" "" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;PAGES;STEPPING;STOP_LINE;LOGO_ROW;LOGO_FONT;FONT;MODULE_SIZE;BAR_A_STOPS;BAR_B_STOPS"
+    "LOGO_TEXT;LOGO_ARGS;FONT_ARGS" ${ARGN})
+  if(NOT S_FONT)
+    set(S_FONT brimel8)
+  endif()
+  if(NOT S_LOGO_FONT)
+    set(S_LOGO_FONT brimel16)
+  endif()
+  if(NOT S_LOGO_ARGS)
+    set(S_LOGO_ARGS --scale 1x2 --bold --gap 2)
+  endif()
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
 
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --width 40 --lines 10 --charset-range 32-126 --end none)
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout glyphs)
+  remake_font(OUTPUT font.bin FONT ${S_FONT} ARGS --charset-range 32-126 ${S_FONT_ARGS} --layout glyphs)
   # Narrow lettering: it stays inside the columns that every raster row
   # reaches, so no logo pixel is left magenta.
-  remake_logo(OUTPUT logo.idx FONT brimel16
-    ARGS --text ${S_LOGO_TEXT} --scale 1x2 --bold --gap 2 --fill FFFFFF --size 320x44 --format indexed)
+  remake_logo(OUTPUT logo.idx FONT ${S_LOGO_FONT} TEXT ${S_LOGO_TEXT}
+    ARGS ${S_LOGO_ARGS} --fill FFFFFF --size 320x44 --format indexed)
   set(data ${p}_pages ${gen}/pages.txt ${p}_font ${gen}/font.bin ${p}_logo ${gen}/logo.idx)
   set(BARS "nullptr, nullptr, logoraster::raster_sine")
   if(S_BAR_A_STOPS)
