@@ -7,18 +7,32 @@
 #   optmenu_title(NUMBER nnn PAGES n MAX m,m,... DEFAULTS d,d,... LAST_ROW r
 #                 WRITER BLUE|RED|GREY|YELLOW|GREEN
 #                 STARS FALLING|DRIFTING|RISING_GREEN|RISING_WHITE|BIG_FALLING STAR_COUNT n
-#                 [LOGO_TEXT "..." LOGO_STYLE style [LOGO_FORM STANDARD|HALF_214|RED_GREEN_STANDARD|HALF_215|WHITE_DOUBLE]]
+#                 [LOGO_TEXT "..." LOGO_STYLE style [LOGO_FORM STANDARD|HALF_214|RED_GREEN_STANDARD|HALF_215|WHITE_DOUBLE]
+#                  [LOGO_FONT font] [LOGO_ARGS ...] [LOGO_COLOURS C,C,C,C]]
+#                 [FONT font] [FONT_ARGS ...]
 #                 [SIMPLE] [DELETE_RESETS row | DELETE_REDRAWS row]
 #                 MUSIC XM|SC68|NONE [MODULE_SIZE bytes] PICTURE_TEXT line...)
-# SIMPLE: the right button acts once a press (no hold, no repeat); otherwise a
+# FONT and FONT_ARGS draw the 8 x 7 font (default brimel6 with a free bottom
+# row); LOGO_FONT, LOGO_ARGS and the four LOGO_COLOURS (dark to light, default
+# four greys) the logo. SIMPLE: the right button acts once a press (no hold, no repeat); otherwise a
 # held right button repeats every 0.3 s. Sources in data/titles/remake-nnn/:
 # pages.txt (the pages, '~' ending each line and '@' each page) and, for XM
 # music, module.txt.
 set(OPTMENU_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(optmenu_title)
   cmake_parse_arguments(M "SIMPLE"
-    "NUMBER;PAGES;MAX;DEFAULTS;LAST_ROW;WRITER;STARS;STAR_COUNT;MODULE_SIZE;LOGO_TEXT;LOGO_STYLE;LOGO_FORM;DELETE_RESETS;DELETE_REDRAWS;MUSIC"
-    "PICTURE_TEXT" ${ARGN})
+    "NUMBER;PAGES;MAX;DEFAULTS;LAST_ROW;WRITER;STARS;STAR_COUNT;MODULE_SIZE;LOGO_TEXT;LOGO_STYLE;LOGO_FORM;LOGO_FONT;LOGO_COLOURS;FONT;DELETE_RESETS;DELETE_REDRAWS;MUSIC"
+    "PICTURE_TEXT;LOGO_ARGS;FONT_ARGS" ${ARGN})
+  if(NOT M_FONT)
+    set(M_FONT brimel6)
+    set(M_FONT_ARGS --pad 0,0,0,1)
+  endif()
+  if(NOT M_LOGO_FONT)
+    set(M_LOGO_FONT brimel16)
+  endif()
+  if(NOT M_LOGO_COLOURS)
+    set(M_LOGO_COLOURS 404040,808080,B0B0B0,F0F0F0)
+  endif()
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -26,7 +40,7 @@ function(optmenu_title)
   set(charset ${OPTMENU_TEMPLATES}/optmenu_charset.txt)
 
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-file ${charset} --controls "~@" --end none)
-  remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-file ${charset} --blank-missing --pad 0,0,0,1 --layout strip)
+  remake_font(OUTPUT font.bin FONT ${M_FONT} ARGS --charset-file ${charset} --blank-missing ${M_FONT_ARGS} --layout strip)
   set(logo_files)
   set(LOGO nullptr)
   set(LOGO_PALETTE nullptr)
@@ -34,9 +48,9 @@ function(optmenu_title)
   set(LOGO_FORM nullptr)
   set(UPLOAD_ROWS 264)
   if(M_LOGO_TEXT)
-    remake_colours(OUTPUT logo_greys.pal ARGS --stops 000000,404040,808080,B0B0B0,F0F0F0 --count 5 --format rgb)
-    remake_logo(OUTPUT logo.idx FONT brimel16 USE_PALETTE logo_greys.pal
-      ARGS --text ${M_LOGO_TEXT} --style ${M_LOGO_STYLE} --bevel --outline 000000 --size 106x29 --format indexed)
+    remake_colours(OUTPUT logo_greys.pal ARGS --stops 000000,${M_LOGO_COLOURS} --count 5 --format rgb)
+    remake_logo(OUTPUT logo.idx FONT ${M_LOGO_FONT} USE_PALETTE logo_greys.pal
+      ARGS --text ${M_LOGO_TEXT} ${M_LOGO_ARGS} --style ${M_LOGO_STYLE} --bevel --outline 000000 --size 106x29 --format indexed)
     set(logo_files ${p}_logo ${gen}/logo.idx ${p}_logo_palette ${gen}/logo_greys.pal)
     set(LOGO ${p}_logo)
     set(LOGO_PALETTE ${p}_logo_palette)

@@ -27,6 +27,7 @@ struct Member {
   Stars stars;
   int last_row;
   bool music;
+  unsigned logo_colours[4];  // the member's logo palette, dark to light
 };
 
 // The text colours each writer can give (a stroke's edges and its gradient).
@@ -43,16 +44,26 @@ bool writer_colour(Writer w, unsigned v) {
 }
 
 const Member MEMBERS[] = {
-    {"remake-355", RED, GREYS, UNDER_GREY, 4, true},      {"remake-390", RED, GREYS, UNDER_GREY, 2, true},
-    {"remake-356", GREY, GREYS, UNDER_GREY, 3, true},     {"remake-364", GREY, GREYS, UNDER_GREY, 2, true},
-    {"remake-366", GREY, GREYS, UNDER_GREY, 4, true},     {"remake-383", GREY, GREYS, UNDER_GREY, 2, true},
-    {"remake-393", GREY, GREYS, UNDER_GREY, 2, true},     {"remake-400", GREY, GREYS, UNDER_GREY, 13, false},
-    {"remake-361", YELLOW, RED_GREEN, RISING_GREEN, 4, true}, {"remake-368", GREEN, GREYS, RISING_WHITE, 4, true},
-    {"remake-367", RED, GREYS, UNDER_GREY, 3, true},      {"remake-380", RED, GREYS, UNDER_GREY, 3, true},
-    {"remake-388", BLUE, GREYS, BIG_WHITE, 2, true},      {"remake-392", RED, GREYS, UNDER_GREY, 0, true},
-    {"remake-401", RED, GREYS, UNDER_GREY, 4, false},     {"remake-403", RED, GREYS, UNDER_GREY, 2, false},
-    {"remake-376", RED, WHITE_90, UNDER_GREY, 2, true},   {"remake-375", RED, NO_LOGO, UNDER_GREY, 7, true},
-    {"remake-384", RED, NO_LOGO, UNDER_GREY, 3, true},    {"remake-369", RED, NO_LOGO, UNDER_GREY, 1, true},
+    {"remake-355", RED, GREYS, UNDER_GREY, 4, true, {0x402010, 0x805030, 0xC09060, 0xF0D0A0}},
+    {"remake-390", RED, GREYS, UNDER_GREY, 2, true, {0x302838, 0x605070, 0xA090B0, 0xF0E0FF}},
+    {"remake-356", GREY, GREYS, UNDER_GREY, 3, true, {0x203020, 0x406040, 0x70A070, 0xB0F0B0}},
+    {"remake-364", GREY, GREYS, UNDER_GREY, 2, true, {0x302010, 0x705020, 0xB09040, 0xF0E080}},
+    {"remake-366", GREY, GREYS, UNDER_GREY, 4, true, {0x203040, 0x406080, 0x7090C0, 0xC0E0FF}},
+    {"remake-383", GREY, GREYS, UNDER_GREY, 2, true, {0x303838, 0x607070, 0x90A8A8, 0xD0F0F0}},
+    {"remake-393", GREY, GREYS, UNDER_GREY, 2, true, {0x202020, 0x505050, 0x909090, 0xD8D8D8}},
+    {"remake-400", GREY, GREYS, UNDER_GREY, 13, false, {0x401000, 0x803000, 0xC06010, 0xFFB040}},
+    {"remake-361", YELLOW, RED_GREEN, RISING_GREEN, 4, true, {0x404020, 0x808040, 0xB0B060, 0xF0F080}},
+    {"remake-368", GREEN, GREYS, RISING_WHITE, 4, true, {0x282820, 0x585848, 0x9898A0, 0xE0E0F0}},
+    {"remake-367", RED, GREYS, UNDER_GREY, 3, true, {0x301818, 0x603030, 0xA05050, 0xF09090}},
+    {"remake-380", RED, GREYS, UNDER_GREY, 3, true, {0x282828, 0x585050, 0x989090, 0xE8E0D8}},
+    {"remake-388", BLUE, GREYS, BIG_WHITE, 2, true, {0x102030, 0x305070, 0x6090B0, 0xA0D0F0}},
+    {"remake-392", RED, GREYS, UNDER_GREY, 0, true, {0x383020, 0x706040, 0xA89870, 0xF0E8C0}},
+    {"remake-401", RED, GREYS, UNDER_GREY, 4, false, {0x301000, 0x702010, 0xB05020, 0xF09050}},
+    {"remake-403", RED, GREYS, UNDER_GREY, 2, false, {0x283040, 0x506078, 0x8898B0, 0xD0E0F8}},
+    {"remake-376", RED, WHITE_90, UNDER_GREY, 2, true, {0x383830, 0x707060, 0xA8A898, 0xE8E8E0}},
+    {"remake-375", RED, NO_LOGO, UNDER_GREY, 7, true, {}},
+    {"remake-384", RED, NO_LOGO, UNDER_GREY, 3, true, {}},
+    {"remake-369", RED, NO_LOGO, UNDER_GREY, 1, true, {}},
 };
 
 void PrintTo(const Member& m, std::ostream* os) { *os << m.title; }
@@ -94,11 +105,17 @@ TEST_P(Members, PointerOptionColoursLogoStarsAndMusic) {
   for (int y = py; y < py + 14; y++)
     for (int x = CX + 528; x < CX + 580; x++) field += a.pixel(x, y) != b.pixel(x, y) && (text(a.pixel(x, y)) || text(b.pixel(x, y)));
   EXPECT_GT(field, 10) << m.title << ": the row's state field changed";
-  // The logo in its quad's colours, or no logo.
+  // The logo in its quad's colours (its palette; the red-green form drops the
+  // blue), or no logo.
   auto logo_colour = [&](unsigned v) {
+    auto of_palette = [&](unsigned mask) {
+      for (unsigned c : m.logo_colours)
+        if (v == (c & mask)) return true;
+      return false;
+    };
     switch (m.logo) {
-      case GREYS: return v == 0x404040 || v == 0x808080 || v == 0xB0B0B0 || v == 0xF0F0F0;
-      case RED_GREEN: return v == 0x404000 || v == 0x808000 || v == 0xB0B000 || v == 0xF0F000;
+      case GREYS: return of_palette(0xFFFFFF);
+      case RED_GREEN: return of_palette(0xFFFF00);
       case WHITE_90: return v == 0xE5E5E5 || v == 0xE6E6E6;
       case NO_LOGO: return v == 0x404040 || v == 0x808080 || v == 0xB0B0B0 || v == 0xF0F0F0 || v == 0xE6E6E6;
     }
