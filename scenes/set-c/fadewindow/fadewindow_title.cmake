@@ -5,7 +5,9 @@
 #
 #   fadewindow_title(NUMBER nnn [PLAIN] [MAX m,... DEFAULTS d,... REACH k LEAVE_ROW r FORM WRAPS|TOGGLES]
 #                    [BANDS BLUE|YELLOW|GREEN] [SPRITE WIDTH,X] MODULE_SIZE bytes LOGO_TEXT "..."
-#                    [PICTURE_TEXT line...])
+#                    [LOGO_ARGS ...] [FONT font] [FONT_ARGS ...] [PICTURE_TEXT line...])
+# LOGO_ARGS letter the picture (default --scale 3x6); FONT and FONT_ARGS draw the
+# font (default brimel6 in 16 x 7 cells).
 # PLAIN: the page without menu, highlight or scroller; any click fades out.
 # PICTURE_TEXT: the picture start-up dialog (its picture and jingle).
 # Sources in data/titles/remake-nnn/: page.txt ('~' ending a line, '@' the
@@ -13,7 +15,15 @@
 # of 320 '0'/'1') and module.txt.
 set(FADEWINDOW_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(fadewindow_title)
-  cmake_parse_arguments(M "PLAIN" "NUMBER;MAX;DEFAULTS;MODULE_SIZE;LOGO_TEXT;REACH;LEAVE_ROW;FORM;BANDS;SPRITE" "PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(M "PLAIN" "NUMBER;MAX;DEFAULTS;MODULE_SIZE;LOGO_TEXT;REACH;LEAVE_ROW;FORM;BANDS;SPRITE;FONT"
+    "PICTURE_TEXT;LOGO_ARGS;FONT_ARGS" ${ARGN})
+  if(NOT M_FONT)
+    set(M_FONT brimel6)
+    set(M_FONT_ARGS --pad 0,0,8,1)
+  endif()
+  if(NOT M_LOGO_ARGS)
+    set(M_LOGO_ARGS --scale 3x6)
+  endif()
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -29,9 +39,9 @@ function(fadewindow_title)
   list(GET sprite_values 1 SPRITE_X)
   remake_text(OUTPUT sprite.txt SOURCE ${src}/sprite.txt ARGS --width ${SPRITE_WIDTH} --lines 5 --charset 01 --end none)
   remake_text(OUTPUT stencil.txt SOURCE ${src}/stencil.txt ARGS --width 320 --lines 7 --charset 01 --end none)
-  remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-90 --pad 0,0,8,1 --layout strip)
+  remake_font(OUTPUT font.bin FONT ${M_FONT} ARGS --charset-range 32-90 ${M_FONT_ARGS} --layout strip)
   remake_logo(OUTPUT picture.idx FONT brimel16
-    ARGS --text ${M_LOGO_TEXT} --scale 3x6 --style chrome --size 320x256 --format indexed --max-colours 2)
+    ARGS --text ${M_LOGO_TEXT} ${M_LOGO_ARGS} --style chrome --size 320x256 --format indexed --max-colours 2)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   set(JINGLE nullptr)
   set(JINGLE_SIZE 0)
