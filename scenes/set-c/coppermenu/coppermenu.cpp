@@ -19,7 +19,6 @@ int pointer_offset = 0;
 const char* text_pages[2];
 const MenuForm COPPERMENU_FORM = {"YO ", "NO ", "%02d ", 0, 0, scene_menu_draw_option_state};
 
-static const unsigned char POINTER_PALETTE[4][3] = {{0, 0, 0}, {85, 187, 0}, {119, 221, 0}, {153, 255, 0}};
 
 static void put_glyph(int x, int y, char c) {
   menukit::scene_put_white_glyph(text_buffer, title->font, 0, 0, x, y, (unsigned char)c - 32);
@@ -103,7 +102,7 @@ void scene_init() {
     for (int col = 0; col < w; col++) {
       int v = title->pointer[row * w + col] - '0';
       if (v <= 0 || v > 3) continue;
-      const unsigned char* c = POINTER_PALETTE[v];
+      const unsigned char* c = title->pointer_palette[v];
       rgba_put(text_buffer, col, 256 + row, c[0], c[1], c[2], 255);
     }
   xm_play(title->module, title->module_size, 1);

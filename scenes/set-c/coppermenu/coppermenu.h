@@ -27,6 +27,7 @@ struct CopperMenuTitle {
   int scroll_length;
   const unsigned char* pointer;  // pointer_width x 5 digits '0'..'3'
   int pointer_width;             // 6 or 8
+  unsigned char pointer_palette[4][3];  // the pointer's colours 1..3 (entry 0 is not drawn)
   int option_count;
   int max[MAX_OPTIONS];          // 0 toggle, < 0 fixed line
   int leave_row;                 // the last row the mouse reaches; a click there leaves the menu

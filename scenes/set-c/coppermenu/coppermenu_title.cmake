@@ -4,7 +4,10 @@
 # the data), its XM module of the size it plays, a data library and the program.
 #
 #   coppermenu_title(NUMBER nnn MAX m,m,... LEAVE_ROW r STATE_OFFSET s POINTER_WIDTH 6|8
-#                    [CURSOR_WHEN_ACTIVE] MODULE_SIZE bytes [PICTURE_TEXT line...])
+#                    [CURSOR_WHEN_ACTIVE] MODULE_SIZE bytes [POINTER_COLOURS r,g,b r,g,b r,g,b]
+#                    [FONT font] [FONT_ARGS ...] [PICTURE_TEXT line...])
+# POINTER_COLOURS: the pointer's colours 1 to 3 (default three greens); FONT and
+# FONT_ARGS draw the font (default brimel6 with a free bottom row).
 # PICTURE_TEXT: the picture start-up dialog (its picture and jingle) instead of the plain one.
 # Sources in data/titles/remake-nnn/: pages.txt (two pages of 40-character
 # lines, '~' ending a line and '^' a page), scroll.txt, stencil.txt (7 lines
@@ -12,7 +15,20 @@
 # lines "line r g b"), segments.txt (46 lines "r g b", 0..15) and module.txt.
 set(COPPERMENU_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(coppermenu_title)
-  cmake_parse_arguments(M "CURSOR_WHEN_ACTIVE" "NUMBER;MODULE_SIZE;MAX;LEAVE_ROW;STATE_OFFSET;POINTER_WIDTH" "PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(M "CURSOR_WHEN_ACTIVE" "NUMBER;MODULE_SIZE;MAX;LEAVE_ROW;STATE_OFFSET;POINTER_WIDTH;FONT"
+    "PICTURE_TEXT;POINTER_COLOURS;FONT_ARGS" ${ARGN})
+  if(NOT M_FONT)
+    set(M_FONT brimel6)
+    set(M_FONT_ARGS --pad 0,0,0,1)
+  endif()
+  if(NOT M_POINTER_COLOURS)
+    set(M_POINTER_COLOURS 85,187,0 119,221,0 153,255,0)
+  endif()
+  set(POINTER_PALETTE)
+  foreach(colour ${M_POINTER_COLOURS})
+    list(APPEND POINTER_PALETTE "{${colour}}")
+  endforeach()
+  string(REPLACE ";" ", " POINTER_PALETTE "${POINTER_PALETTE}")
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -21,7 +37,7 @@ function(coppermenu_title)
   remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt ARGS --charset-range 32-90 --end none)
   remake_text(OUTPUT stencil.txt SOURCE ${src}/stencil.txt ARGS --width 320 --lines 7 --charset 01 --end none)
   remake_text(OUTPUT pointer.txt SOURCE ${src}/pointer.txt ARGS --width ${M_POINTER_WIDTH} --lines 5 --charset 0123 --end none)
-  remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-90 --pad 0,0,0,1 --layout strip)
+  remake_font(OUTPUT font.bin FONT ${M_FONT} ARGS --charset-range 32-90 ${M_FONT_ARGS} --layout strip)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/copper.txt ${src}/segments.txt)
   foreach(table copper segments)
