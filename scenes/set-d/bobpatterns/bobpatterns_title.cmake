@@ -4,15 +4,19 @@
 # program. The balls' frames, the wave, the shade rows and the thirteen
 # patterns are made in the title's data template.
 #
-#   bobpatterns_title(NUMBER nnn TIMING SCALED|FIXED MODULE_SIZE bytes LOGO_TEXT "..." LOGO_STYLE style)
-# Sources in data/titles/remake-nnn/: scroll_top.txt, scroll_bottom.txt (one
-# line each) and module.txt.
+#   bobpatterns_title(NUMBER nnn TIMING SCALED|FIXED MODULE_SIZE bytes LOGO_TEXT "..." LOGO_STYLE style
+#                     [DATA_OF NNN])
+# Sources in data/titles/remake-nnn/ (DATA_OF: another title's, whose data the
+# title shares): scroll_top.txt, scroll_bottom.txt (one line each) and module.txt.
 set(BOBPATTERNS_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(bobpatterns_title)
-  cmake_parse_arguments(M "" "NUMBER;TIMING;MODULE_SIZE;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
+  cmake_parse_arguments(M "" "NUMBER;TIMING;MODULE_SIZE;LOGO_TEXT;LOGO_STYLE;DATA_OF" "" ${ARGN})
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  if(M_DATA_OF)
+    set(src ${CMAKE_SOURCE_DIR}/data/titles/remake-${M_DATA_OF})
+  endif()
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
   set(charset "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !?()+-/:=,.'")
   remake_text(OUTPUT scroll_top.txt SOURCE ${src}/scroll_top.txt ARGS --lines 1 --charset "${charset}")
