@@ -6,18 +6,24 @@
 # and encoded at build time), a data library and the program. The colour
 # rows, dissolve orders and wave are made in the title's data template.
 #
-#   dissolve_title(NUMBER nnn MUSIC XM|MP3 MODULE_SIZE bytes LOGO_TEXT "..." LOGO_STYLE style)
-# Sources in data/titles/remake-nnn/: pages.txt, scroll.txt and module.txt.
+#   dissolve_title(NUMBER nnn MUSIC XM|MP3 MODULE_SIZE bytes LOGO_TEXT "..." LOGO_STYLE style
+#                  SPRITE_TEXT "..." [TEXTS_OF NNN])
+# Sources in data/titles/remake-nnn/: pages.txt, scroll.txt and module.txt;
+# TEXTS_OF: the pages and the scroll text are another title's.
 set(DISSOLVE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(dissolve_title)
-  cmake_parse_arguments(M "" "NUMBER;MUSIC;MODULE_SIZE;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
+  cmake_parse_arguments(M "" "NUMBER;MUSIC;MODULE_SIZE;LOGO_TEXT;LOGO_STYLE;SPRITE_TEXT;TEXTS_OF" "" ${ARGN})
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(texts ${src})
+  if(M_TEXTS_OF)
+    set(texts ${CMAKE_SOURCE_DIR}/data/titles/remake-${M_TEXTS_OF})
+  endif()
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
   set(charset ${DISSOLVE_TEMPLATES}/dissolve_charset.txt)
-  remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --width 38 --lines 11 --charset-file ${charset} --end none)
-  remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt ARGS --width 768 --lines 1 --charset-range 32-90 --controls "x")
+  remake_text(OUTPUT pages.txt SOURCE ${texts}/pages.txt ARGS --width 38 --lines 11 --charset-file ${charset} --end none)
+  remake_text(OUTPUT scroll.txt SOURCE ${texts}/scroll.txt ARGS --width 768 --lines 1 --charset-range 32-90 --controls "x")
   remake_font(OUTPUT page_font.bin FONT brimel8 ARGS --blank-missing --charset-file ${charset} --layout glyphs)
   remake_font(OUTPUT scroll_font.bin FONT brimel16 ARGS --blank-missing --charset-range 32-90 --layout glyphs)
   remake_logo(OUTPUT logo.idx PALETTE logo.pal FONT brimel16
@@ -26,7 +32,7 @@ function(dissolve_title)
   remake_logo(OUTPUT special.idx USE_PALETTE logo.pal FONT brimel16
     ARGS --text "!" --cell 16x18 --style ${M_LOGO_STYLE} --outline 000000 --size 24x20 --format indexed)
   remake_logo(OUTPUT sprite.idx PALETTE sprite.pal FONT brimel8
-    ARGS --text ${M_NUMBER} --style chrome --size 60x5 --format indexed --max-colours 8)
+    ARGS --text ${M_SPRITE_TEXT} --style chrome --size 60x5 --format indexed --max-colours 8)
   set(N ${M_NUMBER})
   set(music_data)
   set(MODULE nullptr)
