@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -146,27 +147,43 @@ TEST(DdRise, Remake459DrawsItsScreenInBothSizesAndBothWindowModes) {
   }
 }
 
-TEST(DdRise, Remake460AndRemake465ShowTheirOwnLogoAndPlayTheirTune) {
-  Picture first[2];
-  const char* names[] = {"remake-460", "remake-465"};
-  for (int i = 0; i < 2; ++i) {
-    std::string shot = title_run::tmp_path(std::string(names[i]) + ".png");
-    std::string wav = title_run::tmp_path(std::string(names[i]) + ".wav");
+// The three programs differ only in their tunes: remake-460 and remake-465
+// show remake-459's logo and pages at the same frame, and each plays a tune of
+// its own.
+TEST(DdRise, Remake460AndRemake465ShowTheSharedScreenAndPlayTheirOwnTune) {
+  Picture shots[3];
+  title_run::Wav sounds[3];
+  const char* names[] = {"remake-459", "remake-460", "remake-465"};
+  for (int i = 0; i < 3; ++i) {
+    std::string shot = title_run::tmp_path(std::string(names[i]) + "-shared.png");
+    std::string wav = title_run::tmp_path(std::string(names[i]) + "-shared.wav");
     title_run::remove_files({shot, wav});
     title_run::Run r =
         title_run::run(program(names[i]), "frames=240;shot=200:" + shot + ";wav=" + wav, names[i]);
     ASSERT_EQ(r.exit_code, 0) << names[i] << ": " << r.err;
-    ASSERT_TRUE(first[i].load(shot));
-    EXPECT_EQ(first[i].width, 320);
-    Box w = white_box(first[i], Box{0, 0, 320, 98});
+    ASSERT_TRUE(shots[i].load(shot));
+    EXPECT_EQ(shots[i].width, 320);
+    Box w = white_box(shots[i], Box{0, 0, 320, 98});
     EXPECT_EQ(w.y0, 88) << names[i];
-    title_run::Wav sound;
-    ASSERT_TRUE(sound.load(wav));
-    EXPECT_GT(sound.rms_at(1.0, 3.0), 300.0) << names[i];
+    ASSERT_TRUE(sounds[i].load(wav));
+    EXPECT_GT(sounds[i].rms_at(1.0, 3.0), 300.0) << names[i];
   }
-  // Different lettering: the logos' lit areas differ.
-  Box a = title_run::lit_box(first[0], Box{0, 98, 320, 142}), b = title_run::lit_box(first[1], Box{0, 98, 320, 142});
-  EXPECT_NE(a.x1 - a.x0, b.x1 - b.x0);
+  for (int i = 1; i < 3; ++i) {
+    // The same lettering and the same page, pixel for pixel.
+    Box a = title_run::lit_box(shots[0], Box{0, 98, 320, 142}), b = title_run::lit_box(shots[i], Box{0, 98, 320, 142});
+    EXPECT_EQ(a.x0, b.x0) << names[i];
+    EXPECT_EQ(a.x1, b.x1) << names[i];
+    EXPECT_EQ(white_box(shots[0], Box{0, 0, 320, 98}).x0, white_box(shots[i], Box{0, 0, 320, 98}).x0) << names[i];
+    for (int y = 0; y < 98; ++y)
+      for (int x = 0; x < 320; ++x)
+        ASSERT_EQ(shots[0].pixel(x, y) == 0xFFFFFFu, shots[i].pixel(x, y) == 0xFFFFFFu) << names[i] << " " << x << "," << y;
+    // Another tune: the first second of sound differs.
+    const size_t n = std::min(sounds[0].samples.size(), sounds[i].samples.size());
+    ASSERT_GT(n, 44100u * 2);
+    size_t differ = 0;
+    for (size_t k = 44100 * 2; k < 44100 * 4 && k < n; ++k) differ += sounds[0].samples[k] != sounds[i].samples[k];
+    EXPECT_GT(differ, 44100u) << names[i] << " plays its own tune";
+  }
 }
 
 TEST(DdRise, EscapeClosingAndTheDialogEndTheProgram) {
