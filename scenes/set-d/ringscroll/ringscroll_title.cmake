@@ -3,15 +3,19 @@
 # of the mask picture, its XM module, the start-up dialog's picture (bitmap
 # 104), a data library and the program.
 #
-#   ringscroll_title(NUMBER nnn STRIP_TEXT "first strip" "second strip" PICTURE_TEXT line...)
-# Sources in data/titles/remake-nnn/: credits.txt (up to four lines),
-# scroll.txt (one line of 475 characters) and module.txt.
+#   ringscroll_title(NUMBER nnn STRIP_TEXT "first strip" "second strip" [DATA_OF NNN] PICTURE_TEXT line...)
+# Sources in data/titles/remake-nnn/ (DATA_OF: another title's, whose data the
+# title shares): credits.txt (up to four lines), scroll.txt (one line of 475
+# characters) and module.txt.
 set(RINGSCROLL_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(ringscroll_title)
-  cmake_parse_arguments(M "" "NUMBER" "STRIP_TEXT;PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(M "" "NUMBER;DATA_OF" "STRIP_TEXT;PICTURE_TEXT" ${ARGN})
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  if(M_DATA_OF)
+    set(src ${CMAKE_SOURCE_DIR}/data/titles/remake-${M_DATA_OF})
+  endif()
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
   set(charset ${RINGSCROLL_TEMPLATES}/ringscroll_charset.txt)
   remake_text(OUTPUT credits.txt SOURCE ${src}/credits.txt ARGS --charset-file ${charset} --line-end "~" --lines 4)
