@@ -5,20 +5,25 @@
 # picture drawn in that palette, both fonts, and its XM module of the size it
 # plays (none for the silent member), a data library and the program.
 #
-#   typerscroll_title(NUMBER nnn SCROLL_LENGTH n COLOURS RRGGBB,... [MODULE_SIZE bytes])
-# Sources in data/titles/remake-nnn/: pages.txt, scroll.txt, cap.txt and module.txt.
+#   typerscroll_title(NUMBER nnn SCROLL_LENGTH n COLOURS RRGGBB,... [MODULE_SIZE bytes] [CAP_OF NNN])
+# Sources in data/titles/remake-nnn/: pages.txt, scroll.txt, cap.txt (CAP_OF:
+# another title's) and module.txt.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(TYPERSCROLL_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(typerscroll_title)
-  cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE;SCROLL_LENGTH;COLOURS" "" ${ARGN})
+  cmake_parse_arguments(M "" "NUMBER;MODULE_SIZE;SCROLL_LENGTH;COLOURS;CAP_OF" "" ${ARGN})
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  set(cap ${src})
+  if(M_CAP_OF)
+    set(cap ${CMAKE_SOURCE_DIR}/data/titles/remake-${M_CAP_OF})
+  endif()
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-range 32-126 --width 49 --lines 15 --end none)
   remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt
     ARGS --charset-file ${TYPERSCROLL_TEMPLATES}/scroll_charset.txt --width ${M_SCROLL_LENGTH} --end none)
-  remake_text(OUTPUT cap.txt SOURCE ${src}/cap.txt ARGS --charset 05 --width 23 --lines 12 --end none)
+  remake_text(OUTPUT cap.txt SOURCE ${cap}/cap.txt ARGS --charset 05 --width 23 --lines 12 --end none)
   remake_font(OUTPUT page_font.bin FONT brimel8
     ARGS --charset-file ${TYPERSCROLL_TEMPLATES}/page_charset.txt --pad 0,2,0,2 --map 1=2 --shadow 1,1,1
          --layout strip --pitch 640)
