@@ -5,11 +5,12 @@
 #   fadepage_title(NUMBER nnn FORM CORE|MENU|FROZEN LINES n PAGES n
 #                  BASE_ROW row [FULL_BASE_ROW row] SHOWN 0,1[,2] SWITCHING 1|2 [HOLD_TIMER]
 #                  ROWS 90|180|26 [RAMPS RRGGBB,...] [PICTURE_ROWS n [PLACE rows,top]]
-#                  LOGO_TEXT "..." LOGO_STYLE style)
+#                  LOGO_TEXT "..." LOGO_STYLE style [FONT font] [FONT_ARGS ...])
 # Sources in data/titles/remake-nnn/: text.txt (PAGES pages of LINES lines of
 # 40 characters). SHOWN: the text page of each page_index. ROWS 90: nine groups
 # of an eight-entry ramp rising in steps of 34 to each RAMPS colour in turn and
 # two whites; 180: that twice; 26: greys 51 to 255 and back in steps of 17.
+# FONT and FONT_ARGS draw the 8 x 8 font (default brimel8 as it is).
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(FADEPAGE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 
@@ -73,7 +74,11 @@ function(_fadepage_row_colours out rows ramps)
 endfunction()
 
 function(fadepage_title)
-  cmake_parse_arguments(S "HOLD_TIMER" "NUMBER;FORM;LINES;PAGES;BASE_ROW;FULL_BASE_ROW;SHOWN;SWITCHING;ROWS;RAMPS;PICTURE_ROWS;PLACE;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
+  cmake_parse_arguments(S "HOLD_TIMER" "NUMBER;FORM;LINES;PAGES;BASE_ROW;FULL_BASE_ROW;SHOWN;SWITCHING;ROWS;RAMPS;PICTURE_ROWS;PLACE;LOGO_TEXT;LOGO_STYLE;FONT"
+    "FONT_ARGS" ${ARGN})
+  if(NOT S_FONT)
+    set(S_FONT brimel8)
+  endif()
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -87,7 +92,7 @@ function(fadepage_title)
 
   remake_text(OUTPUT text.txt SOURCE ${src}/text.txt
     ARGS --width 40 --lines ${S_LINES} --charset-range 32-126 --end none)
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout glyphs)
+  remake_font(OUTPUT font.bin FONT ${S_FONT} ARGS --charset-range 32-126 ${S_FONT_ARGS} --layout glyphs)
   set(data_files ${p}_text ${gen}/text.txt ${p}_font ${gen}/font.bin)
   set(PICTURE nullptr)
   set(PICTURE_ROWS 0)
