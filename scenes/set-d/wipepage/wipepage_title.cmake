@@ -3,20 +3,26 @@
 # and the program. The members are silent.
 #
 #   wipepage_title(NUMBER nnn LINES n PAGES n BASE_ROW row,full INPUT BUTTONS|LEFT|LEFT_F1_F2|TWO_PAGES
-#                  [ONE_PICTURE [FULL_PICTURE rows,start]] [BLUE_CLEAR] LOGO_TEXT "..." LOGO_STYLE style)
+#                  [ONE_PICTURE [FULL_PICTURE rows,start]] [BLUE_CLEAR] LOGO_TEXT "..." LOGO_STYLE style
+#                  [FONT font] [FONT_ARGS ...])
+# FONT and FONT_ARGS draw the 8 x 8 font (default brimel8 as it is).
 # Sources in data/titles/remake-nnn/: text.txt (PAGES pages of LINES lines of
 # 40 characters). ONE_PICTURE: one 112-row picture holds the logo and, below
 # its 90 rows, the strip; else a 90-row logo and a 22-row strip picture.
 set(WIPEPAGE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(wipepage_title)
-  cmake_parse_arguments(S "ONE_PICTURE;BLUE_CLEAR" "NUMBER;LINES;PAGES;BASE_ROW;INPUT;FULL_PICTURE;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
+  cmake_parse_arguments(S "ONE_PICTURE;BLUE_CLEAR" "NUMBER;LINES;PAGES;BASE_ROW;INPUT;FULL_PICTURE;LOGO_TEXT;LOGO_STYLE;FONT"
+    "FONT_ARGS" ${ARGN})
+  if(NOT S_FONT)
+    set(S_FONT brimel8)
+  endif()
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
   remake_text(OUTPUT text.txt SOURCE ${src}/text.txt
     ARGS --width 40 --lines ${S_LINES} --charset-range 32-126 --end none)
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout glyphs)
+  remake_font(OUTPUT font.bin FONT ${S_FONT} ARGS --charset-range 32-126 ${S_FONT_ARGS} --layout glyphs)
   # One picture: the logo over its top 90 rows and the copper bar of the strip
   # on rows 90 to 111 (the bar sits in the middle of a 202-row canvas, whose
   # rows from 112 on are not read); the two-picture members take rows 90 to
