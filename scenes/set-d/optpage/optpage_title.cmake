@@ -4,22 +4,27 @@
 #
 #   optpage_title(NUMBER nnn LINES n OPTIONS n VALUE_COLUMN c [NUMBER_MAX n] BAND_MARK row
 #                 CENTRE_X x,full WINDOW WxH FULL WxH [QUESTION "caption" | DIALOG]
-#                 [INFO LOGO_TEXT "..." LOGO_STYLE style])
+#                 [INFO LOGO_TEXT "..." LOGO_STYLE style] [FONT font] [FONT_ARGS ...])
 # QUESTION: the caption of the "Start FullScreen ?" box (default "Darid
 # Iverorad Edered"); DIALOG: the start-up dialog instead. INFO: the info
 # screen's third band mark at 510, its logo and option line 9 (11 in full screen).
-# Sources in data/titles/remake-nnn/: text.txt (LINES lines of 80 characters,
-# the options' initial values at the value columns).
+# FONT and FONT_ARGS draw the 8 x 8 font (default brimel8 as it is). Sources in
+# data/titles/remake-nnn/: text.txt (LINES lines of 80 characters, the options'
+# initial values at the value columns).
 set(OPTPAGE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(optpage_title)
-  cmake_parse_arguments(S "DIALOG;INFO" "NUMBER;LINES;OPTIONS;VALUE_COLUMN;NUMBER_MAX;BAND_MARK;CENTRE_X;WINDOW;FULL;QUESTION;LOGO_TEXT;LOGO_STYLE" "" ${ARGN})
+  cmake_parse_arguments(S "DIALOG;INFO" "NUMBER;LINES;OPTIONS;VALUE_COLUMN;NUMBER_MAX;BAND_MARK;CENTRE_X;WINDOW;FULL;QUESTION;LOGO_TEXT;LOGO_STYLE;FONT"
+    "FONT_ARGS" ${ARGN})
+  if(NOT S_FONT)
+    set(S_FONT brimel8)
+  endif()
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
   remake_text(OUTPUT text.txt SOURCE ${src}/text.txt
     ARGS --width 80 --lines ${S_LINES} --charset-range 32-126 --end none)
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout glyphs)
+  remake_font(OUTPUT font.bin FONT ${S_FONT} ARGS --charset-range 32-126 ${S_FONT_ARGS} --layout glyphs)
   set(QUESTION "\"Darid Iverorad Edered\"")
   if(S_QUESTION)
     set(QUESTION "\"${S_QUESTION}\"")
