@@ -44,7 +44,7 @@ TEST(Pipeline, FontGlyphAfterGlyphWithWidths) {
   EXPECT_EQ(FONT16_BITS_SIZE, 8u * 16u);
 }
 
-// Leaning and thinned cells keep their size: --italic 4 moves the four top
+// Leaning and thinned cells keep their size: --slant 4 moves the four top
 // rows of an 8-row cell one column right (into the free eighth column);
 // --thin takes the right end off every run of two or more pixels.
 TEST(Pipeline, LeaningAndThinnedGlyphsKeepTheirCells) {

@@ -159,32 +159,6 @@ void font_bold(FontArt& font) {
   });
 }
 
-// Every `rows` rows up from the bottom row the glyph moves one column further
-// right; what leaves the cell is cut off.
-void font_italic(FontArt& font, int rows) {
-  if (rows < 1) return;
-  each_glyph(font, [&](GlyphArt& g) {
-    GlyphArt out = blank(g.width, g.height);
-    for (int y = 0; y < g.height; ++y) {
-      int shift = (g.height - 1 - y) / rows;
-      for (int x = 0; x + shift < g.width; ++x) out.pixels[(size_t)y * g.width + x + shift] = g.at(x, y);
-    }
-    g = out;
-  });
-}
-
-// The right end of every run of two or more set pixels in a row is cleared.
-void font_thin(FontArt& font) {
-  each_glyph(font, [&](GlyphArt& g) {
-    GlyphArt out = g;
-    for (int y = 0; y < g.height; ++y)
-      for (int x = 1; x < g.width; ++x)
-        if (g.at(x, y) && g.at(x - 1, y) && (x + 1 == g.width || !g.at(x + 1, y)))
-          out.pixels[(size_t)y * g.width + x] = 0;
-    g = out;
-  });
-}
-
 void font_pad(FontArt& font, int left, int top, int right, int bottom) {
   int w = font.width + left + right, h = font.height + top + bottom;
   if (w < 1 || h < 1) return;
@@ -246,6 +220,93 @@ void font_bevel(FontArt& font, unsigned char light, unsigned char dark) {
         else if (empty(x, y + 1) || empty(x + 1, y)) p = dark;
       }
     g = out;
+  });
+}
+
+namespace {
+
+bool set_at(const GlyphArt& g, int x, int y) { return x >= 0 && y >= 0 && x < g.width && y < g.height && g.at(x, y); }
+
+}  // namespace
+
+void font_slant(FontArt& font, int step) {
+  if (step < 1) return;
+  each_glyph(font, [&](GlyphArt& g) {
+    GlyphArt out = blank(g.width, g.height);
+    for (int y = 0; y < g.height; ++y) {
+      int shift = (g.height - 1 - y) / step;
+      for (int x = 0; x + shift < g.width; ++x) out.pixels[(size_t)y * g.width + x + shift] = g.at(x, y);
+    }
+    g = out;
+  });
+}
+
+void font_thin(FontArt& font) {
+  each_glyph(font, [&](GlyphArt& g) {
+    GlyphArt out = g;
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 1; x < g.width; ++x)
+        if (g.at(x, y) && g.at(x - 1, y) && !set_at(g, x + 1, y)) out.pixels[(size_t)y * g.width + x] = 0;
+    g = out;
+  });
+}
+
+void font_hollow(FontArt& font, unsigned char value) {
+  each_glyph(font, [&](GlyphArt& g) {
+    GlyphArt out = g;
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x)
+        if (g.at(x, y) && set_at(g, x - 1, y) && set_at(g, x + 1, y) && set_at(g, x, y - 1) && set_at(g, x, y + 1))
+          out.pixels[(size_t)y * g.width + x] = value;
+    g = out;
+  });
+}
+
+void font_scanlines(FontArt& font, unsigned char value) {
+  each_glyph(font, [&](GlyphArt& g) {
+    for (int y = 1; y < g.height; y += 2)
+      for (int x = 0; x < g.width; ++x)
+        if (g.at(x, y)) g.pixels[(size_t)y * g.width + x] = value;
+  });
+}
+
+void font_cut(FontArt& font, int row) {
+  each_glyph(font, [&](GlyphArt& g) {
+    if (row < 0 || row >= g.height) return;
+    for (int x = 0; x < g.width; ++x) g.pixels[(size_t)row * g.width + x] = 0;
+  });
+}
+
+void font_round(FontArt& font) {
+  each_glyph(font, [&](GlyphArt& g) {
+    GlyphArt out = g;
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x) {
+        if (!g.at(x, y)) continue;
+        bool up = set_at(g, x, y - 1), down = set_at(g, x, y + 1), left = set_at(g, x - 1, y),
+             right = set_at(g, x + 1, y);
+        // A corner: set neighbours on two sides that meet, none on the other two.
+        if ((up + down + left + right) == 2 && up != down && left != right) out.pixels[(size_t)y * g.width + x] = 0;
+      }
+    g = out;
+  });
+}
+
+void font_shift(FontArt& font, int dx, int dy) {
+  each_glyph(font, [&](GlyphArt& g) {
+    GlyphArt out = blank(g.width, g.height);
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x)
+        if (set_at(g, x - dx, y - dy)) out.pixels[(size_t)y * g.width + x] = g.at(x - dx, y - dy);
+    g = out;
+  });
+}
+
+void font_checker(FontArt& font, unsigned char value) {
+  each_glyph(font, [&](GlyphArt& g) {
+    for (int y = 0; y < g.height; ++y)
+      for (int x = (y + 1) % 2; x < g.width; x += 2)
+        if (g.at(x, y)) g.pixels[(size_t)y * g.width + x] = value;
   });
 }
 

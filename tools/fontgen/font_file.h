@@ -39,12 +39,24 @@ std::string charset_from_ranges(const std::string& ranges);
 void font_scale(FontArt& font, int sx, int sy);
 void font_resample(FontArt& font, int width, int height);  // nearest neighbour
 void font_bold(FontArt& font);                              // one column thicker
-void font_italic(FontArt& font, int rows);                  // rows above the foot lean right
-void font_thin(FontArt& font);                              // one column thinner
 void font_pad(FontArt& font, int left, int top, int right, int bottom);
 void font_outline(FontArt& font, unsigned char value);      // 8-neighbour ring on 0 pixels
 void font_shadow(FontArt& font, int dx, int dy, unsigned char value);
 void font_bevel(FontArt& font, unsigned char light, unsigned char dark);
+// Styles that keep the cell: rows slanted right by one column every `step`
+// rows from the bottom (italic); each run of a row one pixel shorter on its
+// right (thin); inner pixels (all four neighbours set) to `value` (hollow when
+// 0); every second row's pixels to `value` (scanlines); row `row` cleared (a
+// stencil cut); the outer corner pixels cleared (rounded); the art moved by
+// (dx, dy) in its cell; pixels where x + y is odd to `value` (checker).
+void font_slant(FontArt& font, int step);
+void font_thin(FontArt& font);
+void font_hollow(FontArt& font, unsigned char value);
+void font_scanlines(FontArt& font, unsigned char value);
+void font_cut(FontArt& font, int row);
+void font_round(FontArt& font);
+void font_shift(FontArt& font, int dx, int dy);
+void font_checker(FontArt& font, unsigned char value);
 
 // Width for a width table: rightmost used column + 1 + spacing (space: space width).
 int glyph_advance(const FontArt& font, int code);

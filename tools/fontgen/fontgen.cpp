@@ -3,8 +3,10 @@
 //   remake-fontgen --font F.font --output OUT [options]
 //   glyphs:    --charset TEXT | --charset-file FILE | --charset-range 32-90,...
 //              (glyph i of the output is character i of the charset)
-//   cells:     --scale N[xM] --cell WxH --bold --thin --italic ROWS --pad N|L,T,R,B --outline V
+//   cells:     --scale N[xM] --cell WxH --bold --pad N|L,T,R,B --outline V
 //              --shadow DX,DY,V --bevel LIGHT,DARK   (applied in the order given)
+//   styles:    --slant STEP --thin --hollow V --scanlines V --cut ROW --round
+//              --shift DX,DY --checker V             (the cell stays; see font_file.h)
 //              --map FROM=TO,...                     (colour index changes)
 //   layout:    --layout glyphs|strip|sheet:COLUMNS|prop|rotations:N   (glyphs: glyph n at byte n x w x h)
 //              --glyph-widths W,W,...                (prop: one strip row, glyph n W[n] columns wide
@@ -73,12 +75,12 @@ int main(int argc, char** argv) {
       font_bold(font);
       continue;
     }
-    if (a == "--thin") {
-      font_thin(font);
-      continue;
-    }
     if (a == "--blank-missing") {
       blank_missing = true;
+      continue;
+    }
+    if (a == "--thin" || a == "--round") {
+      (a == "--thin" ? font_thin : font_round)(font);
       continue;
     }
     if (!has) return fail("missing value after " + a);
@@ -100,9 +102,6 @@ int main(int argc, char** argv) {
       if (std::sscanf(v.c_str(), "%d,%d,%d,%d", &x, &y, &z, &w) == 4) font_pad(font, x, y, z, w);
       else if ((x = std::atoi(v.c_str())) > 0) font_pad(font, x, x, x, x);
       else return fail("bad --pad " + v);
-    } else if (a == "--italic") {
-      if ((x = std::atoi(v.c_str())) < 1) return fail("bad --italic " + v);
-      font_italic(font, x);
     } else if (a == "--outline") font_outline(font, (unsigned char)std::atoi(v.c_str()));
     else if (a == "--shadow") {
       if (std::sscanf(v.c_str(), "%d,%d,%d", &x, &y, &z) != 3) return fail("bad --shadow " + v);
@@ -110,6 +109,16 @@ int main(int argc, char** argv) {
     } else if (a == "--bevel") {
       if (!two_ints(v, ',', x, y)) return fail("bad --bevel " + v);
       font_bevel(font, (unsigned char)x, (unsigned char)y);
+    } else if (a == "--slant") {
+      if ((x = std::atoi(v.c_str())) < 1) return fail("bad --slant " + v);
+      font_slant(font, x);
+    } else if (a == "--hollow") font_hollow(font, (unsigned char)std::atoi(v.c_str()));
+    else if (a == "--scanlines") font_scanlines(font, (unsigned char)std::atoi(v.c_str()));
+    else if (a == "--checker") font_checker(font, (unsigned char)std::atoi(v.c_str()));
+    else if (a == "--cut") font_cut(font, std::atoi(v.c_str()));
+    else if (a == "--shift") {
+      if (!two_ints(v, ',', x, y)) return fail("bad --shift " + v);
+      font_shift(font, x, y);
     } else if (a == "--map") {
       std::istringstream in(v);
       std::string part;

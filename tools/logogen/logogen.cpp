@@ -2,6 +2,8 @@
 //
 //   remake-logogen --font F.font --output OUT --text "TITLE" [--text "LINE 2"] [options]
 //   lettering: --scale N[xM] --cell WxH --bold (font cells, as remake-fontgen)
+//              --slant STEP --thin --round --hollow --cut ROW (the cells' styles of
+//              remake-fontgen, where they stand; --hollow leaves the letters' insides empty)
 //              --fixed (cell advance instead of the glyph widths) --gap N (extra columns)
 //              --line-gap N
 //   canvas:    --size WxH (default: the lettering plus its effects) --at X,Y (else centred)
@@ -98,6 +100,9 @@ std::string read_options(const std::vector<std::string>& args, Logo& o) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--bold") { font_bold(o.font); continue; }
+    if (a == "--thin") { font_thin(o.font); continue; }
+    if (a == "--round") { font_round(o.font); continue; }
+    if (a == "--hollow") { font_hollow(o.font, 0); continue; }
     if (a == "--fixed") { o.fixed = true; continue; }
     if (a == "--bevel") { o.bevel = true; continue; }
     if (i + 1 >= args.size()) return why("missing value after " + a);
@@ -113,7 +118,11 @@ std::string read_options(const std::vector<std::string>& args, Logo& o) {
     } else if (a == "--cell") {
       if (!two_ints(v, 'x', x, y) || x < 1 || y < 1 || x > 512 || y > 512) return why("bad --cell " + v);
       font_resample(o.font, x, y);
-    } else if (a == "--gap") o.gap = std::atoi(v.c_str());
+    } else if (a == "--slant") {
+      if ((x = std::atoi(v.c_str())) < 1) return why("bad --slant " + v);
+      font_slant(o.font, x);
+    } else if (a == "--cut") font_cut(o.font, std::atoi(v.c_str()));
+    else if (a == "--gap") o.gap = std::atoi(v.c_str());
     else if (a == "--line-gap") o.line_gap = std::atoi(v.c_str());
     else if (a == "--size") {
       if (!two_ints(v, 'x', o.width, o.height) || o.width < 1 || o.height < 1 || o.width > 4096 || o.height > 4096)
