@@ -59,6 +59,15 @@ function(scene_defaults prefix)
   endforeach()
 endfunction()
 
+# scene_font_default(PREFIX FONT ARGS...): PREFIX_FONT = FONT and
+# PREFIX_FONT_ARGS = ARGS in the caller's scope when the caller gave no font.
+function(scene_font_default prefix font)
+  if(NOT ${prefix}_FONT)
+    set(${prefix}_FONT ${font} PARENT_SCOPE)
+    set(${prefix}_FONT_ARGS ${ARGN} PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(scene_dialog_picture name)
   cmake_parse_arguments(D "WATER;NO_BACKGROUND" "TITLE;STYLE;COPPER;OUTPUT;OUTLINE;BARS;BAR_HEIGHT;BACKGROUND" "TEXT" ${ARGN})
   set(lines)
