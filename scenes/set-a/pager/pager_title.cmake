@@ -1,20 +1,22 @@
 # The build of one pager title: its checked pages, header lines and option
-# pages, the family's 8 x 7 page font, its own logo and tune, a data library
+# pages, its own 8 x 7 page font, logo and tune, a data library
 # (so the scene tests can load every title's data) and the program.
 #
 #   pager_title(NUMBER 012 PAGES 3 TUNE_SIZE bytes [MENU_PAGES 2] LOGO_TEXT "..."
-#               LOGO_SIZE 320x31 LOGO_FORMAT indexed|rgba LOGO_STYLE style [LOGO_AT x,y])
+#               LOGO_SIZE 320x31 LOGO_FORMAT indexed|rgba LOGO_STYLE style [LOGO_AT x,y]
+#               [FONT_STYLE ...])
 # (TUNE_SIZE 0: a silent member, no tune)
 # Sources in data/titles/remake-NNN/: pages.txt (PAGES pages of 10 lines of 88
 # characters, a '~' ending a line early, the rest of its slot skipped),
 # header.txt (9 lines) and menu.txt (MENU_PAGES option pages of 19 lines, 2
 # unless given). LOGO_AT: where the lettering
-# stands on the logo's canvas (centred unless given). The member's table row is
+# stands on the logo's canvas (centred unless given). FONT_STYLE: the cell
+# styles of the title's own page font (remake-fontgen). The member's table row is
 # PAGER_MEMBER_NNN (pager_titles.cpp).
 set(PAGER_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(pager_title)
   cmake_parse_arguments(S "" "NUMBER;PAGES;TUNE_SIZE;MENU_PAGES;LOGO_TEXT;LOGO_SIZE;LOGO_FORMAT;LOGO_STYLE;LOGO_CELL;LOGO_AT"
-    "" ${ARGN})
+    "FONT_STYLE" ${ARGN})
   if(NOT S_MENU_PAGES)
     set(S_MENU_PAGES 2)
   endif()
@@ -27,7 +29,7 @@ function(pager_title)
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS ${text_rules} --lines 10 --controls "~")
   remake_text(OUTPUT header.txt SOURCE ${src}/header.txt ARGS ${text_rules} --lines 9)
   remake_text(OUTPUT menu.txt SOURCE ${src}/menu.txt ARGS ${text_rules} --lines 19)
-  remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-91 --pad 0,0,0,1 --layout glyphs)
+  remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-91 ${S_FONT_STYLE} --pad 0,0,0,1 --layout glyphs)
   string(REPLACE "x" ";" logo_size ${S_LOGO_SIZE})
   list(GET logo_size 0 LOGO_WIDTH)
   list(GET logo_size 1 LOGO_HEIGHT)

@@ -5,9 +5,10 @@
 #
 #   timed_title(NUMBER 013 LAYOUT 013|014|019|032 GLYPH_HEIGHT 8|7 [PAGES 3] [MENU_LINES 19]
 #               SCROLL_LENGTH n SCROLL_CODES "^~" TUNE_SIZE bytes [TUNE_SEED seed] LOGO_TEXT "..." LOGO_STYLE style
-#               [MUSIC SC68|XM|NONE] [MEMBER ns::ROW LAYOUT_ROW ns::ROW MEMBER_LIBRARY library] [FONT_ARGS ...])
-# (FONT_ARGS: the cell styles of the title's own page font; the tune is composed from the title's name unless another seed is given, for a
-# tune that fits its size; an XM member plays data/titles/remake-NNN/module.txt
+#               [MUSIC SC68|XM|NONE] [MEMBER ns::ROW LAYOUT_ROW ns::ROW MEMBER_LIBRARY library] [FONT_STYLE ...])
+# (FONT_STYLE: the cell styles of the title's own page font; the tune is
+# composed from the title's name unless another seed is given, for a tune that
+# fits its size; an XM member plays data/titles/remake-NNN/module.txt
 # written as an XM module of TUNE_SIZE bytes; a silent member has no tune. MEMBER
 # and LAYOUT_ROW name table rows kept in another family's folder, whose library
 # (with a header named as the library) holds them.)
@@ -19,7 +20,7 @@
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(TIMED_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(timed_title)
-  cmake_parse_arguments(S "" "NUMBER;LAYOUT;LAYOUT_ROW;MEMBER;MEMBER_LIBRARY;MUSIC;GLYPH_HEIGHT;PAGES;MENU_LINES;TUNE_SEED;SCROLL_LENGTH;SCROLL_CODES;TUNE_SIZE;LOGO_TEXT;LOGO_STYLE" "FONT_ARGS" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;LAYOUT;LAYOUT_ROW;MEMBER;MEMBER_LIBRARY;MUSIC;GLYPH_HEIGHT;PAGES;MENU_LINES;TUNE_SEED;SCROLL_LENGTH;SCROLL_CODES;TUNE_SIZE;LOGO_TEXT;LOGO_STYLE" "FONT_STYLE" ${ARGN})
   scene_defaults(S PAGES 3 TUNE_SEED remake-${S_NUMBER} MUSIC SC68 MEMBER timedpager::TIMED_MEMBER_${S_NUMBER}
     LAYOUT_ROW timedpager::TIMED_LAYOUT_${S_LAYOUT} MENU_LINES 19)
   set(name remake-${S_NUMBER})
@@ -36,9 +37,9 @@ function(timed_title)
   # The texts use characters 32 to 91; the option words of some members also
   # need lower case, so the sheet runs to 126.
   if(S_GLYPH_HEIGHT EQUAL 7)
-    remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-126 ${S_FONT_ARGS} --pad 0,0,0,1 --layout glyphs)
+    remake_font(OUTPUT font.bin FONT brimel6 ARGS --charset-range 32-126 ${S_FONT_STYLE} --pad 0,0,0,1 --layout glyphs)
   else()
-    remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 ${S_FONT_ARGS} --layout glyphs)
+    remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 ${S_FONT_STYLE} --layout glyphs)
   endif()
   remake_logo(OUTPUT logo.rgba FONT brimel16
     ARGS --text ${S_LOGO_TEXT} --cell 30x44 --style ${S_LOGO_STYLE} --bevel --outline 000000

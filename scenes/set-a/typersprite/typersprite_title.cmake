@@ -3,8 +3,8 @@
 # library (so the scene tests can load every member's data) and the program.
 #
 #   typersprite_title(NUMBER 040 TUNE_SIZE 7537 | SILENT [SHORT_TUNE] [FRAME_LOCKED]
-#                     PALETTE RRGGBB,... (16) ANIMATION_1 1,2,... ANIMATION_2 ... [FONT_ARGS ...])
-# FONT_ARGS: the cell styles of the member's own font.
+#                     PALETTE RRGGBB,... (16) ANIMATION_1 1,2,... ANIMATION_2 ... [FONT_STYLE ...])
+# FONT_STYLE: the cell styles of the member's own font.
 # Sources in data/titles/remake-NNN/: page1.txt to page3.txt (lines of at most
 # 78 characters; '@' toggles inverse printing) and sprite.txt (9 frames of 38
 # rows of 16 hexadecimal colour indices). SHORT_TUNE: the tune is too small for
@@ -14,7 +14,7 @@ include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(TYPERSPRITE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(typersprite_title)
-  cmake_parse_arguments(S "SHORT_TUNE;FRAME_LOCKED;SILENT" "NUMBER;TUNE_SIZE;PALETTE;ANIMATION_1;ANIMATION_2" "FONT_ARGS" ${ARGN})
+  cmake_parse_arguments(S "SHORT_TUNE;FRAME_LOCKED;SILENT" "NUMBER;TUNE_SIZE;PALETTE;ANIMATION_1;ANIMATION_2" "FONT_STYLE" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -27,7 +27,7 @@ function(typersprite_title)
   endforeach()
   remake_text(OUTPUT sprite.txt SOURCE ${src}/sprite.txt
     ARGS --width 16 --lines 38 --charset 0123456789abcdef --end none)
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 ${S_FONT_ARGS} --layout glyphs)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 ${S_FONT_STYLE} --layout glyphs)
   set(short)
   if(S_SHORT_TUNE)
     set(short SHORT)

@@ -4,14 +4,14 @@
 # program. The member is silent.
 #
 #   hiresmenu_title(NUMBER nnn MAX m,... DEFAULTS d,... MINIMUMS n,... LAST_ROW r TEXT_ROWS 230|220
-#                   MARKER_X x [MODULE_SIZE bytes] [FONT_ARGS ...] PICTURE_TEXT line...)
+#                   MARKER_X x [MODULE_SIZE bytes] [FONT_STYLE ...] PICTURE_TEXT line...)
 # MODULE_SIZE: an XM module from data/titles/remake-nnn/module.txt; else silent.
-# FONT_ARGS: the cell styles of the title's own font.
+# FONT_STYLE: the cell styles of the title's own font.
 # Sources in data/titles/remake-nnn/: page.txt ('%' ending a line, '@' the
 # page) and markers.txt (8 lines of 16 digits: the left marker, then the right).
 set(HIRESMENU_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(hiresmenu_title)
-  cmake_parse_arguments(M "" "NUMBER;MAX;DEFAULTS;MINIMUMS;LAST_ROW;TEXT_ROWS;MARKER_X;MODULE_SIZE" "PICTURE_TEXT;FONT_ARGS" ${ARGN})
+  cmake_parse_arguments(M "" "NUMBER;MAX;DEFAULTS;MINIMUMS;LAST_ROW;TEXT_ROWS;MARKER_X;MODULE_SIZE" "PICTURE_TEXT;FONT_STYLE" ${ARGN})
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -19,7 +19,7 @@ function(hiresmenu_title)
   remake_text(OUTPUT page.txt SOURCE ${src}/page.txt ARGS --charset-range 32-126 --end none)
   remake_text(OUTPUT markers.txt SOURCE ${src}/markers.txt ARGS --width 16 --lines 8 --charset 01 --end none)
   remake_font(OUTPUT font.bin FONT brimel8
-    ARGS --charset-file ${HIRESMENU_TEMPLATES}/hiresmenu_glyphs.txt --blank-missing ${M_FONT_ARGS} --layout strip)
+    ARGS --charset-file ${HIRESMENU_TEMPLATES}/hiresmenu_glyphs.txt --blank-missing ${M_FONT_STYLE} --layout strip)
   scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 001030,2060C0,001030 OUTPUT picture.bmp BARS 5
     BAR_HEIGHT 22 NO_BACKGROUND TEXT ${M_PICTURE_TEXT})
   set(music_files)

@@ -4,19 +4,19 @@
 # types and draws is in its data template's table row.
 #
 #   typepage_title(NUMBER nnn MODULE_SIZE bytes CHARACTERS_PER_STEP n STAR_SIZE n
-#                  [BURST_TYPING] [STARS_STEP_WHEN_FAST] [OPAQUE_FRAME] [FONT_ARGS ...])
-# FONT_ARGS: the cell styles of the title's own font.
+#                  [BURST_TYPING] [STARS_STEP_WHEN_FAST] [OPAQUE_FRAME] [FONT_STYLE ...])
+# FONT_STYLE: the cell styles of the title's own font.
 # Sources in data/titles/remake-nnn/: page.txt, rows.txt (one RRGGBB a text row) and module.txt.
 set(TYPEPAGE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(typepage_title)
   cmake_parse_arguments(M "BURST_TYPING;STARS_STEP_WHEN_FAST;OPAQUE_FRAME" "NUMBER;MODULE_SIZE;CHARACTERS_PER_STEP;STAR_SIZE"
-    "FONT_ARGS" ${ARGN})
+    "FONT_STYLE" ${ARGN})
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
   remake_text(OUTPUT page.txt SOURCE ${src}/page.txt ARGS --charset-range 32-126 --width 88 --lines 19 --end none)
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 ${M_FONT_ARGS} --pad 0,1,0,1 --layout glyphs)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 ${M_FONT_STYLE} --pad 0,1,0,1 --layout glyphs)
   remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/rows.txt)
   file(STRINGS ${src}/rows.txt rows REGEX "^[0-9A-Fa-f]+$")
