@@ -1,6 +1,5 @@
 // Producing one output block: chunks up to the next tick, the voice mix, the
 // conversion to 16-bit with the volume, and the block's statistics.
-#include <cmath>
 #include <cstring>
 
 #include "xm_internal.h"
@@ -85,33 +84,14 @@ int xm_mix_block(XmState* xm, int16_t* out) {
       stats.entries[w].word.store(((uint32_t)g->order << 16) | ((uint32_t)g->row & 0xFFFF), std::memory_order_relaxed);
     }
     const int64_t mult = xm->volume_multiplier.load(std::memory_order_relaxed);
-    for (int i = 0; i < XM_BLOCK_FRAMES * 2; i++) {
-      int64_t v = xm->mix_ints[i];
-      int64_t a = v < 0 ? -v : v;
-      int64_t q = a / 16320 + (a % 16320 >= 8160 ? 1 : 0);
-      if (q > 32767) q = 32767;
-      int32_t sample = (int32_t)((q * mult) >> 15);
-      if (sample > 32767) sample = 32767;
-      out[i] = (int16_t)(v < 0 ? -sample : sample);
-      if (i & 1) right_sum += (uint32_t)sample;
-      else left_sum += (uint32_t)sample;
-    }
+    xm_convert_ints(xm->mix_ints, out, XM_BLOCK_FRAMES * 2, mult, &left_sum, &right_sum);
   } else {
     std::memset(xm->mix_floats, 0, sizeof xm->mix_floats);
     xm_run_block(xm, xm->mix_floats, nullptr);
     stats.entries[w].word.store(g->milliseconds, std::memory_order_relaxed);
     const int set = xm->volume_divisor.load(std::memory_order_relaxed);
     const int divisor = set ? set : 16;
-    for (int i = 0; i < XM_BLOCK_FRAMES * 2; i++) {
-      long v = std::lrint(xm->mix_floats[i]);
-      if (v < -32768) v = -32768;
-      if (v > 32767) v = 32767;
-      int32_t sample = (int32_t)(v * 16 / divisor);
-      out[i] = (int16_t)sample;
-      uint32_t mag = (uint32_t)(sample < 0 ? -sample : sample);
-      if (i & 1) right_sum += mag;
-      else left_sum += mag;
-    }
+    xm_convert_floats(xm->mix_floats, out, XM_BLOCK_FRAMES * 2, divisor, &left_sum, &right_sum);
   }
   xm->write_index = (w + 1) % XM_BLOCKS;
   stats.entries[xm->write_index].levels.store(((left_sum >> 10) << 16) | ((right_sum >> 10) & 0xFFFF),

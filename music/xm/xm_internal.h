@@ -389,7 +389,23 @@ void xm_tone_porta(XmChannel* ch);
 int32_t xm_amiga_period(const XmState* xm, int real_note, const XmSample* s);
 void xm_update_voice(XmState* xm, XmChannel* ch, const XmSample* s, const XmInstrument* ins);
 
-// ---- mixer and block production (xm_mixer.cpp, xm_block.cpp) ----
+// ---- mixer and block production (xm_mixer.cpp, xm_mix_loops.cpp, xm_convert.cpp, xm_block.cpp) ----
+// One pass of a voice through its sample from *pos (32.32, advanced),
+// frames frames of linear interpolation added into out (left, right). Floats:
+// fixed gains, or gains that grow by il and ir after every frame. Integers:
+// volumes l and r in 1/128 steps that grow by il and ir after every frame.
+void xm_mix_float(const XmSample* s, uint64_t* pos, int64_t step, int frames, float* out, float gl, float gr);
+void xm_mix_float_ramp(const XmSample* s, uint64_t* pos, int64_t step, int frames, float* out, float gl, float gr,
+                       float il, float ir);
+void xm_mix_int(const XmSample* s, uint64_t* pos, int64_t step, int frames, int64_t* out, int32_t l, int32_t r,
+                int32_t il, int32_t ir);
+// A mixed block (count values, left first) to 16-bit samples: floats rounded to
+// the nearest (ties to even), limited, times 16 / divisor; integers in 1/16320
+// steps rounded half up, limited, times mult / 32768. The magnitudes of the
+// even and odd samples are added to left and right.
+void xm_convert_floats(const float* in, int16_t* out, int count, int divisor, uint32_t* left, uint32_t* right);
+void xm_convert_ints(const int64_t* in, int16_t* out, int count, int64_t mult, uint32_t* left, uint32_t* right);
+extern int xm_mix_wide;  // the sample loops run eight frames at a time (AVX2); set at start-up
 void xm_mix_voices(XmState* xm, float* fout, int64_t* iout, int frames);
 int xm_mix_block(XmState* xm, int16_t* out);  // 1 when a play-once song ended
 int xm_open_module(XmState* xm, const void* source);

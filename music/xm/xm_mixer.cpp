@@ -8,7 +8,6 @@
 
 static const float XM_GAIN = 1.0f / 255.0f;
 static const float XM_RAMP_SCALE = 1.0f / 32640.0f;
-static const float XM_WEIGHT = 1.0f / 2147483648.0f;
 
 static inline uint64_t xm_pos64(const XmVoice* v) { return ((uint64_t)v->position << 32) | v->fraction; }
 
@@ -53,42 +52,6 @@ static int xm_voice_boundary(XmVoice* v, const XmSample* s) {
   }
   xm_voice_stop(v);
   return 0;
-}
-
-static void xm_mix_float(const int16_t* d, uint64_t* pos, int64_t step, int frames, float* out, float gl,
-                         float gr, float il, float ir, int ramp) {
-  uint64_t p = *pos;
-  for (int f = 0; f < frames; f++) {
-    uint32_t i = (uint32_t)(p >> 32);
-    float w = (float)((uint32_t)p >> 1) * XM_WEIGHT;
-    float x = d[i] + (float)(d[i + 1] - d[i]) * w;
-    out[2 * f] += x * gl;
-    out[2 * f + 1] += x * gr;
-    if (ramp) {
-      gl += il;
-      gr += ir;
-    }
-    p += (uint64_t)step;
-  }
-  *pos = p;
-}
-
-static void xm_mix_int(const int16_t* d, uint64_t* pos, int64_t step, int frames, int64_t* out, int32_t* cl,
-                       int32_t* cr, int32_t il, int32_t ir) {
-  uint64_t p = *pos;
-  int32_t l = *cl, r = *cr;
-  for (int f = 0; f < frames; f++) {
-    uint32_t i = (uint32_t)(p >> 32);
-    int64_t x64 = 64 * (int64_t)d[i] + ((((int64_t)d[i + 1] - d[i]) * (int64_t)((uint32_t)p >> 1)) >> 25);
-    out[2 * f] += x64 * l / 128;
-    out[2 * f + 1] += x64 * r / 128;
-    l += il;
-    r += ir;
-    p += (uint64_t)step;
-  }
-  *pos = p;
-  *cl = l;
-  *cr = r;
 }
 
 static void xm_mix_voice(const XmLayout* L, XmVoice* v, float* fout, int64_t* iout, int n) {
@@ -171,29 +134,26 @@ static void xm_mix_voice(const XmLayout* L, XmVoice* v, float* fout, int64_t* io
     // 4. Mixing.
     int64_t signed_step = v->direction ? -(int64_t)step : (int64_t)step;
     if (integer) {
-      if (ramping) {
-        xm_mix_int(s->data, &p, signed_step, pass, iout + 2 * done, &v->current_left, &v->current_right,
-                   v->iramp_left, v->iramp_right);
-      } else {
-        xm_mix_int(s->data, &p, signed_step, pass, iout + 2 * done, &v->current_left, &v->current_right, 0, 0);
-      }
+      const int32_t il = ramping ? v->iramp_left : 0, ir = ramping ? v->iramp_right : 0;
+      xm_mix_int(s, &p, signed_step, pass, iout + 2 * done, v->current_left, v->current_right, il, ir);
+      v->current_left += il * pass;
+      v->current_right += ir * pass;
     } else if (ramping && shift) {
       float gl = v->current_left * XM_GAIN / unit, gr = v->current_right * XM_GAIN / unit;
-      xm_mix_float(s->data, &p, signed_step, pass, fout + 2 * done, gl, gr, v->ramp_inc_left, v->ramp_inc_right, 1);
+      xm_mix_float_ramp(s, &p, signed_step, pass, fout + 2 * done, gl, gr, v->ramp_inc_left, v->ramp_inc_right);
       gl += v->ramp_inc_left * pass;
       gr += v->ramp_inc_right * pass;
       v->current_left = (int32_t)std::lrint(gl * 255.0f * unit);
       v->current_right = (int32_t)std::lrint(gr * 255.0f * unit);
     } else if (ramping) {
       float gl = v->current_left * XM_GAIN, gr = v->current_right * XM_GAIN;
-      xm_mix_float(s->data, &p, signed_step, pass, fout + 2 * done, gl, gr, v->ramp_inc_left, v->ramp_inc_right, 1);
+      xm_mix_float_ramp(s, &p, signed_step, pass, fout + 2 * done, gl, gr, v->ramp_inc_left, v->ramp_inc_right);
       gl += v->ramp_inc_left * pass;
       gr += v->ramp_inc_right * pass;
       v->current_left = (int32_t)std::lrint(gl * 255.0f);
       v->current_right = (int32_t)std::lrint(gr * 255.0f);
     } else {
-      xm_mix_float(s->data, &p, signed_step, pass, fout + 2 * done, v->target_left * XM_GAIN,
-                   v->target_right * XM_GAIN, 0, 0, 0);
+      xm_mix_float(s, &p, signed_step, pass, fout + 2 * done, v->target_left * XM_GAIN, v->target_right * XM_GAIN);
     }
     xm_set_pos64(v, p);
     done += pass;

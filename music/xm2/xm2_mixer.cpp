@@ -1,6 +1,5 @@
 // The mixer side of the stream: one 884-frame block of the song into the
 // float buffer, its position record, and its 16-bit frames in the ring.
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,10 +20,8 @@ void xm2_mix_channels(float* range, int frames) { xm_mix_voices(xm2_current_song
 void xm2_convert_block(int block) {
   const float* f = xm2_mix_floats + (size_t)block * XM2_BLOCK_FRAMES * 2;
   int16_t* out = xm2_ring + (size_t)block * XM2_BLOCK_FRAMES * 2;
-  for (int i = 0; i < XM2_BLOCK_FRAMES * 2; i++) {
-    long v = std::lrint(f[i]);  // nearest, ties to even
-    out[i] = (int16_t)(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
-  }
+  uint32_t left = 0, right = 0;  // no levels here
+  xm_convert_floats(f, out, XM2_BLOCK_FRAMES * 2, 16, &left, &right);
 }
 
 void xm2_mix_block() {

@@ -1,0 +1,308 @@
+// The voice mixer's sample loops: one pass of one voice through its sample
+// with linear interpolation, added into the float or integer block. Each is
+// written twice, plainly and with AVX2 eight frames at a time where the
+// processor has it; both make the same operations in the same order on every
+// frame, so the sums are the same bits either way.
+#include <immintrin.h>
+
+#include "xm_internal.h"
+
+static const float XM_WEIGHT = 1.0f / 2147483648.0f;
+enum { XM_LANES = 8 };
+
+// ---- plain loops ----
+
+static void xm_mix_float_plain(const int16_t* d, uint64_t* pos, int64_t step, int frames, float* out,
+                               const float* gains, float gl, float gr) {
+  uint64_t p = *pos;
+  for (int f = 0; f < frames; f++) {
+    uint32_t i = (uint32_t)(p >> 32);
+    float w = (float)((uint32_t)p >> 1) * XM_WEIGHT;
+    float x = d[i] + (float)(d[i + 1] - d[i]) * w;
+    if (gains) {
+      gl = gains[2 * f];
+      gr = gains[2 * f + 1];
+    }
+    out[2 * f] += x * gl;
+    out[2 * f + 1] += x * gr;
+    p += (uint64_t)step;
+  }
+  *pos = p;
+}
+
+static void xm_mix_int_plain(const int16_t* d, uint64_t* pos, int64_t step, int frames, int64_t* out, int32_t l,
+                             int32_t r, int32_t il, int32_t ir) {
+  uint64_t p = *pos;
+  for (int f = 0; f < frames; f++) {
+    uint32_t i = (uint32_t)(p >> 32);
+    int64_t x64 = 64 * (int64_t)d[i] + ((((int64_t)d[i + 1] - d[i]) * (int64_t)((uint32_t)p >> 1)) >> 25);
+    out[2 * f] += x64 * l / 128;
+    out[2 * f + 1] += x64 * r / 128;
+    l += il;
+    r += ir;
+    p += (uint64_t)step;
+  }
+  *pos = p;
+}
+
+// ---- AVX2 loops ----
+
+// The positions of eight successive frames, split into integer parts and
+// fractions, and the step of eight frames to advance them by; the first
+// frame's position whole, and where the lowest of the eight lies from it.
+struct XmLanes {
+  __m256i index, fraction, step_index, step_fraction;
+  uint64_t first;
+  uint64_t step8;
+  int64_t lowest;  // 0 moving forward, 7 steps back moving backward
+  int close;       // a step below 2: the eight frames' points lie within 16 points
+  int64_t last;    // the highest index a window of 17 points may start at
+};
+
+__attribute__((target("avx2"))) static inline XmLanes xm_lanes_start(uint64_t p, int64_t step, uint32_t length) {
+  alignas(32) uint32_t index[XM_LANES], fraction[XM_LANES];
+  XmLanes v;
+  v.first = p;
+  for (int k = 0; k < XM_LANES; k++) {
+    index[k] = (uint32_t)(p >> 32);
+    fraction[k] = (uint32_t)p;
+    p += (uint64_t)step;
+  }
+  v.step8 = (uint64_t)step * XM_LANES;
+  v.lowest = step < 0 ? 7 * step : 0;
+  v.close = step > -(2ll << 32) && step < (2ll << 32);
+  // The data holds the sample, its extra point and XM_SAMPLE_PAD more.
+  v.last = (int64_t)length + 1 + XM_SAMPLE_PAD - 17;
+  v.index = _mm256_load_si256((const __m256i*)index);
+  v.fraction = _mm256_load_si256((const __m256i*)fraction);
+  v.step_index = _mm256_set1_epi32((int32_t)(uint32_t)(v.step8 >> 32));
+  v.step_fraction = _mm256_set1_epi32((int32_t)(uint32_t)v.step8);
+  return v;
+}
+
+// Adds the eight frames' step as one 64-bit addition per lane: the carry out
+// of the fraction is where the sum comes out below the old fraction.
+__attribute__((target("avx2"))) static inline void xm_lanes_advance(XmLanes* v) {
+  const __m256i bias = _mm256_set1_epi32((int32_t)0x80000000u);
+  __m256i next = _mm256_add_epi32(v->fraction, v->step_fraction);
+  __m256i carry = _mm256_cmpgt_epi32(_mm256_xor_si256(v->fraction, bias), _mm256_xor_si256(next, bias));
+  v->index = _mm256_sub_epi32(_mm256_add_epi32(v->index, v->step_index), carry);
+  v->fraction = next;
+  v->first += v->step8;
+}
+
+// The points at and after each lane's position, as pairs in 32 bits. Lanes
+// close together take them from two loads of the 17 points from the lowest
+// one (pairs starting at even and at odd distances), else one gather.
+__attribute__((target("avx2"))) static inline __m256i xm_lanes_pairs(const int16_t* d, const XmLanes* v) {
+  int64_t base = (int64_t)((v->first + (uint64_t)v->lowest) >> 32);
+  if (v->close && base <= v->last) {
+    __m256i distance = _mm256_sub_epi32(v->index, _mm256_set1_epi32((int32_t)base));
+    __m256i half = _mm256_srli_epi32(distance, 1);
+    __m256i even = _mm256_permutevar8x32_epi32(_mm256_loadu_si256((const __m256i*)(d + base)), half);
+    __m256i odd = _mm256_permutevar8x32_epi32(_mm256_loadu_si256((const __m256i*)(d + base + 1)), half);
+    __m256 pick = _mm256_castsi256_ps(_mm256_slli_epi32(distance, 31));
+    return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(even), _mm256_castsi256_ps(odd), pick));
+  }
+  return _mm256_i32gather_epi32((const int*)d, v->index, 2);
+}
+
+// The interpolated value of each lane, as the plain loop computes it.
+__attribute__((target("avx2"))) static inline __m256 xm_lanes_float(__m256i pair, const XmLanes* v) {
+  __m256i a = _mm256_srai_epi32(_mm256_slli_epi32(pair, 16), 16);
+  __m256i b = _mm256_srai_epi32(pair, 16);
+  __m256 w = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(v->fraction, 1)), _mm256_set1_ps(XM_WEIGHT));
+  return _mm256_add_ps(_mm256_cvtepi32_ps(a), _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(b, a)), w));
+}
+
+// The same in 1/64 steps: (difference x (fraction >> 1)) >> 25 is taken in 64
+// bits, even and odd lanes apart; it fits 32 bits, so the low half of a logical
+// shift is it.
+__attribute__((target("avx2"))) static inline __m256i xm_lanes_int(__m256i pair, const XmLanes* v) {
+  __m256i a = _mm256_srai_epi32(_mm256_slli_epi32(pair, 16), 16);
+  __m256i diff = _mm256_sub_epi32(_mm256_srai_epi32(pair, 16), a);
+  __m256i weight = _mm256_srli_epi32(v->fraction, 1);
+  __m256i even = _mm256_srli_epi64(_mm256_mul_epi32(diff, weight), 25);
+  __m256i odd = _mm256_srli_epi64(_mm256_mul_epi32(_mm256_srli_epi64(diff, 32), _mm256_srli_epi64(weight, 32)), 25);
+  return _mm256_add_epi32(_mm256_slli_epi32(a, 6), _mm256_blend_epi32(even, _mm256_slli_epi64(odd, 32), 0xAA));
+}
+
+// Lanes below n, as 32-bit masks: the frames of a last group shorter than eight.
+__attribute__((target("avx2"))) static inline __m256i xm_below(int n, __m256i lanes) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
+}
+
+__attribute__((target("avx2"))) static inline __m256i xm_lane_numbers(int a, int b, int c, int d) {
+  return _mm256_setr_epi32(a, a, b, b, c, c, d, d);
+}
+
+__attribute__((target("avx2"))) static void xm_mix_float_avx2(const int16_t* d, uint32_t length, uint64_t* pos,
+                                                              int64_t step, int frames, float* out, const float* gains,
+                                                              float gl, float gr) {
+  if (frames <= 0) return;
+  XmLanes v = xm_lanes_start(*pos, step, length);
+  const __m256 fixed = _mm256_setr_ps(gl, gr, gl, gr, gl, gr, gl, gr);
+  int f = 0;
+  for (; f + XM_LANES <= frames; f += XM_LANES) {
+    __m256 x = xm_lanes_float(xm_lanes_pairs(d, &v), &v);
+    // Each frame's value twice, for its left and right float.
+    __m256 x01 = _mm256_unpacklo_ps(x, x), x23 = _mm256_unpackhi_ps(x, x);
+    __m256 first = _mm256_permute2f128_ps(x01, x23, 0x20), second = _mm256_permute2f128_ps(x01, x23, 0x31);
+    float* o = out + 2 * f;
+    __m256 g1 = gains ? _mm256_loadu_ps(gains + 2 * f) : fixed;
+    __m256 g2 = gains ? _mm256_loadu_ps(gains + 2 * f + XM_LANES) : fixed;
+    _mm256_storeu_ps(o, _mm256_add_ps(_mm256_loadu_ps(o), _mm256_mul_ps(first, g1)));
+    _mm256_storeu_ps(o + XM_LANES, _mm256_add_ps(_mm256_loadu_ps(o + XM_LANES), _mm256_mul_ps(second, g2)));
+    xm_lanes_advance(&v);
+  }
+  if (int n = frames - f) {
+    // The last frames through masks: no point is read and no float written
+    // for a lane beyond them.
+    __m256i lanes = xm_below(n, _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i pair = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), (const int*)d, v.index, lanes, 2);
+    __m256 x = xm_lanes_float(pair, &v);
+    __m256 x01 = _mm256_unpacklo_ps(x, x), x23 = _mm256_unpackhi_ps(x, x);
+    __m256 first = _mm256_permute2f128_ps(x01, x23, 0x20), second = _mm256_permute2f128_ps(x01, x23, 0x31);
+    __m256i m1 = xm_below(n, xm_lane_numbers(0, 1, 2, 3)), m2 = xm_below(n, xm_lane_numbers(4, 5, 6, 7));
+    float* o = out + 2 * f;
+    __m256 g1 = gains ? _mm256_maskload_ps(gains + 2 * f, m1) : fixed;
+    __m256 g2 = gains ? _mm256_maskload_ps(gains + 2 * f + XM_LANES, m2) : fixed;
+    _mm256_maskstore_ps(o, m1, _mm256_add_ps(_mm256_maskload_ps(o, m1), _mm256_mul_ps(first, g1)));
+    _mm256_maskstore_ps(o + XM_LANES, m2,
+                        _mm256_add_ps(_mm256_maskload_ps(o + XM_LANES, m2), _mm256_mul_ps(second, g2)));
+  }
+  *pos += (uint64_t)step * (uint64_t)frames;
+}
+
+// x x volume / 128 for two frames' left and right, the division truncating
+// toward zero. In 64-bit integers the arithmetic shift is a logical one of the
+// value moved up by 2^63, then moved back; in doubles, where the product is
+// exact, the truncated quotient's integer is read from the bits of its sum
+// with 1.5 x 2^52.
+struct XmVolumes {
+  __m256i whole;    // two frames' left and right in the low halves of 64-bit lanes
+  __m256i whole_step;
+  __m256d scaled;   // the same over 128
+  __m256d scaled_step;
+};
+
+template <bool EXACT_IN_DOUBLES>
+__attribute__((target("avx2"))) static inline __m256i xm_scaled(__m256i x, XmVolumes* vol) {
+  __m256i result;
+  if (EXACT_IN_DOUBLES) {
+    const __m256d magic = _mm256_set1_pd(6755399441055744.0);
+    __m256d q = _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(x)), vol->scaled);
+    q = _mm256_round_pd(q, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    result = _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(q, magic)), _mm256_castpd_si256(magic));
+    vol->scaled = _mm256_add_pd(vol->scaled, vol->scaled_step);
+  } else {
+    const __m256i low7 = _mm256_set1_epi64x(127);
+    const __m256i top = _mm256_set1_epi64x((int64_t)0x8000000000000000ull);
+    const __m256i back = _mm256_set1_epi64x((int64_t)1 << 56);
+    __m256i product = _mm256_mul_epi32(_mm256_cvtepi32_epi64(_mm256_castsi256_si128(x)), vol->whole);
+    __m256i negative = _mm256_cmpgt_epi64(_mm256_setzero_si256(), product);
+    __m256i moved = _mm256_add_epi64(product, _mm256_or_si256(_mm256_and_si256(negative, low7), top));
+    result = _mm256_sub_epi64(_mm256_srli_epi64(moved, 7), back);
+    vol->whole = _mm256_add_epi32(vol->whole, vol->whole_step);
+  }
+  return result;
+}
+
+// Eight frames' values added into their 16 integers (frames below n only when
+// PARTIAL): each frame's value twice, in frame order, for its left and right.
+template <bool EXACT_IN_DOUBLES, bool PARTIAL>
+__attribute__((target("avx2"))) static inline void xm_add_ints(__m256i x, int64_t* o, XmVolumes* vol, int n) {
+  __m256i lo = _mm256_unpacklo_epi32(x, x), hi = _mm256_unpackhi_epi32(x, x);
+  __m256i pairs[4] = {lo, hi, _mm256_permute2x128_si256(lo, lo, 0x11), _mm256_permute2x128_si256(hi, hi, 0x11)};
+  for (int k = 0; k < 4; k++) {
+    long long* at = (long long*)(o + 4 * k);
+    __m256i add = xm_scaled<EXACT_IN_DOUBLES>(pairs[k], vol);
+    if (PARTIAL) {
+      __m256i m = xm_below(n, xm_lane_numbers(2 * k, 2 * k, 2 * k + 1, 2 * k + 1));
+      _mm256_maskstore_epi64(at, m, _mm256_add_epi64(_mm256_maskload_epi64(at, m), add));
+    } else {
+      _mm256_storeu_si256((__m256i*)at, _mm256_add_epi64(_mm256_loadu_si256((const __m256i*)at), add));
+    }
+  }
+}
+
+template <bool EXACT_IN_DOUBLES>
+__attribute__((target("avx2"))) static void xm_mix_int_lanes(const int16_t* d, uint32_t length, uint64_t* pos,
+                                                             int64_t step, int frames, int64_t* out, int32_t l,
+                                                             int32_t r, int32_t il, int32_t ir) {
+  XmLanes v = xm_lanes_start(*pos, step, length);
+  XmVolumes vol;
+  vol.whole = _mm256_setr_epi32(l, 0, r, 0, l + il, 0, r + ir, 0);
+  vol.whole_step = _mm256_setr_epi32(2 * il, 0, 2 * ir, 0, 2 * il, 0, 2 * ir, 0);
+  vol.scaled = _mm256_setr_pd(l / 128.0, r / 128.0, (l + il) / 128.0, (r + ir) / 128.0);
+  vol.scaled_step = _mm256_setr_pd(il / 64.0, ir / 64.0, il / 64.0, ir / 64.0);
+  int f = 0;
+  for (; f + XM_LANES <= frames; f += XM_LANES) {
+    xm_add_ints<EXACT_IN_DOUBLES, false>(xm_lanes_int(xm_lanes_pairs(d, &v), &v), out + 2 * f, &vol, XM_LANES);
+    xm_lanes_advance(&v);
+  }
+  if (int n = frames - f) {
+    // The last frames through masks: no point is read and no integer
+    // written for a lane beyond them.
+    __m256i lanes = xm_below(n, _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i pair = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), (const int*)d, v.index, lanes, 2);
+    xm_add_ints<EXACT_IN_DOUBLES, true>(xm_lanes_int(pair, &v), out + 2 * f, &vol, n);
+  }
+  *pos += (uint64_t)step * (uint64_t)frames;
+}
+
+static inline int64_t xm_magnitude(int64_t x) { return x < 0 ? -x : x; }
+
+__attribute__((target("avx2"))) static void xm_mix_int_avx2(const int16_t* d, uint32_t length, uint64_t* pos,
+                                                            int64_t step, int frames, int64_t* out, int32_t l,
+                                                            int32_t r, int32_t il, int32_t ir) {
+  if (frames <= 0) return;
+  // Products of a value (below 2^23) and volumes below 2^30 are exact in doubles.
+  int64_t most = xm_magnitude(l);
+  int64_t ends[3] = {r, l + (int64_t)il * frames, r + (int64_t)ir * frames};
+  for (int64_t e : ends)
+    if (xm_magnitude(e) > most) most = xm_magnitude(e);
+  if (most < (1 << 30)) xm_mix_int_lanes<true>(d, length, pos, step, frames, out, l, r, il, ir);
+  else xm_mix_int_lanes<false>(d, length, pos, step, frames, out, l, r, il, ir);
+}
+
+// ---- the choice ----
+
+static int xm_has_avx2() {
+  __builtin_cpu_init();  // this may run before the library's own start-up code
+  return __builtin_cpu_supports("avx2");
+}
+
+int xm_mix_wide = xm_has_avx2();
+
+void xm_mix_float(const XmSample* s, uint64_t* pos, int64_t step, int frames, float* out, float gl, float gr) {
+  if (xm_mix_wide) xm_mix_float_avx2(s->data, s->length, pos, step, frames, out, nullptr, gl, gr);
+  else xm_mix_float_plain(s->data, pos, step, frames, out, nullptr, gl, gr);
+}
+
+void xm_mix_float_ramp(const XmSample* s, uint64_t* pos, int64_t step, int frames, float* out, float gl, float gr,
+                       float il, float ir) {
+  // The gains of each frame come from one addition after another, as the
+  // frames go; they are laid out first, a ramp's length at a time.
+  enum { RUN = XM_RAMP_FRAMES };
+  alignas(32) float gains[2 * RUN];
+  while (frames > 0) {
+    int n = frames < RUN ? frames : RUN;
+    for (int f = 0; f < n; f++) {
+      gains[2 * f] = gl;
+      gains[2 * f + 1] = gr;
+      gl += il;
+      gr += ir;
+    }
+    if (xm_mix_wide) xm_mix_float_avx2(s->data, s->length, pos, step, n, out, gains, 0, 0);
+    else xm_mix_float_plain(s->data, pos, step, n, out, gains, 0, 0);
+    out += 2 * n;
+    frames -= n;
+  }
+}
+
+void xm_mix_int(const XmSample* s, uint64_t* pos, int64_t step, int frames, int64_t* out, int32_t l, int32_t r,
+                int32_t il, int32_t ir) {
+  if (xm_mix_wide) xm_mix_int_avx2(s->data, s->length, pos, step, frames, out, l, r, il, ir);
+  else xm_mix_int_plain(s->data, pos, step, frames, out, l, r, il, ir);
+}
