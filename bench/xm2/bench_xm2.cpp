@@ -1,7 +1,9 @@
 // Mixing cost of the second XM player: one second of output (50 blocks of 884
-// frames) of a typical four-channel module and of a heavy 32-channel one, and
-// the load of a module through the memory file. The share of one core is the
-// time per iteration divided by one second (1 ms = 0.1 %).
+// frames) of a typical four-channel module, of a heavy 32-channel one and of a
+// module with every effect on a row, and the load of a module through the
+// memory file. The share of one core is the time per iteration divided by one
+// second (1 ms = 0.1 %); the reference player's time for the same second of the
+// same module is the other side of the ratio.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -39,6 +41,7 @@ void mix_one_second(benchmark::State& state, const std::string& path) {
 
 void BM_TypicalModule(benchmark::State& s) { mix_one_second(s, std::string(XM2_FIXTURE_DIR) + "/demo.xm"); }
 void BM_Heavy32Channels(benchmark::State& s) { mix_one_second(s, std::string(XM_FIXTURE_DIR) + "/heavy32.xm"); }
+void BM_EffectsRow(benchmark::State& s) { mix_one_second(s, std::string(XM_FIXTURE_DIR) + "/effects_row.xm"); }
 
 void BM_LoadThroughMemoryFile(benchmark::State& state) {
   std::vector<uint8_t> module = load(std::string(XM_FIXTURE_DIR) + "/heavy32.xm");
@@ -53,5 +56,6 @@ void BM_LoadThroughMemoryFile(benchmark::State& state) {
 
 BENCHMARK(BM_TypicalModule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heavy32Channels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectsRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadThroughMemoryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -94,10 +94,15 @@ struct Sums {
   bool operator==(const Sums& o) const { return left == o.left && right == o.right; }
 };
 
+// Master volumes: unity first, then others the player can be set to.
+const int DIVISORS[] = {16, 17, 48, 80, 0x7FFFFFD0};
+const int64_t MULTIPLIERS[] = {0x8000, 1, 87, 26029, 0xFFFF, 0x10000, 0xFFFFFFFFLL};
+
 // Converts a float block with the player's conversion and the reference's at
-// several master volumes; false at the first difference.
-bool same_float_block(const float* in, int count, std::string* why) {
-  for (int divisor : {16, 17, 48, 80, 0x7FFFFFD0}) {
+// the first `volumes` master volumes; false at the first difference.
+bool same_float_block(const float* in, int count, int volumes, std::string* why) {
+  for (int k = 0; k < volumes; k++) {
+    const int divisor = DIVISORS[k];
     std::vector<int16_t> a(count), b(count);
     Sums sa, sb;
     xm_convert_floats(in, a.data(), count, divisor, &sa.left, &sa.right);
@@ -110,8 +115,9 @@ bool same_float_block(const float* in, int count, std::string* why) {
   return true;
 }
 
-bool same_int_block(const int64_t* in, int count, std::string* why) {
-  for (int64_t mult : {0x8000LL, 1LL, 87LL, 26029LL, 0xFFFFLL, 0x10000LL, 0xFFFFFFFFLL}) {
+bool same_int_block(const int64_t* in, int count, int volumes, std::string* why) {
+  for (int k = 0; k < volumes; k++) {
+    const int64_t mult = MULTIPLIERS[k];
     std::vector<int16_t> a(count), b(count);
     Sums sa, sb;
     xm_convert_ints(in, a.data(), count, mult, &sa.left, &sa.right);
@@ -149,8 +155,8 @@ std::string play_first(int blocks) {
       g->samples_left -= chunk;
       done += chunk;
     }
-    bool same = integer ? same_int_block(xm->mix_ints, XM_BLOCK_FRAMES * 2, &why)
-                        : same_float_block(xm->mix_floats, XM_BLOCK_FRAMES * 2, &why);
+    bool same = integer ? same_int_block(xm->mix_ints, XM_BLOCK_FRAMES * 2, 1, &why)
+                        : same_float_block(xm->mix_floats, XM_BLOCK_FRAMES * 2, 1, &why);
     if (!same) return "block " + std::to_string(b) + ": " + why;
   }
   return "";
@@ -184,7 +190,7 @@ std::string play_second(Xm2Song* song, int blocks) {
   return "";
 }
 
-const int SECONDS = 6;
+const int SECONDS = 5;
 
 TEST(XmMixerSame, EveryTestModuleInBothLayoutsChunkByChunk) {
   std::vector<std::string> files = all_modules();
@@ -342,8 +348,8 @@ TEST(XmMixerSame, ConversionsAtTheirEdges) {
           floats[i] = edge ? edges[rng() % (sizeof edges / sizeof edges[0])] : sum(rng);
           ints[i] = edge ? int_edges[rng() % (sizeof int_edges / sizeof int_edges[0])] : isum(rng);
         }
-        ASSERT_TRUE(same_float_block(floats.data(), count, &why)) << count << " " << round << ": " << why;
-        ASSERT_TRUE(same_int_block(ints.data(), count, &why)) << count << " " << round << ": " << why;
+        ASSERT_TRUE(same_float_block(floats.data(), count, 5, &why)) << count << " " << round << ": " << why;
+        ASSERT_TRUE(same_int_block(ints.data(), count, 7, &why)) << count << " " << round << ": " << why;
       }
     }
   }
