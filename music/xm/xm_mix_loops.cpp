@@ -8,7 +8,10 @@
 #include "xm_internal.h"
 
 static const float XM_WEIGHT = 1.0f / 2147483648.0f;
-enum { XM_LANES = 8 };
+enum {
+  XM_LANES = 8,
+  XM_WIDE_FRAMES = 16,  // shorter passes cost less plainly than the set-up of the lanes
+};
 
 // ---- plain loops ----
 
@@ -60,21 +63,23 @@ struct XmLanes {
 };
 
 __attribute__((target("avx2"))) static inline XmLanes xm_lanes_start(uint64_t p, int64_t step, uint32_t length) {
-  alignas(32) uint32_t index[XM_LANES], fraction[XM_LANES];
   XmLanes v;
   v.first = p;
-  for (int k = 0; k < XM_LANES; k++) {
-    index[k] = (uint32_t)(p >> 32);
-    fraction[k] = (uint32_t)p;
-    p += (uint64_t)step;
-  }
+  // Frames 0..3 and 4..7 in 64 bits, then their low and high halves apart.
+  const uint64_t s = (uint64_t)step;
+  __m256i first = _mm256_add_epi64(_mm256_set1_epi64x((int64_t)p),
+                                   _mm256_setr_epi64x(0, (int64_t)s, (int64_t)(2 * s), (int64_t)(3 * s)));
+  __m256i second = _mm256_add_epi64(first, _mm256_set1_epi64x((int64_t)(4 * s)));
+  const __m256i halves = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+  first = _mm256_permutevar8x32_epi32(first, halves);
+  second = _mm256_permutevar8x32_epi32(second, halves);
+  v.fraction = _mm256_permute2x128_si256(first, second, 0x20);
+  v.index = _mm256_permute2x128_si256(first, second, 0x31);
   v.step8 = (uint64_t)step * XM_LANES;
   v.lowest = step < 0 ? 7 * step : 0;
   v.close = step > -(2ll << 32) && step < (2ll << 32);
   // The data holds the sample, its extra point and XM_SAMPLE_PAD more.
   v.last = (int64_t)length + 1 + XM_SAMPLE_PAD - 17;
-  v.index = _mm256_load_si256((const __m256i*)index);
-  v.fraction = _mm256_load_si256((const __m256i*)fraction);
   v.step_index = _mm256_set1_epi32((int32_t)(uint32_t)(v.step8 >> 32));
   v.step_fraction = _mm256_set1_epi32((int32_t)(uint32_t)v.step8);
   return v;
@@ -127,15 +132,6 @@ __attribute__((target("avx2"))) static inline __m256i xm_lanes_int(__m256i pair,
   return _mm256_add_epi32(_mm256_slli_epi32(a, 6), _mm256_blend_epi32(even, _mm256_slli_epi64(odd, 32), 0xAA));
 }
 
-// Lanes below n, as 32-bit masks: the frames of a last group shorter than eight.
-__attribute__((target("avx2"))) static inline __m256i xm_below(int n, __m256i lanes) {
-  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
-}
-
-__attribute__((target("avx2"))) static inline __m256i xm_lane_numbers(int a, int b, int c, int d) {
-  return _mm256_setr_epi32(a, a, b, b, c, c, d, d);
-}
-
 __attribute__((target("avx2"))) static void xm_mix_float_avx2(const int16_t* d, uint32_t length, uint64_t* pos,
                                                               int64_t step, int frames, float* out, const float* gains,
                                                               float gl, float gr) {
@@ -155,23 +151,11 @@ __attribute__((target("avx2"))) static void xm_mix_float_avx2(const int16_t* d, 
     _mm256_storeu_ps(o + XM_LANES, _mm256_add_ps(_mm256_loadu_ps(o + XM_LANES), _mm256_mul_ps(second, g2)));
     xm_lanes_advance(&v);
   }
-  if (int n = frames - f) {
-    // The last frames through masks: no point is read and no float written
-    // for a lane beyond them.
-    __m256i lanes = xm_below(n, _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    __m256i pair = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), (const int*)d, v.index, lanes, 2);
-    __m256 x = xm_lanes_float(pair, &v);
-    __m256 x01 = _mm256_unpacklo_ps(x, x), x23 = _mm256_unpackhi_ps(x, x);
-    __m256 first = _mm256_permute2f128_ps(x01, x23, 0x20), second = _mm256_permute2f128_ps(x01, x23, 0x31);
-    __m256i m1 = xm_below(n, xm_lane_numbers(0, 1, 2, 3)), m2 = xm_below(n, xm_lane_numbers(4, 5, 6, 7));
-    float* o = out + 2 * f;
-    __m256 g1 = gains ? _mm256_maskload_ps(gains + 2 * f, m1) : fixed;
-    __m256 g2 = gains ? _mm256_maskload_ps(gains + 2 * f + XM_LANES, m2) : fixed;
-    _mm256_maskstore_ps(o, m1, _mm256_add_ps(_mm256_maskload_ps(o, m1), _mm256_mul_ps(first, g1)));
-    _mm256_maskstore_ps(o + XM_LANES, m2,
-                        _mm256_add_ps(_mm256_maskload_ps(o + XM_LANES, m2), _mm256_mul_ps(second, g2)));
-  }
-  *pos += (uint64_t)step * (uint64_t)frames;
+  *pos += (uint64_t)step * (uint64_t)f;
+  // The upper halves cleared before plain code runs again (the compiler leaves
+  // them when the call is the function's last step), then the last frames.
+  _mm256_zeroupper();
+  xm_mix_float_plain(d, pos, step, frames - f, out + 2 * f, gains ? gains + 2 * f : nullptr, gl, gr);
 }
 
 // x x volume / 128 for two frames' left and right, the division truncating
@@ -208,21 +192,15 @@ __attribute__((target("avx2"))) static inline __m256i xm_scaled(__m256i x, XmVol
   return result;
 }
 
-// Eight frames' values added into their 16 integers (frames below n only when
-// PARTIAL): each frame's value twice, in frame order, for its left and right.
-template <bool EXACT_IN_DOUBLES, bool PARTIAL>
-__attribute__((target("avx2"))) static inline void xm_add_ints(__m256i x, int64_t* o, XmVolumes* vol, int n) {
+// Eight frames' values added into their 16 integers: each frame's value twice,
+// in frame order, for its left and right.
+template <bool EXACT_IN_DOUBLES>
+__attribute__((target("avx2"))) static inline void xm_add_ints(__m256i x, int64_t* o, XmVolumes* vol) {
   __m256i lo = _mm256_unpacklo_epi32(x, x), hi = _mm256_unpackhi_epi32(x, x);
   __m256i pairs[4] = {lo, hi, _mm256_permute2x128_si256(lo, lo, 0x11), _mm256_permute2x128_si256(hi, hi, 0x11)};
   for (int k = 0; k < 4; k++) {
-    long long* at = (long long*)(o + 4 * k);
-    __m256i add = xm_scaled<EXACT_IN_DOUBLES>(pairs[k], vol);
-    if (PARTIAL) {
-      __m256i m = xm_below(n, xm_lane_numbers(2 * k, 2 * k, 2 * k + 1, 2 * k + 1));
-      _mm256_maskstore_epi64(at, m, _mm256_add_epi64(_mm256_maskload_epi64(at, m), add));
-    } else {
-      _mm256_storeu_si256((__m256i*)at, _mm256_add_epi64(_mm256_loadu_si256((const __m256i*)at), add));
-    }
+    __m256i* at = (__m256i*)(o + 4 * k);
+    _mm256_storeu_si256(at, _mm256_add_epi64(_mm256_loadu_si256(at), xm_scaled<EXACT_IN_DOUBLES>(pairs[k], vol)));
   }
 }
 
@@ -238,17 +216,13 @@ __attribute__((target("avx2"))) static void xm_mix_int_lanes(const int16_t* d, u
   vol.scaled_step = _mm256_setr_pd(il / 64.0, ir / 64.0, il / 64.0, ir / 64.0);
   int f = 0;
   for (; f + XM_LANES <= frames; f += XM_LANES) {
-    xm_add_ints<EXACT_IN_DOUBLES, false>(xm_lanes_int(xm_lanes_pairs(d, &v), &v), out + 2 * f, &vol, XM_LANES);
+    xm_add_ints<EXACT_IN_DOUBLES>(xm_lanes_int(xm_lanes_pairs(d, &v), &v), out + 2 * f, &vol);
     xm_lanes_advance(&v);
   }
-  if (int n = frames - f) {
-    // The last frames through masks: no point is read and no integer
-    // written for a lane beyond them.
-    __m256i lanes = xm_below(n, _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    __m256i pair = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), (const int*)d, v.index, lanes, 2);
-    xm_add_ints<EXACT_IN_DOUBLES, true>(xm_lanes_int(pair, &v), out + 2 * f, &vol, n);
-  }
-  *pos += (uint64_t)step * (uint64_t)frames;
+  *pos += (uint64_t)step * (uint64_t)f;
+  _mm256_zeroupper();
+  int32_t done = (int32_t)f;
+  xm_mix_int_plain(d, pos, step, frames - f, out + 2 * f, l + il * done, r + ir * done, il, ir);
 }
 
 static inline int64_t xm_magnitude(int64_t x) { return x < 0 ? -x : x; }
@@ -276,7 +250,7 @@ static int xm_has_avx2() {
 int xm_mix_wide = xm_has_avx2();
 
 void xm_mix_float(const XmSample* s, uint64_t* pos, int64_t step, int frames, float* out, float gl, float gr) {
-  if (xm_mix_wide) xm_mix_float_avx2(s->data, s->length, pos, step, frames, out, nullptr, gl, gr);
+  if (xm_mix_wide && frames >= XM_WIDE_FRAMES) xm_mix_float_avx2(s->data, s->length, pos, step, frames, out, nullptr, gl, gr);
   else xm_mix_float_plain(s->data, pos, step, frames, out, nullptr, gl, gr);
 }
 
@@ -294,7 +268,7 @@ void xm_mix_float_ramp(const XmSample* s, uint64_t* pos, int64_t step, int frame
       gl += il;
       gr += ir;
     }
-    if (xm_mix_wide) xm_mix_float_avx2(s->data, s->length, pos, step, n, out, gains, 0, 0);
+    if (xm_mix_wide && n >= XM_WIDE_FRAMES) xm_mix_float_avx2(s->data, s->length, pos, step, n, out, gains, 0, 0);
     else xm_mix_float_plain(s->data, pos, step, n, out, gains, 0, 0);
     out += 2 * n;
     frames -= n;
@@ -303,6 +277,6 @@ void xm_mix_float_ramp(const XmSample* s, uint64_t* pos, int64_t step, int frame
 
 void xm_mix_int(const XmSample* s, uint64_t* pos, int64_t step, int frames, int64_t* out, int32_t l, int32_t r,
                 int32_t il, int32_t ir) {
-  if (xm_mix_wide) xm_mix_int_avx2(s->data, s->length, pos, step, frames, out, l, r, il, ir);
+  if (xm_mix_wide && frames >= XM_WIDE_FRAMES) xm_mix_int_avx2(s->data, s->length, pos, step, frames, out, l, r, il, ir);
   else xm_mix_int_plain(s->data, pos, step, frames, out, l, r, il, ir);
 }

@@ -29,7 +29,7 @@ static int xm_voice_boundary(XmVoice* v, const XmSample* s) {
   uint64_t le = ls + len;
   uint64_t p = xm_pos64(v);
   if (s->loop_kind == 1 && len) {
-    if (p >= le) p = ls + (p - le) % len;
+    if (p >= le) p = ls + (p - le < len ? p - le : (p - le) % len);  // mostly within one loop
     xm_set_pos64(v, p);
     return 1;
   }
@@ -39,7 +39,7 @@ static int xm_voice_boundary(XmVoice* v, const XmSample* s) {
     int64_t period = (int64_t)(2 * len);
     int64_t rel = (int64_t)p - (int64_t)ls;
     int64_t u = v->direction == 0 ? rel : period - rel;
-    int64_t m = ((u % period) + period) % period;
+    int64_t m = u >= 0 && u < period ? u : ((u % period) + period) % period;
     if (m < (int64_t)len) {
       v->direction = 0;
       p = ls + (uint64_t)m;
@@ -96,7 +96,8 @@ static void xm_mix_voice(const XmLayout* L, XmVoice* v, float* fout, int64_t* io
     int pass = n;
     int at_boundary = 0;
     if (step) {
-      uint64_t frames = (distance + step - 1) / step;
+      // A boundary within one step (short loops) needs no division.
+      uint64_t frames = distance <= step && step >> 63 == 0 ? (distance != 0) : (distance + step - 1) / step;
       if (frames <= (uint64_t)n) {
         pass = (int)frames;
         at_boundary = 1;
