@@ -1,10 +1,12 @@
-// Files in tests: whole files as bytes, the samples of the 16-bit WAV files
-// the audio layer and the render tools write, and what may lie in a file's
-// place instead of it.
+// Files in tests: whole files as bytes, the files of a folder, the samples of
+// the 16-bit WAV files the audio layer and the render tools write, and what
+// may lie in a file's place instead of it.
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -19,6 +21,21 @@ inline std::vector<uint8_t> test_read_file(const std::string& path) {
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
   std::fclose(f);
   return data;
+}
+
+// The files of a folder whose names end in `ending`, as paths, sorted.
+inline std::vector<std::string> test_files_in(const std::string& dir, const std::string& ending) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n.size() > ending.size() && n.compare(n.size() - ending.size(), ending.size(), ending) == 0)
+        names.push_back(dir + "/" + n);
+    }
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // The interleaved samples behind the 44-byte header.

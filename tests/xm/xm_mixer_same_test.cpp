@@ -5,8 +5,6 @@
 // reaches; and for the conversions over edge values.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -22,24 +20,11 @@
 
 namespace {
 
-std::vector<std::string> modules_in(const std::string& dir) {
-  std::vector<std::string> names;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d)) {
-      std::string n = e->d_name;
-      if (n.size() > 3 && n.substr(n.size() - 3) == ".xm") names.push_back(dir + "/" + n);
-    }
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::vector<std::string> all_modules() {
   std::vector<std::string> all;
   for (const std::string& dir : {std::string(XM_TESTDATA_DIR) + "/behaviour", std::string(XM_TESTDATA_DIR) + "/malformed",
                                  std::string(XM_FIXTURE_DIR), std::string(XM2_FIXTURE_DIR)}) {
-    std::vector<std::string> some = modules_in(dir);
+    std::vector<std::string> some = test_files_in(dir, ".xm");
     all.insert(all.end(), some.begin(), some.end());
   }
   return all;

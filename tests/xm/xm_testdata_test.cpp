@@ -2,27 +2,11 @@
 // length in both layouts; damaged modules are refused or played safely.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
-#include <algorithm>
 #include <string>
 
 #include "xm_test_util.h"
 
 namespace {
-
-std::vector<std::string> modules_in(const std::string& dir) {
-  std::vector<std::string> names;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d)) {
-      std::string n = e->d_name;
-      if (n.size() > 3 && n.substr(n.size() - 3) == ".xm") names.push_back(dir + "/" + n);
-    }
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Plays a module once through (second layout, play once) or for `seconds` at
 // most; returns the frames played, -1 when it was refused.
@@ -40,7 +24,7 @@ long play(const std::vector<uint8_t>& bytes, int layout, int seconds) {
 }
 
 TEST(XmTestdata, BehaviourModulesLoadAndPlayTheirWholeLength) {
-  std::vector<std::string> files = modules_in(std::string(XM_TESTDATA_DIR) + "/behaviour");
+  std::vector<std::string> files = test_files_in(std::string(XM_TESTDATA_DIR) + "/behaviour", ".xm");
   ASSERT_GT(files.size(), 50u);
   for (const std::string& f : files) {
     std::vector<uint8_t> bytes = xm_read_file(f);
@@ -54,7 +38,7 @@ TEST(XmTestdata, BehaviourModulesLoadAndPlayTheirWholeLength) {
 }
 
 TEST(XmTestdata, MalformedModulesAreRefusedOrPlayedSafely) {
-  std::vector<std::string> files = modules_in(std::string(XM_TESTDATA_DIR) + "/malformed");
+  std::vector<std::string> files = test_files_in(std::string(XM_TESTDATA_DIR) + "/malformed", ".xm");
   ASSERT_GT(files.size(), 3u);
   for (const std::string& f : files) {
     std::vector<uint8_t> bytes = xm_read_file(f);

@@ -2,27 +2,11 @@
 // length; damaged modules are refused or played safely.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
-#include <algorithm>
 #include <string>
 
 #include "xm2_test_util.h"
 
 namespace {
-
-std::vector<std::string> modules_in(const std::string& dir) {
-  std::vector<std::string> names;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d)) {
-      std::string n = e->d_name;
-      if (n.size() > 3 && n.substr(n.size() - 3) == ".xm") names.push_back(dir + "/" + n);
-    }
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Plays the song until it has passed its last order and gone back (or for
 // `limit` seconds); returns the blocks mixed, -1 when refused.
@@ -45,7 +29,7 @@ long play_through(const std::vector<uint8_t>& bytes, int limit) {
 }
 
 TEST(Xm2Testdata, BehaviourModulesLoadAndPlayTheirWholeLength) {
-  std::vector<std::string> files = modules_in(std::string(XM2_TESTDATA_DIR) + "/behaviour");
+  std::vector<std::string> files = test_files_in(std::string(XM2_TESTDATA_DIR) + "/behaviour", ".xm");
   ASSERT_GT(files.size(), 50u);
   int refused = 0;
   for (const std::string& f : files) {
@@ -59,7 +43,7 @@ TEST(Xm2Testdata, BehaviourModulesLoadAndPlayTheirWholeLength) {
 }
 
 TEST(Xm2Testdata, MalformedModulesAreRefusedOrPlayedSafely) {
-  std::vector<std::string> files = modules_in(std::string(XM2_TESTDATA_DIR) + "/malformed");
+  std::vector<std::string> files = test_files_in(std::string(XM2_TESTDATA_DIR) + "/malformed", ".xm");
   ASSERT_GT(files.size(), 3u);
   for (const std::string& f : files) {
     std::vector<uint8_t> bytes = xm2t_read_file(f);
