@@ -1,6 +1,7 @@
 // Mixing cost of the XM player: one second of output of a typical four-channel
-// module, of a heavy 32-channel one and of a module with every effect on a row,
-// in both layouts; and the voice mixer's sample loops and the block conversion
+// module, of a heavy 32-channel one, of a 16-channel one shaped like a
+// FastTracker 2 song (envelopes, long samples, every loop kind) and of a
+// module with every effect on a row, in both layouts; and the voice mixer's sample loops and the block conversion
 // alone, eight frames at a time and plainly. The share of one core is the time
 // per iteration divided by one second (1 ms = 0.1 %); the reference player's
 // time for the same second of the same module is the other side of the ratio.
@@ -45,9 +46,11 @@ void mix_one_second(benchmark::State& state, const char* name, int layout) {
 
 void BM_TypicalModule44100(benchmark::State& s) { mix_one_second(s, "demo", 1); }
 void BM_Heavy32Channels44100(benchmark::State& s) { mix_one_second(s, "heavy32", 1); }
+void BM_Ft2Shape44100(benchmark::State& s) { mix_one_second(s, "ft2shape", 1); }
 void BM_EffectsRow44100(benchmark::State& s) { mix_one_second(s, "effects_row", 1); }
 void BM_TypicalModule48000(benchmark::State& s) { mix_one_second(s, "demo", 2); }
 void BM_Heavy32Channels48000(benchmark::State& s) { mix_one_second(s, "heavy32", 2); }
+void BM_Ft2Shape48000(benchmark::State& s) { mix_one_second(s, "ft2shape", 2); }
 void BM_EffectsRow48000(benchmark::State& s) { mix_one_second(s, "effects_row", 2); }
 
 // One voice's pass of 1024 frames through a long sample at a given step
@@ -103,9 +106,11 @@ void BM_BlockConversion(benchmark::State& state) {
 
 BENCHMARK(BM_TypicalModule44100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heavy32Channels44100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ft2Shape44100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectsRow44100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypicalModule48000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heavy32Channels48000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ft2Shape48000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectsRow48000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SampleLoop)
     ->ArgNames({"step%", "kind", "wide"})

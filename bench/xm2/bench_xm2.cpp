@@ -1,7 +1,7 @@
 // Mixing cost of the second XM player: one second of output (50 blocks of 884
-// frames) of a typical four-channel module, of a heavy 32-channel one and of a
-// module with every effect on a row, and the load of a module through the
-// memory file. The share of one core is the time per iteration divided by one
+// frames) of a typical four-channel module, of a heavy 32-channel one, of a
+// 16-channel one shaped like a FastTracker 2 song and of a module with every
+// effect on a row, and the load of a module through the memory file. The share of one core is the time per iteration divided by one
 // second (1 ms = 0.1 %); the reference player's time for the same second of the
 // same module is the other side of the ratio.
 #include <benchmark/benchmark.h>
@@ -41,6 +41,7 @@ void mix_one_second(benchmark::State& state, const std::string& path) {
 
 void BM_TypicalModule(benchmark::State& s) { mix_one_second(s, std::string(XM2_FIXTURE_DIR) + "/demo.xm"); }
 void BM_Heavy32Channels(benchmark::State& s) { mix_one_second(s, std::string(XM_FIXTURE_DIR) + "/heavy32.xm"); }
+void BM_Ft2Shape(benchmark::State& s) { mix_one_second(s, std::string(XM_FIXTURE_DIR) + "/ft2shape.xm"); }
 void BM_EffectsRow(benchmark::State& s) { mix_one_second(s, std::string(XM_FIXTURE_DIR) + "/effects_row.xm"); }
 
 void BM_LoadThroughMemoryFile(benchmark::State& state) {
@@ -56,6 +57,7 @@ void BM_LoadThroughMemoryFile(benchmark::State& state) {
 
 BENCHMARK(BM_TypicalModule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heavy32Channels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ft2Shape)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectsRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadThroughMemoryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
