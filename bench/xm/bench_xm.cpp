@@ -71,9 +71,12 @@ void BM_SampleLoop(benchmark::State& state) {
   static int64_t ints[2 * XM_BLOCK_FRAMES];
   for (auto _ : state) {
     uint64_t p = (uint64_t)1000 << 32;
-    if (kind == 0) xm_mix_float(&s, &p, step, XM_BLOCK_FRAMES, floats, 0.3f, 0.2f);
-    else if (kind == 1) xm_mix_float_ramp(&s, &p, step, XM_BLOCK_FRAMES, floats, 0.3f, 0.2f, 1e-4f, -1e-4f);
-    else xm_mix_int(&s, &p, step, XM_BLOCK_FRAMES, ints, 12000, 9000, 0, 0);
+    if (kind == 0)
+      xm_mix_float(&s, &p, step, XM_BLOCK_FRAMES, floats, 0.3f, 0.2f);
+    else if (kind == 1)
+      xm_mix_float_ramp(&s, &p, step, XM_BLOCK_FRAMES, floats, 0.3f, 0.2f, 1e-4f, -1e-4f);
+    else
+      xm_mix_int(&s, &p, step, XM_BLOCK_FRAMES, ints, 12000, 9000, 0, 0);
     benchmark::DoNotOptimize(p);
   }
   xm_mix_wide = kept;
@@ -94,8 +97,10 @@ void BM_BlockConversion(benchmark::State& state) {
   xm_mix_wide = xm_mix_wide && state.range(1);
   for (auto _ : state) {
     uint32_t left = 0, right = 0;
-    if (state.range(0) == 0) xm_convert_floats(floats, out, 2 * XM_BLOCK_FRAMES, 16, &left, &right);
-    else xm_convert_ints(ints, out, 2 * XM_BLOCK_FRAMES, 0x8000, &left, &right);
+    if (state.range(0) == 0)
+      xm_convert_floats(floats, out, 2 * XM_BLOCK_FRAMES, 16, &left, &right);
+    else
+      xm_convert_ints(ints, out, 2 * XM_BLOCK_FRAMES, 0x8000, &left, &right);
     benchmark::DoNotOptimize(out);
     benchmark::DoNotOptimize(left + right);
   }

@@ -1,9 +1,10 @@
 // Mixing cost of the second XM player: one second of output (50 blocks of 884
 // frames) of a typical four-channel module, of a heavy 32-channel one, of a
 // 16-channel one shaped like a FastTracker 2 song and of a module with every
-// effect on a row, and the load of a module through the memory file. The share of one core is the time per iteration divided by one
-// second (1 ms = 0.1 %); the reference player's time for the same second of the
-// same module is the other side of the ratio.
+// effect on a row, and the load of a module through the memory file. The share
+// of one core is the time per iteration divided by one second (1 ms = 0.1 %);
+// the reference player's time for the same second of the same module is the
+// other side of the ratio.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -19,8 +19,10 @@ static void xm_convert_floats_plain(const float* in, int16_t* out, int count, in
     int32_t sample = (int32_t)(v * 16 / divisor);
     out[i] = (int16_t)sample;
     uint32_t mag = (uint32_t)(sample < 0 ? -sample : sample);
-    if (i & 1) *right += mag;
-    else *left += mag;
+    if (i & 1)
+      *right += mag;
+    else
+      *left += mag;
   }
 }
 
@@ -34,8 +36,10 @@ static void xm_convert_ints_plain(const int64_t* in, int16_t* out, int count, in
     int32_t sample = (int32_t)((q * mult) >> 15);
     if (sample > 32767) sample = 32767;
     out[i] = (int16_t)(v < 0 ? -sample : sample);
-    if (i & 1) *right += (uint32_t)sample;
-    else *left += (uint32_t)sample;
+    if (i & 1)
+      *right += (uint32_t)sample;
+    else
+      *left += (uint32_t)sample;
   }
 }
 
@@ -43,8 +47,8 @@ static void xm_convert_ints_plain(const int64_t* in, int16_t* out, int count, in
 
 // The low 16 bits of eight 32-bit samples, in order.
 __attribute__((target("avx2"))) static inline __m128i xm_low_halves(__m256i x) {
-  const __m256i pick = _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 4, 5, 8, 9,
-                                        12, 13, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m256i pick = _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 4, 5, 8, 9, 12,
+                                        13, -1, -1, -1, -1, -1, -1, -1, -1);
   __m256i packed = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(x, pick), 0x08);
   return _mm256_castsi256_si128(packed);
 }
@@ -136,11 +140,15 @@ __attribute__((target("avx2"))) static void xm_convert_ints_avx2(const int64_t* 
 // ---- the choice ----
 
 void xm_convert_floats(const float* in, int16_t* out, int count, int divisor, uint32_t* left, uint32_t* right) {
-  if (xm_mix_wide && divisor > 0) xm_convert_floats_avx2(in, out, count, divisor, left, right);
-  else xm_convert_floats_plain(in, out, count, divisor, left, right);
+  if (xm_mix_wide && divisor > 0)
+    xm_convert_floats_avx2(in, out, count, divisor, left, right);
+  else
+    xm_convert_floats_plain(in, out, count, divisor, left, right);
 }
 
 void xm_convert_ints(const int64_t* in, int16_t* out, int count, int64_t mult, uint32_t* left, uint32_t* right) {
-  if (xm_mix_wide && mult >= 0 && mult <= 0xFFFF) xm_convert_ints_avx2(in, out, count, mult, left, right);
-  else xm_convert_ints_plain(in, out, count, mult, left, right);
+  if (xm_mix_wide && mult >= 0 && mult <= 0xFFFF)
+    xm_convert_ints_avx2(in, out, count, mult, left, right);
+  else
+    xm_convert_ints_plain(in, out, count, mult, left, right);
 }

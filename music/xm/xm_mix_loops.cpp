@@ -164,9 +164,9 @@ __attribute__((target("avx2"))) static void xm_mix_float_avx2(const int16_t* d, 
 // exact, the truncated quotient's integer is read from the bits of its sum
 // with 1.5 x 2^52.
 struct XmVolumes {
-  __m256i whole;    // two frames' left and right in the low halves of 64-bit lanes
+  __m256i whole;  // two frames' left and right in the low halves of 64-bit lanes
   __m256i whole_step;
-  __m256d scaled;   // the same over 128
+  __m256d scaled;  // the same over 128
   __m256d scaled_step;
 };
 
@@ -236,8 +236,10 @@ __attribute__((target("avx2"))) static void xm_mix_int_avx2(const int16_t* d, ui
   int64_t ends[3] = {r, l + (int64_t)il * frames, r + (int64_t)ir * frames};
   for (int64_t e : ends)
     if (xm_magnitude(e) > most) most = xm_magnitude(e);
-  if (most < (1 << 30)) xm_mix_int_lanes<true>(d, length, pos, step, frames, out, l, r, il, ir);
-  else xm_mix_int_lanes<false>(d, length, pos, step, frames, out, l, r, il, ir);
+  if (most < (1 << 30))
+    xm_mix_int_lanes<true>(d, length, pos, step, frames, out, l, r, il, ir);
+  else
+    xm_mix_int_lanes<false>(d, length, pos, step, frames, out, l, r, il, ir);
 }
 
 // ---- the choice ----
@@ -250,8 +252,10 @@ static int xm_has_avx2() {
 int xm_mix_wide = xm_has_avx2();
 
 void xm_mix_float(const XmSample* s, uint64_t* pos, int64_t step, int frames, float* out, float gl, float gr) {
-  if (xm_mix_wide && frames >= XM_WIDE_FRAMES) xm_mix_float_avx2(s->data, s->length, pos, step, frames, out, nullptr, gl, gr);
-  else xm_mix_float_plain(s->data, pos, step, frames, out, nullptr, gl, gr);
+  if (xm_mix_wide && frames >= XM_WIDE_FRAMES)
+    xm_mix_float_avx2(s->data, s->length, pos, step, frames, out, nullptr, gl, gr);
+  else
+    xm_mix_float_plain(s->data, pos, step, frames, out, nullptr, gl, gr);
 }
 
 void xm_mix_float_ramp(const XmSample* s, uint64_t* pos, int64_t step, int frames, float* out, float gl, float gr,
@@ -268,8 +272,10 @@ void xm_mix_float_ramp(const XmSample* s, uint64_t* pos, int64_t step, int frame
       gl += il;
       gr += ir;
     }
-    if (xm_mix_wide && n >= XM_WIDE_FRAMES) xm_mix_float_avx2(s->data, s->length, pos, step, n, out, gains, 0, 0);
-    else xm_mix_float_plain(s->data, pos, step, n, out, gains, 0, 0);
+    if (xm_mix_wide && n >= XM_WIDE_FRAMES)
+      xm_mix_float_avx2(s->data, s->length, pos, step, n, out, gains, 0, 0);
+    else
+      xm_mix_float_plain(s->data, pos, step, n, out, gains, 0, 0);
     out += 2 * n;
     frames -= n;
   }
@@ -277,6 +283,8 @@ void xm_mix_float_ramp(const XmSample* s, uint64_t* pos, int64_t step, int frame
 
 void xm_mix_int(const XmSample* s, uint64_t* pos, int64_t step, int frames, int64_t* out, int32_t l, int32_t r,
                 int32_t il, int32_t ir) {
-  if (xm_mix_wide && frames >= XM_WIDE_FRAMES) xm_mix_int_avx2(s->data, s->length, pos, step, frames, out, l, r, il, ir);
-  else xm_mix_int_plain(s->data, pos, step, frames, out, l, r, il, ir);
+  if (xm_mix_wide && frames >= XM_WIDE_FRAMES)
+    xm_mix_int_avx2(s->data, s->length, pos, step, frames, out, l, r, il, ir);
+  else
+    xm_mix_int_plain(s->data, pos, step, frames, out, l, r, il, ir);
 }

@@ -22,8 +22,9 @@ namespace {
 
 std::vector<std::string> all_modules() {
   std::vector<std::string> all;
-  for (const std::string& dir : {std::string(XM_TESTDATA_DIR) + "/behaviour", std::string(XM_TESTDATA_DIR) + "/malformed",
-                                 std::string(XM_FIXTURE_DIR), std::string(XM2_FIXTURE_DIR)}) {
+  for (const std::string& dir :
+       {std::string(XM_TESTDATA_DIR) + "/behaviour", std::string(XM_TESTDATA_DIR) + "/malformed",
+        std::string(XM_FIXTURE_DIR), std::string(XM2_FIXTURE_DIR)}) {
     std::vector<std::string> some = test_files_in(dir, ".xm");
     all.insert(all.end(), some.begin(), some.end());
   }
@@ -224,7 +225,8 @@ struct RandomSample {
   RandomSample(std::mt19937& rng, uint32_t length, int kind) {
     std::uniform_int_distribution<int> point(-32768, 32767);
     data.resize(length + 1 + XM_SAMPLE_PAD);
-    for (uint32_t i = 0; i <= length; i++) data[i] = (int16_t)(rng() % 5 == 0 ? (rng() & 1 ? 32767 : -32768) : point(rng));
+    for (uint32_t i = 0; i <= length; i++)
+      data[i] = (int16_t)(rng() % 5 == 0 ? (rng() & 1 ? 32767 : -32768) : point(rng));
     s.length = length;
     s.data = data.data();
     s.loop_kind = (uint8_t)kind;
@@ -312,12 +314,27 @@ TEST(XmMixerSame, RandomVoiceStatesInEveryRuleSet) {
 TEST(XmMixerSame, ConversionsAtTheirEdges) {
   std::mt19937 rng(77);
   const float inf = std::numeric_limits<float>::infinity();
-  const float edges[] = {0.0f, -0.0f, 0.5f, 1.5f, 2.5f, -2.5f, 32766.5f, 32767.0f, 32767.5f, 32768.0f, -32768.0f,
-                         -32768.5f, -32769.0f, 40000.4f, -40000.0f, 1e-40f, 2147483520.0f, 2147483648.0f, -2147483648.0f,
-                         -2147483904.0f, 1e20f, -1e20f, inf, -inf, std::nanf("")};
-  const int64_t int_edges[] = {0, 1, -1, 8159, 8160, -8160, 16319, 16320, 24479, 24480, 32767LL * 16320 + 8159,
-                               32767LL * 16320 + 8160, -32767LL * 16320 - 8160, 1LL << 40, -(1LL << 40),
-                               (1LL << 62), -(1LL << 62)};
+  const float edges[] = {0.0f,      -0.0f,    0.5f,          1.5f,          2.5f,           -2.5f,          32766.5f,
+                         32767.0f,  32767.5f, 32768.0f,      -32768.0f,     -32768.5f,      -32769.0f,      40000.4f,
+                         -40000.0f, 1e-40f,   2147483520.0f, 2147483648.0f, -2147483648.0f, -2147483904.0f, 1e20f,
+                         -1e20f,    inf,      -inf,          std::nanf("")};
+  const int64_t int_edges[] = {0,
+                               1,
+                               -1,
+                               8159,
+                               8160,
+                               -8160,
+                               16319,
+                               16320,
+                               24479,
+                               24480,
+                               32767LL * 16320 + 8159,
+                               32767LL * 16320 + 8160,
+                               -32767LL * 16320 - 8160,
+                               1LL << 40,
+                               -(1LL << 40),
+                               (1LL << 62),
+                               -(1LL << 62)};
   std::string why;
   for (int wide : loop_kinds()) {
     WideChoice choice(wide);
