@@ -245,8 +245,8 @@ double random_step(std::mt19937& rng) {
 }
 
 // A voice in a random state the mixer may meet: anywhere in or just beyond
-// its sample, either way, any ramp, current volumes of the rule set's scale
-// and, in integers, far beyond it.
+// its sample, either way, any ramp or at rest, current volumes of the rule
+// set's scale and, in integers, far beyond it.
 void random_voice(std::mt19937& rng, const XmLayout* L, XmVoice* v, const XmSample* s) {
   std::memset(v, 0, sizeof *v);
   v->sample = s;
@@ -277,6 +277,20 @@ void random_voice(std::mt19937& rng, const XmLayout* L, XmVoice* v, const XmSamp
     std::uniform_real_distribution<float> inc(-1.0f / 128, 1.0f / 128);
     v->ramp_inc_left = inc(rng);
     v->ramp_inc_right = inc(rng);
+  }
+  if (rng() % 2) {
+    // At rest: no ramp runs and the volumes in use are the targets' (in
+    // integers within a step of them), so no ramp starts either.
+    v->ramp_frames = 0;
+    v->last_target_left = v->target_left;
+    v->last_target_right = v->target_right;
+    if (L->integer_mixer) {
+      v->current_left = 128 * v->target_left - (int32_t)(rng() % 128);
+      v->current_right = 128 * v->target_right - (int32_t)(rng() % 128);
+    } else {
+      v->current_left = v->target_left << L->volume_fraction_bits;
+      v->current_right = v->target_right << L->volume_fraction_bits;
+    }
   }
 }
 
