@@ -135,7 +135,7 @@ struct XmVolumes {
   __m256d scaled_step;
 };
 
-template <bool EXACT_IN_DOUBLES>
+template <bool EXACT_IN_DOUBLES, bool RAMP>
 __attribute__((target("avx2"))) static inline __m256i xm_scaled(__m256i x, XmVolumes* vol) {
   __m256i result;
   if (EXACT_IN_DOUBLES) {
@@ -143,7 +143,7 @@ __attribute__((target("avx2"))) static inline __m256i xm_scaled(__m256i x, XmVol
     __m256d q = _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(x)), vol->scaled);
     q = _mm256_round_pd(q, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
     result = _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(q, magic)), _mm256_castpd_si256(magic));
-    vol->scaled = _mm256_add_pd(vol->scaled, vol->scaled_step);
+    if (RAMP) vol->scaled = _mm256_add_pd(vol->scaled, vol->scaled_step);
   } else {
     const __m256i low7 = _mm256_set1_epi64x(127);
     const __m256i top = _mm256_set1_epi64x((int64_t)0x8000000000000000ull);
@@ -152,24 +152,24 @@ __attribute__((target("avx2"))) static inline __m256i xm_scaled(__m256i x, XmVol
     __m256i negative = _mm256_cmpgt_epi64(_mm256_setzero_si256(), product);
     __m256i moved = _mm256_add_epi64(product, _mm256_or_si256(_mm256_and_si256(negative, low7), top));
     result = _mm256_sub_epi64(_mm256_srli_epi64(moved, 7), back);
-    vol->whole = _mm256_add_epi32(vol->whole, vol->whole_step);
+    if (RAMP) vol->whole = _mm256_add_epi32(vol->whole, vol->whole_step);
   }
   return result;
 }
 
 // Eight frames' values added into their 16 integers: each frame's value twice,
 // in frame order, for its left and right.
-template <bool EXACT_IN_DOUBLES>
+template <bool EXACT_IN_DOUBLES, bool RAMP>
 __attribute__((target("avx2"))) static inline void xm_add_ints(__m256i x, int64_t* o, XmVolumes* vol) {
   __m256i lo = _mm256_unpacklo_epi32(x, x), hi = _mm256_unpackhi_epi32(x, x);
   __m256i pairs[4] = {lo, hi, _mm256_permute2x128_si256(lo, lo, 0x11), _mm256_permute2x128_si256(hi, hi, 0x11)};
   for (int k = 0; k < 4; k++) {
     __m256i* at = (__m256i*)(o + 4 * k);
-    _mm256_storeu_si256(at, _mm256_add_epi64(_mm256_loadu_si256(at), xm_scaled<EXACT_IN_DOUBLES>(pairs[k], vol)));
+    _mm256_storeu_si256(at, _mm256_add_epi64(_mm256_loadu_si256(at), xm_scaled<EXACT_IN_DOUBLES, RAMP>(pairs[k], vol)));
   }
 }
 
-template <bool EXACT_IN_DOUBLES>
+template <bool EXACT_IN_DOUBLES, bool RAMP>
 __attribute__((target("avx2"))) static void xm_mix_int_lanes(const int16_t* d, uint32_t length, uint64_t* pos,
                                                              int64_t step, int frames, int64_t* out, int32_t l,
                                                              int32_t r, int32_t il, int32_t ir) {
@@ -181,7 +181,7 @@ __attribute__((target("avx2"))) static void xm_mix_int_lanes(const int16_t* d, u
   vol.scaled_step = _mm256_setr_pd(il / 64.0, ir / 64.0, il / 64.0, ir / 64.0);
   int f = 0;
   for (; f + XM_LANES <= frames; f += XM_LANES) {
-    xm_add_ints<EXACT_IN_DOUBLES>(xm_lanes_int(xm_lanes_pairs(d, &v), &v), out + 2 * f, &vol);
+    xm_add_ints<EXACT_IN_DOUBLES, RAMP>(xm_lanes_int(xm_lanes_pairs(d, &v), &v), out + 2 * f, &vol);
     xm_lanes_advance(&v);
   }
   *pos += (uint64_t)step * (uint64_t)f;
@@ -201,10 +201,15 @@ __attribute__((target("avx2"))) static void xm_mix_int_avx2(const int16_t* d, ui
   int64_t ends[3] = {r, l + (int64_t)il * frames, r + (int64_t)ir * frames};
   for (int64_t e : ends)
     if (xm_magnitude(e) > most) most = xm_magnitude(e);
-  if (most < (1 << 30))
-    xm_mix_int_lanes<true>(d, length, pos, step, frames, out, l, r, il, ir);
+  const bool exact = most < (1 << 30), ramp = il || ir;
+  if (exact && ramp)
+    xm_mix_int_lanes<true, true>(d, length, pos, step, frames, out, l, r, il, ir);
+  else if (exact)
+    xm_mix_int_lanes<true, false>(d, length, pos, step, frames, out, l, r, il, ir);
+  else if (ramp)
+    xm_mix_int_lanes<false, true>(d, length, pos, step, frames, out, l, r, il, ir);
   else
-    xm_mix_int_lanes<false>(d, length, pos, step, frames, out, l, r, il, ir);
+    xm_mix_int_lanes<false, false>(d, length, pos, step, frames, out, l, r, il, ir);
 }
 
 // ---- the choice ----
