@@ -23,13 +23,16 @@ namespace {
 // The scheduler's state lives as long as the process: layer threads may still
 // wait on it while the program exits, so it is never destroyed.
 std::mutex& big_lock = *new std::mutex;
-std::condition_variable& wake = *new std::condition_variable;
 std::vector<LayerThread*>& threads = *new std::vector<LayerThread*>;
+std::vector<Waiter*>& blocked = *new std::vector<Waiter*>;  // every thread now inside a wait
 std::unordered_set<KObject*>& handles = *new std::unordered_set<KObject*>;
 
 // Virtual time starts at 10 s, so no tick count is ever 0.
 constexpr uint64_t CLOCK_BASE_NS = 10000000000ull;
 std::atomic<uint64_t> virtual_now{CLOCK_BASE_NS};
+// The virtual time up to which waits have ended: a step moves the clock, runs
+// the hooks, and only then lets the waits due by the new time end.
+uint64_t released_ns = CLOCK_BASE_NS;
 uint64_t virtual_frames = 0;
 uint64_t virtual_idle_ns = 0;  // time added by idle advances outside frames
 
@@ -47,15 +50,20 @@ uint64_t real_now_ns() {
   return CLOCK_BASE_NS + (uint64_t)std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
 }
 
+Waiter& own_waiter() {
+  static thread_local Waiter outside;
+  LayerThread* self = kernel_current_thread();
+  return self ? self->waiter : outside;
+}
+
 bool satisfied_locked(KObject* object) { return object && object->signaled; }
 
 // True when no layer thread can run before the clock moves.
 bool quiescent_locked() {
-  uint64_t now = virtual_now.load();
   for (LayerThread* t : threads) {
     if (t->finished) continue;
     if (!t->waiting) return false;
-    if (satisfied_locked(t->wait_object) || t->wait_deadline <= now) return false;
+    if (satisfied_locked(t->waiter.object) || t->waiter.deadline <= released_ns) return false;
   }
   return true;
 }
@@ -63,8 +71,48 @@ bool quiescent_locked() {
 uint64_t earliest_deadline_locked() {
   uint64_t d = NO_DEADLINE;
   for (LayerThread* t : threads)
-    if (!t->finished && t->waiting) d = std::min(d, t->wait_deadline);
+    if (!t->finished && t->waiting && t->waiter.deadline > released_ns) d = std::min(d, t->waiter.deadline);
   return d;
+}
+
+// Once every layer thread waits, the threads outside the layer that wait in
+// virtual time (the one that moves the clock among them) go on.
+void wake_outside_if_quiescent_locked() {
+  if (!is_virtual() || !quiescent_locked()) return;
+  for (Waiter* w : blocked)
+    if (!w->thread) w->cv.notify_one();
+}
+
+// The clock has reached `now`: the waits due by then end.
+void release_locked(uint64_t now) {
+  released_ns = now;
+  for (Waiter* w : blocked)
+    if (w->deadline <= now) w->cv.notify_one();
+  wake_outside_if_quiescent_locked();
+}
+
+const auto NO_LIMIT = std::chrono::steady_clock::time_point::max();
+
+// Blocks the caller on its own condition variable until something it waits
+// for wakes it or `limit` (real time) passes.
+std::cv_status block_locked(std::unique_lock<std::mutex>& lock, Waiter& w, KObject* object, uint64_t deadline_ns,
+                            std::chrono::steady_clock::time_point limit) {
+  w.object = object;
+  w.deadline = deadline_ns;
+  blocked.push_back(&w);
+  if (w.thread) {
+    w.thread->waiting = true;
+    wake_outside_if_quiescent_locked();
+  }
+  std::cv_status status = std::cv_status::no_timeout;
+  if (limit == NO_LIMIT)
+    w.cv.wait(lock);
+  else
+    status = w.cv.wait_until(lock, limit);
+  w.wakes++;
+  if (w.thread) w.thread->waiting = false;
+  blocked.erase(std::find(blocked.begin(), blocked.end(), &w));
+  return status;
 }
 
 void run_hooks(uint64_t now) {
@@ -76,14 +124,23 @@ void run_hooks(uint64_t now) {
   for (auto& h : copy) h.first(h.second, now);
 }
 
+// Moves the clock to `next`: the hooks run, then the waits due by `next` end.
+void step_locked(std::unique_lock<std::mutex>& lock, uint64_t next) {
+  virtual_now.store(next);
+  lock.unlock();
+  run_hooks(next);
+  lock.lock();
+  release_locked(next);
+}
+
 // Blocks the advancing thread until the layer threads are quiescent. A thread
 // that never waits again would stall the run; after 20 s of real time the
 // run goes on with a warning rather than hanging a test for ever.
 void settle(std::unique_lock<std::mutex>& lock) {
-  wake.notify_all();
   auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  Waiter& w = own_waiter();
   while (!quiescent_locked()) {
-    if (wake.wait_until(lock, limit) == std::cv_status::timeout && !quiescent_locked()) {
+    if (block_locked(lock, w, nullptr, NO_DEADLINE, limit) == std::cv_status::timeout && !quiescent_locked()) {
       std::fprintf(stderr, "automation: a layer thread did not wait again within 20 s\n");
       return;
     }
@@ -94,17 +151,26 @@ void settle(std::unique_lock<std::mutex>& lock) {
 
 std::mutex& kernel_lock() { return big_lock; }
 
-void kernel_notify_locked() { wake.notify_all(); }
+void kernel_signal_locked(KObject* object) {
+  for (Waiter* w : blocked)
+    if (w->object == object) w->cv.notify_one();
+}
 
 LayerThread*& kernel_current_thread() {
   static thread_local LayerThread* current = nullptr;
   return current;
 }
 
+uint64_t kernel_wakes_of_current_thread() {
+  std::lock_guard<std::mutex> g(big_lock);
+  return own_waiter().wakes;
+}
+
 void kernel_thread_add_locked(LayerThread* thread) { threads.push_back(thread); }
 
 void kernel_thread_remove_locked(LayerThread* thread) {
   threads.erase(std::remove(threads.begin(), threads.end(), thread), threads.end());
+  wake_outside_if_quiescent_locked();
 }
 
 bool kernel_handle_valid_locked(KObject* object) { return object && handles.count(object) != 0; }
@@ -118,52 +184,41 @@ void kernel_release_locked(KObject* object) {
 }
 
 bool kernel_wait_locked(std::unique_lock<std::mutex>& lock, KObject* object, uint64_t deadline_ns) {
-  LayerThread* self = kernel_current_thread();
+  Waiter& w = own_waiter();
   for (;;) {
     if (satisfied_locked(object)) {
       if (!object->manual_reset) object->signaled = false;
-      wake.notify_all();
       return true;
     }
     if (!is_virtual()) {
       uint64_t now = real_now_ns();
       if (now >= deadline_ns) return false;
-      if (deadline_ns == NO_DEADLINE) {
-        wake.wait(lock);
-      } else {
-        wake.wait_for(lock, std::chrono::nanoseconds(deadline_ns - now));
-      }
+      auto limit = deadline_ns == NO_DEADLINE
+                       ? NO_LIMIT
+                       : std::chrono::steady_clock::now() + std::chrono::nanoseconds(deadline_ns - now);
+      block_locked(lock, w, object, deadline_ns, limit);
       continue;
     }
-    uint64_t now = virtual_now.load();
-    if (now >= deadline_ns) return false;
-    if (self) {
-      self->waiting = true;
-      self->wait_object = object;
-      self->wait_deadline = deadline_ns;
-      wake.notify_all();
-      wake.wait(lock);
-      self->waiting = false;
-      continue;
-    }
+    if (released_ns >= deadline_ns) return false;
     // The main thread (or another thread outside the layer) waits: once every
     // layer thread waits too, nothing but time can end the wait, so the clock
-    // moves on to the next deadline.
-    if (quiescent_locked()) {
+    // moves on to the next deadline. The threads whose waits end there run
+    // until they wait again before this wait looks at its own end, as they
+    // would in a frame, so what it sees does not depend on which thread the
+    // system runs first.
+    if (!w.thread && quiescent_locked()) {
+      uint64_t now = virtual_now.load();
       uint64_t next = std::min(deadline_ns, earliest_deadline_locked());
       if (next == NO_DEADLINE) {
         std::fprintf(stderr, "automation: a wait without time-out can never end\n");
         std::exit(3);
       }
       virtual_idle_ns += next - now;
-      virtual_now.store(next);
-      lock.unlock();
-      run_hooks(next);
-      lock.lock();
-      wake.notify_all();
+      step_locked(lock, next);
+      settle(lock);
       continue;
     }
-    wake.wait(lock);
+    block_locked(lock, w, object, deadline_ns, NO_LIMIT);
   }
 }
 
@@ -207,11 +262,7 @@ void platform_clock_frame() {
   uint64_t fps = (uint64_t)automation_config().fps;
   uint64_t target = CLOCK_BASE_NS + virtual_frames * 1000000000ull / fps + virtual_idle_ns;
   while (virtual_now.load() < target) {
-    uint64_t next = std::min(earliest_deadline_locked(), target);
-    virtual_now.store(next);
-    lock.unlock();
-    run_hooks(next);
-    lock.lock();
+    step_locked(lock, std::min(earliest_deadline_locked(), target));
     settle(lock);
   }
 }

@@ -2,6 +2,7 @@
 // shared by events, threads and sleeps.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 
@@ -18,10 +19,23 @@ struct KObject {
   virtual ~KObject() = default;
 };
 
+struct LayerThread;
+
+// A thread inside the wait primitive: what it waits for, and a condition
+// variable of its own, so that only its object, its deadline or (for a thread
+// outside the layer in virtual time) the layer threads' all waiting wakes it.
+struct Waiter {
+  std::condition_variable cv;
+  KObject* object = nullptr;
+  uint64_t deadline = NO_DEADLINE;
+  LayerThread* thread = nullptr;  // null: the main thread or a thread outside the layer
+  uint64_t wakes = 0;             // returns from the condition variable
+};
+
 // A thread created through the layer. In automation mode the clock only moves
 // when every such thread is waiting.
 struct LayerThread : KObject {
-  LayerThread() : KObject(THREAD) {}
+  LayerThread() : KObject(THREAD) { waiter.thread = this; }
   uint32_t (*start)(void*) = nullptr;
   void* parameter = nullptr;
   uint32_t id = 0;
@@ -29,18 +43,17 @@ struct LayerThread : KObject {
   int priority = 0;
   KObject* resume_gate = nullptr;  // a manual event, set by ResumeThread
   bool finished = false;
-  // What the thread waits for while `waiting` is set.
+  // Set while the thread waits; `waiter` holds what for.
   bool waiting = false;
-  KObject* wait_object = nullptr;
-  uint64_t wait_deadline = 0;
+  Waiter waiter;
   unsigned long native = 0;  // pthread_t
 };
 
 // The lock that guards every object's state and the scheduler.
 std::mutex& kernel_lock();
 
-// Wakes every waiter so it re-checks its condition; call with the lock held.
-void kernel_notify_locked();
+// `object` was signalled: wakes the threads that wait for it. Call with the lock held.
+void kernel_signal_locked(KObject* object);
 
 // Waits until `object` is signalled (auto-reset objects are consumed) or the
 // clock reaches `deadline_ns`. `object` may be null (a plain sleep). Returns
@@ -52,6 +65,8 @@ void kernel_thread_add_locked(LayerThread* thread);
 void kernel_thread_remove_locked(LayerThread* thread);
 // The layer thread running the caller, or null (main thread, foreign threads).
 LayerThread*& kernel_current_thread();
+// How many times the calling thread has been woken inside the wait primitive.
+uint64_t kernel_wakes_of_current_thread();
 
 // Registers and validates handles, so a stale or foreign handle is refused.
 bool kernel_handle_valid_locked(KObject* object);

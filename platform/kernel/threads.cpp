@@ -37,7 +37,7 @@ void thread_main(LayerThread* self) {
   kernel_thread_remove_locked(self);
   if (self->resume_gate) kernel_release_locked(self->resume_gate);
   self->resume_gate = nullptr;
-  kernel_notify_locked();
+  kernel_signal_locked(self);
   kernel_release_locked(self);
 }
 
@@ -80,7 +80,7 @@ BOOL SetEvent(HANDLE event) {
   KObject* e = object_of(event);
   if (!kernel_handle_valid_locked(e) || e->type != KObject::EVENT) return FALSE;
   e->signaled = true;
-  kernel_notify_locked();
+  kernel_signal_locked(e);
   return TRUE;
 }
 
@@ -157,7 +157,7 @@ DWORD ResumeThread(HANDLE thread) {
   if (!t) return (DWORD)-1;
   if (!t->resume_gate || t->resume_gate->signaled) return 0;
   t->resume_gate->signaled = true;
-  kernel_notify_locked();
+  kernel_signal_locked(t->resume_gate);
   return 1;
 }
 

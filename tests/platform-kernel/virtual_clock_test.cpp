@@ -1,5 +1,6 @@
 // The virtual clock of automation mode (this test runs with REMAKE_AUTOMATION=fps=60).
 #include "kernel32.h"
+#include "kernel_objects.h"
 #include "platform_clock.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,66 @@ TEST(VirtualClock, TimedWaitOnTheMainThreadEnds) {
   Sleep(40);
   EXPECT_EQ(platform_clock_ns() - before, 290000000ull);
   CloseHandle(e);
+}
+
+DWORD WINAPI mark_after_40ms(LPVOID p) {
+  Sleep(40);
+  static_cast<std::atomic<int>*>(p)->store(1);
+  Sleep(1000);
+  return 0;
+}
+
+// A wait of the main thread that ends at the time a layer thread's wait ends
+// returns once that thread has run on to its next wait, every time.
+TEST(VirtualClock, TheMainThreadsWaitEndsAfterTheThreadsDueWithIt) {
+  for (int round = 0; round < 20; round++) {
+    std::atomic<int> marked{0};
+    HANDLE t = CreateThread(nullptr, 0, mark_after_40ms, &marked, 0, nullptr);
+    Sleep(40);
+    EXPECT_EQ(marked.load(), 1) << "round " << round;
+    EXPECT_EQ(WaitForSingleObject(t, INFINITE), WAIT_OBJECT_0);
+    CloseHandle(t);
+  }
+}
+
+// A thread that sleeps, then waits for an event, counting the times it was
+// woken inside each wait.
+struct Quiet {
+  HANDLE event = nullptr;
+  uint64_t sleep_wakes = 0, event_wakes = 0;
+};
+
+DWORD WINAPI sleep_then_wait(LPVOID p) {
+  Quiet* q = static_cast<Quiet*>(p);
+  uint64_t before = kernel::kernel_wakes_of_current_thread();
+  Sleep(500);
+  uint64_t slept = kernel::kernel_wakes_of_current_thread();
+  WaitForSingleObject(q->event, INFINITE);
+  q->sleep_wakes = slept - before;
+  q->event_wakes = kernel::kernel_wakes_of_current_thread() - slept;
+  return 0;
+}
+
+// Another thread's waits, a hundred and more of them, wake neither the
+// sleeper before its deadline nor the event's waiter before the event.
+TEST(VirtualClock, AWaiterWakesOnlyForItsDeadlineOrItsEvent) {
+  Quiet q;
+  q.event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  Ticker busy;
+  HANDLE ticker = CreateThread(nullptr, 0, tick_every_5ms, &busy, 0, nullptr);
+  HANDLE quiet = CreateThread(nullptr, 0, sleep_then_wait, &q, 0, nullptr);
+  for (int frame = 0; frame < 45; frame++) platform_clock_frame();  // 0.75 s: the sleep ends at 0.5 s
+  SetEvent(q.event);
+  for (int frame = 0; frame < 15; frame++) platform_clock_frame();
+  busy.stop = true;
+  EXPECT_EQ(WaitForSingleObject(quiet, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(ticker, INFINITE), WAIT_OBJECT_0);
+  EXPECT_GE(busy.ticks.load(), 190);
+  EXPECT_EQ(q.sleep_wakes, 1u);
+  EXPECT_EQ(q.event_wakes, 1u);
+  CloseHandle(quiet);
+  CloseHandle(ticker);
+  CloseHandle(q.event);
 }
 
 }  // namespace
