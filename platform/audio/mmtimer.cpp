@@ -81,7 +81,7 @@ MMRESULT timeBeginPeriod(UINT period) { return period == 0 ? TIMERR_NOCANDO : TI
 
 MMRESULT timeEndPeriod(UINT period) { return period == 0 ? TIMERR_NOCANDO : TIMERR_NOERROR; }
 
-DWORD timeGetTime() { return (DWORD)(platform_clock_ns() / MS); }
+DWORD timeGetTime() { return (DWORD)(platform_clock_read_ns() / MS); }
 
 // Timers still running at process exit end before the layer goes away.
 static void kill_all_at_exit() {

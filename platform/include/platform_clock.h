@@ -1,13 +1,25 @@
 // The layer's one time source. Real time normally; in automation mode a virtual
 // clock that moves only when the program presents a frame (or, outside the frame
-// loop, when the main thread waits and every layer thread waits too), so that a
-// run is the same frame for frame and sample for sample.
+// loop, when the main thread waits and every layer thread waits too, or polls
+// the clock for time to pass), so that a run is the same frame for frame and
+// sample for sample.
 #pragma once
 
 #include <cstdint>
 
 uint64_t platform_clock_ns();
 bool platform_clock_is_virtual();
+
+// The clock as the program reads it (GetTickCount, timeGetTime, the
+// performance counter, the system time). In automation mode, when the main
+// thread has read the same time twice running, each time after finding its
+// message queue empty, it polls for time to pass: from then on each such read
+// first moves the clock by 1/fps without a frame (stepping through the wait
+// deadlines on the way, as a frame does), so a loop that paces its frames by
+// the clock goes on.
+uint64_t platform_clock_read_ns();
+// PeekMessage found the caller's queue empty.
+void platform_clock_note_empty_poll();
 
 // The C library's wall clock (time()) in whole seconds; in automation mode a
 // fixed second plus the virtual clock's seconds since its start.

@@ -147,6 +147,27 @@ void settle(std::unique_lock<std::mutex>& lock) {
   }
 }
 
+// The time of frame `frames` (time added outside frames included).
+uint64_t frame_time_locked(uint64_t frames) {
+  return CLOCK_BASE_NS + frames * 1000000000ull / (uint64_t)automation_config().fps + virtual_idle_ns;
+}
+
+// Walks the clock to `target` through every wait deadline on the way, one at
+// a time, so a thread sleeping 5 ms in a loop runs every 5 ms of virtual time.
+void advance_to_locked(std::unique_lock<std::mutex>& lock, uint64_t target) {
+  while (virtual_now.load() < target) {
+    step_locked(lock, std::min(earliest_deadline_locked(), target));
+    settle(lock);
+  }
+}
+
+// The clock reads of a thread outside the layer: whether its message queue was
+// found empty since its last read, the time that read gave, and how many reads
+// running found that time after an empty queue.
+thread_local bool polled_empty = false;
+thread_local uint64_t last_read_ns = 0;
+thread_local int idle_polls = 0;
+
 }  // namespace
 
 std::mutex& kernel_lock() { return big_lock; }
@@ -254,18 +275,34 @@ void platform_clock_frame() {
   }
   std::unique_lock<std::mutex> lock(big_lock);
   // Whatever the threads were doing at the old time finishes first (a thread
-  // just created reaches its first wait), then the clock walks through every
-  // deadline up to the frame's time, one at a time, so a thread sleeping 5 ms
-  // in a loop runs every 5 ms of virtual time, not once a frame.
+  // just created reaches its first wait), then the clock walks to the frame's
+  // time.
   settle(lock);
   virtual_frames++;
-  uint64_t fps = (uint64_t)automation_config().fps;
-  uint64_t target = CLOCK_BASE_NS + virtual_frames * 1000000000ull / fps + virtual_idle_ns;
-  while (virtual_now.load() < target) {
-    step_locked(lock, std::min(earliest_deadline_locked(), target));
-    settle(lock);
-  }
+  advance_to_locked(lock, frame_time_locked(virtual_frames));
 }
+
+uint64_t platform_clock_read_ns() {
+  if (!is_virtual()) return real_now_ns();
+  if (!kernel_current_thread()) {
+    // The same time read twice running, each time after an empty queue: the
+    // caller waits for time by polling, so a frame's time passes without a
+    // frame at this read and at every such read after it.
+    idle_polls = polled_empty && virtual_now.load() == last_read_ns ? idle_polls + 1 : 0;
+    if (idle_polls >= 2) {
+      std::unique_lock<std::mutex> lock(big_lock);
+      settle(lock);
+      uint64_t span = frame_time_locked(virtual_frames + 1) - frame_time_locked(virtual_frames);
+      virtual_idle_ns += span;
+      advance_to_locked(lock, virtual_now.load() + span);
+    }
+    polled_empty = false;
+    last_read_ns = virtual_now.load();
+  }
+  return virtual_now.load();
+}
+
+void platform_clock_note_empty_poll() { polled_empty = true; }
 
 void platform_clock_add_frame_hook(PlatformFrameHook fn, void* user) {
   std::lock_guard<std::mutex> g(hooks_lock);

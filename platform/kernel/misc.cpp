@@ -17,7 +17,7 @@ void GetSystemTimeAsFileTime(LPFILETIME time) {
   const unsigned long long UNIX_EPOCH = 116444736000000000ull, AUTOMATION_START = 125911584000000000ull;
   unsigned long long t;
   if (platform_clock_is_virtual()) {
-    t = AUTOMATION_START + platform_clock_ns() / 100u;
+    t = AUTOMATION_START + platform_clock_read_ns() / 100u;
   } else {
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
@@ -38,11 +38,11 @@ BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
 
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {
   if (!count) return FALSE;
-  count->QuadPart = (LONGLONG)(platform_clock_ns() / (1000000000ull / PERF_FREQUENCY));
+  count->QuadPart = (LONGLONG)(platform_clock_read_ns() / (1000000000ull / PERF_FREQUENCY));
   return TRUE;
 }
 
-DWORD GetTickCount() { return (DWORD)(platform_clock_ns() / 1000000ull); }
+DWORD GetTickCount() { return (DWORD)(platform_clock_read_ns() / 1000000ull); }
 
 namespace {
 struct ModuleTag { int unused; } program_module;

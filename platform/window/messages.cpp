@@ -203,7 +203,9 @@ BOOL peek(LPMSG msg, HWND window, UINT filter_min, UINT filter_max, UINT remove,
 }  // namespace
 
 BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filter_min, UINT filter_max, UINT remove) {
-  return peek(msg, window, filter_min, filter_max, remove, true);
+  if (peek(msg, window, filter_min, filter_max, remove, true)) return TRUE;
+  platform_clock_note_empty_poll();
+  return FALSE;
 }
 
 BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filter_min, UINT filter_max) {

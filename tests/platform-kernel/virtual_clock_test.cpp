@@ -100,6 +100,52 @@ TEST(VirtualClock, TheMainThreadsWaitEndsAfterTheThreadsDueWithIt) {
   }
 }
 
+// The main thread reads the clock around empty polls of its message queue.
+// Reads of one pass (one poll between them) keep the time; reading the same
+// time a second time running after a poll is waiting for time by polling:
+// from then on every such read first lets a frame's time pass, without a
+// frame, stepping through the threads' deadlines on the way. A read without a
+// poll before it, or a frame, ends the polling.
+TEST(VirtualClock, AThreadPollingForTimeSeesAFramesTimePassAtEachPoll) {
+  const uint64_t frame_ns = 1000000000ull / 60;
+  Ticker ticker;
+  HANDLE t = CreateThread(nullptr, 0, tick_every_5ms, &ticker, 0, nullptr);
+  platform_clock_frame();
+  const uint64_t frames = platform_clock_frames();
+  auto read = [] {  // a read of the program's, then the exact time
+    LARGE_INTEGER c;
+    QueryPerformanceCounter(&c);
+    return platform_clock_ns();
+  };
+  auto poll_and_read = [&] {
+    platform_clock_note_empty_poll();
+    return read();
+  };
+  const uint64_t t0 = read();
+  EXPECT_EQ(poll_and_read(), t0);  // one pass: the frame's own reads
+  const int ticks0 = ticker.ticks.load();
+  const uint64_t t1 = poll_and_read();
+  EXPECT_GE(t1 - t0, frame_ns);
+  EXPECT_LE(t1 - t0, frame_ns + 1);
+  platform_clock_note_empty_poll();
+  GetTickCount();  // every clock the program reads counts
+  const uint64_t t2 = platform_clock_ns();
+  EXPECT_GE(t2 - t1, frame_ns);
+  EXPECT_LE(t2 - t1, frame_ns + 1);
+  const int ticks = ticker.ticks.load() - ticks0;  // every 5 ms of the 33 ms
+  EXPECT_GE(ticks, 6);
+  EXPECT_LE(ticks, 7);
+  EXPECT_EQ(platform_clock_frames(), frames);  // no frame was counted
+  EXPECT_EQ(read(), t2);                        // a read with no poll before it
+  EXPECT_EQ(poll_and_read(), t2);
+  platform_clock_frame();
+  const uint64_t t3 = read();
+  EXPECT_EQ(poll_and_read(), t3);
+  ticker.stop = true;
+  EXPECT_EQ(WaitForSingleObject(t, INFINITE), WAIT_OBJECT_0);
+  CloseHandle(t);
+}
+
 // A thread that sleeps, then waits for an event, counting the times it was
 // woken inside each wait.
 struct Quiet {
