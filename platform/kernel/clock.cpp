@@ -1,7 +1,9 @@
-// The layer's clock and its scheduler. In real time every wait is a timed
-// condition wait. In automation mode time is virtual: SwapBuffers moves it by
-// one frame, then waits until every layer thread is blocked again, so that what
-// the threads do between two frames is the same on every run.
+// The layer's clock and its scheduler. A waiting thread blocks on a condition
+// variable of its own, which only its object, its deadline or (for the thread
+// that moves the virtual clock) every layer thread's waiting wakes. In
+// automation mode time is virtual: SwapBuffers moves it by one frame, then
+// waits until every layer thread is blocked again, so that what the threads do
+// between two frames is the same on every run.
 #include "kernel_objects.h"
 #include "mmsystem.h"
 #include "platform_clock.h"
