@@ -109,7 +109,29 @@ class Desktop {
     if (!XDamageQueryExtension(display_, &damage_event_, &error) ||
         !XTestQueryExtension(display_, &event, &error, &major, &minor))
       return false;
-    return wait_until(10.0, [&] { return !ids(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty(); });
+    if (!wait_until(10.0, [&] { return !ids(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty(); }))
+      return false;
+    // The manager says it has the screen before it has read its theme and
+    // begun to map windows (on a new machine's first start, under load, that
+    // can take many seconds), and a map request that comes in between is
+    // lost. A window of our own, asked again every half second until the
+    // manager maps it, says when it does, so that no test's first program
+    // is lost.
+    Window ready = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 16, 16, 0, 0, 0);
+    XStoreName(display_, ready, "desktop ready");
+    double asked = 0;
+    bool mapped = wait_until(60.0, [&] {
+      if (viewable(ready)) return true;
+      if (now_seconds() - asked >= 0.5) {
+        XMapWindow(display_, ready);
+        XFlush(display_);
+        asked = now_seconds();
+      }
+      return false;
+    });
+    XDestroyWindow(display_, ready);
+    XFlush(display_);
+    return mapped;
   }
   ~Desktop() {
     if (display_) XCloseDisplay(display_);
