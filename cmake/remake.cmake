@@ -33,6 +33,49 @@ function(remake_subdirs)
   endforeach()
 endfunction()
 
+# remake_note_title_data(KIND NAME VALUE...): notes for the title-data tests
+# that the title whose folder calls a generator (titles/remake-NNN) takes its
+# NAME (the output's file name) of kind KIND (text, font, logo, picture, tune,
+# module) from VALUE: a source file, or the generator's style values with the
+# paths of its outputs and its choice of characters left out (see
+# remake_style_values). The notes go to the title-data list the data tests read.
+function(remake_note_title_data kind name)
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/titles/(remake-[0-9]+)$")
+    set(title ${CMAKE_MATCH_1})
+    string(REPLACE ";" " " value "${ARGN}")
+    string(REPLACE "|" "/" value "${value}")
+    string(REGEX REPLACE "^r[0-9]+_" "" name "${name}")
+    set_property(GLOBAL APPEND PROPERTY REMAKE_TITLE_DATA "${title}|${kind}|${name}|${value}")
+  endif()
+endfunction()
+
+# remake_style_values(OUT ARGS...): a generator's arguments as style values:
+# without the options that name its outputs or pick its characters, a file of
+# the build by its name alone and a file of the sources relative to them.
+function(remake_style_values out)
+  set(dropped --output --widths --preview --palette --charset --charset-file --charset-range)
+  set(values)
+  set(skip OFF)
+  foreach(a ${ARGN})
+    if(skip)
+      set(skip OFF)
+    elseif(a IN_LIST dropped)
+      set(skip ON)
+    elseif(a STREQUAL "--blank-missing")
+    else()
+      string(FIND "${a}" "${CMAKE_BINARY_DIR}/" in_build)
+      string(FIND "${a}" "${CMAKE_SOURCE_DIR}/" in_sources)
+      if(in_build EQUAL 0)
+        get_filename_component(a "${a}" NAME)
+      elseif(in_sources EQUAL 0)
+        file(RELATIVE_PATH a "${CMAKE_SOURCE_DIR}" "${a}")
+      endif()
+      list(APPEND values "${a}")
+    endif()
+  endforeach()
+  set(${out} "${values}" PARENT_SCOPE)
+endfunction()
+
 # The sanitizer builds link the shared code as shared libraries: statically,
 # every one of the several hundred programs would carry its own instrumented
 # copy of the platform layer, the shell and the players (about 10 GB in all).

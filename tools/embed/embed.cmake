@@ -72,6 +72,9 @@ function(remake_font)
   endif()
   _remake_generate(remake-fontgen "${F_OUTPUT}" EXTRA "${extra}" INPUTS ${font}
     ARGS --font ${font} --output ${out} ${extra_args} ${F_ARGS})
+  remake_style_values(style --font ${font} ${F_ARGS})
+  get_filename_component(name "${out}" NAME)
+  remake_note_title_data(font ${name} ${style})
 endfunction()
 
 # remake_logo(OUTPUT file FONT name [PALETTE file] [USE_PALETTE file] [TEXT line...] [ARGS ...]):
@@ -98,6 +101,9 @@ function(remake_logo)
   endif()
   _remake_generate(remake-logogen "${L_OUTPUT}" EXTRA "${extra}" INPUTS ${inputs}
     ARGS --font ${font} --output ${out} ${extra_args} ${text_args} ${L_ARGS})
+  remake_style_values(style --font ${font} ${extra_args} ${text_args} ${L_ARGS})
+  get_filename_component(name "${out}" NAME)
+  remake_note_title_data(logo ${name} ${style})
 endfunction()
 
 function(remake_text)
@@ -105,6 +111,9 @@ function(remake_text)
   _remake_path(out "${T_OUTPUT}" "${CMAKE_CURRENT_BINARY_DIR}")
   _remake_generate(remake-textcheck "${T_OUTPUT}" INPUTS ${T_SOURCE}
     ARGS ${T_ARGS} --output ${out} ${T_SOURCE})
+  _remake_path(source "${T_SOURCE}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  get_filename_component(name "${out}" NAME)
+  remake_note_title_data(text ${name} ${source})
 endfunction()
 
 function(remake_pack)

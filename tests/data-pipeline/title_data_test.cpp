@@ -1,0 +1,229 @@
+// Every title of a family shows its own texts, and its own fonts and logos
+// where the family gives each member its own; what members share they take
+// from one source. Over the list of every title's family and generator notes
+// that the build writes, and the titles' data folders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <set>
+#include <sstream>
+
+#include "title_data.h"
+
+namespace {
+
+// Two texts with more than this share of lines (or of four-word runs) in
+// common are one text with a few lines changed, not two.
+const double NEAR_COPY = 0.3;
+
+const TitleData& data() {
+  static TitleData d;
+  static bool loaded = title_data_load(TITLE_DATA_LIST, d);
+  (void)loaded;
+  return d;
+}
+
+std::vector<const TitleNote*> notes_of(const std::string& title, const std::string& kind,
+                                       const std::string& name = "") {
+  std::vector<const TitleNote*> out;
+  auto it = data().notes.find(title);
+  if (it == data().notes.end()) return out;
+  for (const TitleNote& n : it->second)
+    if (n.kind == kind && (name.empty() || n.name == name)) out.push_back(&n);
+  return out;
+}
+
+// Things members of a family take from one source: the titles, the kind and
+// the name of the output.
+struct Shared {
+  std::vector<const char*> titles;
+  const char* kind;
+  const char* name;
+};
+
+const Shared SHARED[] = {
+    // one program built twice
+    {{"remake-063", "remake-073"}, "text", "items.txt"},
+    {{"remake-063", "remake-073"}, "text", "scroll_a.txt"},
+    {{"remake-063", "remake-073"}, "text", "scroll_b.txt"},
+    // the tunnel titles: one tune and one picture, each its own pages
+    {{"remake-106", "remake-134"}, "tune", "tune"},
+};
+
+bool shared(const std::string& a, const std::string& b, const std::string& kind, const std::string& name) {
+  for (const Shared& s : SHARED) {
+    if (kind != s.kind || name != s.name) continue;
+    auto has = [&](const std::string& t) {
+      return std::find_if(s.titles.begin(), s.titles.end(), [&](const char* x) { return t == x; }) != s.titles.end();
+    };
+    if (has(a) && has(b)) return true;
+  }
+  return false;
+}
+
+// Families whose members each have their own font or logo: the scene, the kind
+// and the output's name ("" for every output of that kind).
+struct Own {
+  const char* family;
+  const char* kind;
+  const char* name;
+};
+
+const Own OWN[] = {
+    {"scene_centred", "font", "font.bin"},
+};
+
+template <typename F>
+void each_pair(F f) {
+  for (const auto& [family, members] : data().members)
+    for (size_t i = 0; i < members.size(); ++i)
+      for (size_t j = i + 1; j < members.size(); ++j) f(family, members[i], members[j]);
+}
+
+std::string report(const std::vector<std::string>& faults) {
+  std::ostringstream out;
+  out << faults.size() << " faults:\n";
+  for (const std::string& f : faults) out << "  " << f << "\n";
+  return out.str();
+}
+
+std::vector<std::string> files_of(const std::string& title) {
+  std::vector<std::string> out;
+  std::string dir = std::string(TITLE_DATA_DIR) + "/" + title;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] != '.') out.push_back(dir + "/" + e->d_name);
+    closedir(d);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(TitleData, TheBuildListsEveryTitleWithItsFamily) {
+  ASSERT_GT(data().family_of.size(), 400u);
+  EXPECT_EQ(data().family_of.count("remake-106"), 1u);
+  EXPECT_EQ(data().family_of.at("remake-106"), data().family_of.at("remake-134"));
+  EXPECT_FALSE(notes_of("remake-134", "text").empty());
+}
+
+// A member's texts are its own: not another member's source, not the same once
+// each title's number is masked, and not one with a few lines changed.
+TEST(TitleData, MembersTextsAreTheirOwn) {
+  std::vector<std::string> faults;
+  each_pair([&](const std::string& family, const std::string& a, const std::string& b) {
+    for (const TitleNote* x : notes_of(a, "text"))
+      for (const TitleNote* y : notes_of(b, "text")) {
+        if (x->value == y->value) {
+          if (x->name != y->name || !shared(a, b, "text", x->name))
+            faults.push_back(family + ": " + a + " and " + b + " take one source for " + x->name);
+          continue;
+        }
+        double like = text_likeness(read_file(x->value), title_number(a), read_file(y->value), title_number(b));
+        if (like > NEAR_COPY) {
+          char share[32];
+          std::snprintf(share, sizeof share, "%.2f", like);
+          faults.push_back(family + ": " + a + " " + x->name + " and " + b + " " + y->name + " share " + share);
+        }
+      }
+  });
+  EXPECT_TRUE(faults.empty()) << report(faults);
+}
+
+// No two members of a family keep copies of one file in their data folders:
+// a thing they share has one source, a thing each has of its own differs.
+TEST(TitleData, MembersKeepNoCopiesOfOneFile) {
+  std::vector<std::string> faults;
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> bodies;  // title -> (file, body)
+  for (const auto& entry : data().family_of)
+    for (const std::string& path : files_of(entry.first))
+      bodies[entry.first].push_back({path, data_file_body(read_file(path), title_number(entry.first))});
+  each_pair([&](const std::string& family, const std::string& a, const std::string& b) {
+    for (const auto& [pa, ba] : bodies[a])
+      for (const auto& [pb, bb] : bodies[b])
+        if (ba == bb && !ba.empty())
+          faults.push_back(family + ": " + pa.substr(pa.rfind('/', pa.rfind('/') - 1) + 1) + " is " +
+                           pb.substr(pb.rfind('/', pb.rfind('/') - 1) + 1));
+  });
+  EXPECT_TRUE(faults.empty()) << report(faults);
+}
+
+// Members each given their own font or logo are drawn with their own style values.
+TEST(TitleData, OwnFontsAndLogosDiffer) {
+  std::vector<std::string> faults;
+  for (const Own& own : OWN) {
+    auto it = data().members.find(own.family);
+    if (it == data().members.end()) {
+      faults.push_back(std::string(own.family) + ": no such family");
+      continue;
+    }
+    const std::vector<std::string>& members = it->second;
+    for (size_t i = 0; i < members.size(); ++i)
+      for (size_t j = i + 1; j < members.size(); ++j)
+        for (const TitleNote* x : notes_of(members[i], own.kind, own.name))
+          for (const TitleNote* y : notes_of(members[j], own.kind, x->name))
+            if (x->value == y->value)
+              faults.push_back(std::string(own.family) + ": " + members[i] + " and " + members[j] + " draw " +
+                               x->name + " alike (" + x->value + ")");
+  }
+  EXPECT_TRUE(faults.empty()) << report(faults);
+}
+
+// What members share by design they take from one source.
+TEST(TitleData, SharedThingsHaveOneSource) {
+  std::vector<std::string> faults;
+  for (const Shared& s : SHARED) {
+    std::set<std::string> values;
+    for (const char* t : s.titles) {
+      std::vector<const TitleNote*> n = notes_of(t, s.kind, s.name);
+      if (n.empty()) faults.push_back(std::string(t) + ": no " + s.kind + " " + s.name);
+      for (const TitleNote* x : n) values.insert(x->value);
+    }
+    if (values.size() > 1) faults.push_back(std::string(s.titles[0]) + " and the others: " + s.kind + " " + s.name +
+                                            " from " + std::to_string(values.size()) + " sources");
+  }
+  EXPECT_TRUE(faults.empty()) << report(faults);
+}
+
+// The measures on small cases: a copy with the number changed and a line added
+// is caught, two texts of their own with a stock line in common are not.
+TEST(TitleDataMeasure, ACopyWithTheNumberChangedAndALineAddedIsCaught) {
+  const std::string a = "REMAKE 106\n\nA TUNNEL OF CELLS\nZOOMS BEHIND THIS PANEL\n\nGREETINGS\nTO ALL OUR FRIENDS\n";
+  const std::string b = "REMAKE 134\n\nA TUNNEL OF CELLS\nZOOMS BEHIND THIS PANEL\n\nGREETINGS\nTO ALL OUR FRIENDS\n__ UNDERLINED __\n";
+  EXPECT_EQ(mask_number("REMAKE 106, 0106 and 1060", 106), "REMAKE #, # and 1060");
+  EXPECT_GT(text_likeness(a, 106, b, 134), 0.99);
+}
+
+TEST(TitleDataMeasure, NamesSwappedInATemplateAreCaught) {
+  const std::string a = "NIMBUS PRESENTS\nIRON WINGS\nCRACKED AND TRAINED FOR YOU\nPRESS THE RIGHT BUTTON\n"
+                        "GREETINGS FROM NIMBUS\nTO ALL OUR FRIENDS IN THE SCENE\n";
+  const std::string b = "VORTEX PRESENTS\nROCKET RALLY\nCRACKED AND TRAINED FOR YOU\nPRESS THE RIGHT BUTTON\n"
+                        "GREETINGS FROM VORTEX\nTO ALL OUR FRIENDS IN THE SCENE\n";
+  EXPECT_GT(text_likeness(a, 257, b, 264), NEAR_COPY);
+}
+
+TEST(TitleDataMeasure, OwnTextsWithAStockLineInCommonPass) {
+  const std::string a = "NIMBUS PRESENTS\nIRON WINGS\nTRAINED BY KAROL ON A RAINY SUNDAY\nGREETINGS\n"
+                        "HELLO TO THE TIDE AND TO MOSS\nNO SWAPPING THIS WEEK, THE POST IS ON STRIKE\n";
+  const std::string b = "VORTEX CALLING\nROCKET RALLY +3\nTHE BOOSTER NEVER RUNS OUT\nGREETINGS\n"
+                        "TO EVERYONE AT THE COPY PARTY IN DELFT\nWE STILL OWE YOU A DISK, BART\n";
+  EXPECT_LT(text_likeness(a, 257, b, 264), NEAR_COPY);
+}
+
+// A scroll text on one line: the four-word runs tell a copy from an own text.
+TEST(TitleDataMeasure, OneLineScrollTextsAreComparedByRunsOfWords) {
+  const std::string a = "yo! here is remake-184, the sprite spiral. press escape to leave. greetings to all friends";
+  const std::string b = "yo! here is remake-199, the sprite spiral. press escape to leave. greetings to all friends!";
+  const std::string c = "hi there, this is the fast spiral of the crew. the balls spin round while the music plays";
+  EXPECT_GT(text_likeness(a, 184, b, 199), 0.99);
+  EXPECT_LT(text_likeness(a, 184, c, 199), NEAR_COPY);
+}
+
+TEST(TitleDataMeasure, DataFilesAreComparedWithoutTheirComments) {
+  EXPECT_EQ(data_file_body("# remake-106: the picture\n0123  \n", 106),
+            data_file_body("# remake-134: another comment\n0123\n", 134));
+  EXPECT_NE(data_file_body("#0123\n", 106), data_file_body("#0124\n", 106));
+}
+
+}  // namespace
