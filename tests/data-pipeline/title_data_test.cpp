@@ -50,6 +50,17 @@ const Shared SHARED[] = {
     {{"remake-063", "remake-073"}, "text", "scroll_b.txt"},
     // the tunnel titles: one tune and one picture, each its own pages
     {{"remake-106", "remake-134"}, "tune", "tune"},
+    {{"remake-106", "remake-134"}, "picture", "picture.txt"},
+    // the vector-logo titles: all but their pages and emblems
+    {{"remake-086", "remake-109", "remake-115"}, "module", "module.xm"},
+    {{"remake-086", "remake-109", "remake-115"}, "logo", "dialog.bmp"},
+    {{"remake-086", "remake-109", "remake-115"}, "tune", "jingle"},
+    // the wave pages: remake-111, -127 and -149 have their own pages (and
+    // -127 and -149 their own modules), the rest is remake-095's
+    {{"remake-095", "remake-111"}, "module", "module.xm"},
+    {{"remake-095", "remake-111", "remake-127", "remake-149"}, "logo", "sprite.idx"},
+    {{"remake-095", "remake-111", "remake-127", "remake-149"}, "logo", "dialog.bmp"},
+    {{"remake-095", "remake-111", "remake-127", "remake-149"}, "tune", "jingle"},
 };
 
 bool shared(const std::string& a, const std::string& b, const std::string& kind, const std::string& name) {
@@ -73,6 +84,9 @@ struct Own {
 
 const Own OWN[] = {
     {"scene_centred", "font", "font.bin"},
+    {"scene_vecobj", "logo", "emblem.idx"},
+    {"scene_spritevec", "logo", "sprite.idx"},
+    {"scene_spritevec", "logo", "dialog.bmp"},
 };
 
 template <typename F>
@@ -149,7 +163,8 @@ TEST(TitleData, MembersKeepNoCopiesOfOneFile) {
   EXPECT_TRUE(faults.empty()) << report(faults);
 }
 
-// Members each given their own font or logo are drawn with their own style values.
+// Members each given their own font or logo are drawn with their own style
+// values (but for those that share it by design).
 TEST(TitleData, OwnFontsAndLogosDiffer) {
   std::vector<std::string> faults;
   for (const Own& own : OWN) {
@@ -163,7 +178,7 @@ TEST(TitleData, OwnFontsAndLogosDiffer) {
       for (size_t j = i + 1; j < members.size(); ++j)
         for (const TitleNote* x : notes_of(members[i], own.kind, own.name))
           for (const TitleNote* y : notes_of(members[j], own.kind, x->name))
-            if (x->value == y->value)
+            if (x->value == y->value && !shared(members[i], members[j], own.kind, x->name))
               faults.push_back(std::string(own.family) + ": " + members[i] + " and " + members[j] + " draw " +
                                x->name + " alike (" + x->value + ")");
   }

@@ -5,29 +5,42 @@
 # data/titles/remake-NNN/module.txt), the start-up dialog's picture and
 # jingle, a data library and the program.
 #
-#   spritevec_title(NUMBER 095 PAGES 7 MODULE_SIZE bytes OBJECT remake-095 SPRITE_TEXT "95"
+#   spritevec_title(NUMBER 095 PAGES 7 MODULE_SIZE bytes OBJECT remake-095
+#                   SPRITE_TEXT "PHR" [SPRITE_STYLE ...] [FONT_STYLE ...]
+#                   [MODULE_OF remake-NNN] [DIALOG_OF remake-NNN]
 #                   [WIDE_WAVE] TEXT_COLOURS r,g,b ... PICTURE_TEXT "..." "...")
 # WIDE_WAVE: the motion script whose wave grows wider and moves more slowly.
 # TEXT_COLOURS: palette entry 15 (unused), then seven colours for each colour set.
 # OBJECT: the title whose data folder holds the logo tables (vertices.txt, polygons.txt).
+# SPRITE_STYLE: the sprite's lettering style (default gold, outlined in dark brown);
+# FONT_STYLE: the font's cell styles after its 8 x 7 cells (default the shadow).
+# MODULE_OF, DIALOG_OF: the title whose module, or whose start-up picture and
+# jingle, this one plays and shows (default its own).
 # Sources in data/titles/remake-NNN/: pages.txt, rowsets.txt (26 a page), module.txt.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SPRITEVEC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(spritevec_title)
-  cmake_parse_arguments(T "WIDE_WAVE" "NUMBER;PAGES;MODULE_SIZE;OBJECT;SPRITE_TEXT" "TEXT_COLOURS;PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(T "WIDE_WAVE" "NUMBER;PAGES;MODULE_SIZE;OBJECT;SPRITE_TEXT;MODULE_OF;DIALOG_OF"
+    "TEXT_COLOURS;PICTURE_TEXT;SPRITE_STYLE;FONT_STYLE" ${ARGN})
   set(name remake-${T_NUMBER})
   set(p r${T_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
   set(object ${CMAKE_SOURCE_DIR}/data/titles/${T_OBJECT})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  scene_defaults(T MODULE_OF ${name} DIALOG_OF ${name})
+  if(NOT T_SPRITE_STYLE)
+    set(T_SPRITE_STYLE --style gold --outline 301000)
+  endif()
+  if(NOT T_FONT_STYLE)
+    set(T_FONT_STYLE --shadow 1,1,2)
+  endif()
 
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-range 32-90 --controls "~^")
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-90 --cell 8x7 --shadow 1,1,2 --layout strip)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-90 --cell 8x7 ${T_FONT_STYLE} --layout strip)
   remake_logo(OUTPUT sprite.idx FONT brimel8 PALETTE sprite.pal
-    ARGS --text ${T_SPRITE_TEXT} --style gold --outline 301000 --size 31x16 --format indexed --max-colours 15)
-  scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000000,442288,000000 TEXT ${T_PICTURE_TEXT})
-  add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
-    DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
+    ARGS --text ${T_SPRITE_TEXT} ${T_SPRITE_STYLE} --size 31x16 --format indexed --max-colours 15)
+  scene_dialog_picture(${p} TITLE ${T_DIALOG_OF} STYLE ice COPPER 000000,442288,000000 TEXT ${T_PICTURE_TEXT})
+  remake_module(OUTPUT ${gen}/module.xm SOURCE ${CMAKE_SOURCE_DIR}/data/titles/${T_MODULE_OF}/module.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${object}/vertices.txt ${object}/polygons.txt ${src}/rowsets.txt)
   file(READ ${object}/vertices.txt VERTICES)

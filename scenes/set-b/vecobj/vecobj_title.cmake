@@ -2,14 +2,14 @@
 # characters a source line), its 32 x 6 emblem, and the family's shared data
 # from data/titles/remake-086 (the logo's vertices.txt and edges.txt, the XM
 # module's module.txt), the 472 x 12 font strip, the start-up dialog's picture
-# and jingle, a data library and the program.
+# and jingle (the first title's), a data library and the program.
 #
-#   vecobj_title(NUMBER 086 PAGES 8 EMBLEM_TEXT "86" PICTURE_TEXT "..." "...")
+#   vecobj_title(NUMBER 086 PAGES 8 EMBLEM_TEXT "CRK")
 # Sources in data/titles/remake-NNN/: pages.txt.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(VECOBJ_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(vecobj_title)
-  cmake_parse_arguments(T "" "NUMBER;PAGES;EMBLEM_TEXT" "PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(T "" "NUMBER;PAGES;EMBLEM_TEXT" "" ${ARGN})
   set(name remake-${T_NUMBER})
   set(p r${T_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -21,9 +21,8 @@ function(vecobj_title)
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-90 --pad 0,2,0,2 --layout strip)
   remake_logo(OUTPUT emblem.idx FONT brimel6 ARGS --text ${T_EMBLEM_TEXT} --fill FFFFFF --size 32x6 --format indexed
     --max-colours 2)
-  scene_dialog_picture(${p} TITLE ${name} STYLE rainbow COPPER 000000,dd0000,000000 TEXT ${T_PICTURE_TEXT})
-  add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${shared}/module.txt ${gen}/module.xm
-    DEPENDS xm-writer ${shared}/module.txt COMMENT "xm-writer ${name}")
+  scene_dialog_picture(${p} TITLE remake-086 STYLE rainbow COPPER 000000,dd0000,000000 TEXT "HEX" "INTRO")
+  remake_module(OUTPUT ${gen}/module.xm SOURCE ${shared}/module.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shared}/vertices.txt ${shared}/edges.txt)
   file(READ ${shared}/vertices.txt VERTICES)
   file(READ ${shared}/edges.txt EDGES)
