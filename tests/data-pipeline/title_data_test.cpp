@@ -87,6 +87,8 @@ const Own OWN[] = {
     {"scene_vecobj", "logo", "emblem.idx"},
     {"scene_spritevec", "logo", "sprite.idx"},
     {"scene_spritevec", "logo", "dialog.bmp"},
+    {"scene_flyletters", "font", "font.bin"},
+    {"scene_flyletters", "logo", "picture.idx"},
 };
 
 template <typename F>

@@ -4,20 +4,22 @@
 # SC68 tune of the size it plays (none with SILENT), the start-up dialog's
 # picture and jingle, a data library and the program.
 #
-#   flyletters_title(NUMBER nnn [TUNE_SIZE bytes | SILENT] [PAGES n] PICTURE_TEXT line... [DIALOG_TEXT line...])
+#   flyletters_title(NUMBER nnn [TUNE_SIZE bytes | SILENT] [PAGES n] PICTURE_TEXT line... [DIALOG_TEXT line...]
+#                    [FONT_STYLE ...])
 # PICTURE_TEXT: the letters of the 32 x 150 picture, one line each (up to four).
+# FONT_STYLE: the cell styles of the title's font (remake-fontgen), none by default.
 # Sources in data/titles/remake-nnn/: pages.txt.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(FLYLETTERS_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(flyletters_title)
-  cmake_parse_arguments(M "SILENT" "NUMBER;TUNE_SIZE;PAGES" "PICTURE_TEXT;DIALOG_TEXT" ${ARGN})
+  cmake_parse_arguments(M "SILENT" "NUMBER;TUNE_SIZE;PAGES" "PICTURE_TEXT;DIALOG_TEXT;FONT_STYLE" ${ARGN})
   scene_defaults(M PAGES 6)
   set(name remake-${M_NUMBER})
   set(p r${M_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --width 30 --lines 15 --charset-range 32-90 --end none)
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-90 --pad 0,0,8,0 --layout strip)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-90 ${M_FONT_STYLE} --pad 0,0,8,0 --layout strip)
   # The picture palette of the scene, for the lettering to be drawn in.
   remake_colours(OUTPUT picture.pal
     ARGS --stops 000044,222266,444488,6666AA,9999DD,CCCCFF,FFFFFF,000000 --count 8 --format rgb)
