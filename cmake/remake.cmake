@@ -33,19 +33,31 @@ function(remake_subdirs)
   endforeach()
 endfunction()
 
-# remake_note_title_data(KIND NAME VALUE...): notes for the title-data tests
-# that the title whose folder calls a generator (titles/remake-NNN) takes its
-# NAME (the output's file name) of kind KIND (text, font, logo, picture, tune,
-# module) from VALUE: a source file, or the generator's style values with the
-# paths of its outputs and its choice of characters left out (see
-# remake_style_values). The notes go to the title-data list the data tests read.
+# remake_note_title_data(KIND NAME [OUTPUT file] VALUE...): notes for the
+# title-data tests that the title whose folder calls a generator
+# (titles/remake-NNN) takes its NAME (the output's file name, without the
+# title's prefix) of kind KIND (text, font, logo, picture, tune, module) from
+# VALUE: a source file, or the generator's style values with the paths of its
+# outputs and its choice of characters left out (see remake_style_values);
+# OUTPUT is the file the generator writes. The notes go to the title-data list
+# the data tests read.
 function(remake_note_title_data kind name)
   if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/titles/(remake-[0-9]+)$")
     set(title ${CMAKE_MATCH_1})
-    string(REPLACE ";" " " value "${ARGN}")
+    set(values ${ARGN})
+    set(output)
+    list(LENGTH values n)
+    if(n GREATER 1)
+      list(GET values 0 first)
+      if(first STREQUAL "OUTPUT")
+        list(GET values 1 output)
+        list(REMOVE_AT values 0 1)
+      endif()
+    endif()
+    string(REPLACE ";" " " value "${values}")
     string(REPLACE "|" "/" value "${value}")
     string(REGEX REPLACE "^r[0-9]+_" "" name "${name}")
-    set_property(GLOBAL APPEND PROPERTY REMAKE_TITLE_DATA "${title}|${kind}|${name}|${value}")
+    set_property(GLOBAL APPEND PROPERTY REMAKE_TITLE_DATA "${title}|${kind}|${name}|${value}|${output}")
   endif()
 endfunction()
 

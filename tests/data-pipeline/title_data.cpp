@@ -50,7 +50,7 @@ bool title_data_load(const std::string& path, TitleData& out) {
       out.family_of[f[1]] = f[2];
       out.members[f[2]].push_back(f[1]);
     } else if (f.size() >= 4 && f[0] == "note") {
-      out.notes[f[1]].push_back(TitleNote{f[2], f[3], f.size() > 4 ? f[4] : ""});
+      out.notes[f[1]].push_back(TitleNote{f[2], f[3], f.size() > 4 ? f[4] : "", f.size() > 5 ? f[5] : ""});
     }
   }
   return true;

@@ -13,6 +13,7 @@ struct TitleNote {
   std::string kind;   // text, font, logo, picture, tune, module
   std::string name;   // the output's file name, without the title's prefix
   std::string value;  // a source file, or the style values
+  std::string output; // the file the generator writes, where it writes one
 };
 
 struct TitleData {
@@ -21,8 +22,8 @@ struct TitleData {
   std::map<std::string, std::vector<TitleNote>> notes;         // remake-NNN -> notes
 };
 
-// The list the build writes: "family TITLE SCENE" and "note TITLE KIND NAME VALUE"
-// lines, fields separated by tabs. False when it cannot be read.
+// The list the build writes: "family TITLE SCENE" and "note TITLE KIND NAME VALUE
+// [OUTPUT]" lines, fields separated by tabs. False when it cannot be read.
 bool title_data_load(const std::string& path, TitleData& out);
 
 // The title's number (remake-034 -> 34).

@@ -166,9 +166,14 @@ TEST(TitleData, MembersKeepNoCopiesOfOneFile) {
 }
 
 // Members each given their own font or logo are drawn with their own style
-// values (but for those that share it by design).
+// values, and their outputs differ (but for those that share it by design).
 TEST(TitleData, OwnFontsAndLogosDiffer) {
   std::vector<std::string> faults;
+  auto output = [&](const TitleNote* n) {
+    std::string bytes = n->output.empty() ? "" : read_file(n->output);
+    if (bytes.empty()) faults.push_back(n->name + ": " + n->output + " is not built");
+    return bytes;
+  };
   for (const Own& own : OWN) {
     auto it = data().members.find(own.family);
     if (it == data().members.end()) {
@@ -179,10 +184,14 @@ TEST(TitleData, OwnFontsAndLogosDiffer) {
     for (size_t i = 0; i < members.size(); ++i)
       for (size_t j = i + 1; j < members.size(); ++j)
         for (const TitleNote* x : notes_of(members[i], own.kind, own.name))
-          for (const TitleNote* y : notes_of(members[j], own.kind, x->name))
-            if (x->value == y->value && !shared(members[i], members[j], own.kind, x->name))
-              faults.push_back(std::string(own.family) + ": " + members[i] + " and " + members[j] + " draw " +
-                               x->name + " alike (" + x->value + ")");
+          for (const TitleNote* y : notes_of(members[j], own.kind, x->name)) {
+            if (shared(members[i], members[j], own.kind, x->name)) continue;
+            const std::string pair = std::string(own.family) + ": " + members[i] + " and " + members[j] + " ";
+            if (x->value == y->value)
+              faults.push_back(pair + "draw " + x->name + " alike (" + x->value + ")");
+            else if (output(x) == output(y))
+              faults.push_back(pair + "draw " + x->name + " to the same bytes");
+          }
   }
   EXPECT_TRUE(faults.empty()) << report(faults);
 }

@@ -74,7 +74,7 @@ function(remake_font)
     ARGS --font ${font} --output ${out} ${extra_args} ${F_ARGS})
   remake_style_values(style --font ${font} ${F_ARGS})
   get_filename_component(name "${out}" NAME)
-  remake_note_title_data(font ${name} ${style})
+  remake_note_title_data(font ${name} OUTPUT ${out} ${style})
 endfunction()
 
 # remake_logo(OUTPUT file FONT name [PALETTE file] [USE_PALETTE file] [TEXT line...] [ARGS ...]):
@@ -103,7 +103,7 @@ function(remake_logo)
     ARGS --font ${font} --output ${out} ${extra_args} ${text_args} ${L_ARGS})
   remake_style_values(style --font ${font} ${extra_args} ${text_args} ${L_ARGS})
   get_filename_component(name "${out}" NAME)
-  remake_note_title_data(logo ${name} ${style})
+  remake_note_title_data(logo ${name} OUTPUT ${out} ${style})
 endfunction()
 
 function(remake_text)

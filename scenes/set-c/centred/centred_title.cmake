@@ -5,13 +5,14 @@
 # data library and the program.
 #
 #   centred_title(NUMBER nnn FORM cycle|swing_half|swing|still|letterbox
-#                 [CLEAR r,g,b] STYLE style DIALOG_TEXT line...)
+#                 [CLEAR r,g,b] STYLE style DIALOG_TEXT line... [FONT_STYLE ...])
+# FONT_STYLE: the cell styles of the title's own font (remake-fontgen).
 # Source in data/titles/remake-nnn/pages.txt (one text line a source line,
 # each ended by '~'; a line holding only '@' ends a page).
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(CENTRED_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(centred_title)
-  cmake_parse_arguments(S "" "NUMBER;FORM;CLEAR;STYLE" "DIALOG_TEXT" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;FORM;CLEAR;STYLE" "DIALOG_TEXT;FONT_STYLE" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -45,7 +46,7 @@ function(centred_title)
 
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt
     ARGS --charset-range ${range} --controls "~@")
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range ${font_range} --blank-missing --layout strip)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range ${font_range} --blank-missing ${S_FONT_STYLE} --layout strip)
   scene_dialog_picture(${p} TITLE ${name} STYLE ${S_STYLE} COPPER 111133,BBCCDD,111133 TEXT ${S_DIALOG_TEXT})
 
   set(N ${S_NUMBER})
