@@ -89,6 +89,8 @@ const Own OWN[] = {
     {"scene_spritevec", "logo", "dialog.bmp"},
     {"scene_flyletters", "font", "font.bin"},
     {"scene_flyletters", "logo", "picture.idx"},
+    {"scene_pageseq", "font", "font.bin"},
+    {"scene_pageseq", "logo", "logo.idx"},
 };
 
 template <typename F>

@@ -4,14 +4,15 @@
 # dialog's picture and jingle, a data library and the program.
 #
 #   pageseq_title(NUMBER nnn HOLDS h,h,... LOGO_TEXT line... LOGO_STYLE style
-#                 [LOGO_SCALE n] [LOGO_COPPER c,c,c] [BOLD] DIALOG_TEXT line...)
+#                 [LOGO_SCALE n] [LOGO_COPPER c,c,c] [FONT_STYLE ...] DIALOG_TEXT line...)
+# FONT_STYLE: the cell styles of the title's own font (remake-fontgen).
 # One hold time a page (in units of 0.4 x the step). Source in
 # data/titles/remake-nnn/: pages.txt (one text line a source line, each ended
 # by '~'; a line holding only '@' ends a page).
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(PAGESEQ_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(pageseq_title)
-  cmake_parse_arguments(S "BOLD" "NUMBER;HOLDS;LOGO_STYLE;LOGO_SCALE;LOGO_COPPER" "LOGO_TEXT;DIALOG_TEXT" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;HOLDS;LOGO_STYLE;LOGO_SCALE;LOGO_COPPER" "LOGO_TEXT;DIALOG_TEXT;FONT_STYLE" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -21,11 +22,7 @@ function(pageseq_title)
   endif()
 
   remake_text(OUTPUT pages.txt SOURCE ${src}/pages.txt ARGS --charset-range 32-125 --controls "~@")
-  set(bold)
-  if(S_BOLD)
-    set(bold --bold)
-  endif()
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-125 ${bold} --layout strip)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-125 ${S_FONT_STYLE} --layout strip)
   set(copper)
   if(S_LOGO_COPPER)
     set(copper --copper ${S_LOGO_COPPER} --copper-bars 12 --copper-height 4)
