@@ -91,6 +91,7 @@ const Own OWN[] = {
     {"scene_flyletters", "logo", "picture.idx"},
     {"scene_pageseq", "font", "font.bin"},
     {"scene_pageseq", "logo", "logo.idx"},
+    {"scene_rainbowtyper", "font", "font.bin"},
 };
 
 template <typename F>

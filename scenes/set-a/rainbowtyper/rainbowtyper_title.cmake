@@ -1,9 +1,11 @@
 # The build of one rainbow page typer: its checked pages and scroll text, the
-# family's 16x12 font, its tune composed from its own seed, a data library (so
+# title's own 16x12 font, its tune composed from its own seed, a data library (so
 # the scene tests can load every member's data) and the program.
 #
 #   rainbowtyper_title(NUMBER 017 PAGES 16 SCROLL_LENGTH 579 TUNE_SIZE 29389
-#                      REVEAL_SEED 17 [CENTRE 40,48] [SHORT_TUNE])
+#                      REVEAL_SEED 17 [CENTRE 40,48] [SHORT_TUNE] [FONT_STYLE ...])
+# FONT_STYLE: the cell styles of the title's own font (remake-fontgen), on its
+# 16 x 12 cells.
 # SHORT_TUNE: the tune is too small for the full YM routine and is made with
 # the short looping one.
 # Sources in data/titles/remake-NNN/: pages.txt (PAGES pages of 10 lines of 15
@@ -12,7 +14,7 @@ include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(RAINBOWTYPER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(rainbowtyper_title)
-  cmake_parse_arguments(S "SHORT_TUNE" "NUMBER;PAGES;SCROLL_LENGTH;TUNE_SIZE;REVEAL_SEED;CENTRE" "" ${ARGN})
+  cmake_parse_arguments(S "SHORT_TUNE" "NUMBER;PAGES;SCROLL_LENGTH;TUNE_SIZE;REVEAL_SEED;CENTRE" "FONT_STYLE" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -27,7 +29,7 @@ function(rainbowtyper_title)
   remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt
     ARGS --width ${S_SCROLL_LENGTH} --lines 1 --charset-file ${charset})
   remake_font(OUTPUT font.bin FONT brimel8
-    ARGS --charset-file ${charset} --bold --cell 16x12 --layout glyphs)
+    ARGS --charset-file ${charset} --bold --cell 16x12 ${S_FONT_STYLE} --layout glyphs)
   set(short)
   if(S_SHORT_TUNE)
     set(short SHORT)
