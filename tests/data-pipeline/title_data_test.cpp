@@ -43,6 +43,12 @@ struct Shared {
   const char* name;
 };
 
+// The sprite-spiral run.
+const std::vector<const char*> SPIRALS = {
+    "remake-184", "remake-195", "remake-199", "remake-203", "remake-206", "remake-207", "remake-210",
+    "remake-211", "remake-213", "remake-216", "remake-219", "remake-221", "remake-222", "remake-223",
+    "remake-227", "remake-229", "remake-231", "remake-237", "remake-241", "remake-244"};
+
 const Shared SHARED[] = {
     // one program built twice
     {{"remake-063", "remake-073"}, "text", "items.txt"},
@@ -61,6 +67,9 @@ const Shared SHARED[] = {
     {{"remake-095", "remake-111", "remake-127", "remake-149"}, "logo", "sprite.idx"},
     {{"remake-095", "remake-111", "remake-127", "remake-149"}, "logo", "dialog.bmp"},
     {{"remake-095", "remake-111", "remake-127", "remake-149"}, "tune", "jingle"},
+    // the sprite spirals: one run, each with its own scroll text
+    {SPIRALS, "logo", "dialog.bmp"},
+    {SPIRALS, "tune", "jingle"},
 };
 
 bool shared(const std::string& a, const std::string& b, const std::string& kind, const std::string& name) {

@@ -1,15 +1,15 @@
 # The build of one sprite-spiral title: the 16 x 16 scroll font (brimel8 at
 # twice its size) in the scene's charset, the four grey ball frames in the
 # scene's palette, its checked scroll text, the start-up dialog's picture and
-# jingle, a data library and the program.
+# jingle (the run's, from remake-184), a data library and the program.
 #
-#   spiral_title(NUMBER 184 SCROLL_LENGTH n [GLYPH_STEPS 16] DIALOG_TEXT "..." "...")
+#   spiral_title(NUMBER 184 SCROLL_LENGTH n [GLYPH_STEPS 16])
 # Sources in data/titles/remake-NNN/: scroll.txt (one line of SCROLL_LENGTH
 # characters of the charset).
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SPIRAL_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(spiral_title)
-  cmake_parse_arguments(S "" "NUMBER;SCROLL_LENGTH;GLYPH_STEPS" "DIALOG_TEXT" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;SCROLL_LENGTH;GLYPH_STEPS" "" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -26,7 +26,7 @@ function(spiral_title)
     ARGS --stops 000000,FFFFFF,DDDDDD,BBBBBB,999999,777777,555555,333333 --count 8 --format rgb)
   remake_picture(OUTPUT sprite.idx USE_PALETTE sprite.pal
     ARGS --kind greyballs --size 64x16 --frame 16x16 --diameters 15,12,9,5 --format indexed)
-  scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 110011,FF11FF,110011 TEXT ${S_DIALOG_TEXT})
+  scene_dialog_picture(${p} TITLE remake-184 STYLE chrome COPPER 110011,FF11FF,110011 TEXT "BALL" "ROOM")
 
   set(N ${S_NUMBER})
   set(SCROLL_LENGTH ${S_SCROLL_LENGTH})
