@@ -101,6 +101,8 @@ const Own OWN[] = {
     {"scene_pageseq", "font", "font.bin"},
     {"scene_pageseq", "logo", "logo.idx"},
     {"scene_rainbowtyper", "font", "font.bin"},
+    {"scene_bandscroll", "font", "font.bin"},
+    {"scene_bandscroll", "logo", "logo.idx"},
 };
 
 template <typename F>
