@@ -67,6 +67,11 @@ const Shared SHARED[] = {
     {{"remake-095", "remake-111", "remake-127", "remake-149"}, "logo", "sprite.idx"},
     {{"remake-095", "remake-111", "remake-127", "remake-149"}, "logo", "dialog.bmp"},
     {{"remake-095", "remake-111", "remake-127", "remake-149"}, "tune", "jingle"},
+    // the typer and sprite members that differ from remake-040 in their tunes and timing
+    {{"remake-040", "remake-043", "remake-052", "remake-053", "remake-061"}, "text", "page1.txt"},
+    {{"remake-040", "remake-043", "remake-052", "remake-053", "remake-061"}, "text", "page2.txt"},
+    {{"remake-040", "remake-043", "remake-052", "remake-053", "remake-061"}, "text", "page3.txt"},
+    {{"remake-040", "remake-043", "remake-052", "remake-053", "remake-061"}, "text", "sprite.txt"},
     // the sprite spirals: one run, each with its own scroll text
     {SPIRALS, "logo", "dialog.bmp"},
     {SPIRALS, "tune", "jingle"},

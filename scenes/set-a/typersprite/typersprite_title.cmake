@@ -3,22 +3,35 @@
 # library (so the scene tests can load every member's data) and the program.
 #
 #   typersprite_title(NUMBER 040 TUNE_SIZE 7537 | SILENT [SHORT_TUNE] [FRAME_LOCKED]
-#                     PALETTE RRGGBB,... (16) ANIMATION_1 1,2,... ANIMATION_2 ... [FONT_STYLE ...])
+#                     [DATA_OF remake-NNN]
+#                     [PALETTE RRGGBB,... (16) ANIMATION_1 1,2,... ANIMATION_2 ...] [FONT_STYLE ...])
 # FONT_STYLE: the cell styles of the member's own font.
-# Sources in data/titles/remake-NNN/: page1.txt to page3.txt (lines of at most
-# 78 characters; '@' toggles inverse printing) and sprite.txt (9 frames of 38
-# rows of 16 hexadecimal colour indices). SHORT_TUNE: the tune is too small for
+# Sources in data/titles/remake-NNN/ (or DATA_OF's, the member whose pages and
+# sprite this one shows): page1.txt to page3.txt (lines of at most 78
+# characters; '@' toggles inverse printing), sprite.txt (9 frames of 38 rows of
+# 16 hexadecimal colour indices) and sprite_colours.txt (the 16 colours and the
+# two animation strings, a line each, unless PALETTE and the ANIMATIONs are
+# given). SHORT_TUNE: the tune is too small for
 # the full YM routine and is made with the short looping one. SILENT: the
 # member has no tune and starts none.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(TYPERSPRITE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(typersprite_title)
-  cmake_parse_arguments(S "SHORT_TUNE;FRAME_LOCKED;SILENT" "NUMBER;TUNE_SIZE;PALETTE;ANIMATION_1;ANIMATION_2" "FONT_STYLE" ${ARGN})
+  cmake_parse_arguments(S "SHORT_TUNE;FRAME_LOCKED;SILENT" "NUMBER;TUNE_SIZE;DATA_OF;PALETTE;ANIMATION_1;ANIMATION_2"
+    "FONT_STYLE" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
-  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  scene_defaults(S DATA_OF ${name})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${S_DATA_OF})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  if(NOT S_PALETTE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/sprite_colours.txt)
+    file(STRINGS ${src}/sprite_colours.txt colour_lines REGEX "^[0-9a-fA-F,]+$")
+    list(GET colour_lines 0 S_PALETTE)
+    list(GET colour_lines 1 S_ANIMATION_1)
+    list(GET colour_lines 2 S_ANIMATION_2)
+  endif()
 
   # Each line ends with '~', the page with '^'.
   foreach(n 1 2 3)

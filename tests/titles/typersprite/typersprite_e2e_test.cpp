@@ -21,9 +21,10 @@ struct Member {
   bool silent = false;  // no tune: the WAV is silence
 };
 
-const Member MEMBERS[] = {{"remake-040", 0x2060E0}, {"remake-042", 0x20A040}, {"remake-043", 0xC02020},
-                          {"remake-052", 0xE08020}, {"remake-053", 0xA020A0}, {"remake-055", 0x20C0C0},
-                          {"remake-061", 0xE0E0E0}, {"remake-463", 0xE06020, true}};
+// remake-043, -052, -053 and -061 show remake-040's sprite.
+const Member MEMBERS[] = {{"remake-040", 0x2060E0}, {"remake-042", 0x20A040}, {"remake-043", 0x2060E0},
+                          {"remake-052", 0x2060E0}, {"remake-053", 0x2060E0}, {"remake-055", 0x20C0C0},
+                          {"remake-061", 0x2060E0}, {"remake-463", 0xE06020, true}};
 
 std::string program(const Member& m) { return std::string(TITLES_BIN) + "/" + m.name; }
 std::string built(const Member& m, const char* file) { return std::string(TITLES_BUILD) + "/" + m.name + "/" + file; }

@@ -27,12 +27,13 @@ struct MemberCase {
   const char* name;
   const TyperTitle* data;
   int frame_locked;
+  const char* pages_of;  // the member whose pages and sprite it shows
 };
 const MemberCase MEMBERS[] = {
-    {"remake-040", &typersprite_remake_040, 0}, {"remake-042", &typersprite_remake_042, 0},
-    {"remake-043", &typersprite_remake_043, 0}, {"remake-052", &typersprite_remake_052, 0},
-    {"remake-053", &typersprite_remake_053, 1}, {"remake-055", &typersprite_remake_055, 0},
-    {"remake-061", &typersprite_remake_061, 0},
+    {"remake-040", &typersprite_remake_040, 0, "remake-040"}, {"remake-042", &typersprite_remake_042, 0, "remake-042"},
+    {"remake-043", &typersprite_remake_043, 0, "remake-040"}, {"remake-052", &typersprite_remake_052, 0, "remake-040"},
+    {"remake-053", &typersprite_remake_053, 1, "remake-040"}, {"remake-055", &typersprite_remake_055, 0, "remake-055"},
+    {"remake-061", &typersprite_remake_061, 0, "remake-040"},
 };
 
 // A member built from another's font and sprite with test pages.
@@ -90,7 +91,7 @@ TEST_P(TyperMembers, DataFollowsTheFamilyTable) {
     for (char c : page) EXPECT_TRUE(c >= 32 && c <= 126) << p;
     all += page;
   }
-  EXPECT_NE(all.find(m.name), std::string::npos);
+  EXPECT_NE(all.find(m.pages_of), std::string::npos);
   for (int a = 0; a < 2; a++) {
     EXPECT_GT(m.data->animation_lengths[a], 0);
     EXPECT_EQ(m.data->animations[a][m.data->animation_lengths[a]], 0);
@@ -138,6 +139,21 @@ INSTANTIATE_TEST_SUITE_P(Titles, TyperMembers, ::testing::ValuesIn(MEMBERS),
                            std::string n = i.param.name;
                            return n.substr(n.size() - 3);
                          });
+
+// The members that differ from remake-040 only in their tunes and timing show
+// its pages, sprite, colours and animations; remake-042 and remake-055 their own.
+TEST(TyperMembersShare, PagesAndSpriteOfRemake040) {
+  auto same = [](const TyperTitle& a, const TyperTitle& b) {
+    for (int p = 0; p < PAGE_COUNT; p++)
+      if (a.page_sizes[p] != b.page_sizes[p] || memcmp(a.pages[p], b.pages[p], (size_t)a.page_sizes[p])) return false;
+    return !memcmp(a.sprite, b.sprite, (size_t)SPRITE_FRAMES * 38 * 16) && !memcmp(a.palette, b.palette, sizeof a.palette) &&
+           a.animation_lengths[0] == b.animation_lengths[0] && a.animation_lengths[1] == b.animation_lengths[1];
+  };
+  for (const MemberCase& m : MEMBERS) {
+    if (m.data == &typersprite_remake_040) continue;
+    EXPECT_EQ(same(*m.data, typersprite_remake_040), std::string(m.pages_of) == "remake-040") << m.name;
+  }
+}
 
 // '~' starts a line unless '^' follows; '@' toggles inverse printing; the page
 // end waits with one character a step, moves the cursor and turns the page.
