@@ -108,6 +108,8 @@ const Own OWN[] = {
     {"scene_rainbowtyper", "font", "font.bin"},
     {"scene_bandscroll", "font", "font.bin"},
     {"scene_bandscroll", "logo", "logo.idx"},
+    {"scene_pager", "font", "font.bin"},
+    {"scene_pager", "logo", "logo.bin"},
 };
 
 template <typename F>
