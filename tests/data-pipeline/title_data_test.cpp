@@ -110,6 +110,8 @@ const Own OWN[] = {
     {"scene_bandscroll", "logo", "logo.idx"},
     {"scene_pager", "font", "font.bin"},
     {"scene_pager", "logo", "logo.bin"},
+    {"scene_timedpager", "font", "font.bin"},
+    {"scene_timedpager", "logo", "logo.rgba"},
 };
 
 template <typename F>
