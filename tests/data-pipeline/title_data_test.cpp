@@ -112,6 +112,7 @@ const Own OWN[] = {
     {"scene_pager", "logo", "logo.bin"},
     {"scene_timedpager", "font", "font.bin"},
     {"scene_timedpager", "logo", "logo.rgba"},
+    {"scene_mousemenu", "font", "font.bin"},
 };
 
 template <typename F>
