@@ -1,16 +1,16 @@
 # The build of one flying-shape title: its checked text screens (windowed and
-# full screen), the 16x16 font, the 42 x 5 logo, its XM module (written from
+# full screen), the 16x16 font, the family's 42 x 5 logo, its XM module (written from
 # data/titles/remake-NNN/module.txt), a data library and the program.
 #
 #   vecglyph_title(NUMBER 103 LINES 15|14 SHAPE r,g,b GLYPHS r,g,b
-#                  LINES_FROM first|bottom MODULE_SIZE bytes LOGO_TEXT "..." [ONE_TEXT_SET])
+#                  LINES_FROM first|bottom MODULE_SIZE bytes [ONE_TEXT_SET])
 # LINES_FROM: the edges are drawn from their first endpoint, or from the one
 # with the larger y. Sources in data/titles/remake-NNN/: window.txt and
 # fullscreen.txt (LINES lines of 20 characters) and module.txt. ONE_TEXT_SET:
 # the title prints its window text in full screen too (no fullscreen.txt).
 set(VECGLYPH_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(vecglyph_title)
-  cmake_parse_arguments(V "ONE_TEXT_SET" "NUMBER;LINES;SHAPE;GLYPHS;LINES_FROM;MODULE_SIZE;LOGO_TEXT" "" ${ARGN})
+  cmake_parse_arguments(V "ONE_TEXT_SET" "NUMBER;LINES;SHAPE;GLYPHS;LINES_FROM;MODULE_SIZE" "" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -26,7 +26,7 @@ function(vecglyph_title)
   endforeach()
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-91 --scale 2 --layout strip)
   remake_logo(OUTPUT logo.idx FONT brimel8
-    ARGS --text ${V_LOGO_TEXT} --cell 6x5 --fixed --size 42x5 --fill FFFFFF --format indexed)
+    ARGS --text VOLTAGE --cell 6x5 --fixed --size 42x5 --fill FFFFFF --format indexed)
   add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
     DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
 
