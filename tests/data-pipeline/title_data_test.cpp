@@ -72,6 +72,8 @@ const Shared SHARED[] = {
     {{"remake-040", "remake-043", "remake-052", "remake-053", "remake-061"}, "text", "page2.txt"},
     {{"remake-040", "remake-043", "remake-052", "remake-053", "remake-061"}, "text", "page3.txt"},
     {{"remake-040", "remake-043", "remake-052", "remake-053", "remake-061"}, "text", "sprite.txt"},
+    // the sprite fields: one tune, each its own texts
+    {{"remake-116", "remake-128", "remake-133", "remake-137", "remake-157", "remake-174"}, "tune", "tune"},
     // the flying shapes: one logo, each its own text
     {{"remake-103", "remake-132", "remake-141", "remake-148", "remake-164"}, "logo", "logo.idx"},
     // the sprite spirals: one run, each with its own scroll text

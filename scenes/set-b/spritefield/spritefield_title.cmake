@@ -1,7 +1,8 @@
 # The build of one sprite field title: its checked texts (lines of exactly 40
 # characters from data/titles/remake-NNN/textK.txt, each text ended by '@'),
-# the 8 x 8 font strip, the ball sheet (data/fonts/ballsheet16.font), its tune
-# of three songs whose replay reads the song number at byte 194, the start-up
+# the 8 x 8 font strip, the ball sheet (data/fonts/ballsheet16.font), the
+# family's tune (remake-116's) of three songs whose replay reads the song
+# number at byte 194, the start-up
 # dialog's picture and jingle, a data library and the program.
 #
 #   spritefield_title(NUMBER 116 TEXTS n CELL_ROWS rows ROW_PIXELS 320|512
@@ -31,7 +32,7 @@ function(spritefield_title)
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ   " --layout strip)
   remake_font(OUTPUT sheet.bin FONT ballsheet16 ARGS --charset "B" --layout strip)
   scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000000,223344,000000 TEXT ${V_PICTURE_TEXT})
-  remake_tune(${p}_tune CHIP ym SEED ${name} TITLE "${name}" SIZE 20139 SONG_BYTE_AT 194)
+  remake_tune(${p}_tune CHIP ym SEED remake-116 TITLE "remake-116" SIZE 20139 SONG_BYTE_AT 194)
 
   string(REPLACE "x" ";" upload "${V_UPLOAD}")
   list(GET upload 0 UPLOAD_W)
