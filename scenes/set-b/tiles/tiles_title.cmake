@@ -6,12 +6,14 @@
 # a data library and the program.
 #
 #   tiles_title(NUMBER 121 PAGES n [PAUSE] MODULE_SIZE bytes CELL_COLOURS "RRGGBB,RRGGBB,RRGGBB"
-#               LOGO_TEXT "..." LOGO_STYLE chrome|gold|... PICTURE_TEXT "..." "...")
+#               LOGO_TEXT "..." CORNER_TEXT "..." LOGO_STYLE chrome|gold|... PICTURE_TEXT "..." "...")
+# LOGO_TEXT: the lettering of the top picture and the intro logo; CORNER_TEXT:
+# the 40 x 7 corner picture's.
 # PAUSE: '@' in a page pauses the typer for 6.4 s and starts a new line.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(TILES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(tiles_title)
-  cmake_parse_arguments(V "PAUSE" "NUMBER;PAGES;MODULE_SIZE;CELL_COLOURS;LOGO_TEXT;LOGO_STYLE" "PICTURE_TEXT" ${ARGN})
+  cmake_parse_arguments(V "PAUSE" "NUMBER;PAGES;MODULE_SIZE;CELL_COLOURS;LOGO_TEXT;CORNER_TEXT;LOGO_STYLE" "PICTURE_TEXT" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -30,7 +32,7 @@ function(tiles_title)
     ARGS --text ${V_LOGO_TEXT} --style ${V_LOGO_STYLE} --bevel --outline 000000 --size 320x64
          --copper 000011,112244,000011 --copper-bars 4 --copper-height 6 --format indexed --max-colours 48)
   remake_logo(OUTPUT corner.idx FONT brimel6 PALETTE corner.pal
-    ARGS --text ${V_NUMBER} --fill CCBBAA --size 40x7 --format indexed)
+    ARGS --text ${V_CORNER_TEXT} --fill CCBBAA --size 40x7 --format indexed)
   remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
     ARGS --text ${V_LOGO_TEXT} --scale 2x1 --style ${V_LOGO_STYLE} --bevel --outline 000000 --size 352x52
          --format indexed --max-colours 48)

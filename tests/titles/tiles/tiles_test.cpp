@@ -130,7 +130,7 @@ TEST_F(TilesTest, TypeHoldAndTheInterlacedCurtain) {
   scene_tiles_type_step();
   EXPECT_EQ(char_index, 0);
   const int ticks = type_page();
-  EXPECT_EQ(ticks, (int)strlen("remake 121~~a logo intro with~rising flip cells~and a page typer.~") + 1);
+  EXPECT_EQ(ticks, (int)strlen("the clockworks~~present tick tock town~a crack and a trainer~for the puzzle game.~") + 1);
   EXPECT_EQ(page_index, 1);
   EXPECT_GT(text_pixels(0, 0, 320, 12), 100);
   EXPECT_GT(text_pixels(0, 48, 320, 60), 100);
@@ -195,8 +195,8 @@ TEST_F(TilesTest, ThePauseOfRemake126) {
   for (int k = 0; k < 151 + 60; k++) type_ticks_n(1);
   type_page();
   for (int k = 0; k < 151 + 60; k++) type_ticks_n(1);
-  // Third page: "the cells rise from the~bottom, stop and flip.@a pause ..."
-  const int stop = (int)strlen("the cells rise from the~bottom, stop and flip.");
+  // Third page: "the cells rise like air~bubbles, pop and rise.@a little pause ..."
+  const int stop = (int)strlen("the cells rise like air~bubbles, pop and rise.");
   type_ticks_n(stop);
   const int pen = pen_x;
   type_ticks_n(1);
