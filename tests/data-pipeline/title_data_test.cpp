@@ -117,6 +117,9 @@ const Own OWN[] = {
     {"scene_timedpager", "font", "font.bin"},
     {"scene_timedpager", "logo", "logo.rgba"},
     {"scene_mousemenu", "font", "font.bin"},
+    {"scene_vumenu", "font", "font.bin"},
+    {"scene_vumenu", "logo", "logo.idx"},
+    {"scene_vumenu", "logo", "picture.bmp"},
 };
 
 template <typename F>

@@ -8,6 +8,7 @@
 #   vumenu_title(NUMBER 083 [SEVEN_STATES] [SHAPE] [ALWAYS_SPEED] [NO_LOGO]
 #                MUSIC SC68|MP3|NONE [TUNE_SIZE bytes] [TUNE_SEED seed] SCROLL_LENGTH n
 #                TEXT r,g,b SHADOW r,g,b LOGO_TEXT "..." LOGO_STYLE chrome|gold|...
+#                PICTURE_TEXT "..." "..." [FONT_STYLE ...]
 #                OPTIONS column:start:modulus ...)
 # An option with modulus 0 is an on/off option ("YEP"/"NAP"). TUNE_SEED (the
 # title's name when not given) picks the tune the kit composes.
@@ -17,7 +18,8 @@ find_program(LAME_PROGRAM lame REQUIRED)
 set(VUMENU_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(vumenu_title)
   cmake_parse_arguments(V "SEVEN_STATES;SHAPE;ALWAYS_SPEED;NO_LOGO"
-    "NUMBER;MUSIC;TUNE_SIZE;TUNE_SEED;SCROLL_LENGTH;TEXT;SHADOW;LOGO_TEXT;LOGO_STYLE" "OPTIONS" ${ARGN})
+    "NUMBER;MUSIC;TUNE_SIZE;TUNE_SEED;SCROLL_LENGTH;TEXT;SHADOW;LOGO_TEXT;LOGO_STYLE" "OPTIONS;PICTURE_TEXT;FONT_STYLE"
+    ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -25,12 +27,12 @@ function(vumenu_title)
 
   remake_text(OUTPUT lines.txt SOURCE ${src}/lines.txt ARGS --width 40 --lines 10 --charset-range 32-91)
   remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt ARGS --width ${V_SCROLL_LENGTH} --lines 1 --charset-range 32-90)
-  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-91 --shadow 1,1,2 --layout strip)
+  remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-91 ${V_FONT_STYLE} --shadow 1,1,2 --layout strip)
   remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
     ARGS --text ${V_LOGO_TEXT} --cell 16x18 --style ${V_LOGO_STYLE} --bevel --outline 000000 --size 320x60
          --format indexed --max-colours 32)
   remake_logo(OUTPUT picture.bmp FONT brimel16
-    ARGS --text ${V_NUMBER} --text MENU --style ${V_LOGO_STYLE} --bevel --outline 000040 --copper 000000,404040,000000
+    TEXT ${V_PICTURE_TEXT} ARGS --style ${V_LOGO_STYLE} --bevel --outline 000040 --copper 000000,404040,000000
          --copper-bars 8 --copper-height 6 --background 000000 --size 75x110 --format bmp)
   remake_jingle(${p}_jingle SEED ${name}-dialog TITLE "${name}" SIZE 601)
   set(tune_data)
