@@ -13,8 +13,8 @@
 # The colours as C initialisers of 3 bytes each ("0xRR, 0xGG, 0xBB, ...").
 #
 #   scene_title_module(TITLE remake-NNN)
-# The title's XM module, module.xm in the current build folder, written from
-# data/titles/remake-NNN/module.txt.
+# The XM module written from data/titles/remake-NNN/module.txt (the title's
+# own, or the one it shares), module.xm in the current build folder.
 #
 #   scene_title_targets(remake-NNN rNNN FAMILY family TEMPLATES dir DATA ... [RESOURCE ...])
 # The title's data library remake-NNN-data, from the family's template
@@ -92,10 +92,7 @@ endfunction()
 
 function(scene_title_module)
   cmake_parse_arguments(M "" "TITLE" "" ${ARGN})
-  set(src ${CMAKE_SOURCE_DIR}/data/titles/${M_TITLE}/module.txt)
-  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/module.xm
-    COMMAND xm-writer ${src} ${CMAKE_CURRENT_BINARY_DIR}/module.xm
-    DEPENDS xm-writer ${src} COMMENT "xm-writer ${M_TITLE}")
+  remake_module(OUTPUT module.xm SOURCE ${CMAKE_SOURCE_DIR}/data/titles/${M_TITLE}/module.txt)
 endfunction()
 
 function(scene_title_targets name p)

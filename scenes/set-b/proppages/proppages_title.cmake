@@ -1,13 +1,13 @@
 # The build of one proportional page title: its checked pages (lines ended by
 # "~", each page by its page-end character on a line of its own), the 6-row
 # proportional font with its width table, the 352 x 97 logo with its palette,
-# the start-up dialog's picture and jingle, its XM module (written from
-# data/titles/remake-NNN/module.txt), a data library and the program.
+# the start-up dialog's picture and jingle, the family's XM module (written
+# from data/titles/remake-081/module.txt), a data library and the program.
 #
 #   proppages_title(NUMBER 081 PAGES n PAGE_END @|^ MODULE_SIZE bytes
 #                   LOGO_TEXT "..." LOGO_STYLE chrome|gold|... PICTURE_TEXT "..." "..."
 #                   [SHADOW_DROP pixels])
-# Sources in data/titles/remake-NNN/: pages.txt and module.txt. SHADOW_DROP:
+# Sources in data/titles/remake-NNN/: pages.txt. SHADOW_DROP:
 # how far below the pages their shadow lies (4 unless given; 2 right always).
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(PROPPAGES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
@@ -26,7 +26,7 @@ function(proppages_title)
          --copper 000022,223355,000022 --copper-bars 6 --copper-height 8 --background 000011
          --format indexed --max-colours 64)
   scene_dialog_picture(${p} TITLE ${name} STYLE ${V_LOGO_STYLE} COPPER 000011,223355,000011 TEXT ${V_PICTURE_TEXT})
-  scene_title_module(TITLE ${name})
+  scene_title_module(TITLE remake-081)
 
   set(N ${V_NUMBER})
   set(PAGES ${V_PAGES})

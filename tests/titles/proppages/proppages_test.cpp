@@ -70,15 +70,15 @@ TEST_F(ProppagesTest, PlacementWindowedAndFullScreen) {
   EXPECT_EQ(logo_start_column, 0);
 }
 
-// Each line starts at (W - width) / 2; the fourth page's 329-pixel line gets
-// 11 in the window and -4 in full screen, where it shows from column 0 to the
+// Each line starts at (W - width) / 2; the fourth page's 331-pixel line gets
+// 10 in the window and -5 in full screen, where it shows from column 0 to the
 // area's right edge instead of vanishing.
 TEST_F(ProppagesTest, LinesAreCentredAndAWideLineStaysInFullScreen) {
-  const char* wide = "SO THERE IT RUNS OFF BOTH EDGES, STILL CENTRED!";
+  const char* wide = "A LINE AS WIDE AS THIS ONE FALLS OFF BOTH SIDES!";
   const int w = line_width(&proppages_remake_120, wide);
   ASSERT_GT(w, 320);
   ASSERT_LE(w, 352);
-  EXPECT_EQ(line_centre[0], (352 - line_width(&proppages_remake_120, "REMAKE 120")) / 2);
+  EXPECT_EQ(line_centre[0], (352 - line_width(&proppages_remake_120, "BLUE MONDAY")) / 2);
   EXPECT_EQ(line_centre[15 * 3 + 3], (352 - w) / 2);
   use(&proppages_remake_120, 1);
   EXPECT_EQ(line_centre[15 * 3 + 3], (320 - w) / 2);
@@ -158,13 +158,13 @@ TEST_F(ProppagesTest, PagesFollowInOrderAndLoop) {
     }
     EXPECT_EQ(page_index, 0);
   }
-  EXPECT_EQ(strncmp(text_pages[3], "REMAKE 152 - THE LAST PAGE~", 27), 0);
+  EXPECT_EQ(strncmp(text_pages[3], "GREETINGS TO THE ICEMEN,~", 25), 0);
   EXPECT_EQ(proppages_remake_152.shadow_drop, 2);
   EXPECT_EQ(proppages_remake_120.shadow_drop, 4);
   use(&proppages_remake_085, 0);
   // remake-085 ends its pages with '^'; its '@' is a glyph of the text.
-  EXPECT_EQ(strncmp(text_pages[1], "REMAKE 085 - NEWS~", 18), 0);
-  EXPECT_EQ(strncmp(text_pages[3], "REMAKE 085 - THE END~", 21), 0);
+  EXPECT_EQ(strncmp(text_pages[1], "NEWS FROM THE SORTING OFFICE~", 29), 0);
+  EXPECT_EQ(strncmp(text_pages[3], "THE LAST PAGE~", 14), 0);
   int mail = 0;
   for (const char* c = text_pages[0]; *c != '^'; c++) mail += *c == '@';
   EXPECT_EQ(mail, 1);
