@@ -74,6 +74,8 @@ const Shared SHARED[] = {
     {{"remake-040", "remake-043", "remake-052", "remake-053", "remake-061"}, "text", "sprite.txt"},
     // the proportional pages: one module, each its own pages and logo
     {{"remake-081", "remake-085", "remake-120", "remake-124", "remake-152", "remake-154"}, "module", "module.xm"},
+    // the SidMon music screens: one module and one logo, each its own lines and scroll text
+    {{"remake-065", "remake-069", "remake-070"}, "logo", "logo.idx"},
     // the sprite fields: one tune, each its own texts
     {{"remake-116", "remake-128", "remake-133", "remake-137", "remake-157", "remake-174"}, "tune", "tune"},
     // the flying shapes: one logo, each its own text

@@ -4,16 +4,16 @@
 # scene tests can load every title's data) and the program.
 #
 #   slidepage_title(NUMBER 001 PAGES 8 SCROLL_LENGTH 103 WOBBLE_RESET 1
-#                   [SIDMON_MODULE_SIZE bytes LOGO_TEXT text])
+#                   [SIDMON_MODULE_SIZE bytes])
 # Sources in data/titles/remake-NNN/: pages.txt (PAGES lines of 30 characters)
-# and scroll.txt (one line of SCROLL_LENGTH - 1 characters); a SidMon music
-# screen also module.txt (sidmon-writer), and its 320 x 51 logo shows
-# LOGO_TEXT. The title's record and its program are made from the family's
+# and scroll.txt (one line of SCROLL_LENGTH - 1 characters). The SidMon music
+# screens share one module (data/titles/remake-065/module.txt, sidmon-writer)
+# and one 320 x 51 logo. The title's record and its program are made from the family's
 # templates beside this file.
 set(SLIDEPAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(slidepage_title)
-  cmake_parse_arguments(S "" "NUMBER;PAGES;SCROLL_LENGTH;WOBBLE_RESET;SIDMON_MODULE_SIZE;LOGO_TEXT" "" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;PAGES;SCROLL_LENGTH;WOBBLE_RESET;SIDMON_MODULE_SIZE" "" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -31,10 +31,11 @@ function(slidepage_title)
   set(music_data)
   if(S_SIDMON_MODULE_SIZE)
     remake_logo(OUTPUT logo.idx FONT brimel16 PALETTE logo.pal
-      ARGS --text ${S_LOGO_TEXT} --cell 22x36 --style gold --bevel --outline 000000
+      ARGS --text TRACKERS --cell 22x36 --style gold --bevel --outline 000000
            --shadow 000000 --shadow-offset 3,3 --size 320x51 --format indexed --max-colours 32)
-    add_custom_command(OUTPUT ${gen}/module.sid COMMAND sidmon-writer ${src}/module.txt ${gen}/module.sid
-      DEPENDS sidmon-writer ${src}/module.txt COMMENT "sidmon-writer ${name}")
+    set(module ${CMAKE_SOURCE_DIR}/data/titles/remake-065/module.txt)
+    add_custom_command(OUTPUT ${gen}/module.sid COMMAND sidmon-writer ${module} ${gen}/module.sid
+      DEPENDS sidmon-writer ${module} COMMENT "sidmon-writer ${name}")
     set(music_data ${p}_module ${gen}/module.sid)
     set(LOGO_ROWS 51)
     set(SIDMON_RECORD "const slidepage::SidmonScreen sidmon = {r${S_NUMBER}_module, ${S_SIDMON_MODULE_SIZE}};")
