@@ -54,6 +54,10 @@ const Shared SHARED[] = {
     {{"remake-063", "remake-073"}, "text", "items.txt"},
     {{"remake-063", "remake-073"}, "text", "scroll_a.txt"},
     {{"remake-063", "remake-073"}, "text", "scroll_b.txt"},
+    {{"remake-064", "remake-068"}, "text", "wave.txt"},
+    {{"remake-064", "remake-068"}, "text", "floor.txt"},
+    {{"remake-064", "remake-068"}, "text", "typer.txt"},
+    {{"remake-064", "remake-068"}, "tune", "tune"},
     // the tunnel titles: one tune and one picture, each its own pages
     {{"remake-106", "remake-134"}, "tune", "tune"},
     {{"remake-106", "remake-134"}, "picture", "picture.txt"},

@@ -5,17 +5,25 @@
 # while voice v strikes), a data library and the program.
 #
 #   synchook_title(NUMBER 064 TUNE_SIZE bytes FRAME_RESET SCENE_RESET_...
-#                  WAVE_STEPS n WAVE_INCREMENT f WAVE_K f UPPER "..." LOWER "...")
-# Sources in data/titles/remake-NNN/: wave.txt (one line of 10258 characters of
-# 32..91 and ']'), floor.txt (224 characters with the controls a | < >) and
-# typer.txt (38 lines of 19 characters).
+#                  WAVE_STEPS n WAVE_INCREMENT f WAVE_K f [DATA_OF remake-NNN])
+# Sources in data/titles/remake-NNN/ (or DATA_OF's, the title whose texts,
+# labels and tune this one carries): wave.txt (one line of 10258 characters of
+# 32..91 and ']'), floor.txt (224 characters with the controls a | < >),
+# typer.txt (38 lines of 19 characters) and labels.txt (the upper and the lower
+# label, a line each).
+include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SYNCHOOK_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(synchook_title)
-  cmake_parse_arguments(S "" "NUMBER;TUNE_SIZE;FRAME_RESET;WAVE_STEPS;WAVE_INCREMENT;WAVE_K;UPPER;LOWER" "" ${ARGN})
+  cmake_parse_arguments(S "" "NUMBER;TUNE_SIZE;FRAME_RESET;WAVE_STEPS;WAVE_INCREMENT;WAVE_K;DATA_OF" "" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
-  set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
+  scene_defaults(S DATA_OF ${name})
+  set(src ${CMAKE_SOURCE_DIR}/data/titles/${S_DATA_OF})
   set(gen ${CMAKE_CURRENT_BINARY_DIR})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/labels.txt)
+  file(STRINGS ${src}/labels.txt labels)
+  list(GET labels 0 S_UPPER)
+  list(GET labels 1 S_LOWER)
 
   remake_text(OUTPUT wave.txt SOURCE ${src}/wave.txt ARGS --width 10258 --lines 1 --charset-range 32-91,93)
   remake_text(OUTPUT floor.txt SOURCE ${src}/floor.txt ARGS --width 224 --lines 1 --charset-range 32-91 --controls "a|")
@@ -28,7 +36,7 @@ function(synchook_title)
     COMMAND remake-meterart --sprite ${gen}/sprite.bin --floor ${gen}/floor_map.bin --masks ${gen}/masks.bin
             --path ${gen}/path.bin
     DEPENDS remake-meterart COMMENT "Drawing the gauge, floor, masks and label path of ${name}")
-  remake_tune(${p}_tune CHIP paula SEED ${name} TITLE "${name}" SIZE ${S_TUNE_SIZE} LOAD 0x28EB8 MARKER EQUA mask 1 1)
+  remake_tune(${p}_tune CHIP paula SEED ${S_DATA_OF} TITLE "${S_DATA_OF}" SIZE ${S_TUNE_SIZE} LOAD 0x28EB8 MARKER EQUA mask 1 1)
 
   set(N ${S_NUMBER})
   foreach(v TUNE_SIZE FRAME_RESET WAVE_STEPS WAVE_INCREMENT WAVE_K)
