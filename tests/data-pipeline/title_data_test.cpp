@@ -80,6 +80,8 @@ const Shared SHARED[] = {
     {{"remake-081", "remake-085", "remake-120", "remake-124", "remake-152", "remake-154"}, "module", "module.xm"},
     // the SidMon music screens: one module and one logo, each its own lines and scroll text
     {{"remake-065", "remake-069", "remake-070"}, "logo", "logo.idx"},
+    // the bouncing-sprite trainers: one module
+    {{"remake-093", "remake-122", "remake-129", "remake-171"}, "module", "module.xm"},
     // the sprite fields: one tune, each its own texts
     {{"remake-116", "remake-128", "remake-133", "remake-137", "remake-157", "remake-174"}, "tune", "tune"},
     // the flying shapes: one logo, each its own text
@@ -129,6 +131,7 @@ const Own OWN[] = {
     {"scene_vumenu", "logo", "logo.idx"},
     {"scene_vumenu", "logo", "picture.bmp"},
     {"scene_proppages", "logo", "logo.idx"},
+    {"scene_fonttext", "logo", "logo.idx"},
 };
 
 template <typename F>

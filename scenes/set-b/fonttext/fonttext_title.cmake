@@ -3,12 +3,12 @@
 # with the holes the copper shows through, the 16 x 16 menu font and the
 # 32 x 72 scroll font of the family's charsets, its checked pages (11 rows of
 # 26 characters each) and scroll text (515 characters, 5 source lines of 103),
-# its XM module (written from data/titles/remake-NNN/module.txt), a data
+# the family's XM module (written from data/titles/remake-093/module.txt), a data
 # library and the program.
 #
 #   fonttext_title(NUMBER 093 MODULE_SIZE bytes PAGES 1|2 OPTION_ROW r OPTIONS n
 #                  NUMBER_ROW r|0 GATED 0|1 LOGO_TEXT "..." LOGO_STYLE style)
-# Sources in data/titles/remake-NNN/: pages.txt, scroll.txt and module.txt.
+# Sources in data/titles/remake-NNN/: pages.txt and scroll.txt.
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(FONTTEXT_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 # The frame's holes (picture coordinates below the logo, x0,y0,x1,y1 each),
@@ -36,7 +36,7 @@ function(fonttext_title)
     ARGS --text +:+.+:+.+: --scale 2 --fixed --size 320x32 --style ${V_LOGO_STYLE} --format indexed)
   remake_font(OUTPUT menu_font.bin FONT brimel8 ARGS --charset-file ${menu_charset} --scale 2 --layout strip)
   remake_font(OUTPUT scroll_font.bin FONT brimel8 ARGS --charset-file ${scroll_charset} --scale 4x9 --layout strip)
-  remake_module(OUTPUT module.xm SOURCE ${src}/module.txt)
+  remake_module(OUTPUT module.xm SOURCE ${CMAKE_SOURCE_DIR}/data/titles/remake-093/module.txt)
 
   scene_dialog_picture(${p} TITLE ${name} STYLE ice COPPER 000011,334455,000011 TEXT ${V_NUMBER})
   set(N ${V_NUMBER})
