@@ -27,8 +27,8 @@ struct Member {
   int first_page_length;   // characters up to and with its '@'
   int interlude;
 };
-const Member MEMBERS[] = {{"088", 0xE0E0B0, 298, 1}, {"107", 0xE0C0B0, 298, 1}, {"102", 0xBBBBEE, 102, 0},
-                          {"170", 0xFF2222, 245, 1}};
+const Member MEMBERS[] = {{"088", 0xE0E0B0, 298, 1}, {"107", 0xE0C0B0, 298, 1}, {"102", 0xBBBBEE, 133, 0},
+                          {"170", 0xFF2222, 142, 1}};
 
 int count(const Picture& p, Box b, unsigned colour) {
   int n = 0;
