@@ -58,6 +58,10 @@ const Shared SHARED[] = {
     {{"remake-064", "remake-068"}, "text", "floor.txt"},
     {{"remake-064", "remake-068"}, "text", "typer.txt"},
     {{"remake-064", "remake-068"}, "tune", "tune"},
+    // the XOR layers: one object and one module, each its own pages and paths
+    {{"remake-074", "remake-077"}, "table", "vertices.txt"},
+    {{"remake-074", "remake-077"}, "table", "records.txt"},
+    {{"remake-074", "remake-077"}, "module", "module.xm"},
     // the tunnel titles: one tune and one picture, each its own pages
     {{"remake-106", "remake-134"}, "tune", "tune"},
     {{"remake-106", "remake-134"}, "picture", "picture.txt"},

@@ -6,13 +6,15 @@
 # dialog's picture and jingle, a data library and the program.
 #
 #   xorpages_title(NUMBER 074 TICK_LIMIT 3 MODULE_SIZE bytes SHAPE_TEXT "..." FRAME_TEXT "..."
-#                  PICTURE_TEXT "..." DIALOG_TEXT "..." "...")
+#                  PICTURE_TEXT "..." DIALOG_TEXT "..." "..." [OBJECT_OF remake-MMM] [MODULE_OF remake-MMM])
 # Sources in data/titles/remake-NNN/: vertices.txt, records.txt, path1.txt to
-# path3.txt, pages.txt, module.txt.
+# path3.txt, pages.txt, module.txt; a title that turns another's object takes
+# vertices.txt and records.txt from that title's folder (OBJECT_OF), one that
+# plays another's module its module.txt (MODULE_OF).
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(XORPAGES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(xorpages_title)
-  cmake_parse_arguments(T "" "NUMBER;TICK_LIMIT;MODULE_SIZE;SHAPE_TEXT;FRAME_TEXT;PICTURE_TEXT" "DIALOG_TEXT" ${ARGN})
+  cmake_parse_arguments(T "" "NUMBER;TICK_LIMIT;MODULE_SIZE;SHAPE_TEXT;FRAME_TEXT;PICTURE_TEXT;OBJECT_OF;MODULE_OF" "DIALOG_TEXT" ${ARGN})
   set(name remake-${T_NUMBER})
   set(p r${T_NUMBER})
   set(src ${CMAKE_SOURCE_DIR}/data/titles/${name})
@@ -36,13 +38,24 @@ function(xorpages_title)
   remake_logo(OUTPUT picture.idx FONT brimel16 PALETTE picture.pal
     ARGS --text ${T_PICTURE_TEXT} --style copper --bevel --outline 200010 --size 352x49 --format indexed --max-colours 32)
   scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 000022,000066,000022 TEXT ${T_DIALOG_TEXT})
-  add_custom_command(OUTPUT ${gen}/module.xm COMMAND xm-writer ${src}/module.txt ${gen}/module.xm
-    DEPENDS xm-writer ${src}/module.txt COMMENT "xm-writer ${name}")
-  foreach(table vertices records path1 path2 path3)
+  set(module_src ${src})
+  if(T_MODULE_OF)
+    set(module_src ${CMAKE_SOURCE_DIR}/data/titles/${T_MODULE_OF})
+  endif()
+  remake_module(OUTPUT module.xm SOURCE ${module_src}/module.txt)
+  set(object_src ${src})
+  if(T_OBJECT_OF)
+    set(object_src ${CMAKE_SOURCE_DIR}/data/titles/${T_OBJECT_OF})
+  endif()
+  foreach(table vertices records)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${object_src}/${table}.txt)
+    remake_note_title_data(table ${table}.txt ${object_src}/${table}.txt)
+  endforeach()
+  foreach(table path1 path2 path3)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/${table}.txt)
   endforeach()
-  file(READ ${src}/vertices.txt VERTICES)
-  file(READ ${src}/records.txt RECORDS)
+  file(READ ${object_src}/vertices.txt VERTICES)
+  file(READ ${object_src}/records.txt RECORDS)
   file(READ ${src}/path1.txt PATH_1)
   file(READ ${src}/path2.txt PATH_2)
   file(READ ${src}/path3.txt PATH_3)
