@@ -62,6 +62,8 @@ const Shared SHARED[] = {
     {{"remake-074", "remake-077"}, "table", "vertices.txt"},
     {{"remake-074", "remake-077"}, "table", "records.txt"},
     {{"remake-074", "remake-077"}, "module", "module.xm"},
+    // the title slides: one path, each its own picture and texts
+    {{"remake-110", "remake-138", "remake-147"}, "table", "path.txt"},
     // the tunnel titles: one tune and one picture, each its own pages
     {{"remake-106", "remake-134"}, "tune", "tune"},
     {{"remake-106", "remake-134"}, "picture", "picture.txt"},

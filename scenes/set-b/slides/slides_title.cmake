@@ -7,16 +7,18 @@
 #
 #   slides_title(NUMBER 110 MUSIC XM|SC68 TUNE_SIZE bytes FLYER_LENGTH n
 #                LINE_COLOURS "0x0RGB,..." LOGO_TEXT "..." LOGO_STYLE ... PICTURE_TEXT "..." "..."
-#                [FORM SCROLLER BAR_COLOURS "0x0RGB,..." SCROLL_LENGTH n])
+#                [FORM SCROLLER BAR_COLOURS "0x0RGB,..." SCROLL_LENGTH n] [PATH_OF remake-MMM])
 # FORM SCROLLER: the reworked slide with the bottom scroller: 59 bar colours,
 # a scroll text (scroll.txt, one line of its length in the title charset) and
 # the flyers' 16 x 16 glyphs stacked upright in a 16 x 544 strip of their own
 # 34-character charset.
-# Sources in data/titles/remake-NNN/: title.txt, flyer.txt, path.txt and (XM) module.txt.
+# Sources in data/titles/remake-NNN/: title.txt, flyer.txt, path.txt and (XM) module.txt;
+# a title whose flyers ride another's path reads path.txt from that title's
+# folder (PATH_OF).
 include(${CMAKE_SOURCE_DIR}/scenes/common/title_data.cmake)
 set(SLIDES_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(slides_title)
-  cmake_parse_arguments(V "" "NUMBER;MUSIC;TUNE_SIZE;FLYER_LENGTH;LINE_COLOURS;LOGO_TEXT;LOGO_STYLE;FORM;BAR_COLOURS;SCROLL_LENGTH"
+  cmake_parse_arguments(V "" "NUMBER;MUSIC;TUNE_SIZE;FLYER_LENGTH;LINE_COLOURS;LOGO_TEXT;LOGO_STYLE;FORM;BAR_COLOURS;SCROLL_LENGTH;PATH_OF"
     "PICTURE_TEXT" ${ARGN})
   set(name remake-${V_NUMBER})
   set(p r${V_NUMBER})
@@ -71,8 +73,13 @@ function(slides_title)
     set(MUSIC SLIDES_SC68)
   endif()
 
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/path.txt)
-  file(READ ${src}/path.txt PATH)
+  set(path_src ${src}/path.txt)
+  if(V_PATH_OF)
+    set(path_src ${CMAKE_SOURCE_DIR}/data/titles/${V_PATH_OF}/path.txt)
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path_src})
+  remake_note_title_data(table path.txt ${path_src})
+  file(READ ${path_src} PATH)
   set(N ${V_NUMBER})
   set(TUNE_SIZE ${V_TUNE_SIZE})
   set(FLYER_LENGTH ${V_FLYER_LENGTH})

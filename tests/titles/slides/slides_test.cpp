@@ -109,7 +109,7 @@ TEST_F(SlidesTest, TheStreamFillsIn) {
   for (int t = 1; t < 4; t++) tick();
   EXPECT_EQ(slots[77].glyph, SLIDES_BLANK_FLYER);
   tick();
-  EXPECT_EQ(slots[77].glyph, 'w' - 'a');  // "welcome ..."
+  EXPECT_EQ(slots[77].glyph, 'h' - 'a');  // "hello ..."
   EXPECT_EQ(slots[77].x_index, 0.0f);
   for (int t = 0; t < 5; t++) tick();
   EXPECT_EQ(slots[76].glyph, 'e' - 'a');
