@@ -137,8 +137,8 @@ TEST_F(StagedTest, TheStripesRunToBothEnds) {
 TEST_F(StagedTest, TypeHoldCurtainAndTheNextPage) {
   to_stage_6();
   const int n = type_page();
-  EXPECT_EQ(n, (int)strlen("REMAKE 097~~A STAGED INTRO IN SEVEN STEPS:~"
-                           "A DOT, A BAR, A FADE, A LOGO, A TAG, THE STRIPES AND THESE PAGES.~") +
+  EXPECT_EQ(n, (int)strlen("SILVER SURFERS~~PADDLE OUT WITH THEIR NEW RELEASE:~"
+                           "\"BIG WAVE\", CRACKED AND TRAINED FOR THE SUMMER.~") +
                    1);
   EXPECT_EQ(page_index, 1);
   EXPECT_GT(page_pixels(80, 56, 640, 64), 100);
