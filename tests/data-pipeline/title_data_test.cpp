@@ -64,6 +64,10 @@ const Shared SHARED[] = {
     {{"remake-074", "remake-077"}, "module", "module.xm"},
     // the title slides: one path, each its own picture and texts
     {{"remake-110", "remake-138", "remake-147"}, "table", "path.txt"},
+    // the wire plate: remake-113 is remake-089 with a longer scroll text
+    {{"remake-089", "remake-113"}, "tune", "tune"},
+    {{"remake-089", "remake-113"}, "logo", "picture.bmp"},
+    {{"remake-089", "remake-113"}, "tune", "jingle"},
     // the tunnel titles: one tune and one picture, each its own pages
     {{"remake-106", "remake-134"}, "tune", "tune"},
     {{"remake-106", "remake-134"}, "picture", "picture.txt"},

@@ -7,7 +7,7 @@
 #                 PROJECTION scale,depth OFFSETS x,y RATES a,b,c START a,b,c
 #                 STARS flat|diagonal COUNTDOWN c MUSIC SC68|XM TUNE_SIZE bytes [SMALL_TUNE]
 #                 [TUNE_SEED seed] [PLAIN_BACKDROP | BARS_ONLY] [GLYPH_SPACING 8|10]
-#                 [COLOUR r,g,b] PICTURE_TEXT "..." "...")
+#                 [COLOUR r,g,b] PICTURE_TEXT "..." "..." | DATA_OF remake-MMM)
 # SMALL_TUNE: an SC68 tune too small for the full YM routine is composed for
 # the tiny two-voice one. TUNE_SEED (the title's name when not given) picks
 # the tune the kit composes.
@@ -17,11 +17,13 @@
 # COLOUR: the object's lines and the stars (white when not given).
 # GLYPH_SPACING 10: a glyph every ten steps, the strip shifted whole so that
 # two blank columns follow each glyph (8: the last glyph column repeats).
+# DATA_OF: the program of an earlier title with a scroll text of its own: the
+# start-up dialog's picture and jingle and the tune are that title's.
 # Sources in data/titles/remake-NNN/: scroll.txt (one line of SCROLL_LENGTH characters).
 set(WIREVEC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(wirevec_title)
   cmake_parse_arguments(W "SMALL_TUNE;PLAIN_BACKDROP;BARS_ONLY"
-    "NUMBER;OBJECT;SCROLL_LENGTH;PROJECTION;OFFSETS;RATES;START;STARS;COUNTDOWN;MUSIC;TUNE_SIZE;TUNE_SEED;GLYPH_SPACING;COLOUR"
+    "NUMBER;OBJECT;SCROLL_LENGTH;PROJECTION;OFFSETS;RATES;START;STARS;COUNTDOWN;MUSIC;TUNE_SIZE;TUNE_SEED;GLYPH_SPACING;COLOUR;DATA_OF"
     "PICTURE_TEXT" ${ARGN})
   set(name remake-${W_NUMBER})
   set(p r${W_NUMBER})
@@ -31,10 +33,19 @@ function(wirevec_title)
   remake_text(OUTPUT scroll.txt SOURCE ${src}/scroll.txt ARGS --width ${W_SCROLL_LENGTH} --lines 1 --charset-range 32-126)
   # 95 glyphs from the space on; the sheet holds 96, the last one blank.
   remake_font(OUTPUT font.bin FONT brimel8 ARGS --charset-range 32-126 --layout strip --pitch 768)
-  scene_dialog_picture(${p} TITLE ${name} STYLE chrome COPPER 000000,204080,000000 OUTPUT picture.bmp
+  set(data_of ${name})
+  if(W_DATA_OF)
+    set(data_of ${W_DATA_OF})
+    get_property(W_PICTURE_TEXT GLOBAL PROPERTY WIREVEC_PICTURE_TEXT_${data_of})
+    if(NOT W_PICTURE_TEXT)
+      message(FATAL_ERROR "${name}: ${data_of} is not a wire-object title built before it")
+    endif()
+  endif()
+  set_property(GLOBAL PROPERTY WIREVEC_PICTURE_TEXT_${name} ${W_PICTURE_TEXT})
+  scene_dialog_picture(${p} TITLE ${data_of} STYLE chrome COPPER 000000,204080,000000 OUTPUT picture.bmp
     BACKGROUND 000000 TEXT ${W_PICTURE_TEXT})
   if(NOT W_TUNE_SEED)
-    set(W_TUNE_SEED ${name})
+    set(W_TUNE_SEED ${data_of})
   endif()
   if(W_MUSIC STREQUAL "XM")
     set(tune ${gen}/module.xm)
