@@ -68,6 +68,10 @@ const Shared SHARED[] = {
     {{"remake-089", "remake-113"}, "tune", "tune"},
     {{"remake-089", "remake-113"}, "logo", "picture.bmp"},
     {{"remake-089", "remake-113"}, "tune", "jingle"},
+    // the music disks: one set of sound cues
+    {{"remake-021", "remake-027"}, "module", "cue104.wav"},
+    {{"remake-021", "remake-027"}, "module", "cue105.wav"},
+    {{"remake-021", "remake-027"}, "module", "cue106.wav"},
     // the tunnel titles: one tune and one picture, each its own pages
     {{"remake-106", "remake-134"}, "tune", "tune"},
     {{"remake-106", "remake-134"}, "picture", "picture.txt"},

@@ -5,15 +5,16 @@
 # the program.
 #
 #   musicdisk_title(NUMBER 021 TAG R021 END_ORDERS 50 31 ... LOGOS "TEXT" "TEXT" "TEXT"
-#                   PICTURE_HEIGHTS 63 56 56 31 28 COLOURS 32 INTRO_C 150)
+#                   PICTURE_HEIGHTS 63 56 56 31 28 COLOURS 32 INTRO_C 150 [CUES_OF remake-MMM])
 # Sources in data/titles/remake-NNN/: track1.txt ... (module descriptions),
 # cue104.txt, cue105.txt, cue106.txt, texts.txt (one scroll text a line, a
 # 14-character list name and '|' first), tracks.txt (a 14-character name a
 # track), info.txt (the info screen's text, remake-021). The member's table
-# row is in musicdisk_data.cpp.in through the values below.
+# row is in musicdisk_data.cpp.in through the values below. CUES_OF: the disk
+# plays the sound cues of another disk, from that title's cue files.
 set(MUSICDISK_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(musicdisk_title)
-  cmake_parse_arguments(S "" "NUMBER;TAG;CAPTION;COLOURS;INTRO_C;INTRO_B;STYLE;SEED"
+  cmake_parse_arguments(S "" "NUMBER;TAG;CAPTION;COLOURS;INTRO_C;INTRO_B;STYLE;SEED;CUES_OF"
     "END_ORDERS;LOGOS;PICTURE_HEIGHTS;CUE_SECONDS;BANDS" ${ARGN})
   set(name remake-${S_NUMBER})
   set(p r${S_NUMBER})
@@ -37,13 +38,18 @@ function(musicdisk_title)
   set(TRACK_COUNT ${i})
 
   # Cues 104 to 106: short modules rendered to WAVE images.
+  set(cue_src ${src})
+  if(S_CUES_OF)
+    set(cue_src ${CMAKE_SOURCE_DIR}/data/titles/${S_CUES_OF})
+  endif()
   set(c 0)
   foreach(id 104 105 106)
     list(GET S_CUE_SECONDS ${c} seconds)
     add_custom_command(OUTPUT ${gen}/cue${id}.wav
-      COMMAND xm-writer ${src}/cue${id}.txt ${gen}/cue${id}.xm
+      COMMAND xm-writer ${cue_src}/cue${id}.txt ${gen}/cue${id}.xm
       COMMAND render-xm ${gen}/cue${id}.xm ${gen}/cue${id}.wav --seconds ${seconds} --layout 1
-      DEPENDS xm-writer render-xm ${src}/cue${id}.txt COMMENT "Rendering ${name} cue ${id}")
+      DEPENDS xm-writer render-xm ${cue_src}/cue${id}.txt COMMENT "Rendering ${name} cue ${id}")
+    remake_note_title_data(module cue${id}.wav ${cue_src}/cue${id}.txt ${seconds})
     list(APPEND data ${p}_cue${id} ${gen}/cue${id}.wav)
     math(EXPR c "${c} + 1")
   endforeach()
