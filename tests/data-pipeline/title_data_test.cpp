@@ -72,6 +72,10 @@ const Shared SHARED[] = {
     {{"remake-021", "remake-027"}, "module", "cue104.wav"},
     {{"remake-021", "remake-027"}, "module", "cue105.wav"},
     {{"remake-021", "remake-027"}, "module", "cue106.wav"},
+    // the rising picture: remake-177 is remake-082 with a scroll text of its own
+    {{"remake-082", "remake-177"}, "logo", "picture.idx"},
+    {{"remake-082", "remake-177"}, "logo", "sprite.idx"},
+    {{"remake-082", "remake-177"}, "tune", "tune"},
     // the tunnel titles: one tune and one picture, each its own pages
     {{"remake-106", "remake-134"}, "tune", "tune"},
     {{"remake-106", "remake-134"}, "picture", "picture.txt"},
