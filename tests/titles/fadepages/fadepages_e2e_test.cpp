@@ -67,7 +67,7 @@ TEST(FadePagesRun, LogoPageFadeSpaceHoldAndTheNextPage) {
   // Frame 580: Space let go at 500, 51 frames of fade out, the next page fading in.
   Box next = where_box(p[4], line_box(0, dy), [](unsigned c) { return (c >> 16) > 100; });
   EXPECT_FALSE(next.empty());
-  EXPECT_GE(next.x0, CX + 284) << "THE PAGES: (80 - 9) x 4";
+  EXPECT_GE(next.x0, CX + 284) << "THE CHEAT: (80 - 9) x 4";
   EXPECT_GT(count_rgb(p[4], logo, LOGO), 3000);
   ASSERT_TRUE(r.wav_loaded);
   EXPECT_GT(r.wav.rms_at(0.5, 2.0), 200.0) << "the tune from the start";

@@ -147,7 +147,7 @@ TEST_F(FadePagesTest, ANewPageClearsTheTextRowsOnly) {
   for (int y = FADEPAGES_LOGO_TOP; y < 340; y++)
     for (int x = 0; x < 640; x++) logo += rgba_pixel(page_buffer, x, y)[3] != 0;
   EXPECT_GT(logo, 3000);
-  EXPECT_EQ(line_centre[1][0], (80 - 9) * 8 / 2) << "THE PAGES";
+  EXPECT_EQ(line_centre[1][0], (80 - 9) * 8 / 2) << "THE CHEAT";
   EXPECT_EQ(rgba_pixel(page_buffer, 100, 3)[3], 0) << "page 0's first line is gone";
 }
 
