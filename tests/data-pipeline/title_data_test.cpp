@@ -76,6 +76,8 @@ const Shared SHARED[] = {
     {{"remake-082", "remake-177"}, "logo", "picture.idx"},
     {{"remake-082", "remake-177"}, "logo", "sprite.idx"},
     {{"remake-082", "remake-177"}, "tune", "tune"},
+    // the vector-dot screens remake-067 and remake-071: one module
+    {{"remake-067", "remake-071"}, "module", "music.xm"},
     // the tunnel titles: one tune and one picture, each its own pages
     {{"remake-106", "remake-134"}, "tune", "tune"},
     {{"remake-106", "remake-134"}, "picture", "picture.txt"},
@@ -84,8 +86,8 @@ const Shared SHARED[] = {
     {{"remake-086", "remake-109", "remake-115"}, "logo", "dialog.bmp"},
     {{"remake-086", "remake-109", "remake-115"}, "tune", "jingle"},
     // the wave pages: remake-111, -127 and -149 have their own pages (and
-    // -127 and -149 their own modules), the rest is remake-095's
-    {{"remake-095", "remake-111"}, "module", "module.xm"},
+    // -127 its own module), the rest is remake-095's
+    {{"remake-095", "remake-111", "remake-149"}, "module", "module.xm"},
     {{"remake-095", "remake-111", "remake-127", "remake-149"}, "logo", "sprite.idx"},
     {{"remake-095", "remake-111", "remake-127", "remake-149"}, "logo", "dialog.bmp"},
     {{"remake-095", "remake-111", "remake-127", "remake-149"}, "tune", "jingle"},
