@@ -64,10 +64,13 @@ const Shared SHARED[] = {
     {{"remake-074", "remake-077"}, "module", "module.xm"},
     // the title slides: one path, each its own picture and texts
     {{"remake-110", "remake-138", "remake-147"}, "table", "path.txt"},
-    // the wire plate: remake-113 is remake-089 with a longer scroll text
-    {{"remake-089", "remake-113"}, "tune", "tune"},
-    {{"remake-089", "remake-113"}, "logo", "picture.bmp"},
-    {{"remake-089", "remake-113"}, "tune", "jingle"},
+    // the wire plate: remake-113 is remake-089 with a longer scroll text, and
+    // remake-187 has its start-up dialog and tune
+    {{"remake-089", "remake-113", "remake-187"}, "tune", "tune"},
+    {{"remake-089", "remake-113", "remake-187"}, "logo", "picture.bmp"},
+    {{"remake-089", "remake-113", "remake-187"}, "tune", "jingle"},
+    // the motion vectors: remake-179 plays remake-087's tune
+    {{"remake-087", "remake-179"}, "tune", "tune"},
     // the music disks: one set of sound cues
     {{"remake-021", "remake-027"}, "module", "cue104.wav"},
     {{"remake-021", "remake-027"}, "module", "cue105.wav"},

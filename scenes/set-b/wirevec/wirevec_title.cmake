@@ -17,8 +17,8 @@
 # COLOUR: the object's lines and the stars (white when not given).
 # GLYPH_SPACING 10: a glyph every ten steps, the strip shifted whole so that
 # two blank columns follow each glyph (8: the last glyph column repeats).
-# DATA_OF: the program of an earlier title with a scroll text of its own: the
-# start-up dialog's picture and jingle and the tune are that title's.
+# DATA_OF: the start-up dialog's picture and jingle and the tune are those of
+# an earlier title, which this one shares them with.
 # Sources in data/titles/remake-NNN/: scroll.txt (one line of SCROLL_LENGTH characters).
 set(WIREVEC_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 function(wirevec_title)
