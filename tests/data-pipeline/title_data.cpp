@@ -119,6 +119,32 @@ double shared_run_share(const std::string& a, const std::string& b) {
   return (double)common / (double)std::min(ra.size(), rb.size());
 }
 
+std::vector<std::string> score_rows(const std::string& description) {
+  std::vector<std::string> out;
+  for (const std::string& line : split(description, '\n')) {
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#' || line.find('|') == std::string::npos) continue;
+    std::string row;
+    bool blank = false;
+    for (size_t i = first; i < line.size(); ++i) {
+      const bool space = line[i] == ' ' || line[i] == '\t' || line[i] == '\r';
+      if (space) {
+        blank = true;
+        continue;
+      }
+      if (blank && !row.empty()) row += ' ';
+      blank = false;
+      row += line[i];
+    }
+    out.push_back(row);
+  }
+  return out;
+}
+
+double score_likeness(const std::string& a, const std::string& b) {
+  return shared_line_share(score_rows(a), score_rows(b));
+}
+
 double text_likeness(const std::string& a, int number_a, const std::string& b, int number_b) {
   std::string ma = mask_number(a, number_a), mb = mask_number(b, number_b);
   return std::max(shared_line_share(text_lines(ma), text_lines(mb)), shared_run_share(ma, mb));

@@ -48,6 +48,13 @@ double shared_run_share(const std::string& a, const std::string& b);
 // Both texts' number masked, the larger of the two shares.
 double text_likeness(const std::string& a, int number_a, const std::string& b, int number_b);
 
+// A module description's score as compared: its pattern rows (the lines that
+// hold a '|' between channels, comments left out) in order, blanks collapsed.
+std::vector<std::string> score_rows(const std::string& description);
+
+// The share of the smaller score's rows that the other score holds too.
+double score_likeness(const std::string& a, const std::string& b);
+
 // A data file's content as compared: its number masked, without comment lines
 // ("# ..." and a lone "#") and without trailing blanks.
 std::string data_file_body(const std::string& content, int number);

@@ -1,6 +1,6 @@
-// Every title of a family shows its own texts, and its own fonts and logos
-// where the family gives each member its own; what members share they take
-// from one source. Over the list of every title's family and generator notes
+// Every title of a family shows its own texts and plays its own tunes, and has
+// its own fonts and logos where the family gives each member its own; what
+// members share they take from one source. Over the list of every title's family and generator notes
 // that the build writes, and the titles' data folders.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,10 @@ namespace {
 // Two texts with more than this share of lines (or of four-word runs) in
 // common are one text with a few lines changed, not two.
 const double NEAR_COPY = 0.3;
+
+// Two module scores with more than this share of pattern rows in common are one
+// tune with a few notes changed (drum-only rows are common to tunes of their own).
+const double TUNE_NEAR_COPY = 0.5;
 
 const TitleData& data() {
   static TitleData d;
@@ -213,6 +217,35 @@ TEST(TitleData, MembersTextsAreTheirOwn) {
   EXPECT_TRUE(faults.empty()) << report(faults);
 }
 
+// A member's tunes are its own unless its family shares them by design: not
+// another member's tune or module source, and no module whose score is another's
+// with a few notes changed.
+TEST(TitleData, MembersTunesAreTheirOwn) {
+  std::vector<std::string> faults;
+  each_pair([&](const std::string& family, const std::string& a, const std::string& b) {
+    for (const char* kind : {"tune", "module"})
+      for (const TitleNote* x : notes_of(a, kind))
+        for (const TitleNote* y : notes_of(b, kind, x->name)) {
+          if (shared(a, b, kind, x->name)) continue;
+          if (x->value == y->value) {
+            faults.push_back(family + ": " + a + " and " + b + " play one " + kind + " " + x->name + " (" + x->value + ")");
+            continue;
+          }
+          if (std::string(kind) != "module") continue;
+          const std::string xa = x->value.substr(0, x->value.find(' ')), yb = y->value.substr(0, y->value.find(' '));
+          if (xa == yb) continue;  // one description rendered for another length
+          double like = score_likeness(read_file(xa), read_file(yb));
+          if (like > TUNE_NEAR_COPY) {
+            char share[32];
+            std::snprintf(share, sizeof share, "%.2f", like);
+            faults.push_back(family + ": " + a + " " + x->name + " and " + b + " " + y->name + " share " + share +
+                             " of their pattern rows");
+          }
+        }
+  });
+  EXPECT_TRUE(faults.empty()) << report(faults);
+}
+
 // No two members of a family keep copies of one file in their data folders:
 // a thing they share has one source, a thing each has of its own differs.
 TEST(TitleData, MembersKeepNoCopiesOfOneFile) {
@@ -310,6 +343,19 @@ TEST(TitleDataMeasure, OneLineScrollTextsAreComparedByRunsOfWords) {
   const std::string c = "hi there, this is the fast spiral of the crew. the balls spin round while the music plays";
   EXPECT_GT(text_likeness(a, 184, b, 199), 0.99);
   EXPECT_LT(text_likeness(a, 184, c, 199), NEAR_COPY);
+}
+
+TEST(TitleDataMeasure, ATuneWithAFewNotesChangedIsCaught) {
+  const std::string a = "# one\npattern 0 rows 16\n 0 | C-3 01 .. ... | E-5 02 .. ...\n 2 | C-3 01 .. ... | G-5 02 .. ...\n"
+                        " 4 | G-3 01 .. ... | C-6 02 .. ...\n 6 | C-3 01 .. ... | G-5 02 .. ...\n";
+  const std::string b = "# two\npattern 0 rows 16\n 0 | C-3 01 .. ... | E-5 02 .. ...\n 2 | C-3 01  .. ... | G-5 02 .. ...\n"
+                        " 4 | G-3 01 .. ... | C-6 02 .. ...\n 6 | C-3 01 .. ... | A#5 02 .. ...\n";
+  const std::string c = "pattern 0 rows 16\n 0 | D-3 01 .. ... | F#5 02 .. ...\n 2 | --- .. .. ... | A-5 02 .. ...\n"
+                        " 4 | A-3 01 .. ... | D-6 02 .. ...\n 6 | D-3 01 .. ... | --- .. .. ...\n";
+  EXPECT_EQ(score_rows(a).size(), 4u);
+  EXPECT_EQ(score_rows(b)[1], "2 | C-3 01 .. ... | G-5 02 .. ...");
+  EXPECT_GT(score_likeness(a, b), TUNE_NEAR_COPY);
+  EXPECT_LT(score_likeness(a, c), TUNE_NEAR_COPY);
 }
 
 TEST(TitleDataMeasure, DataFilesAreComparedWithoutTheirComments) {
