@@ -85,6 +85,8 @@ const Shared SHARED[] = {
     {{"remake-082", "remake-177"}, "tune", "tune"},
     // the vector-dot screens remake-067 and remake-071: one module
     {{"remake-067", "remake-071"}, "module", "music.xm"},
+    // the checkerboard dot pages: one tune
+    {{"remake-090", "remake-094", "remake-098", "remake-100", "remake-175"}, "tune", "tune"},
     // the tunnel titles: one tune and one picture, each its own pages
     {{"remake-106", "remake-134"}, "tune", "tune"},
     {{"remake-106", "remake-134"}, "picture", "picture.txt"},
@@ -116,6 +118,30 @@ const Shared SHARED[] = {
     // the sprite spirals: one run, each with its own scroll text
     {SPIRALS, "logo", "dialog.bmp"},
     {SPIRALS, "tune", "jingle"},
+    // the mouse option menus of one scene: one font sheet
+    {{"remake-346", "remake-348", "remake-349"}, "font", "font.bin"},
+    // set D: one program built twice, differing in timing or in where the
+    // music comes from
+    {{"remake-424", "remake-438"}, "text", "scroll_top.txt"},
+    {{"remake-424", "remake-438"}, "text", "scroll_bottom.txt"},
+    {{"remake-424", "remake-438"}, "module", "module.xm"},
+    {{"remake-381", "remake-395"}, "text", "page0.txt"},
+    {{"remake-381", "remake-395"}, "text", "page1.txt"},
+    {{"remake-381", "remake-395"}, "text", "page2.txt"},
+    {{"remake-381", "remake-395"}, "text", "page3.txt"},
+    {{"remake-381", "remake-395"}, "text", "pattern.txt"},
+    {{"remake-381", "remake-395"}, "module", "module.xm"},
+    {{"remake-494", "remake-495"}, "text", "credits.txt"},
+    {{"remake-494", "remake-495"}, "text", "scroll.txt"},
+    {{"remake-494", "remake-495"}, "module", "module.xm"},
+    {{"remake-426", "remake-462"}, "text", "pages.txt"},
+    {{"remake-426", "remake-462"}, "text", "scroll.txt"},
+    // the rising pages: one scene and its pages, each its own module
+    {{"remake-459", "remake-460", "remake-465"}, "text", "pages.txt"},
+    // the curtain: one scene and module, remake-448 its own pages
+    {{"remake-444", "remake-448"}, "module", "module.xm"},
+    // the vertical scroller's caps: one shape, each its own texts
+    {{"remake-441", "remake-454"}, "text", "cap.txt"},
 };
 
 bool shared(const std::string& a, const std::string& b, const std::string& kind, const std::string& name) {
@@ -159,6 +185,17 @@ const Own OWN[] = {
     {"scene_vumenu", "logo", "picture.bmp"},
     {"scene_proppages", "logo", "logo.idx"},
     {"scene_fonttext", "logo", "logo.idx"},
+    {"scene_optmenu", "font", "font.bin"},
+    {"scene_optmenu", "logo", "logo.idx"},
+    {"scene_logoraster", "font", "font.bin"},
+    {"scene_logoraster", "logo", "logo.idx"},
+    {"scene_fadewindow", "font", "font.bin"},
+    {"scene_fadewindow", "logo", "picture.idx"},
+    {"scene_coppermenu", "font", "font.bin"},
+    {"scene_optpage", "font", "font.bin"},
+    {"scene_fadepage", "font", "font.bin"},
+    {"scene_wipepage", "font", "font.bin"},
+    {"scene_wipepage", "logo", "picture.idx"},
 };
 
 template <typename F>
