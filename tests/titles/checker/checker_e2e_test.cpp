@@ -128,13 +128,13 @@ TEST(CheckerFullScreen, ThePageMovesRight) {
 
 // remake-098's fifth page shows four of its five lines: at 60 fps (a dot tick
 // on two frames in three) its fourth line has landed and the page holds from
-// frame 3568 to frame 3818, nothing moving in the page and nothing under the
+// frame 3756 to frame 4006, nothing moving in the page and nothing under the
 // fourth line.
-TEST(CheckerHold, TheFifthPageOfRemake098HoldsFromFrame3568) {
+TEST(CheckerHold, TheFifthPageOfRemake098HoldsFromFrame3756) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const int frames[] = {3566, 3569, 3815};
+  const int frames[] = {3754, 3757, 4003};
   std::vector<std::string> shots;
-  std::string automation = "frames=3816;shot=";
+  std::string automation = "frames=4004;shot=";
   for (int f : frames) {
     shots.push_back(tmp_path("remake-098-hold-" + std::to_string(f) + ".png"));
     automation += (f == frames[0] ? "" : ",") + std::to_string(f) + ":" + shots.back();
