@@ -39,6 +39,25 @@ extern Xm2Song* xm2_current_song;
 extern HWAVEOUT xm2_device;
 
 void xm2_mix_channels(float* range, int frames);
+// Runs `frames` frames of the song in stretches that end where a tick is due:
+// the song's tick runs at each stretch that starts one, then `mix`(offset,
+// count) mixes the stretch. Stops early, returning false, when `mix` does.
+template <typename Mix>
+bool xm2_song_stretches(Xm2Song* song, int frames, Mix mix) {
+  int done = 0;
+  while (done < frames) {
+    if (song->samples_left <= 0) {
+      song->tick_function(song);
+      song->samples_left = song->samples_per_tick > 0 ? song->samples_per_tick : 1;
+    }
+    int c = frames - done;
+    if (song->samples_left < c) c = song->samples_left;
+    if (!mix(done, c)) return false;
+    song->samples_left -= c;
+    done += c;
+  }
+  return true;
+}
 void xm2_mix_block();
 // The block's floats to its 16-bit frames: nearest (ties to even), limited.
 void xm2_convert_block(int block);

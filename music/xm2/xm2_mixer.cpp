@@ -29,18 +29,10 @@ void xm2_mix_block() {
   const int b = xm2_write_block;
   float* f = xm2_mix_floats + (size_t)b * XM2_BLOCK_FRAMES * 2;
   std::memset(f, 0, sizeof(float) * XM2_BLOCK_FRAMES * 2);
-  int done = 0;
-  while (done < XM2_BLOCK_FRAMES) {
-    if (song->samples_left <= 0) {
-      song->tick_function(song);
-      song->samples_left = song->samples_per_tick > 0 ? song->samples_per_tick : 1;
-    }
-    int c = XM2_BLOCK_FRAMES - done;
-    if (song->samples_left < c) c = song->samples_left;
+  xm2_song_stretches(song, XM2_BLOCK_FRAMES, [f](int done, int c) {
     xm2_mix_channels(f + 2 * done, c);
-    song->samples_left -= c;
-    done += c;
-  }
+    return true;
+  });
   xm2_positions[b].order = (uint8_t)song->order;
   xm2_positions[b].row = (uint8_t)song->row;
   xm2_convert_block(b);

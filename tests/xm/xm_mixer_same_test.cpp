@@ -154,19 +154,10 @@ std::string play_second(Xm2Song* song, int blocks) {
   std::string why;
   for (int b = 0; b < blocks; b++) {
     std::fill(block.begin(), block.end(), 0.0f);
-    int done = 0;
-    while (done < XM2_BLOCK_FRAMES) {
-      if (song->samples_left <= 0) {
-        song->tick_function(song);
-        song->samples_left = song->samples_per_tick > 0 ? song->samples_per_tick : 1;
-      }
-      int c = XM2_BLOCK_FRAMES - done;
-      if (song->samples_left < c) c = song->samples_left;
-      if (!same_chunk(song->engine, block.data() + 2 * done, nullptr, c, &why))
-        return "block " + std::to_string(b) + ": " + why;
-      song->samples_left -= c;
-      done += c;
-    }
+    if (!xm2_song_stretches(song, XM2_BLOCK_FRAMES, [&](int done, int c) {
+          return same_chunk(song->engine, block.data() + 2 * done, nullptr, c, &why);
+        }))
+      return "block " + std::to_string(b) + ": " + why;
     std::vector<int16_t> a(block.size()), r(block.size());
     Sums sa, sr;
     xm_convert_floats(block.data(), a.data(), (int)block.size(), 16, &sa.left, &sa.right);
