@@ -152,6 +152,16 @@ bool dialog_message(WinWindow* dialog, const MSG& m) {
   }
 }
 
+// While a dialog is up its owner takes no input, as a disabled window takes
+// none: keys and the pointer aimed at it go nowhere.
+bool input_for_owner(WinWindow* dialog, const MSG& m) {
+  if (!dialog->owner) return false;
+  bool input = (m.message >= WM_KEYDOWN && m.message <= WM_SYSCHAR) ||
+               (m.message >= WM_MOUSEMOVE && m.message <= WM_XBUTTONUP);
+  WinWindow* target = win_from_handle(m.hwnd);
+  return input && target && win_top_level(target) == dialog->owner;
+}
+
 LRESULT CALLBACK dialog_window_proc(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   WinWindow* w = win_from_handle(h);
   if (!w) return 0;
@@ -385,6 +395,7 @@ INT_PTR run_dialog(HINSTANCE instance, const BYTE* tmpl, const BYTE* end, HWND o
         break;
       }
       if (d->popup_menu && win_popup_menu_press_outside(d, m)) continue;
+      if (input_for_owner(d, m)) continue;
       if (dialog_message(d, m)) continue;
       TranslateMessage(&m);
       DispatchMessageA(&m);

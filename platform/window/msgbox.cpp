@@ -1,9 +1,13 @@
-// Message boxes: SDL's own message box on the desktop; in automation mode a
-// line on stderr and the scripted answer. Closing a box answers as Escape.
+// Message boxes: on the desktop a modal dialog of the layer's own (its text,
+// a row of buttons, the first the default); in automation mode a line on
+// stderr and the scripted answer. Closing a box answers as Escape.
 #include "remake_automation.h"
 #include "window_internal.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,76 @@ const BoxButtons BOX_BUTTONS[6] = {
     {2, {IDRETRY, IDCANCEL}, {"Retry", "Cancel"}, IDCANCEL},
 };
 
+// The box's layout in pixels (two to a dialog unit, both ways).
+constexpr int MARGIN = 12, LINE_H = 14, TEXT_GAP = 16, BUTTON_W = 76, BUTTON_H = 24, BUTTON_GAP = 8,
+              MIN_WIDTH = 160;
+
+// A dialog template in memory, written as the dialog manager reads one.
+struct TemplateWriter {
+  std::vector<WORD> words;
+
+  void dword(DWORD v) {
+    words.push_back((WORD)(v & 0xFFFF));
+    words.push_back((WORD)(v >> 16));
+  }
+  void word(WORD v) { words.push_back(v); }
+  // The program's text is ANSI: each byte its own character.
+  void text(const std::string& s) {
+    for (unsigned char c : s) words.push_back(c);
+    words.push_back(0);
+  }
+  void align4() {
+    if (words.size() % 2) words.push_back(0);
+  }
+  void item(DWORD style, int x, int y, int cx, int cy, WORD id, WORD class_ordinal, const std::string& s) {
+    align4();
+    dword(style | WS_CHILD | WS_VISIBLE);
+    dword(0);
+    word((WORD)(x / 2));
+    word((WORD)(y / 2));
+    word((WORD)(cx / 2));
+    word((WORD)(cy / 2));
+    word(id);
+    word(0xFFFF);
+    word(class_ordinal);
+    text(s);
+    word(0);  // no creation data
+  }
+};
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (char c : text) {
+    if (c == '\n')
+      lines.emplace_back();
+    else if (c != '\r')
+      lines.back() += c;
+  }
+  return lines;
+}
+
+INT_PTR CALLBACK box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
+  const BoxButtons* b = reinterpret_cast<const BoxButtons*>(GetWindowLongPtrA(box, GWLP_USERDATA));
+  switch (message) {
+    case WM_INITDIALOG:
+      SetWindowLongPtrA(box, GWLP_USERDATA, lparam);
+      return TRUE;  // the first button has the focus
+    case WM_COMMAND: {
+      if (!b) return FALSE;
+      int id = LOWORD(wparam);
+      for (int i = 0; i < b->count; ++i)
+        if (b->ids[i] == id) {
+          EndDialog(box, id);
+          return TRUE;
+        }
+      // Escape and the close box.
+      if (id == IDCANCEL) EndDialog(box, b->escape);
+      return TRUE;
+    }
+    default: return FALSE;
+  }
+}
+
 }  // namespace
 
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
@@ -37,32 +111,43 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     std::fflush(stderr);
     return automation_msgbox_answer(type);
   }
-  SDL_MessageBoxButtonData buttons[3];
-  for (int i = 0; i < b.count; ++i) {
-    buttons[i].flags = 0;
-    if (i == 0) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (b.ids[i] == b.escape) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    buttons[i].buttonid = b.ids[i];
-    buttons[i].text = b.texts[i];
-  }
-  UINT icon = type & MB_ICONMASK;
-  SDL_MessageBoxData data{};
-  data.flags = icon == MB_ICONHAND          ? SDL_MESSAGEBOX_ERROR
-               : icon == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING
-                                            : SDL_MESSAGEBOX_INFORMATION;
-  WinWindow* o = win_top_level(win_from_handle(owner));
-  data.window = o ? o->sdl : nullptr;
-  data.title = caption;
-  data.message = text;
-  data.numbuttons = b.count;
-  data.buttons = buttons;
-  int pressed = -1;
-  if (!win_sdl_init() || SDL_ShowMessageBox(&data, &pressed) != 0) {
+  std::vector<std::string> lines = lines_of(text);
+  int text_w = 0;
+  for (const std::string& l : lines) text_w = std::max(text_w, (int)l.size() * WIN_GLYPH_CELL);
+  int buttons_w = b.count * BUTTON_W + (b.count - 1) * BUTTON_GAP;
+  int width = std::max({MIN_WIDTH, text_w + 2 * MARGIN, buttons_w + 2 * MARGIN});
+  width += width % 2;
+  int buttons_y = MARGIN + (int)lines.size() * LINE_H + TEXT_GAP;
+  int height = buttons_y + BUTTON_H + MARGIN;
+
+  TemplateWriter t;
+  t.dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER);
+  t.dword(0);
+  t.word((WORD)(lines.size() + (size_t)b.count));
+  t.word(0);
+  t.word(0);
+  t.word((WORD)(width / 2));
+  t.word((WORD)(height / 2));
+  t.word(0);  // no menu
+  t.word(0);  // the dialog class
+  t.text(caption);
+  for (size_t i = 0; i < lines.size(); ++i)
+    t.item(SS_LEFT, MARGIN, MARGIN + (int)i * LINE_H, width - 2 * MARGIN, LINE_H, 0xFFFF, 0x0082, lines[i]);
+  int x = (width - buttons_w) / 2;
+  x -= x % 2;
+  for (int i = 0; i < b.count; ++i, x += BUTTON_W + BUTTON_GAP)
+    t.item((i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP | (i == 0 ? WS_GROUP : 0), x, buttons_y,
+           BUTTON_W, BUTTON_H, (WORD)b.ids[i], 0x0080, b.texts[i]);
+  t.align4();
+
+  INT_PTR answer = DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(t.words.data()), owner,
+                                           box_proc, reinterpret_cast<LPARAM>(&b));
+  if (answer == -1) {
     // Nobody saw the question: it goes where a user may still read it, and
     // the first button answers.
-    std::fprintf(stderr, "platform: a message box could not be shown (%s): %s: %s\n", SDL_GetError(), caption, text);
+    std::fprintf(stderr, "platform: a message box could not be shown: %s: %s\n", caption, text);
     return b.ids[0];
   }
-  // Closed by the window manager without a button: as Escape.
-  return pressed < 0 ? b.escape : pressed;
+  // Ended without an answer (the program was asked to quit meanwhile): as Escape.
+  return answer > 0 ? (int)answer : b.escape;
 }

@@ -265,9 +265,9 @@ void create_sdl_window(WinWindow* w) {
     return;
   }
   w->sdl_id = SDL_GetWindowID(w->sdl);
-  // The desktop keeps a popup over its owner and tells it apart from a window
-  // of its own.
-  if (w->popup_menu && w->owner && w->owner->sdl) SDL_SetWindowModalFor(w->sdl, w->owner->sdl);
+  // The desktop keeps a popup or a dialog over its owner, and tells a popup
+  // apart from a window of its own.
+  if ((w->popup_menu || dialog) && w->owner && w->owner->sdl) SDL_SetWindowModalFor(w->sdl, w->owner->sdl);
 }
 
 int client_width(WinWindow* w) { return std::max(0, w->width - w->frame_left - w->frame_right); }

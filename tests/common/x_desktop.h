@@ -216,6 +216,27 @@ class Desktop {
     return w;
   }
 
+  // Whether w has the keyboard (the focus is w or a window inside it)
+  // within `seconds`. Keys go where the window manager put the focus, which
+  // it gives a new window a moment after mapping it: a hand types once the
+  // window shows it has the keyboard.
+  bool wait_focus(Window w, double seconds) {
+    return wait_until(seconds, [&] {
+      Window focus = 0;
+      int revert = 0;
+      XGetInputFocus(display_, &focus, &revert);
+      for (Window f = focus; f && f != PointerRoot && f != DefaultRootWindow(display_);) {
+        if (f == w) return true;
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, f, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        f = parent;
+      }
+      return false;
+    });
+  }
+
   // ---- what the window manager and the programs say of a window ----
 
   Atom atom(const char* name) { return XInternAtom(display_, name, False); }

@@ -2,7 +2,8 @@
 // a private X server with a window manager, input through XTest. A dialog
 // that opens under a resting pointer takes the first click; absolute pointer
 // motion moves the cursor the program reads; a message box closed by the
-// window manager answers as Escape, and says nothing on standard error.
+// window manager answers as Escape, and says nothing on standard error;
+// boxes come up however busy the program's other threads are.
 #include "../common/x_desktop_test.h"
 
 #include <cstdlib>
@@ -85,6 +86,7 @@ TEST_F(OnTheDesktop, AbsolutePointerMotionMovesTheCursorTheProgramReads) {
     EXPECT_TRUE(p.wait_output(line, 20)) << line << "\n" << p.out();
   }
   // Held until the program has seen it: its loop reads the key's state.
+  ASSERT_TRUE(desktop->wait_focus(w.id, 20)) << "the probe's window never had the keyboard";
   desktop->key(XK_Escape, true);
   EXPECT_TRUE(p.wait_exit(20)) << p.out();
   desktop->key(XK_Escape, false);
@@ -107,6 +109,23 @@ TEST_F(OnTheDesktop, AMessageBoxClosedByTheWindowManagerAnswersAsEscape) {
   EXPECT_NE(p.out().find("answer 7\nanswer 1\n"), std::string::npos) << p.out();
   // Only automation mode writes its record of the boxes.
   EXPECT_EQ(p.err().find("messagebox:"), std::string::npos) << p.err();
+}
+
+TEST_F(OnTheDesktop, MessageBoxesComeWhileOtherThreadsAllocate) {
+  Program p;
+  run_probe(&p, "msgbox-busy", "msgbox-busy");
+  // Five boxes one after another, each closed (No) as soon as it shows.
+  for (int i = 1; i <= 5; ++i) {
+    Place box = desktop->wait_window("Busy " + std::to_string(i), 20);
+    ASSERT_NE(box.id, 0u) << "box " << i << "\n" << p.out() << p.err();
+    desktop->close(box.id);
+    std::string answers;
+    for (int k = 0; k < i; ++k) answers += "answer 7\n";
+    ASSERT_TRUE(p.wait_output(answers, 20)) << p.out();
+  }
+  ASSERT_TRUE(p.wait_exit(20)) << p.out();
+  EXPECT_EQ(p.exit_code, 0);
+  EXPECT_EQ(p.out(), "answer 7\nanswer 7\nanswer 7\nanswer 7\nanswer 7\n");
 }
 
 }  // namespace

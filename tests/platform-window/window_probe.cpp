@@ -4,11 +4,13 @@
 #include "win32.h"
 #include "../../platform/window/window_internal.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -300,10 +302,30 @@ int main(int argc, char** argv) {
     say("answer %d", MessageBoxA(nullptr, "Program Will Now Close.", "ERROR", MB_OK | MB_ICONSTOP));
     return 0;
   }
+  if (what == "msgbox-busy") {
+    // Boxes asked while other threads of the program allocate all the time,
+    // as a title's music and driver threads do.
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> busy;
+    for (int t = 0; t < 4; ++t)
+      busy.emplace_back([&stop] {
+        while (!stop) {
+          std::vector<char*> blocks;
+          for (int i = 1; i <= 64; ++i) blocks.push_back(new char[(size_t)i * 24]);
+          for (char* b : blocks) delete[] b;
+        }
+      });
+    for (int i = 1; i <= 5; ++i)
+      say("answer %d", MessageBoxA(nullptr, "Start FullScreen ?", ("Busy " + std::to_string(i)).c_str(),
+                                   MB_YESNO | MB_ICONQUESTION));
+    stop = true;
+    for (std::thread& t : busy) t.join();
+    return 0;
+  }
   if (what == "dialog-then-gl") {
     run_dialog(nullptr);
     return cancelled ? 0 : run_gl(fullscreen);
   }
-  std::fprintf(stderr, "usage: window_probe gl|gl-fullscreen [WxH]|dialog|dialog-keys|dialog-then-gl|msgbox\n");
+  std::fprintf(stderr, "usage: window_probe gl|gl-fullscreen [WxH]|dialog|dialog-keys|dialog-then-gl|msgbox|msgbox-busy\n");
   return 2;
 }

@@ -144,6 +144,8 @@ TEST_F(TitlesOnTheDesktop, TheSnakeGamesQuitBoxClosedByTheWindowManagerAnswersNo
   run(&p, "Zirkonfall", "zirkonfall-quit");
   Place w = desktop->wait_window("Zirkon Falls", 20);
   ASSERT_NE(w.id, 0u) << p.err();
+  // Typed once the window has the keyboard, as a hand does.
+  ASSERT_TRUE(desktop->wait_focus(w.id, 20)) << "the game's window never had the keyboard";
   desktop->key(XK_Escape, true);
   desktop->key(XK_Escape, false);
   Place box = desktop->wait_window("Quit Zirkonfall Now?", 20);
@@ -153,11 +155,13 @@ TEST_F(TitlesOnTheDesktop, TheSnakeGamesQuitBoxClosedByTheWindowManagerAnswersNo
   // No: the game goes on drawing.
   EXPECT_GT(desktop->count_frames(w.id, 1.0), 10);
   EXPECT_TRUE(p.running()) << p.err();
+  ASSERT_TRUE(desktop->wait_focus(w.id, 20)) << "the game's window never had the keyboard back";
   // Asked again and answered with Return (Yes, the box's default): it ends.
   desktop->key(XK_Escape, true);
   desktop->key(XK_Escape, false);
   box = desktop->wait_window("Quit Zirkonfall Now?", 20);
   ASSERT_NE(box.id, 0u) << p.err();
+  ASSERT_TRUE(desktop->wait_focus(box.id, 20)) << "the box never had the keyboard";
   desktop->key(XK_Return, true);
   desktop->key(XK_Return, false);
   ASSERT_TRUE(p.wait_exit(20));
