@@ -273,6 +273,8 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
   return w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
+bool win_is_main_thread() { return std::this_thread::get_id() == main_thread; }
+
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (std::this_thread::get_id() != main_thread) {
     MSG m{};

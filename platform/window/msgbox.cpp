@@ -1,6 +1,7 @@
 // Message boxes: on the desktop a modal dialog of the layer's own (its text,
-// a row of buttons, the first the default); in automation mode a line on
-// stderr and the scripted answer. Closing a box answers as Escape.
+// a row of buttons, the first the default), or SDL's box when another thread
+// than the windows' asks; in automation mode a line on stderr and the
+// scripted answer. Closing a box answers as Escape.
 #include "remake_automation.h"
 #include "window_internal.h"
 
@@ -98,6 +99,30 @@ INT_PTR CALLBACK box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) 
   }
 }
 
+// A box asked from a thread that owns no windows (a sound callback's error):
+// SDL's own box, which needs nothing of the layer's windows.
+int sdl_box(const BoxButtons& b, const char* text, const char* caption, UINT type) {
+  SDL_MessageBoxButtonData buttons[3];
+  for (int i = 0; i < b.count; ++i) {
+    buttons[i].flags = i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+    if (b.ids[i] == b.escape) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    buttons[i].buttonid = b.ids[i];
+    buttons[i].text = b.texts[i];
+  }
+  UINT icon = type & MB_ICONMASK;
+  SDL_MessageBoxData data{};
+  data.flags = icon == MB_ICONHAND          ? SDL_MESSAGEBOX_ERROR
+               : icon == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING
+                                            : SDL_MESSAGEBOX_INFORMATION;
+  data.title = caption;
+  data.message = text;
+  data.numbuttons = b.count;
+  data.buttons = buttons;
+  int pressed = -1;
+  if (SDL_ShowMessageBox(&data, &pressed) != 0) return -1;
+  return pressed < 0 ? b.escape : pressed;
+}
+
 }  // namespace
 
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
@@ -110,6 +135,12 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     std::fprintf(stderr, "messagebox: %s: %s\n", caption, text);
     std::fflush(stderr);
     return automation_msgbox_answer(type);
+  }
+  if (!win_is_main_thread()) {
+    int answer = sdl_box(b, text, caption, type);
+    if (answer != -1) return answer;
+    std::fprintf(stderr, "platform: a message box could not be shown (%s): %s: %s\n", SDL_GetError(), caption, text);
+    return b.ids[0];
   }
   std::vector<std::string> lines = lines_of(text);
   int text_w = 0;

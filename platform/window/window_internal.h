@@ -80,6 +80,8 @@ constexpr uint32_t WIN_DC_MAGIC = 0x57444320u;      // "WDC "
 
 // ---- windows (window.cpp) ----
 bool win_sdl_init();
+// Whether the caller is the thread that owns the windows and their queue.
+bool win_is_main_thread();
 WinWindow* win_from_handle(HWND window);  // null for a stale or foreign handle
 inline HWND win_handle(WinWindow* w) { return reinterpret_cast<HWND>(w); }
 WinWindow* win_from_sdl_id(uint32_t id);

@@ -128,4 +128,15 @@ TEST_F(OnTheDesktop, MessageBoxesComeWhileOtherThreadsAllocate) {
   EXPECT_EQ(p.out(), "answer 7\nanswer 7\nanswer 7\nanswer 7\nanswer 7\n");
 }
 
+TEST_F(OnTheDesktop, AThreadThatOwnsNoWindowsGetsABoxToo) {
+  Program p;
+  run_probe(&p, "msgbox-thread", "msgbox-thread");
+  Place box = desktop->wait_window("From a thread", 20);
+  ASSERT_NE(box.id, 0u) << p.err();
+  desktop->close(box.id);
+  ASSERT_TRUE(p.wait_exit(20)) << p.out();
+  EXPECT_EQ(p.exit_code, 0);
+  EXPECT_EQ(p.out(), "answer 7\n");
+}
+
 }  // namespace

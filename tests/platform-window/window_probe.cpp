@@ -322,10 +322,19 @@ int main(int argc, char** argv) {
     for (std::thread& t : busy) t.join();
     return 0;
   }
+  if (what == "msgbox-thread") {
+    // A box asked by a thread that owns no windows, as a sound callback asks one.
+    int answer = 0;
+    std::thread([&answer] {
+      answer = MessageBoxA(nullptr, "Start FullScreen ?", "From a thread", MB_YESNO | MB_ICONQUESTION);
+    }).join();
+    say("answer %d", answer);
+    return 0;
+  }
   if (what == "dialog-then-gl") {
     run_dialog(nullptr);
     return cancelled ? 0 : run_gl(fullscreen);
   }
-  std::fprintf(stderr, "usage: window_probe gl|gl-fullscreen [WxH]|dialog|dialog-keys|dialog-then-gl|msgbox|msgbox-busy\n");
+  std::fprintf(stderr, "usage: window_probe gl|gl-fullscreen [WxH]|dialog|dialog-keys|dialog-then-gl|msgbox|msgbox-busy|msgbox-thread\n");
   return 2;
 }
