@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,50 +94,38 @@ TEST_F(OnTheDesktop, AbsolutePointerMotionMovesTheCursorTheProgramReads) {
 }
 
 TEST_F(OnTheDesktop, AMessageBoxClosedByTheWindowManagerAnswersAsEscape) {
-  Program p;
-  run_probe(&p, "msgbox", "msgbox");
-  // "Start FullScreen ?" (Yes, No): closing it answers No.
-  Place question = desktop->wait_window("Screen Mode", 20);
-  ASSERT_NE(question.id, 0u) << p.err();
-  desktop->close(question.id);
-  EXPECT_TRUE(p.wait_output("answer 7\n", 20)) << p.out();
-  // "Program Will Now Close." (OK alone): closing it answers OK.
-  Place notice = desktop->wait_window("ERROR", 20);
-  ASSERT_NE(notice.id, 0u) << p.out();
-  desktop->close(notice.id);
-  ASSERT_TRUE(p.wait_exit(20));
-  EXPECT_EQ(p.exit_code, 0);
-  EXPECT_NE(p.out().find("answer 7\nanswer 1\n"), std::string::npos) << p.out();
-  // Only automation mode writes its record of the boxes.
-  EXPECT_EQ(p.err().find("messagebox:"), std::string::npos) << p.err();
-}
-
-TEST_F(OnTheDesktop, MessageBoxesComeWhileOtherThreadsAllocate) {
-  Program p;
-  run_probe(&p, "msgbox-busy", "msgbox-busy");
-  // Five boxes one after another, each closed (No) as soon as it shows.
-  for (int i = 1; i <= 5; ++i) {
-    Place box = desktop->wait_window("Busy " + std::to_string(i), 20);
-    ASSERT_NE(box.id, 0u) << "box " << i << "\n" << p.out() << p.err();
-    desktop->close(box.id);
-    std::string answers;
-    for (int k = 0; k < i; ++k) answers += "answer 7\n";
-    ASSERT_TRUE(p.wait_output(answers, 20)) << p.out();
+  // Each box is closed by the window manager as soon as it shows: a Yes/No
+  // box answers No (7), an OK box OK (1).
+  struct Case {
+    const char* probe;
+    std::vector<std::string> boxes;
+    const char* answers;
+  } cases[] = {
+      {"msgbox", {"Screen Mode", "ERROR"}, "answer 7\nanswer 1\n"},
+      // While four other threads of the program allocate all the time.
+      {"msgbox-busy", {"Busy 1", "Busy 2", "Busy 3", "Busy 4", "Busy 5"}, "answer 7\nanswer 7\nanswer 7\nanswer 7\nanswer 7\n"},
+      // Asked by a thread that owns no windows.
+      {"msgbox-thread", {"From a thread"}, "answer 7\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.probe);
+    Program p;
+    run_probe(&p, c.probe, c.probe);
+    std::string expected = c.answers;
+    for (size_t i = 0; i < c.boxes.size(); ++i) {
+      Place box = desktop->wait_window(c.boxes[i], 20);
+      ASSERT_NE(box.id, 0u) << c.boxes[i] << "\n" << p.out() << p.err();
+      desktop->close(box.id);
+      // The answer comes before the next box is asked.
+      std::string so_far = expected.substr(0, (i + 1) * std::string("answer 7\n").size());
+      ASSERT_TRUE(p.wait_output(so_far, 20)) << p.out();
+    }
+    ASSERT_TRUE(p.wait_exit(20)) << p.out();
+    EXPECT_EQ(p.exit_code, 0);
+    EXPECT_EQ(p.out(), expected);
+    // Only automation mode writes its record of the boxes.
+    EXPECT_EQ(p.err().find("messagebox:"), std::string::npos) << p.err();
   }
-  ASSERT_TRUE(p.wait_exit(20)) << p.out();
-  EXPECT_EQ(p.exit_code, 0);
-  EXPECT_EQ(p.out(), "answer 7\nanswer 7\nanswer 7\nanswer 7\nanswer 7\n");
-}
-
-TEST_F(OnTheDesktop, AThreadThatOwnsNoWindowsGetsABoxToo) {
-  Program p;
-  run_probe(&p, "msgbox-thread", "msgbox-thread");
-  Place box = desktop->wait_window("From a thread", 20);
-  ASSERT_NE(box.id, 0u) << p.err();
-  desktop->close(box.id);
-  ASSERT_TRUE(p.wait_exit(20)) << p.out();
-  EXPECT_EQ(p.exit_code, 0);
-  EXPECT_EQ(p.out(), "answer 7\n");
 }
 
 }  // namespace
