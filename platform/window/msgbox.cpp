@@ -66,13 +66,26 @@ struct TemplateWriter {
   }
 };
 
-std::vector<std::string> lines_of(const std::string& text) {
+// The text's lines, each wrapped at a blank to at most `columns` characters
+// (cut where a word is longer).
+std::vector<std::string> lines_of(const std::string& text, size_t columns) {
   std::vector<std::string> lines(1);
   for (char c : text) {
-    if (c == '\n')
+    if (c == '\n') {
       lines.emplace_back();
-    else if (c != '\r')
-      lines.back() += c;
+      continue;
+    }
+    if (c == '\r') continue;
+    std::string& line = lines.back();
+    if (line.size() < columns) {
+      line += c;
+      continue;
+    }
+    size_t blank = line.rfind(' ');
+    std::string rest = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+    if (blank != std::string::npos) line.erase(blank);
+    lines.push_back(rest);
+    if (c != ' ' || !rest.empty()) lines.back() += c;
   }
   return lines;
 }
@@ -142,7 +155,9 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     std::fprintf(stderr, "platform: a message box could not be shown (%s): %s: %s\n", SDL_GetError(), caption, text);
     return b.ids[0];
   }
-  std::vector<std::string> lines = lines_of(text);
+  // As wide as its text, up to five eighths of the screen.
+  size_t columns = (size_t)std::max(16, GetSystemMetrics(SM_CXSCREEN) * 5 / 8 / WIN_GLYPH_CELL);
+  std::vector<std::string> lines = lines_of(text, columns);
   int text_w = 0;
   for (const std::string& l : lines) text_w = std::max(text_w, (int)l.size() * WIN_GLYPH_CELL);
   int buttons_w = b.count * BUTTON_W + (b.count - 1) * BUTTON_GAP;

@@ -100,12 +100,15 @@ TEST_F(OnTheDesktop, AMessageBoxClosedByTheWindowManagerAnswersAsEscape) {
     const char* probe;
     std::vector<std::string> boxes;
     const char* answers;
+    bool on_screen = true;  // the box lies within the screen
   } cases[] = {
       {"msgbox", {"Screen Mode", "ERROR"}, "answer 7\nanswer 1\n"},
       // While four other threads of the program allocate all the time.
       {"msgbox-busy", {"Busy 1", "Busy 2", "Busy 3", "Busy 4", "Busy 5"}, "answer 7\nanswer 7\nanswer 7\nanswer 7\nanswer 7\n"},
-      // Asked by a thread that owns no windows.
-      {"msgbox-thread", {"From a thread"}, "answer 7\n"},
+      // A text longer than the screen is wide: wrapped.
+      {"msgbox-long", {"Long"}, "answer 1\n"},
+      // Asked by a thread that owns no windows (SDL's box, which places itself).
+      {"msgbox-thread", {"From a thread"}, "answer 7\n", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.probe);
@@ -115,6 +118,12 @@ TEST_F(OnTheDesktop, AMessageBoxClosedByTheWindowManagerAnswersAsEscape) {
     for (size_t i = 0; i < c.boxes.size(); ++i) {
       Place box = desktop->wait_window(c.boxes[i], 20);
       ASSERT_NE(box.id, 0u) << c.boxes[i] << "\n" << p.out() << p.err();
+      if (c.on_screen) {
+        EXPECT_GE(box.x, 0) << c.boxes[i];
+        EXPECT_LE(box.x + box.width, 1024) << c.boxes[i];
+        EXPECT_GE(box.y, 0) << c.boxes[i];
+        EXPECT_LE(box.y + box.height, 768) << c.boxes[i];
+      }
       desktop->close(box.id);
       // The answer comes before the next box is asked.
       std::string so_far = expected.substr(0, (i + 1) * std::string("answer 7\n").size());

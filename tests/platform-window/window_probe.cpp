@@ -322,6 +322,15 @@ int main(int argc, char** argv) {
     for (std::thread& t : busy) t.join();
     return 0;
   }
+  if (what == "msgbox-long") {
+    // A sentence of many words, then a path with no blank in it.
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "The tune could not be read from the file. ";
+    text += "/home/user/";
+    for (int i = 0; i < 30; ++i) text += "folder" + std::to_string(i) + "/";
+    say("answer %d", MessageBoxA(nullptr, text.c_str(), "Long", MB_OK));
+    return 0;
+  }
   if (what == "msgbox-thread") {
     // A box asked by a thread that owns no windows, as a sound callback asks one.
     int answer = 0;
@@ -335,6 +344,6 @@ int main(int argc, char** argv) {
     run_dialog(nullptr);
     return cancelled ? 0 : run_gl(fullscreen);
   }
-  std::fprintf(stderr, "usage: window_probe gl|gl-fullscreen [WxH]|dialog|dialog-keys|dialog-then-gl|msgbox|msgbox-busy|msgbox-thread\n");
+  std::fprintf(stderr, "usage: window_probe gl|gl-fullscreen [WxH]|dialog|dialog-keys|dialog-then-gl|msgbox|msgbox-busy|msgbox-long|msgbox-thread\n");
   return 2;
 }
