@@ -136,25 +136,8 @@ int sdl_box(const BoxButtons& b, const char* text, const char* caption, UINT typ
   return pressed < 0 ? b.escape : pressed;
 }
 
-}  // namespace
-
-int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-  if (!text) text = "";
-  if (!caption) caption = "Error";
-  UINT kind = type & MB_TYPEMASK;
-  const BoxButtons& b = BOX_BUTTONS[kind < 6 ? kind : 0];
-  if (automation_enabled()) {
-    // Automation mode's record of the box.
-    std::fprintf(stderr, "messagebox: %s: %s\n", caption, text);
-    std::fflush(stderr);
-    return automation_msgbox_answer(type);
-  }
-  if (!win_is_main_thread()) {
-    int answer = sdl_box(b, text, caption, type);
-    if (answer != -1) return answer;
-    std::fprintf(stderr, "platform: a message box could not be shown (%s): %s: %s\n", SDL_GetError(), caption, text);
-    return b.ids[0];
-  }
+// The layer's own box, modal over its owner; -1 when it cannot be made.
+int layer_box(const BoxButtons& b, HWND owner, const char* text, const char* caption) {
   // As wide as its text, up to five eighths of the screen.
   size_t columns = (size_t)std::max(16, GetSystemMetrics(SM_CXSCREEN) * 5 / 8 / WIN_GLYPH_CELL);
   std::vector<std::string> lines = lines_of(text, columns);
@@ -188,12 +171,29 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
   INT_PTR answer = DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(t.words.data()), owner,
                                            box_proc, reinterpret_cast<LPARAM>(&b));
+  // Ended without an answer (the program was asked to quit meanwhile): as Escape.
+  return answer == -1 ? -1 : answer > 0 ? (int)answer : b.escape;
+}
+
+}  // namespace
+
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  if (!text) text = "";
+  if (!caption) caption = "Error";
+  UINT kind = type & MB_TYPEMASK;
+  const BoxButtons& b = BOX_BUTTONS[kind < 6 ? kind : 0];
+  if (automation_enabled()) {
+    // Automation mode's record of the box.
+    std::fprintf(stderr, "messagebox: %s: %s\n", caption, text);
+    std::fflush(stderr);
+    return automation_msgbox_answer(type);
+  }
+  int answer = win_is_main_thread() ? layer_box(b, owner, text, caption) : sdl_box(b, text, caption, type);
   if (answer == -1) {
     // Nobody saw the question: it goes where a user may still read it, and
     // the first button answers.
     std::fprintf(stderr, "platform: a message box could not be shown: %s: %s\n", caption, text);
     return b.ids[0];
   }
-  // Ended without an answer (the program was asked to quit meanwhile): as Escape.
-  return answer > 0 ? (int)answer : b.escape;
+  return answer;
 }
